@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Instala, numa máquina Debian nova, o que falta para construir e testar o Quiramo.
+set -euo pipefail
+
+pacotes=(cmake g++ make libgtest-dev qt6-base-dev libgl-dev)
+faltando=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")
+done
+if ((${#faltando[@]})); then
+  echo "Instalando: ${faltando[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${faltando[@]}"
+fi

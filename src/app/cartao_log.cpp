@@ -1,0 +1,56 @@
+#include "app/cartao_log.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/arquivo_ini.h"
+#include "platform/caminhos.h"
+
+namespace quiramo {
+
+void DesembaralhaCartao(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg) {
+  const std::size_t tamanho = campo.size();
+  if (tamanho == 0) return;
+  const int primeira = static_cast<unsigned char>(cfg.PrimeiraLetra);
+  const int chave = campo[0] - primeira;
+  if (chave < 0 || chave > 9) return;  // fora da série de letras: já está claro
+
+  campo[0] = static_cast<std::uint8_t>('0' + chave);
+  int anterior = chave;
+  for (std::size_t p = 1; p < tamanho; ++p) {
+    const int guardado = campo[p];
+    const int deslocado = (guardado - cfg.Deslocamento) & 0xFF;
+    campo[p] = static_cast<std::uint8_t>(deslocado ^ cfg.Mascara ^ chave ^ anterior);
+    anterior = guardado;
+  }
+
+  const std::size_t meio = tamanho / 2;
+  const std::size_t passo = 1 + campo[meio] % 3;
+  for (std::size_t j = 1; j < meio; j += passo) {
+    if (tamanho - j != meio) std::swap(campo[j], campo[tamanho - j]);
+  }
+}
+
+static std::size_t ComprimentoAteNul(std::span<const std::uint8_t> campo) {
+  return static_cast<std::size_t>(std::find(campo.begin(), campo.end(), 0) - campo.begin());
+}
+
+void MascaraCartaoLog(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg) {
+  DesembaralhaCartao(campo, cfg);
+  const std::size_t comprimento = ComprimentoAteNul(campo);
+  if (comprimento > 10) std::fill(campo.begin() + 6, campo.begin() + (comprimento - 4), '*');
+}
+
+void LeConfigEmbaralhamento(Contexto& ctx) {
+  const ArquivoIni ini =
+      ArquivoIni::Carrega(ctx.caminhos.DirConfig + CaminhoNativo("\\Quiramo.ini"));
+  const std::string secao = "CartaoEmbaralhado";
+  ConfigEmbaralhamento cfg;
+  const std::string letra = ini.LeTexto(secao, "PrimeiraLetra", std::string(1, cfg.PrimeiraLetra));
+  if (letra.size() == 1) cfg.PrimeiraLetra = letra[0];
+  cfg.Deslocamento = ini.LeInteiro(secao, "Deslocamento", cfg.Deslocamento) & 0xFF;
+  cfg.Mascara = ini.LeInteiro(secao, "Mascara", cfg.Mascara) & 0xFF;
+  ctx.embaralhamento = cfg;
+}
+
+}  // namespace quiramo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/arquivos.h"
+#include "platform/busca_arquivos.h"
+
+namespace quiramo {
+
+// O estado do pedido e da execução correntes: o que o condutor prepara e as execuções sobre
+// cada log leem e escrevem.
+struct EstadoExecucao {
+  // Pedido.
+  std::string DataMovimento;  // "DD/MM/yyyy"
+  std::string DataInicial;
+  std::string DataFinal;
+  std::string DataAbertura;    // a data de hoje no início do programa
+  std::string DataLancamento;  // "DD/MM/YYYY" ou vazio (linha de comando, ano de lançamento)
+  std::string EmpresaFiltro;
+  bool ExecucaoAutomatica = false;
+  bool ConversaoEmAndamento = false;  // um toque do relógio nunca abre uma segunda conversão
+
+  // Linha de comando.
+  std::string BaseLogCmd;
+  std::string PastaDestinoCmd;
+  std::string NomeArqCmd;
+
+  // Busca dos logs.
+  std::string MascaraLog;
+  std::string MascaraLogEmpresa;
+  BuscaArquivos BuscaLog;
+  int StatusBusca = 1;
+  bool LogNaPastaPrincipal = false;
+  bool LogEmPastaEmpresa = false;
+  std::string DiaLog;  // MMDD do dia sendo convertido
+
+  // Saída.
+  std::string ArqConvertido;
+  std::optional<Arquivo> HandleArqConvertido;
+
+  // Execução sobre um log.
+  std::string ArqLogAtual;
+  std::optional<Arquivo> HandleArqLog;
+  std::size_t TamRegistro = 0;
+  std::size_t BytesLidos = 0;
+  std::uint64_t TamArqLog = 0;
+  int QtdeRegistros = 0;
+  std::string NomeArqExtensao;
+
+  // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
+  std::vector<std::string> DatasLogs;
+
+  // O CNPJ de cada empresa já lido neste pedido (o arquivo da empresa não muda durante ele).
+  std::map<std::string, std::string> CnpjPorEmpresa;
+};
+
+}  // namespace quiramo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace quiramo {
+
+struct Contexto;
+
+// Os caminhos da instalação do servidor TEF, derivados uma vez no início da pasta atual.
+// Nenhum caminho é cortado: os limites de 100 e 255 caracteres do original vinham das cadeias
+// curtas da plataforma, e um caminho cortado apontaria para lugar nenhum.
+struct CaminhosInstalacao {
+  std::string DirRaiz;        // a pasta-mãe da pasta atual, com separador final
+  std::string DirConfig;      // DirRaiz + "config", sem separador final
+  std::string ArqComunic;     // DirConfig + "\COMUNIC.cnf"
+  std::string PastaLog;       // DirRaiz + "log"
+  std::string PastaLogAno;    // DirRaiz + "LOG" (verificação do ano de lançamento)
+  std::string PastaEmpresas;  // DirRaiz + "Log\empresas\", com separador final
+};
+
+// `caminho` até o último separador, inclusive.
+std::string ExtraiDirRaiz(const std::string& caminho);
+// Preenche ctx.caminhos a partir da pasta `pasta_atual`.
+void DefineCaminhos(Contexto& ctx, const std::string& pasta_atual);
+// Lê COMUNIC.cnf em ctx.campos.id_comunic; true quando o arquivo existe e foi lido sem erro.
+bool LeComunicCnf(Contexto& ctx);
+
+}  // namespace quiramo

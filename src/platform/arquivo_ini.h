@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quiramo {
+
+// Um arquivo INI com a semântica das funções de perfil do Windows. Os nomes de seção e de
+// chave comparam sem caixa; os valores são aparados; os bytes ficam em Windows-1252; linhas
+// novas terminam em CRLF. Gravar uma chave cria arquivo, seção e chave quando faltam e mantém
+// cada outra linha, comentário e a ordem do arquivo. Um arquivo que não existe lê como vazio.
+class ArquivoIni {
+ public:
+  // Lê o arquivo inteiro (vazio quando não existe ou não pode ser lido).
+  static ArquivoIni Carrega(const std::string& caminho);
+
+  const std::string& Caminho() const { return caminho_; }
+
+  std::optional<std::string> Le(const std::string& secao, const std::string& chave) const;
+  std::string LeTexto(const std::string& secao, const std::string& chave,
+                      const std::string& padrao) const;
+  // O padrão quando a chave falta ou seu valor não é um número inteiro.
+  int LeInteiro(const std::string& secao, const std::string& chave, int padrao) const;
+  bool TemSecao(const std::string& secao) const;
+  // Os nomes das seções na ordem do arquivo.
+  std::vector<std::string> Secoes() const;
+  // As linhas de uma seção (sem comentários nem linhas vazias), como estão no arquivo.
+  std::vector<std::string> LinhasSecao(const std::string& secao) const;
+
+  void GravaTexto(const std::string& secao, const std::string& chave, const std::string& valor);
+  void RemoveChave(const std::string& secao, const std::string& chave);
+  void RemoveSecao(const std::string& secao);
+
+  // Grava o arquivo de volta no caminho de onde foi lido; false quando a gravação falhou.
+  bool Salva() const;
+
+ private:
+  std::string caminho_;
+  std::vector<std::string> linhas_;  // sem o fim de linha
+};
+
+// Atalhos que leem ou gravam o arquivo a cada chamada, como as funções de perfil.
+std::string LeTextoIni(const std::string& caminho, const std::string& secao,
+                       const std::string& chave, const std::string& padrao);
+int LeInteiroIni(const std::string& caminho, const std::string& secao, const std::string& chave,
+                 int padrao);
+bool GravaTextoIni(const std::string& caminho, const std::string& secao, const std::string& chave,
+                   const std::string& valor);
+bool RemoveChaveIni(const std::string& caminho, const std::string& secao, const std::string& chave);
+bool RemoveSecaoIni(const std::string& caminho, const std::string& secao);
+
+}  // namespace quiramo

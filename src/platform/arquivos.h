@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/datas.h"
+
+namespace quiramo {
+
+// Modos de compartilhamento de arquivos abertos para leitura, como os do Windows:
+// Compartilhado deixa outros processos lerem e gravarem o arquivo ao mesmo tempo; Exclusivo
+// falha enquanto este ou outro processo cooperante mantém o arquivo aberto.
+enum class Compartilhamento { Compartilhado, Exclusivo };
+
+// Um arquivo aberto. Leituras sequenciais e gravações passam por um buffer interno; cada
+// gravação é verificada e um erro nunca se perde (aparece em Escreve ou em Fecha).
+// Os nomes são resolvidos sem levar em conta a caixa das letras (ResolveSemCaixa).
+class Arquivo {
+ public:
+  Arquivo();
+  ~Arquivo();
+  Arquivo(Arquivo&&) noexcept;
+  Arquivo& operator=(Arquivo&&) noexcept;
+  Arquivo(const Arquivo&) = delete;
+  Arquivo& operator=(const Arquivo&) = delete;
+
+  // Abre um arquivo existente só para leitura.
+  static std::optional<Arquivo> AbreLeitura(const std::string& caminho, Compartilhamento modo);
+  // Cria o arquivo, ou o esvazia quando já existe, para leitura e gravação, sem compartilhar.
+  static std::optional<Arquivo> Cria(const std::string& caminho);
+  // Abre um arquivo existente para leitura e gravação, sem compartilhar e sem esvaziá-lo.
+  static std::optional<Arquivo> AbreLeituraEscrita(const std::string& caminho);
+
+  bool Aberto() const;
+  const std::string& Caminho() const;
+
+  // Lê até `quantidade` bytes a partir da posição atual; devolve quantos leu (0 no fim do
+  // arquivo ou em erro).
+  std::size_t Le(void* destino, std::size_t quantidade);
+  // Leva a posição de leitura e gravação a `deslocamento` bytes do início.
+  bool Posiciona(std::uint64_t deslocamento);
+  std::optional<std::uint64_t> Tamanho() const;
+  // Acrescenta `dados` na posição atual; false quando a gravação falhou.
+  bool Escreve(std::string_view dados);
+  // Grava o que estiver no buffer e fecha; false quando alguma gravação falhou.
+  bool Fecha();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+bool ArquivoExiste(const std::string& caminho);
+bool PastaExiste(const std::string& caminho);
+bool ApagaArquivo(const std::string& caminho);
+// Tamanho em bytes; vazio quando o arquivo não existe ou não pode ser consultado.
+std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho);
+// Data (local) da última modificação.
+std::optional<Data> DataModificacao(const std::string& caminho);
+// A pasta atual do processo, sem separador final (a não ser na raiz).
+std::string PastaAtual();
+// Procura um nome de arquivo sem pasta primeiro na pasta atual e depois em `outra_pasta`;
+// devolve o caminho encontrado ou o texto vazio.
+std::string ProcuraArquivo(const std::string& nome, const std::string& outra_pasta);
+
+}  // namespace quiramo

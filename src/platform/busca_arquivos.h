@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quiramo {
+
+// Busca numa pasta com um padrão de curingas ("*" e "?"), com a semântica de primeiro/próximo
+// do Windows: Inicia e Proximo devolvem 0 enquanto há um arquivo corrente e um valor diferente
+// de 0 quando não há mais nenhum. Os nomes casam sem levar em conta a caixa das letras e vêm em
+// ordem alfabética (também sem caixa); "*.*" e "*" também devolvem "." e ".." primeiro, como a
+// listagem do Windows.
+class BuscaArquivos {
+ public:
+  // `mascara` é a pasta + separador + padrão, por exemplo ".../log/log_0914.*".
+  int Inicia(const std::string& mascara);
+  int Proximo();
+  void Encerra();
+
+  const std::string& Nome() const;
+  bool EhPasta() const;
+
+ private:
+  struct Entrada {
+    std::string nome;
+    bool pasta = false;
+  };
+  std::vector<Entrada> entradas_;
+  std::size_t atual_ = 0;
+};
+
+// O padrão de curingas do Windows, sem caixa; "*.*" casa com qualquer nome.
+bool CasaPadrao(const std::string& nome, const std::string& padrao);
+
+}  // namespace quiramo

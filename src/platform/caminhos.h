@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+// Separador de pastas do sistema operacional.
+#ifdef _WIN32
+inline constexpr char kSeparador = '\\';
+#else
+inline constexpr char kSeparador = '/';
+#endif
+
+// Troca cada "\" pelo separador nativo, para que os caminhos do servidor TEF
+// ("config\Configuracao.ini", "Log\empresas\") possam ser escritos como a instalação os nomeia.
+std::string CaminhoNativo(std::string_view caminho);
+
+// Em sistemas de arquivos que distinguem maiúsculas, devolve o caminho existente que casa com
+// `caminho` sem levar em conta a caixa das letras, componente por componente. Quando nada casa,
+// devolve o caminho com os componentes que puderam ser resolvidos e o resto como veio.
+std::string ResolveSemCaixa(const std::string& caminho);
+
+// A pasta de `caminho` (sem o separador final) e o nome depois do último separador.
+std::string PastaDe(const std::string& caminho);
+std::string NomeDe(const std::string& caminho);
+
+}  // namespace quiramo

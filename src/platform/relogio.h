@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/datas.h"
+
+namespace quiramo {
+
+// A data, a hora e a espera bloqueante atrás de uma costura, para que os testes não durmam
+// nem dependam da data real.
+class Relogio {
+ public:
+  virtual ~Relogio() = default;
+  virtual Data Hoje() const = 0;
+  virtual HoraDoDia Agora() const = 0;
+  virtual void Espera(int milissegundos) = 0;
+};
+
+// O relógio do sistema, na hora local.
+class RelogioSistema : public Relogio {
+ public:
+  Data Hoje() const override;
+  HoraDoDia Agora() const override;
+  void Espera(int milissegundos) override;
+};
+
+}  // namespace quiramo

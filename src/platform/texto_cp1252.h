@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+// O motor trabalha com os bytes em Windows-1252; a conversão só acontece nas bordas
+// (janelas e terminal).
+std::string Cp1252ParaUtf8(std::string_view texto);
+// Caracteres sem equivalente em Windows-1252 viram "?".
+std::string Utf8ParaCp1252(std::string_view texto);
+
+}  // namespace quiramo

@@ -1,0 +1,10 @@
+#include "tables/modo_entrada.h"
+
+#include "app/contexto.h"
+
+namespace quiramo {
+
+// A implementar.
+void TrataModoEntrada(Contexto& ctx) {}
+
+}  // namespace quiramo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include "settings/tabela_bins.h"
+
+namespace quiramo {
+
+struct Contexto;
+
+// Nomes de rede e de produto.
+
+// rede_autorizadora e nome_produto do registro corrente.
+void TrataRede(Contexto& ctx);
+// rede_autorizadora pelas listas base.
+void NomeRedeBase(Contexto& ctx);
+// true quando uma entrada de BIN da rede casou; nome_produto recebe o nome dela.
+bool BuscaProdutoBin(Contexto& ctx);
+// O texto do cartão está na faixa (prefixo ou lo-hi).
+bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa);
+// A letra de tipo da entrada combina com a classe de cod_trn.
+bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada);
+
+}  // namespace quiramo
