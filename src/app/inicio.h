@@ -1,0 +1,20 @@
+#pragma once
+
+namespace quiramo {
+
+struct Contexto;
+
+// A preparação que a criação da janela principal faz no início do programa, para as janelas e
+// para a linha de comando: estado inicial, caminhos da instalação, lista de campos adicionais,
+// configuração (quando é o caso), nome do cartão da rede 23, COMUNIC.cnf e tabela de BINs.
+// Espera ctx.parametros preenchido e usa a pasta atual do processo.
+void FormCreate(Contexto& ctx);
+
+// Cada vez que a janela principal fica ativa.
+void FormActivate(Contexto& ctx);
+
+// A execução pela linha de comando (dois ou mais parâmetros), depois de FormCreate: lê os
+// parâmetros, converte uma vez e devolve o código de saída do processo (codigos_saida.h).
+int ExecutaLinhaComando(Contexto& ctx);
+
+}  // namespace quiramo
