@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/contexto.h"
+#include "support/instalacao.h"
+
+namespace quiramo::teste {
+
+// Guarda cada mensagem mostrada, em vez de abrir uma caixa.
+class MensagensGravadas : public SaidaMensagens {
+ public:
+  void Mostra(IconeMensagem icone, const std::string& texto) override {
+    mensagens.emplace_back(icone, texto);
+  }
+  std::vector<std::pair<IconeMensagem, std::string>> mensagens;
+};
+
+class ProgressoGravado : public SaidaProgresso {
+ public:
+  void Posiciona(int p) override {
+    posicao = p;
+    posicoes.push_back(p);
+  }
+  void Habilita(bool h) override { habilitado = h; }
+  int posicao = 0;
+  bool habilitado = false;
+  std::vector<int> posicoes;
+};
+
+// Um relógio parado numa data e hora escolhidas; as esperas são gravadas, não dormidas.
+// `ao_esperar`, quando dado, roda a cada espera (por exemplo para soltar um arquivo preso).
+class RelogioFalso : public Relogio {
+ public:
+  Data Hoje() const override { return hoje; }
+  HoraDoDia Agora() const override { return agora; }
+  void Espera(int milissegundos) override {
+    esperas.push_back(milissegundos);
+    if (ao_esperar) ao_esperar(static_cast<int>(esperas.size()));
+  }
+  Data hoje{2026, 9, 14};
+  HoraDoDia agora{10, 0, 0};
+  std::vector<int> esperas;
+  std::function<void(int)> ao_esperar;
+};
+
+// Um Contexto com os serviços falsos acima, pronto para os testes. Com uma instalação, os
+// caminhos vêm dela (a pasta do programa é <raiz>/conv).
+struct ContextoTeste {
+  ContextoTeste();
+  explicit ContextoTeste(const InstalacaoTeste& instalacao);
+
+  MensagensGravadas mensagens;
+  ProgressoGravado progresso;
+  RelogioFalso relogio;
+  PainelMemoria painel;
+  Contexto ctx;
+
+  Contexto& operator*() { return ctx; }
+  Contexto* operator->() { return &ctx; }
+};
+
+}  // namespace quiramo::teste
