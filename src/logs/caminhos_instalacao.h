@@ -16,6 +16,9 @@ struct CaminhosInstalacao {
   std::string PastaLog;       // DirRaiz + "log"
   std::string PastaLogAno;    // DirRaiz + "LOG" (verificação do ano de lançamento)
   std::string PastaEmpresas;  // DirRaiz + "Log\empresas\", com separador final
+  // As pastas de empresa da verificação do ano de lançamento: "\kavor\log\empresas" da unidade
+  // atual, fixo (no Linux, /kavor/log/empresas). Os testes apontam para outro lugar.
+  std::string PastaEmpresasAno;
 };
 
 // `caminho` até o último separador, inclusive.
