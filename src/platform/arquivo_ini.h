@@ -35,9 +35,18 @@ class ArquivoIni {
   // Grava o arquivo de volta no caminho de onde foi lido; false quando a gravação falhou.
   bool Salva() const;
 
+  // false quando o arquivo existe mas não pôde ser lido: Salva então recusa gravar, para não
+  // trocar um arquivo de configuração inteiro por um quase vazio.
+  bool Legivel() const { return legivel_; }
+  // true depois de uma gravação ou remoção que mudou alguma linha.
+  bool Alterado() const { return alterado_; }
+
  private:
   std::string caminho_;
   std::vector<std::string> linhas_;  // sem o fim de linha
+  std::vector<std::string> finais_;  // o fim de cada linha como estava ("\r\n", "\n" ou "")
+  bool legivel_ = true;
+  bool alterado_ = false;
 };
 
 // Atalhos que leem ou gravam o arquivo a cada chamada, como as funções de perfil.

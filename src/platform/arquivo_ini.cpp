@@ -1,0 +1,335 @@
+#include "platform/arquivo_ini.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/caixa.h"
+#include "platform/caminhos.h"
+#include "platform/gravacao_atomica.h"
+
+namespace quiramo {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLf = "\n";
+
+enum class TipoLinha { Vazia, Comentario, Secao, Chave, Outra };
+
+struct LinhaIni {
+  TipoLinha tipo = TipoLinha::Vazia;
+  std::string_view nome;   // da seção ou da chave
+  std::string_view valor;  // aparado, ainda com as aspas
+};
+
+std::string_view Apara(std::string_view texto) {
+  const std::size_t inicio = texto.find_first_not_of(" \t");
+  if (inicio == std::string_view::npos) return {};
+  const std::size_t fim = texto.find_last_not_of(" \t");
+  return texto.substr(inicio, fim - inicio + 1);
+}
+
+// Como as funções de perfil: um par de aspas iguais em volta do valor não faz parte dele.
+std::string_view TiraAspas(std::string_view valor) {
+  if (valor.size() >= 2 && valor.front() == valor.back() &&
+      (valor.front() == '"' || valor.front() == '\'')) {
+    return valor.substr(1, valor.size() - 2);
+  }
+  return valor;
+}
+
+LinhaIni Analisa(std::string_view linha) {
+  const std::string_view aparada = Apara(linha);
+  if (aparada.empty()) return {};
+  if (aparada.front() == ';') return {TipoLinha::Comentario, {}, {}};
+  if (aparada.front() == '[') {
+    const std::size_t fecha = aparada.find(']');
+    const std::string_view nome =
+        aparada.substr(1, fecha == std::string_view::npos ? std::string_view::npos : fecha - 1);
+    return {TipoLinha::Secao, Apara(nome), {}};
+  }
+  const std::size_t igual = aparada.find('=');
+  if (igual == std::string_view::npos) return {TipoLinha::Outra, aparada, {}};
+  return {TipoLinha::Chave, Apara(aparada.substr(0, igual)), Apara(aparada.substr(igual + 1))};
+}
+
+bool LeInteiroEstrito(std::string_view texto, int& valor) {
+  texto = Apara(texto);
+  bool negativo = false;
+  if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) {
+    negativo = texto.front() == '-';
+    texto.remove_prefix(1);
+  }
+  if (texto.empty()) return false;
+  long long acumulado = 0;
+  for (char c : texto) {
+    if (c < '0' || c > '9') return false;
+    acumulado = acumulado * 10 + (c - '0');
+    if (acumulado > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negativo) acumulado = -acumulado;
+  if (acumulado > INT_MAX || acumulado < INT_MIN) return false;
+  valor = static_cast<int>(acumulado);
+  return true;
+}
+
+enum class Leitura { Lido, Ausente, Falhou };
+
+Leitura LeConteudo(const std::string& caminho, std::string& conteudo) {
+  int fd;
+  do {
+    fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Leitura::Ausente : Leitura::Falhou;
+  char bloco[16 * 1024];
+  for (;;) {
+    const ssize_t r = ::read(fd, bloco, sizeof bloco);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      ::close(fd);
+      return Leitura::Falhou;
+    }
+    if (r == 0) break;
+    conteudo.append(bloco, static_cast<std::size_t>(r));
+  }
+  ::close(fd);
+  return Leitura::Lido;
+}
+
+}  // namespace
+
+ArquivoIni ArquivoIni::Carrega(const std::string& caminho) {
+  ArquivoIni ini;
+  ini.caminho_ = ResolveSemCaixa(caminho);
+  std::string conteudo;
+  const Leitura leitura = LeConteudo(ini.caminho_, conteudo);
+  if (leitura == Leitura::Falhou) {
+    ini.legivel_ = false;
+    return ini;
+  }
+  std::size_t inicio = 0;
+  while (inicio < conteudo.size()) {
+    const std::size_t lf = conteudo.find('\n', inicio);
+    if (lf == std::string::npos) {
+      ini.linhas_.push_back(conteudo.substr(inicio));
+      ini.finais_.emplace_back();
+      break;
+    }
+    const bool cr = lf > inicio && conteudo[lf - 1] == '\r';
+    ini.linhas_.push_back(conteudo.substr(inicio, lf - inicio - (cr ? 1 : 0)));
+    ini.finais_.emplace_back(cr ? kCrLf : kLf);
+    inicio = lf + 1;
+  }
+  return ini;
+}
+
+namespace {
+
+// As linhas [cabecalho, fim) da primeira seção com esse nome; cabecalho == fim quando não há.
+struct Faixa {
+  std::size_t cabecalho = 0;
+  std::size_t fim = 0;
+  bool achou = false;
+};
+
+Faixa AchaSecao(const std::vector<std::string>& linhas, std::string_view secao) {
+  Faixa faixa;
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const LinhaIni linha = Analisa(linhas[i]);
+    if (linha.tipo != TipoLinha::Secao) continue;
+    if (faixa.achou) {
+      faixa.fim = i;
+      return faixa;
+    }
+    if (IguaisSemCaixaAscii(linha.nome, secao)) {
+      faixa.achou = true;
+      faixa.cabecalho = i;
+    }
+  }
+  faixa.fim = linhas.size();
+  return faixa;
+}
+
+// O índice da primeira linha da chave dentro da seção, ou `faixa.fim` quando ela não está lá.
+std::size_t AchaChave(const std::vector<std::string>& linhas, const Faixa& faixa,
+                      std::string_view chave) {
+  if (!faixa.achou) return faixa.fim;
+  for (std::size_t i = faixa.cabecalho + 1; i < faixa.fim; ++i) {
+    const LinhaIni linha = Analisa(linhas[i]);
+    if (linha.tipo == TipoLinha::Chave && IguaisSemCaixaAscii(linha.nome, chave)) return i;
+  }
+  return faixa.fim;
+}
+
+}  // namespace
+
+std::optional<std::string> ArquivoIni::Le(const std::string& secao,
+                                          const std::string& chave) const {
+  const Faixa faixa = AchaSecao(linhas_, secao);
+  const std::size_t indice = AchaChave(linhas_, faixa, chave);
+  if (indice == faixa.fim) return std::nullopt;
+  return std::string(TiraAspas(Analisa(linhas_[indice]).valor));
+}
+
+std::string ArquivoIni::LeTexto(const std::string& secao, const std::string& chave,
+                                const std::string& padrao) const {
+  std::optional<std::string> valor = Le(secao, chave);
+  return valor ? std::move(*valor) : padrao;
+}
+
+int ArquivoIni::LeInteiro(const std::string& secao, const std::string& chave, int padrao) const {
+  const std::optional<std::string> valor = Le(secao, chave);
+  int numero = 0;
+  return (valor && LeInteiroEstrito(*valor, numero)) ? numero : padrao;
+}
+
+bool ArquivoIni::TemSecao(const std::string& secao) const {
+  return AchaSecao(linhas_, secao).achou;
+}
+
+std::vector<std::string> ArquivoIni::Secoes() const {
+  std::vector<std::string> nomes;
+  for (const std::string& texto : linhas_) {
+    const LinhaIni linha = Analisa(texto);
+    if (linha.tipo != TipoLinha::Secao) continue;
+    bool repetida = false;
+    for (const std::string& nome : nomes)
+      repetida = repetida || IguaisSemCaixaAscii(nome, linha.nome);
+    if (!repetida) nomes.emplace_back(linha.nome);
+  }
+  return nomes;
+}
+
+std::vector<std::string> ArquivoIni::LinhasSecao(const std::string& secao) const {
+  std::vector<std::string> resultado;
+  const Faixa faixa = AchaSecao(linhas_, secao);
+  if (!faixa.achou) return resultado;
+  for (std::size_t i = faixa.cabecalho + 1; i < faixa.fim; ++i) {
+    const TipoLinha tipo = Analisa(linhas_[i]).tipo;
+    if (tipo == TipoLinha::Chave || tipo == TipoLinha::Outra) {
+      resultado.emplace_back(Apara(linhas_[i]));
+    }
+  }
+  return resultado;
+}
+
+namespace {
+
+// O fim de linha das linhas novas: CRLF, a não ser que o arquivo use só LF.
+std::string FimDeLinhaNovo(const std::vector<std::string>& finais) {
+  bool algum = false;
+  for (const std::string& fim : finais) {
+    if (fim.empty()) continue;
+    if (fim != kLf) return std::string(kCrLf);
+    algum = true;
+  }
+  return std::string(algum ? kLf : kCrLf);
+}
+
+}  // namespace
+
+void ArquivoIni::GravaTexto(const std::string& secao, const std::string& chave,
+                            const std::string& valor) {
+  const std::string fim_novo = FimDeLinhaNovo(finais_);
+  const Faixa faixa = AchaSecao(linhas_, secao);
+  const std::size_t indice = AchaChave(linhas_, faixa, chave);
+  if (indice != faixa.fim) {
+    std::string nova = std::string(Analisa(linhas_[indice]).nome) + "=" + valor;
+    if (nova != linhas_[indice]) {
+      linhas_[indice] = std::move(nova);
+      alterado_ = true;
+    }
+    return;
+  }
+  alterado_ = true;
+  if (!faixa.achou) {
+    if (!finais_.empty() && finais_.back().empty()) finais_.back() = fim_novo;
+    linhas_.push_back("[" + secao + "]");
+    finais_.push_back(fim_novo);
+    linhas_.push_back(chave + "=" + valor);
+    finais_.push_back(fim_novo);
+    return;
+  }
+  std::size_t ultima = faixa.cabecalho;
+  for (std::size_t i = faixa.cabecalho + 1; i < faixa.fim; ++i) {
+    if (Analisa(linhas_[i]).tipo != TipoLinha::Vazia) ultima = i;
+  }
+  if (finais_[ultima].empty()) finais_[ultima] = fim_novo;
+  const auto posicao = static_cast<std::ptrdiff_t>(ultima + 1);
+  linhas_.insert(linhas_.begin() + posicao, chave + "=" + valor);
+  finais_.insert(finais_.begin() + posicao, fim_novo);
+}
+
+void ArquivoIni::RemoveChave(const std::string& secao, const std::string& chave) {
+  // Remove todas as repetições da chave na seção, para que a leitura seguinte não ache outra.
+  for (;;) {
+    const Faixa faixa = AchaSecao(linhas_, secao);
+    const std::size_t indice = AchaChave(linhas_, faixa, chave);
+    if (indice == faixa.fim) return;
+    linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(indice));
+    finais_.erase(finais_.begin() + static_cast<std::ptrdiff_t>(indice));
+    alterado_ = true;
+  }
+}
+
+void ArquivoIni::RemoveSecao(const std::string& secao) {
+  for (;;) {
+    const Faixa faixa = AchaSecao(linhas_, secao);
+    if (!faixa.achou) return;
+    const auto inicio = static_cast<std::ptrdiff_t>(faixa.cabecalho);
+    const auto fim = static_cast<std::ptrdiff_t>(faixa.fim);
+    linhas_.erase(linhas_.begin() + inicio, linhas_.begin() + fim);
+    finais_.erase(finais_.begin() + inicio, finais_.begin() + fim);
+    alterado_ = true;
+  }
+}
+
+bool ArquivoIni::Salva() const {
+  if (!legivel_) return false;
+  std::string conteudo;
+  for (std::size_t i = 0; i < linhas_.size(); ++i) {
+    conteudo += linhas_[i];
+    conteudo += finais_[i];
+  }
+  return GravaArquivoAtomico(ResolveSemCaixa(caminho_), conteudo);
+}
+
+std::string LeTextoIni(const std::string& caminho, const std::string& secao,
+                       const std::string& chave, const std::string& padrao) {
+  return ArquivoIni::Carrega(caminho).LeTexto(secao, chave, padrao);
+}
+
+int LeInteiroIni(const std::string& caminho, const std::string& secao, const std::string& chave,
+                 int padrao) {
+  return ArquivoIni::Carrega(caminho).LeInteiro(secao, chave, padrao);
+}
+
+bool GravaTextoIni(const std::string& caminho, const std::string& secao, const std::string& chave,
+                   const std::string& valor) {
+  ArquivoIni ini = ArquivoIni::Carrega(caminho);
+  if (!ini.Legivel()) return false;
+  ini.GravaTexto(secao, chave, valor);
+  return ini.Salva();
+}
+
+bool RemoveChaveIni(const std::string& caminho, const std::string& secao,
+                    const std::string& chave) {
+  ArquivoIni ini = ArquivoIni::Carrega(caminho);
+  if (!ini.Legivel()) return false;
+  ini.RemoveChave(secao, chave);
+  return !ini.Alterado() || ini.Salva();
+}
+
+bool RemoveSecaoIni(const std::string& caminho, const std::string& secao) {
+  ArquivoIni ini = ArquivoIni::Carrega(caminho);
+  if (!ini.Legivel()) return false;
+  ini.RemoveSecao(secao);
+  return !ini.Alterado() || ini.Salva();
+}
+
+}  // namespace quiramo

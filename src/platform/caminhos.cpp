@@ -1,0 +1,101 @@
+#include "platform/caminhos.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/caixa.h"
+
+namespace quiramo {
+
+namespace {
+
+bool Existe(const std::string& caminho) {
+  struct stat info {};
+  return ::lstat(caminho.c_str(), &info) == 0;
+}
+
+// O nome da pasta que casa com `componente` sem caixa. Com mais de um candidato ("Log" e "LOG"
+// lado a lado), vence o menor em bytes, para que a escolha não dependa da ordem do diretório.
+std::optional<std::string> ProcuraSemCaixa(const std::string& pasta,
+                                           const std::string& componente) {
+  DIR* dir = ::opendir(pasta.empty() ? "." : pasta.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> achado;
+  while (const dirent* entrada = ::readdir(dir)) {
+    const std::string nome = entrada->d_name;
+    if (!IguaisSemCaixa(nome, componente)) continue;
+    if (!achado || nome < *achado) achado = nome;
+  }
+  ::closedir(dir);
+  return achado;
+}
+
+// Divide nos separadores mantendo os componentes vazios (raiz, separadores repetidos ou final),
+// para que o caminho resolvido tenha a mesma forma do que veio.
+std::vector<std::string> Componentes(const std::string& caminho) {
+  std::vector<std::string> partes;
+  std::string atual;
+  for (char c : caminho) {
+    if (c == kSeparador) {
+      partes.push_back(atual);
+      atual.clear();
+    } else {
+      atual.push_back(c);
+    }
+  }
+  partes.push_back(atual);
+  return partes;
+}
+
+}  // namespace
+
+std::string CaminhoNativo(std::string_view caminho) {
+  std::string nativo(caminho);
+  std::replace(nativo.begin(), nativo.end(), '\\', kSeparador);
+  return nativo;
+}
+
+std::string ResolveSemCaixa(const std::string& caminho) {
+  const std::vector<std::string> partes = Componentes(caminho);
+  std::string resolvido;
+  bool resolvendo = true;
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    const std::string& parte = partes[i];
+    // A pasta onde `parte` é procurada: o que já foi montado (vazio quer dizer a pasta atual;
+    // "/" quando o caminho é absoluto e estamos logo abaixo da raiz).
+    const std::string pasta =
+        (i == 1 && resolvido.empty()) ? std::string(1, kSeparador) : resolvido;
+    if (i > 0) resolvido.push_back(kSeparador);
+    if (!resolvendo || parte.empty() || parte == "." || parte == ".." ||
+        Existe(resolvido + parte)) {
+      resolvido += parte;
+      continue;
+    }
+    const std::optional<std::string> achado = ProcuraSemCaixa(pasta, parte);
+    if (achado) {
+      resolvido += *achado;
+    } else {
+      resolvido += parte;
+      resolvendo = false;  // nada abaixo de uma pasta que não existe pode ser resolvido
+    }
+  }
+  return resolvido;
+}
+
+std::string PastaDe(const std::string& caminho) {
+  const std::size_t ultimo = caminho.find_last_of(kSeparador);
+  if (ultimo == std::string::npos) return std::string();
+  if (ultimo == 0) return std::string(1, kSeparador);
+  return caminho.substr(0, ultimo);
+}
+
+std::string NomeDe(const std::string& caminho) {
+  const std::size_t ultimo = caminho.find_last_of(kSeparador);
+  return ultimo == std::string::npos ? caminho : caminho.substr(ultimo + 1);
+}
+
+}  // namespace quiramo
