@@ -1,10 +1,190 @@
 #include "output/linha_padrao.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/contexto.h"
+#include "decoding/extratores.h"
+#include "decoding/formatacao.h"
+#include "decoding/le_campo.h"
+#include "decoding/trata_arq_log.h"
+#include "output/colunas_linha.h"
+#include "output/grava_linha.h"
+#include "output/regras_linha.h"
+#include "output/texto_linha.h"
 
 namespace quiramo {
 
-// A implementar.
-void MontaLinha(Contexto& ctx) {}
+namespace {
+
+namespace p = padrao;
+
+constexpr std::uint8_t kRedeDataRede = 5;
+constexpr std::uint8_t kRedeNsuLongo = 21;
+// Os códigos de cancelamento, que levam o documento cancelado na coluna do parâmetro 4.
+constexpr std::array<std::uint8_t, 4> kCodigosCancelamento = {35, 54, 55, 58};
+
+std::string LeRegistro(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
+  return LeCampo(ctx.reg.Bytes(), deslocamento, max);
+}
+
+// D, o MMDD da coluna de data: a data local ou, para a rede 5, a da rede.
+std::string DataLidaDoRegistro(const Contexto& ctx) {
+  if (ctx.config.DataRedeLocal == 0) return LeRegistro(ctx, p::data_local, 5);
+  if (ctx.config.DataRedeLocal == 1 && ctx.reg.Byte(p::cod_rede) == kRedeDataRede) {
+    return LeRegistro(ctx, p::data_rede, 5);
+  }
+  return {};
+}
+
+bool DataZerada(const Contexto& ctx, const std::string& data) {
+  return Apara(data) == (ctx.config.IncluirAnoLancamento ? "00/00/0000" : "00/00");
+}
+
+std::string DataDaLinha(const Contexto& ctx) {
+  std::string d = DataLidaDoRegistro(ctx);
+  // Sem data no registro vale o dia que está sendo convertido: DataMovimento fica vazio na
+  // linha de comando e guarda o dia de um pedido anterior num pedido de período.
+  if (d.empty() || d == "0000") d = ctx.exec.DiaLog;
+  const std::string data = MontaDataTrn(ctx, d);
+  if (!DataZerada(ctx, data)) return data;
+  return MontaDataTrn(ctx, LeRegistro(ctx, p::data_local, 5));
+}
+
+std::string MaiusculasAparado(std::string_view texto) {
+  std::string resultado = Apara(texto);
+  for (char& c : resultado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return resultado;
+}
+
+enum class FormaNsu { Inalterada, Nove, Doze };
+
+// A largura da coluna 5: na linha de comando (fora do modo -CONFIG) o parâmetro 13 decide;
+// nos demais casos, Nsu_host_tam12.
+FormaNsu FormaNsuAutorizador(const Contexto& ctx) {
+  if (ctx.ParamCount() == 0 || MaiusculasAparado(ctx.ParamStr(2)) == "-CONFIG") {
+    return ctx.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;
+  }
+  const std::string parametro = ctx.ParamStr(13);
+  if (parametro.size() < 3) return FormaNsu::Inalterada;
+  if (parametro.size() > 3) return FormaNsu::Nove;
+  return parametro[2] == 'N' || parametro[2] == 'n' ? FormaNsu::Nove : FormaNsu::Doze;
+}
+
+std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string nsu) {
+  switch (FormaNsuAutorizador(ctx)) {
+    case FormaNsu::Inalterada:
+      return nsu;
+    case FormaNsu::Doze:
+      return CompletaComZeros(nsu, 12);
+    case FormaNsu::Nove:
+      break;
+  }
+  // A rede 21 grava à frente três dígitos que não são do NSU.
+  if (ctx.reg.Byte(p::cod_rede) == kRedeNsuLongo && nsu.size() > 8) nsu.erase(0, 3);
+  return CompletaComZeros(nsu, 9);
+}
+
+std::string AutorizacaoDaLinha(const Contexto& ctx, bool separadores) {
+  std::string autorizacao = ctx.campos.autorizacao.str();
+  if (autorizacao.empty()) autorizacao = LeRegistro(ctx, p::cod_autorizacao, 7);
+  if (!separadores && autorizacao == "      ") return "000000";
+  return AutorizacaoDaColuna(autorizacao, separadores);
+}
+
+void CompletaCamposAdicionais(CamposTransacao& c) {
+  c.doc_cancelamento = CompletaComZeros(c.doc_cancelamento.str(), 9);
+  c.valor_saque = CompletaComZeros(c.valor_saque.str(), 13);
+  c.taxa_servico = CompletaComZeros(c.taxa_servico.str(), 9);
+  c.taxa_embarque = CompletaComZeros(c.taxa_embarque.str(), 11);
+  c.terminal_logico = CompletaComZeros(c.terminal_logico.str(), 9);
+  c.produtos_compra = CompletaComBrancos(c.produtos_compra.str(), 160);
+}
+
+bool EhCancelamento(const Contexto& ctx) {
+  const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
+  return std::find(kCodigosCancelamento.begin(), kCodigosCancelamento.end(), cod_trn) !=
+         kCodigosCancelamento.end();
+}
+
+std::string ColunasAdicionais(const Contexto& ctx, bool separadores) {
+  if (!ctx.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ctx, separadores, ";");
+  // Só a forma de largura fixa conhece a coluna de cancelamento do parâmetro 4; os
+  // importadores da forma com separadores contam com a linha sem ela.
+  if (separadores || !ColunaCancelamentoPedida(ctx)) return {};
+  return EhCancelamento(ctx) ? ctx.campos.doc_cancelamento.str() : std::string(9, ' ');
+}
+
+std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& resposta,
+                                   bool separadores) {
+  const CamposTransacao& c = ctx.campos;
+  using E = Envoltorio;
+  using P = Preenchimento;
+  const std::size_t largura_produto = ctx.config.AumentaTamNomeProduto == 1 ? 20 : 11;
+  const std::string nsu_autorizador =
+      separadores ? c.nsu_autorizador.str() : NsuAutorizadorDeLarguraFixa(ctx, c.nsu_autorizador);
+
+  std::vector<Coluna> colunas = {
+      {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
+      {c.documento, E::Aspas, 16, P::BrancosDireita},
+      {c.nsu, E::Aspas, 6, P::ZerosEsquerda},
+      {c.terminal, E::Aspas, 8, P::ZerosEsquerda},
+      {nsu_autorizador, E::Aspas, 0, P::Nenhum},
+      {c.status_trn, E::Aspas, 8, P::BrancosDireita},
+      {c.nome_trn, E::Aspas, 8, P::BrancosDireita},
+      // Um código curto (redes 125 e 296) completa as 3 posições com brancos.
+      {separadores ? Apara(resposta) : resposta, E::Aspas, 3, P::BrancosDireita},
+      {c.data_trn, E::Aspas, 0, P::Nenhum},
+      {c.hora, E::Aspas, 0, P::Nenhum},
+      {c.cartao_linha, E::Aspas, 19, P::BrancosDireita},
+      {c.valor_txt, E::Nua, 13, P::ZerosEsquerda},
+      {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
+      {c.autorizacao, E::Aspas, 6, P::ZerosEsquerda},
+      {c.nome_produto, E::Aspas, largura_produto, P::BrancosDireita},
+  };
+  if (ColunaRedeEscrita(ctx))
+    colunas.push_back({c.rede_autorizadora, E::Aspas, 11, P::BrancosDireita});
+  colunas.push_back({c.id_comunic, E::Aspas, 4, P::ZerosEsquerda});
+  if (ColunaCnpjEscrita(ctx)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
+  return colunas;
+}
+
+}  // namespace
+
+void MontaLinha(Contexto& ctx) {
+  ctx.campos.Limpa();
+  ctx.valores.Reinicia();
+  const bool separadores = ctx.config.IncluirSeparadores;
+
+  if (!ValidaRegistro(ctx) && ctx.config.DesprezaRegInvalido) return;
+  if (!EmpresaAceita(ctx, LeRegistro(ctx, p::cod_empresa, 8))) return;
+  ++ctx.exec.QtdeRegistros;
+
+  ExtraiCnpj(ctx);
+  TrataArqLog(ctx);
+  const std::string resposta = ExtraiResposta(ctx);
+
+  CamposTransacao& c = ctx.campos;
+  c.data_trn = DataDaLinha(ctx);
+  c.parcelas = ParcelasDaColuna(LeRegistro(ctx, p::num_parcelas, 3));
+  if (separadores) c.nome_produto = Apara(c.nome_produto.str());
+  if (!ctx.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
+  if (!ctx.config.IncluirCNPJ) c.cnpj = "";
+  c.rede_autorizadora = RemoveAcento(c.rede_autorizadora.str());
+  c.nome_produto = RemoveAcento(c.nome_produto.str());
+  c.autorizacao = AutorizacaoDaLinha(ctx, separadores);
+  if (!separadores) {
+    c.empresa = CompletaComZeros(c.empresa.str(), 8);
+    CompletaCamposAdicionais(c);
+  }
+
+  const std::string linha = JuntaLinha(ColunasDaLinha(ctx, resposta, separadores), separadores,
+                                       ColunasAdicionais(ctx, separadores));
+  if (LinhaDaEmpresaFiltro(ctx)) GravaLinhaConvertida(ctx, linha);
+}
 
 }  // namespace quiramo

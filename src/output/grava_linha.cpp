@@ -1,0 +1,46 @@
+#include "output/grava_linha.h"
+
+#include <string>
+
+#include "app/contexto.h"
+#include "platform/arquivos.h"
+
+namespace quiramo {
+
+namespace {
+
+// O arquivo que falhou não é confiável: alguma linha pode ter ficado de fora, e um arquivo
+// convertido incompleto importado como se estivesse inteiro é pior do que arquivo nenhum.
+void DescartaArquivoConvertido(Contexto& ctx) {
+  EstadoExecucao& exec = ctx.exec;
+  ctx.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
+  if (exec.HandleArqConvertido) {
+    exec.HandleArqConvertido->Fecha();
+    exec.HandleArqConvertido.reset();
+  }
+  if (!exec.ArqConvertido.empty()) ApagaArquivo(exec.ArqConvertido);
+  exec.BytesLidos = 0;
+  exec.QtdeRegistros = 0;
+}
+
+}  // namespace
+
+bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
+  std::optional<Arquivo>& arquivo = ctx.exec.HandleArqConvertido;
+  // Sem arquivo aberto (uma falha anterior já o apagou) a linha se perderia calada.
+  if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) return true;
+  DescartaArquivoConvertido(ctx);
+  return false;
+}
+
+bool FechaArquivoConvertido(Contexto& ctx) {
+  std::optional<Arquivo>& arquivo = ctx.exec.HandleArqConvertido;
+  if (!arquivo) return true;
+  const bool fechou = !arquivo->Aberto() || arquivo->Fecha();
+  arquivo.reset();
+  if (fechou) return true;
+  DescartaArquivoConvertido(ctx);
+  return false;
+}
+
+}  // namespace quiramo

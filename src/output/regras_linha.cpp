@@ -1,0 +1,109 @@
+#include "output/regras_linha.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/contexto.h"
+#include "decoding/extratores.h"
+#include "output/colunas_linha.h"
+#include "output/texto_linha.h"
+
+namespace quiramo {
+
+namespace {
+
+bool SoDigitosDe(std::string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Caracteres 7-10 de uma data "DD/MM/AAAA"; vazio quando o texto não chega lá.
+std::string AnoDaData(const std::string& data) {
+  return data.size() > 6 ? data.substr(6, 4) : std::string();
+}
+
+}  // namespace
+
+bool ValidaRegistro(Contexto& ctx) {
+  const bool empresa = ExtraiEmpresa(ctx);
+  const bool nsu = ExtraiNsu(ctx);
+  const bool documento = ExtraiDocumento(ctx);
+  return empresa && nsu && documento;
+}
+
+bool EmpresaAceita(const Contexto& ctx, std::string_view empresa_lida) {
+  return ctx.config.Empresa.empty() || ctx.config.Empresa == empresa_lida;
+}
+
+bool LinhaDaEmpresaFiltro(const Contexto& ctx) {
+  return ctx.exec.EmpresaFiltro.empty() || ctx.exec.EmpresaFiltro == ctx.campos.empresa.str();
+}
+
+std::string MontaDataTrn(const Contexto& ctx, std::string_view mmdd) {
+  // Brancos, e não zeros, no que falta: um zero inventado faria de "091" um 10/09 plausível.
+  const std::string d = CompletaComBrancos(mmdd.substr(0, 4), 4);
+  std::string data = d.substr(2, 2) + "/" + d.substr(0, 2);
+  if (ctx.config.IncluirAnoLancamento) data += "/" + AnoLancamento(ctx);
+  return data;
+}
+
+std::string AnoLancamento(const Contexto& ctx) {
+  const std::string& escolhida =
+      ctx.ParamCount() <= 2 ? ctx.exec.DataMovimento : ctx.exec.DataLancamento;
+  const std::string ano = AnoDaData(escolhida.empty() ? ctx.exec.DataInicial : escolhida);
+  if (ano.size() == 4 && SoDigitosDe(ano)) return ano;
+  // Num pedido de período ou da linha de comando as fontes podem estar vazias ou não ser datas
+  // ("log_0914.*"); o ano corrente é o que o usuário espera ver, nunca um pedaço de nome.
+  return CompletaComZeros(std::to_string(ctx.servicos.relogio.Hoje().ano), 4);
+}
+
+std::string ParcelasDaColuna(std::string_view lidas) {
+  const std::string parcelas = CompletaComZeros(lidas, std::max<std::size_t>(lidas.size(), 2));
+  const std::string coluna = parcelas.substr(0, 2);
+  return coluna == "00" ? "01" : coluna;
+}
+
+std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) {
+  if (autorizacao.empty() && !separadores) return "000000";
+  return std::string(autorizacao);
+}
+
+bool ParametroSim(std::string_view parametro) {
+  return parametro.size() == 3 && (parametro[2] == 'S' || parametro[2] == 's');
+}
+
+namespace {
+
+// Sem o parâmetro (ou com um curto demais para ser uma chave) a coluna sai.
+bool ColunaPedidaNaPosicao(const Contexto& ctx, int posicao) {
+  const std::string parametro = ctx.ParamStr(posicao);
+  return parametro.size() < 3 || ParametroSim(parametro);
+}
+
+}  // namespace
+
+bool ColunaRedeEscrita(const Contexto& ctx) {
+  return !ctx.config.IncluirRedeAutoriz || ColunaPedidaNaPosicao(ctx, 8);
+}
+
+bool ColunaCnpjEscrita(const Contexto& ctx) {
+  return ctx.config.IncluirCNPJ && ColunaPedidaNaPosicao(ctx, 12);
+}
+
+bool ColunaCancelamentoPedida(const Contexto& ctx) {
+  // A comparação de texto byte a byte com "4" é a que as linhas de comando em uso conhecem.
+  const std::string parametro = ctx.ParamStr(4);
+  return parametro >= "4" && ParametroSim(parametro);
+}
+
+std::string CamposAdicionaisDaLinha(const Contexto& ctx, bool separadores,
+                                    std::string_view fim_separado) {
+  std::string adicionais;
+  for (const std::string& item : ctx.dados_adicionais) {
+    if (item.empty()) continue;
+    const std::string valor = VerificaDadosAdicionais(ctx, RetiraEspacos(item));
+    adicionais += TextoAdicional(valor, separadores, fim_separado);
+  }
+  return adicionais;
+}
+
+}  // namespace quiramo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+struct Contexto;
+
+// As regras que a linha padrão e a linha Stone têm em comum.
+
+// ExtraiEmpresa, ExtraiNsu e ExtraiDocumento, nesta ordem e sempre os três (cada campo fica
+// com seu texto ou sua marca); true quando os três responderam true.
+bool ValidaRegistro(Contexto& ctx);
+// O filtro de empresa da configuração sobre o código lido do registro (no máximo 8 caracteres).
+bool EmpresaAceita(const Contexto& ctx, std::string_view empresa_lida);
+// O filtro de saída: EmpresaFiltro vazio ou igual a `empresa`.
+bool LinhaDaEmpresaFiltro(const Contexto& ctx);
+
+// "DD/MM", ou "DD/MM/AAAA" com IncluirAnoLancamento, a partir de um texto MMDD. As posições
+// que um texto curto não tem ficam em branco.
+std::string MontaDataTrn(const Contexto& ctx, std::string_view mmdd);
+// Os caracteres 7-10 de DataMovimento (até 2 parâmetros) ou de DataLancamento (mais de 2), de
+// DataInicial quando a escolhida está vazia; o ano de hoje quando eles não são quatro dígitos.
+std::string AnoLancamento(const Contexto& ctx);
+
+// A coluna das parcelas: "0" à frente até 2 caracteres, os 2 primeiros, "00" vira "01".
+std::string ParcelasDaColuna(std::string_view lidas);
+// A autorização vazia vira "000000" só na forma de largura fixa.
+std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores);
+
+// Um parâmetro de três caracteres cujo terceiro é "S" ou "s".
+bool ParametroSim(std::string_view parametro);
+// A coluna da rede autorizadora (parâmetro 8) e a do CNPJ (parâmetro 12).
+bool ColunaRedeEscrita(const Contexto& ctx);
+bool ColunaCnpjEscrita(const Contexto& ctx);
+// O parâmetro 4 pede a coluna de cancelamento da forma de largura fixa (lista de campos
+// adicionais vazia).
+bool ColunaCancelamentoPedida(const Contexto& ctx);
+
+// Os campos adicionais da lista escolhida, em ordem, cada um por TextoAdicional.
+std::string CamposAdicionaisDaLinha(const Contexto& ctx, bool separadores,
+                                    std::string_view fim_separado);
+
+}  // namespace quiramo

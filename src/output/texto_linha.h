@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+struct Contexto;
+
+// Os textos das colunas, comuns às duas linhas do arquivo convertido. Bytes em Windows-1252.
+
+// Troca as 28 letras acentuadas da tabela pela letra sem acento; as demais (è, ì, ò, ù, î, ñ...)
+// ficam como estão.
+std::string RemoveAcento(std::string_view texto);
+
+// O valor do campo adicional de nome `nome` (o texto da lista sem brancos), comparado
+// exatamente; vazio para um nome que não é nenhum dos seis.
+std::string VerificaDadosAdicionais(const Contexto& ctx, std::string_view nome);
+
+// "0" à esquerda até `largura`; um texto mais longo fica com os primeiros `largura` caracteres.
+std::string CompletaComZeros(std::string_view texto, std::size_t largura);
+// Brancos à direita até `largura`; um texto mais longo fica com os primeiros `largura`.
+std::string CompletaComBrancos(std::string_view texto, std::size_t largura);
+// Sem brancos (nem caracteres de controle) nas duas pontas.
+std::string Apara(std::string_view texto);
+
+}  // namespace quiramo
