@@ -1,13 +1,63 @@
 #include "tables/transacao.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "app/contexto.h"
+#include "decoding/formatacao.h"
+#include "tables/transacao_base.h"
+#include "tables/transacao_entradas.h"
+#include "tables/transacao_regras.h"
 
 namespace quiramo {
 
-// A implementar.
-void TrataTransacao(Contexto& ctx) {}
+namespace {
+
+constexpr std::string_view kTrnNova = "TRN NOVA";
+constexpr std::uint8_t kStatusConsultaOnline = 4;
+
+constexpr int kQualquerRede = -1;
+
+// As respostas que não fazem de uma transação 21 uma consulta on-line.
+struct RespostaNaoConsulta {
+  std::string_view resposta;
+  int rede;
+};
+
+constexpr RespostaNaoConsulta kRespostasNaoConsulta[] = {
+    {"000", kQualquerRede},
+    {"011", 4},
+    {"099", 169},
+};
+
+}  // namespace
+
+void TrataTransacao(Contexto& ctx) {
+  ctx.campos.nome_trn.clear();
+  const LinhaBaseTransacao* base = ProcuraBaseTransacao(ctx.reg.Byte(padrao::cod_trn));
+  if (base == nullptr) {
+    ctx.campos.nome_trn = kTrnNova;
+    return;
+  }
+  regras_trn::EntradasTransacao entradas(ctx);
+  std::string nome(base->nome);
+  if (base->acrescenta_sufixo) nome += entradas.sufixo;
+  if (regras_trn::RegrasCodigo regras = regras_trn::ProcuraRegras(base->codigo)) {
+    regras(entradas, nome);
+  }
+  ctx.campos.nome_trn = nome;
+}
+
 bool EhConsultaOnline(Contexto& ctx) {
-  return false;
+  if (ctx.reg.Byte(padrao::cod_status) != kStatusConsultaOnline) return false;
+  const std::string resposta = ExtraiResposta(ctx);
+  const int rede = ctx.reg.Byte(padrao::cod_rede);
+  for (const RespostaNaoConsulta& linha : kRespostasNaoConsulta) {
+    if (linha.resposta == resposta && (linha.rede == kQualquerRede || linha.rede == rede))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace quiramo

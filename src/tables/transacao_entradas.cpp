@@ -1,0 +1,189 @@
+#include "tables/transacao_entradas.h"
+
+#include "app/contexto.h"
+#include "decoding/extensoes_abc.h"
+#include "decoding/extratores.h"
+#include "decoding/le_campo.h"
+#include "tables/extensoes_rede.h"
+
+namespace quiramo::regras_trn {
+
+namespace p = padrao;
+
+namespace {
+
+constexpr std::uint8_t kRedeRedecard = 5;
+constexpr std::uint8_t kRedeVero = 21;
+constexpr std::uint8_t kRedeKc = 45;
+constexpr std::uint8_t kRedeSigacred = 124;
+constexpr std::uint8_t kRedeCielo = 125;
+constexpr std::uint8_t kRedeSqcf = 141;
+constexpr std::uint8_t kRedeGetNetLac = 181;
+constexpr std::uint8_t kRedeElavon = 207;
+constexpr std::uint16_t kRedeExtKa = 257;
+
+constexpr std::size_t kMaxModoEntrada = 3;
+constexpr std::size_t kMaxProcessamento = 7;
+
+// O número de parcelas do texto só de dígitos; 0 para o texto vazio ou com outro caractere.
+int NumeroParcelas(std::string_view texto) {
+  int numero = 0;
+  for (char c : texto) {
+    if (c < '0' || c > '9') return 0;
+    numero = numero * 10 + (c - '0');
+  }
+  return numero;
+}
+
+}  // namespace
+
+EntradasTransacao::EntradasTransacao(Contexto& ctx)
+    : rede(ctx.reg.Byte(p::cod_rede)),
+      rede_ext(ctx.reg.U16(p::cod_rede_ext)),
+      modo(LeCampo(ctx.reg.Bytes(), p::modo_entrada, kMaxModoEntrada)),
+      modo_byte(ctx.reg.Byte(p::modo_entrada)),
+      processamento(LeCampo(ctx.reg.Bytes(), p::cod_processamento, kMaxProcessamento)),
+      subtipo(ctx.reg.Byte(p::subtipo_trn)),
+      tipo_produto(ctx.reg.Byte(p::tipo_produto)),
+      aux_a(ctx.reg.Byte(p::cod_aux_a)),
+      aux_b(ctx.reg.Byte(p::cod_aux_b)),
+      aux_c(1, static_cast<char>(ctx.reg.Byte(p::cod_aux_c))),
+      indicador(ctx.campos.indicador.str()),
+      sufixo(ctx.valores.sufixo_modo_entrada.str()),
+      ctx_(ctx) {}
+
+bool EntradasTransacao::ModoComeca(std::string_view prefixo) const {
+  return modo.size() >= 2 && std::string_view(modo).substr(0, 2) == prefixo;
+}
+
+std::uint8_t EntradasTransacao::Byte(std::size_t deslocamento) const {
+  return ctx_.reg.Byte(deslocamento);
+}
+
+// Cada leitor de rede grava seus valores em ctx.valores, que vale só para o registro corrente;
+// ler de novo daria o mesmo resultado, mas abriria o arquivo outra vez sem necessidade.
+void EntradasTransacao::LeCielo() {
+  if (cielo_lido_ || rede != kRedeCielo) return;
+  cielo_lido_ = true;
+  LeExtensaoCielo(ctx_);
+}
+
+void EntradasTransacao::LeRedecard() {
+  if (redecard_lido_ || rede != kRedeRedecard) return;
+  redecard_lido_ = true;
+  LeExtensaoRedecard(ctx_);
+}
+
+void EntradasTransacao::LeGetNet() {
+  if (getnet_lido_ || rede != kRedeGetNetLac) return;
+  getnet_lido_ = true;
+  LeExtensaoGetNetLac(ctx_);
+}
+
+void EntradasTransacao::LeElavon() {
+  if (elavon_lido_ || rede != kRedeElavon) return;
+  elavon_lido_ = true;
+  LeExtensaoElavon(ctx_);
+}
+
+void EntradasTransacao::LeVero() {
+  if (vero_lido_ || rede != kRedeVero) return;
+  vero_lido_ = true;
+  LeExtensaoVero(ctx_);
+}
+
+void EntradasTransacao::LeSqcf() {
+  if (sqcf_lido_ || rede != kRedeSqcf) return;
+  sqcf_lido_ = true;
+  LeExtensaoSqcf(ctx_);
+}
+
+void EntradasTransacao::LeSigacred() {
+  if (sigacred_lido_ || rede != kRedeSigacred) return;
+  sigacred_lido_ = true;
+  LeExtensaoB(ctx_, sigacred_operacao_, sigacred_consulta_);
+}
+
+const std::string& EntradasTransacao::ModoCielo() {
+  LeCielo();
+  return ctx_.valores.cielo_modo_entrada.str();
+}
+
+int EntradasTransacao::IndicadorCielo() {
+  LeCielo();
+  return ctx_.valores.cielo_indicador;
+}
+
+std::uint8_t EntradasTransacao::OperacaoCielo() {
+  LeCielo();
+  return ctx_.valores.cielo_operacao;
+}
+
+bool EntradasTransacao::CarneRedecard() {
+  if (!carne_redecard_) carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(ctx_);
+  return *carne_redecard_;
+}
+
+std::uint16_t EntradasTransacao::TipoOperacaoExt() {
+  LeRedecard();
+  LeGetNet();
+  return ctx_.valores.tipo_operacao_ext;
+}
+
+std::uint8_t EntradasTransacao::AjusteGetNet() {
+  LeGetNet();
+  return ctx_.valores.getnet_ajuste;
+}
+
+const std::string& EntradasTransacao::CarneElavon() {
+  LeElavon();
+  return ctx_.valores.elavon_carne.str();
+}
+
+std::uint8_t EntradasTransacao::EstadoPreautVero() {
+  LeVero();
+  return ctx_.valores.vero_estado_preaut;
+}
+
+const std::string& EntradasTransacao::TipoSqcf() {
+  LeSqcf();
+  return ctx_.valores.sqcf_tipo.str();
+}
+
+std::uint16_t EntradasTransacao::OperacaoSigacred() {
+  LeSigacred();
+  return sigacred_operacao_;
+}
+
+std::uint16_t EntradasTransacao::ConsultaSigacred() {
+  LeSigacred();
+  return sigacred_consulta_;
+}
+
+// Sem arquivo que abra, o leitor deixa o 0 de partida: as regras desses valores não casam.
+std::uint16_t EntradasTransacao::ValorExtensaoA() {
+  if (!valor_a_) {
+    std::uint16_t valor = 0;
+    if (rede_ext == kRedeExtKa) LeExtensaoA(ctx_, valor);
+    valor_a_ = valor;
+  }
+  return *valor_a_;
+}
+
+std::uint16_t EntradasTransacao::ValorExtensaoC() {
+  if (!valor_c_) {
+    std::uint16_t valor = 0;
+    if (rede == kRedeKc) LeExtensaoC(ctx_, valor);
+    valor_c_ = valor;
+  }
+  return *valor_c_;
+}
+
+bool EntradasTransacao::ParcelasMaiorQueUm() {
+  if (!parcelas_maior_que_um_) {
+    parcelas_maior_que_um_ = ExtraiParcelas(ctx_) && NumeroParcelas(ctx_.campos.parcelas.str()) > 1;
+  }
+  return *parcelas_maior_que_um_;
+}
+
+}  // namespace quiramo::regras_trn

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+struct Contexto;
+
+namespace regras_trn {
+
+// O que as regras de nome de transação consultam, tudo do registro corrente. Os campos do
+// registro são lidos uma vez na construção; os valores dos arquivos de extensão são lidos só
+// quando uma regra os pede, no máximo uma vez por chamada, e só para a rede cujo arquivo os
+// guarda. Nada sobrevive à chamada: o registro seguinte começa do zero.
+class EntradasTransacao {
+ public:
+  explicit EntradasTransacao(Contexto& ctx);
+
+  Contexto& ctx() { return ctx_; }
+
+  std::uint8_t rede;          // cod_rede
+  std::uint16_t rede_ext;     // cod_rede_ext
+  std::string modo;           // modo_entrada, até 3 caracteres
+  std::uint8_t modo_byte;     // o primeiro byte de modo_entrada como número
+  std::string processamento;  // cod_processamento, até 7 caracteres
+  std::uint8_t subtipo;       // subtipo_trn
+  std::uint8_t tipo_produto;  // tipo_produto
+  std::uint8_t aux_a;         // cod_aux_a
+  std::uint8_t aux_b;         // cod_aux_b
+  std::string aux_c;          // cod_aux_c como texto de 1 caractere
+  std::string indicador;      // indicador de CamposTransacao
+  std::string sufixo;         // sufixo_modo_entrada
+
+  // Os dois primeiros caracteres do modo de entrada são `prefixo`.
+  bool ModoComeca(std::string_view prefixo) const;
+  // Um byte qualquer do registro, pelo deslocamento (os bytes da área da rede).
+  std::uint8_t Byte(std::size_t deslocamento) const;
+
+  // Registro Cielo (rede 125): modo de entrada, indicador e byte de operação.
+  const std::string& ModoCielo();
+  int IndicadorCielo();
+  std::uint8_t OperacaoCielo();
+  // Registro Redecard (rede 5): pagamento de carnê.
+  bool CarneRedecard();
+  // O tipo de operação do registro Redecard (rede 5) ou GetNetLac (rede 181).
+  std::uint16_t TipoOperacaoExt();
+  // Registro GetNetLac (rede 181): o byte de ajuste.
+  std::uint8_t AjusteGetNet();
+  // Registro Elavon (rede 207): a marca de carnê.
+  const std::string& CarneElavon();
+  // Registro Vero (rede 21): o estado da pré-autorização.
+  std::uint8_t EstadoPreautVero();
+  // Registro Sqcf (rede 141): o tipo.
+  const std::string& TipoSqcf();
+  // Registro de 1823 bytes (rede 124): operação e consulta.
+  std::uint16_t OperacaoSigacred();
+  std::uint16_t ConsultaSigacred();
+  // Registro de 150 bytes, lido só para a rede estendida 257; 0 nas outras.
+  std::uint16_t ValorExtensaoA();
+  // Registro de 131 bytes, lido só para a rede 45; 0 nas outras.
+  std::uint16_t ValorExtensaoC();
+  // O número de parcelas é válido, não vazio e maior que 1.
+  bool ParcelasMaiorQueUm();
+
+ private:
+  void LeCielo();
+  void LeRedecard();
+  void LeGetNet();
+  void LeElavon();
+  void LeVero();
+  void LeSqcf();
+  void LeSigacred();
+
+  Contexto& ctx_;
+  bool cielo_lido_ = false;
+  bool redecard_lido_ = false;
+  bool getnet_lido_ = false;
+  bool elavon_lido_ = false;
+  bool vero_lido_ = false;
+  bool sqcf_lido_ = false;
+  bool sigacred_lido_ = false;
+  std::optional<bool> carne_redecard_;
+  std::optional<std::uint16_t> valor_a_;
+  std::optional<std::uint16_t> valor_c_;
+  std::optional<bool> parcelas_maior_que_um_;
+  std::uint16_t sigacred_operacao_ = 0;
+  std::uint16_t sigacred_consulta_ = 0;
+};
+
+}  // namespace regras_trn
+}  // namespace quiramo
