@@ -1,10 +1,109 @@
 #include "settings/tabela_bins.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
 #include "app/contexto.h"
+#include "platform/arquivo_ini.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
-// A implementar.
-void LeCodRedeIni(Contexto&) {}
+namespace {
+
+constexpr std::size_t kMaxTextoBins = 255;
+// cod_rede tem um byte: uma seção com número maior nunca casaria com registro nenhum.
+constexpr int kMaiorCodRede = 255;
+
+std::string ChaveNumerada(const char* prefixo, int n) {
+  char chave[32];
+  std::snprintf(chave, sizeof chave, "%s_%03d", prefixo, n);
+  return chave;
+}
+
+// O número de rede de uma seção; vazio para seções que não são números ou passam de 255.
+std::optional<int> CodigoDaSecao(const std::string& secao) {
+  if (secao.empty() || secao.size() > 9) return std::nullopt;
+  if (!std::all_of(secao.begin(), secao.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const int codigo = std::stoi(secao);
+  if (codigo > kMaiorCodRede) return std::nullopt;
+  return codigo;
+}
+
+bool SecaoQueNaoERede(const std::string& secao) {
+  return secao == "Geral" || secao == "ConsultaCartao";
+}
+
+// Lê as entradas Tipo_NNN, Nome_NNN e Bins_NNN da seção até o primeiro Tipo vazio ou até a
+// tabela encher; devolve quantas entraram.
+int LeEntradasDaRede(Contexto& ctx, const ArquivoIni& ini, const std::string& secao) {
+  int incluidas = 0;
+  for (int n = 1;; ++n) {
+    const std::string tipo = ini.LeTexto(secao, ChaveNumerada("Tipo", n), "");
+    if (tipo.empty()) break;
+    const std::string nome = ini.LeTexto(secao, ChaveNumerada("Nome", n), "");
+    const std::string bins = ini.LeTexto(secao, ChaveNumerada("Bins", n), "");
+    if (!IncluiDadosTabBins(ctx, tipo, nome, bins)) break;
+    ++incluidas;
+  }
+  return incluidas;
+}
+
+}  // namespace
+
+void LeCodRedeIni(Contexto& ctx) {
+  auto& tabela = ctx.tabela_bins;
+  tabela.Limpa();
+  if (ProcuraArquivo("RELKAVOR.INI", ctx.caminhos.DirConfig).empty()) return;
+  const auto ini = ArquivoIni::Carrega(ctx.caminhos.DirConfig + CaminhoNativo("\\RELKAVOR.INI"));
+
+  for (const std::string& secao : ini.Secoes()) {
+    if (tabela.proxima_rede > kMaxRedesBins) break;
+    if (SecaoQueNaoERede(secao)) continue;
+    const auto codigo = CodigoDaSecao(secao);
+    if (!codigo) continue;
+
+    RedeBins& rede = tabela.redes[tabela.proxima_rede - 1];
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%03d", *codigo);
+    rede.codigo = texto;
+    rede.primeira_entrada = tabela.proxima_entrada;
+    rede.qtde_entradas = LeEntradasDaRede(ctx, ini, secao);
+    ++tabela.proxima_rede;
+  }
+}
+
+bool IncluiDadosTabBins(Contexto& ctx, const std::string& tipo, const std::string& nome,
+                        const std::string& bins) {
+  auto& tabela = ctx.tabela_bins;
+  if (tabela.proxima_entrada < 1 || tabela.proxima_entrada > kMaxEntradasBins) return false;
+  EntradaBin& entrada = tabela.entradas[tabela.proxima_entrada - 1];
+  entrada = EntradaBin{};
+  entrada.tipo = tipo.empty() ? ' ' : tipo.front();
+  entrada.nome = nome.substr(0, kTamNomeBin);
+  entrada.nome.resize(kTamNomeBin, ' ');
+  entrada.qtde_faixas = VerificaQtdeBins(entrada, bins);
+  ++tabela.proxima_entrada;
+  return true;
+}
+
+int VerificaQtdeBins(EntradaBin& entrada, const std::string& bins) {
+  const std::string texto = bins.substr(0, kMaxTextoBins);
+  int faixas = 0;
+  std::size_t inicio = 0;
+  // Cada pedaço entre ";" é uma faixa, também o vazio; o ";" final não abre outra.
+  while (inicio < texto.size() && faixas < kMaxFaixasBin) {
+    const std::size_t fim = std::min(texto.find(';', inicio), texto.size());
+    entrada.faixas[faixas++] =
+        texto.substr(inicio, std::min<std::size_t>(fim - inicio, kTamFaixaBin));
+    inicio = fim + 1;
+  }
+  for (int i = faixas; i < kMaxFaixasBin; ++i) entrada.faixas[i].clear();
+  return faixas;
+}
 
 }  // namespace quiramo

@@ -37,7 +37,14 @@ struct TabelaBins {
   void Limpa() { *this = TabelaBins{}; }
 };
 
-// Carrega ctx.tabela_bins de RELKAVOR.INI.
+// Carrega ctx.tabela_bins de RELKAVOR.INI. A tabela é limpa antes; sem o arquivo fica vazia.
+// O que passa da capacidade da tabela é deixado de fora: seções de rede além da 200ª, entradas
+// de BIN além da 200ª, faixas além da 21ª; nomes ficam com 20 caracteres e o tipo com 1.
 void LeCodRedeIni(Contexto& ctx);
+// Acrescenta uma entrada de BIN na próxima posição livre; false quando a tabela está cheia.
+bool IncluiDadosTabBins(Contexto& ctx, const std::string& tipo, const std::string& nome,
+                        const std::string& bins);
+// Divide `bins` pelos ";" nas faixas de `entrada` e devolve quantas gravou.
+int VerificaQtdeBins(EntradaBin& entrada, const std::string& bins);
 
 }  // namespace quiramo

@@ -19,5 +19,8 @@ bool BuscaProdutoBin(Contexto& ctx);
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa);
 // A letra de tipo da entrada combina com a classe de cod_trn.
 bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada);
+// Todo produto que começa por "VISA" e, sem os brancos, por "VISAELE" vira "VISA ELECTRON";
+// os outros ficam como estão.
+std::string AjustaVisaElectron(const std::string& produto);
 
 }  // namespace quiramo

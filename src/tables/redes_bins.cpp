@@ -1,0 +1,101 @@
+#include "tables/redes_bins.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "decoding/formatacao.h"
+#include "tables/redes.h"
+#include "tables/redes_registro.h"
+
+namespace quiramo {
+
+namespace {
+
+// Como o Trim do servidor: tira das pontas todo caractere de código 32 ou menor.
+std::string_view Apara(std::string_view texto) {
+  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
+  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
+  return texto;
+}
+
+std::string CodigoTresDigitos(int cod_rede) {
+  char codigo[8];
+  std::snprintf(codigo, sizeof codigo, "%03d", cod_rede);
+  return codigo;
+}
+
+bool CodigoEmBranco(const std::string& codigo) {
+  return codigo.find_first_not_of(' ') == std::string::npos;
+}
+
+bool EntradaCasa(const EntradaBin& entrada, int cod_trn, const std::string& cartao) {
+  if (!TipoBinCompativel(entrada.tipo, cod_trn)) return false;
+  const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
+  for (int i = 0; i < faixas; ++i) {
+    if (CartaoNaFaixa(cartao, entrada.faixas[i])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa) {
+  const std::string_view c = Apara(cartao);
+  const std::string_view f = faixa;
+  const auto traco = f.rfind('-');
+  // Uma faixa sem nada a comparar (vazia entre dois ";", ou "-hi") casaria com todo cartão e
+  // daria o nome dela a todos os produtos da rede; não casa com nenhum.
+  const std::string_view lo = traco == std::string_view::npos ? f : f.substr(0, traco);
+  if (lo.empty()) return false;
+  const std::string_view inicio = c.substr(0, lo.size());
+  if (traco == std::string_view::npos) return inicio == f;
+  return inicio >= lo && inicio <= f.substr(traco + 1);
+}
+
+bool TipoBinCompativel(char tipo, int cod_trn) {
+  switch (tipo) {
+    case 'C':
+      return EhCodigoCredito(cod_trn) || cod_trn == 29 || cod_trn == 64 || cod_trn == 65;
+    case 'D':
+      return EhCodigoDebito(cod_trn);
+    case 'P':
+      return cod_trn >= 160 && cod_trn <= 175;
+    default:
+      return false;
+  }
+}
+
+bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada) {
+  return TipoBinCompativel(entrada.tipo, CodTrn(ctx));
+}
+
+std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
+                                             std::string_view cartao) {
+  const std::string texto(cartao);
+  if (Apara(texto).empty()) return std::nullopt;
+  const std::string codigo = CodigoTresDigitos(cod_rede);
+  std::optional<std::string> nome;
+  for (const auto& rede : tabela.redes) {
+    if (CodigoEmBranco(rede.codigo)) break;
+    if (rede.codigo != codigo) continue;
+    // Os limites protegem de uma tabela montada à mão com contadores fora dela.
+    const int primeira = std::clamp(rede.primeira_entrada - 1, 0, kMaxEntradasBins);
+    const int ultima = std::clamp(primeira + rede.qtde_entradas, primeira, kMaxEntradasBins);
+    // A procura não para no primeiro acerto: uma entrada posterior que também casa vence.
+    for (int i = primeira; i < ultima; ++i) {
+      if (EntradaCasa(tabela.entradas[i], cod_trn, texto)) nome = tabela.entradas[i].nome;
+    }
+  }
+  return nome;
+}
+
+bool BuscaProdutoBin(Contexto& ctx) {
+  ExtraiCartao(ctx);
+  auto nome =
+      ProcuraProdutoBin(ctx.tabela_bins, CodRede(ctx), CodTrn(ctx), ctx.campos.cartao_linha.str());
+  if (!nome) return false;
+  ctx.campos.nome_produto = *nome;
+  return true;
+}
+
+}  // namespace quiramo

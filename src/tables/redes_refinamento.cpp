@@ -1,0 +1,320 @@
+#include "tables/redes_refinamento.h"
+
+#include <algorithm>
+
+#include "settings/nome_cartao.h"
+#include "tables/cardse.h"
+#include "tables/extensoes_rede.h"
+#include "tables/redes_base.h"
+#include "tables/redes_cartao.h"
+#include "tables/redes_registro.h"
+
+namespace quiramo {
+
+namespace {
+
+// Regras de produto.
+
+void ProdutoFixo(Contexto& ctx, const char* nome) {
+  ctx.campos.nome_produto = nome;
+}
+
+template <std::string (*Leitor)(Contexto&)>
+void ProdutoDoLeitor(Contexto& ctx, const char*) {
+  ctx.campos.nome_produto = Leitor(ctx);
+}
+
+void ProdutoSipagBin(Contexto& ctx, const char* rotulo) {
+  ctx.campos.nome_produto = LeExtensaoSipagBin(ctx, rotulo);
+}
+
+void ProdutoPorRegrasCartao(Contexto& ctx, std::span<const RegraCartao> regras) {
+  if (const char* produto = ProdutoPorCartao(regras, TextoCartaoRegistro(ctx), CodTrn(ctx))) {
+    ctx.campos.nome_produto = produto;
+  }
+}
+
+void ProdutoCartaoTecBan(Contexto& ctx, const char*) {
+  ProdutoPorRegrasCartao(ctx, RegrasCartaoTecBan());
+}
+void ProdutoCartaoCielo(Contexto& ctx, const char*) {
+  ProdutoPorRegrasCartao(ctx, RegrasCartaoCielo());
+}
+void ProdutoCartaoPaoDeAcucar(Contexto& ctx, const char*) {
+  ProdutoPorRegrasCartao(ctx, RegrasCartaoPaoDeAcucar());
+}
+
+// Sem CSU.INI a rede 58 fica com o nome base e sem produto.
+void ProdutoCsu(Contexto& ctx, const char*) {
+  if (auto nome = LeNomeCartaoCsu(ctx)) {
+    ctx.campos.rede_autorizadora = "CSU";
+    ctx.campos.nome_produto = *nome;
+  }
+}
+
+using enum NomeRefinado;
+
+// Quase todas as linhas repetem o nome base; as que fazem mais dão o texto e a regra. As redes
+// 33, 41, 52, 170, 180, 201 e 249 não têm linha: nelas vale a linha da rede estendida.
+constexpr LinhaRefinamento kRefinamentoRedes[] = {
+    {1, Texto, "TecBan", ProdutoCartaoTecBan},
+    {2},
+    {3, Base, nullptr, ProdutoFixo, "Bradesco"},
+    {4, Base, nullptr, ProdutoCartaoCielo},
+    {5, Base, nullptr, ProdutoDoLeitor<LeExtensaoRedecard>},
+    {6},
+    {7},
+    {10, Texto, kPaoAcucar, ProdutoCartaoPaoDeAcucar},
+    {15},
+    {17, Texto, "Ticket (RC)"},
+    {18},
+    {19},
+    {20},
+    {21, Base, nullptr, ProdutoDoLeitor<LeExtensaoVero>},
+    {22},
+    {23, ClubCard},
+    {26},
+    {27},
+    {30},
+    {31},
+    {32},
+    {35},
+    {36},
+    {37},
+    {38},
+    {39},
+    {43},
+    {44},
+    {45, Texto, "CooperCard"},
+    {47},
+    {50},
+    {51},
+    {54},
+    {58, Base, nullptr, ProdutoCsu},
+    {59, Texto, "Telenet"},
+    {63, Texto, "Rede Total"},
+    {65},
+    {68},
+    {69},
+    {70, Base, nullptr, ProdutoDoLeitor<LeExtensaoSysdata>},
+    {72},
+    {73},
+    {77},
+    {78, Texto, "PortalCard"},
+    {79},
+    {80},
+    {81, TextoSeCredito, "SuperCard"},
+    {82},
+    {87},
+    {89},
+    {91, TextoSeCredito, "Leader"},
+    {92},
+    {93},
+    {94},
+    {95},
+    {97},
+    {98},
+    {101},
+    {102},
+    {103},
+    {104},
+    {105},
+    {107},
+    {109},
+    {111},
+    {113},
+    {115},
+    {116},
+    {118},
+    {119},
+    {120},
+    {121},
+    {122},
+    {124},
+    {125, Base, nullptr, ProdutoDoLeitor<LeExtensaoCielo>},
+    {128},
+    {130},
+    {131},
+    {132},
+    {133},
+    {134},
+    {136},
+    {138},
+    {141},
+    {142},
+    {144},
+    {145},
+    {146, Base, nullptr, ProdutoDoLeitor<LeExtensaoOrgCard>},
+    {147},
+    {152},
+    {155},
+    {156},
+    {158},
+    {159},
+    {160},
+    {161},
+    {162},
+    {163},
+    {164},
+    {165},
+    {166},
+    {167},
+    {169},
+    {171},
+    {172},
+    {173},
+    {174},
+    {175},
+    {178},
+    {181, Base, nullptr, ProdutoDoLeitor<LeExtensaoGetNetLac>},
+    {182},
+    {183},
+    {186, Base, nullptr, ProdutoDoLeitor<LeExtensaoMarketpay>},
+    {187},
+    {191},
+    {192},
+    {193},
+    {195},
+    {196},
+    {197},
+    {199},
+    {203},
+    {204},
+    {205, Texto, "GoldenFarma"},
+    {206, Inalterado, nullptr, ProdutoDoLeitor<LeExtensaoGlobalPayments>},
+    {207, Base, nullptr, ProdutoDoLeitor<LeExtensaoElavon>},
+    {209},
+    {214},
+    {215},
+    {216},
+    {219},
+    {220},
+    {221},
+    {222},
+    {223},
+    {225},
+    {228},
+    {229, Base, nullptr, ProdutoSipagBin, "BIN"},
+    {230},
+    {232},
+    {235},
+    {240},
+    {241},
+    {246},
+    {248},
+    {251},
+    {252},
+    {253},
+    {254},
+    {255, Texto, "Directfacil"},
+};
+
+// Usadas só quando cod_rede não tem linha.
+constexpr LinhaRefinamento kRefinamentoRedesEstendidas[] = {
+    {259},
+    {263},
+    {264},
+    {266},
+    {269},
+    {270},
+    {271, Base, nullptr, ProdutoDoLeitor<LeExtensaoCardSE>},
+    {274},
+    {275},
+    {276},
+    {277},
+    {279},
+    {280},
+    {282},
+    {284},
+    {287},
+    {289},
+    {291},
+    {293},
+    {294},
+    {296, Texto, "Safra", ProdutoDoLeitor<LeExtensaoSafra>},
+    {297, Texto, "Rede Ticket", ProdutoDoLeitor<LeExtensaoRedeTicket>},
+    {298},
+    {301},
+    {302, Texto, "PagSeguro", ProdutoDoLeitor<LeExtensaoPagSeguro>},
+    {303, Texto, "Sipag", ProdutoSipagBin, "SIPAG"},
+    {304},
+    {308, Texto, "StarkCard", ProdutoDoLeitor<LeExtensaoStarkCard>},
+    {309, Texto, "Adiq", ProdutoDoLeitor<LeExtensaoAdiq>},
+    {310, Texto, "Picpay"},
+    {313},
+};
+
+// O produto destas redes vem só da regra da linha; copiar o nome da rede por cima apagaria o
+// que o cartão, a extensão ou o INI disseram.
+constexpr int kRedesQueMantemProduto[] = {1,   3,   4,   5,   10,  21,  58, 70,
+                                          125, 146, 181, 186, 206, 207, 229};
+constexpr int kRedesEstendidasQueMantemProduto[] = {271, 296, 297, 301, 302, 303, 308, 309};
+
+template <typename T>
+const T* ProcuraPorCodigo(std::span<const T> linhas, int codigo) {
+  const auto linha =
+      std::lower_bound(linhas.begin(), linhas.end(), codigo,
+                       [](const T& l, int procurado) { return l.codigo < procurado; });
+  return linha != linhas.end() && linha->codigo == codigo ? &*linha : nullptr;
+}
+
+bool Contem(std::span<const int> codigos, int codigo) {
+  return std::binary_search(codigos.begin(), codigos.end(), codigo);
+}
+
+void AplicaNome(Contexto& ctx, const LinhaRefinamento& linha, std::span<const NomeRede> base) {
+  auto& rede = ctx.campos.rede_autorizadora;
+  switch (linha.nome) {
+    case Base:
+      if (const char* nome = ProcuraNomeRede(base, linha.codigo)) rede = nome;
+      break;
+    case Texto:
+      rede = linha.texto;
+      break;
+    case TextoSeCredito:
+      if (EhCodigoCredito(CodTrn(ctx))) rede = linha.texto;
+      break;
+    case Inalterado:
+      break;
+    case ClubCard:
+      rede = ctx.NomeCartaoClubCard;
+      break;
+  }
+}
+
+}  // namespace
+
+std::span<const LinhaRefinamento> RefinamentoRedes() {
+  return kRefinamentoRedes;
+}
+std::span<const LinhaRefinamento> RefinamentoRedesEstendidas() {
+  return kRefinamentoRedesEstendidas;
+}
+std::span<const int> RedesQueMantemProduto() {
+  return kRedesQueMantemProduto;
+}
+std::span<const int> RedesEstendidasQueMantemProduto() {
+  return kRedesEstendidasQueMantemProduto;
+}
+
+const LinhaRefinamento* ProcuraRefinamento(int cod_rede, int cod_rede_ext) {
+  if (const auto* linha = ProcuraPorCodigo(RefinamentoRedes(), cod_rede)) return linha;
+  return ProcuraPorCodigo(RefinamentoRedesEstendidas(), cod_rede_ext);
+}
+
+bool AplicaRefinamento(Contexto& ctx, int cod_rede, int cod_rede_ext) {
+  const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
+  if (linha == nullptr) return false;
+  const bool da_rede = ProcuraPorCodigo(RefinamentoRedes(), cod_rede) == linha;
+  AplicaNome(ctx, *linha, da_rede ? RedesBase() : RedesEstendidasBase());
+  // O nome vem antes do produto: o leitor CardSE pode refinar o nome que a linha pôs.
+  if (linha->produto != nullptr) linha->produto(ctx, linha->argumento);
+  return true;
+}
+
+bool MantemProdutoDoRefinamento(int cod_rede, int cod_rede_ext) {
+  return Contem(RedesQueMantemProduto(), cod_rede) ||
+         Contem(RedesEstendidasQueMantemProduto(), cod_rede_ext);
+}
+
+}  // namespace quiramo

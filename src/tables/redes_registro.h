@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "app/contexto.h"
+#include "decoding/le_campo.h"
+#include "decoding/registro_log.h"
+
+namespace quiramo {
+
+// Os campos do registro padrão corrente que as regras de nome de rede consultam.
+
+inline int CodRede(const Contexto& ctx) {
+  return ctx.reg.Byte(padrao::cod_rede);
+}
+// Com sinal, como o servidor grava; as redes estendidas conhecidas são todas positivas.
+inline int CodRedeExt(const Contexto& ctx) {
+  return ctx.reg.I16(padrao::cod_rede_ext);
+}
+inline int CodTrn(const Contexto& ctx) {
+  return ctx.reg.Byte(padrao::cod_trn);
+}
+
+// A classe de cod_trn são seus quatro bits de cima: 2 débito, 3 crédito.
+inline bool EhCodigoDebito(int cod_trn) {
+  return cod_trn >= 32 && cod_trn <= 47;
+}
+inline bool EhCodigoCredito(int cod_trn) {
+  return cod_trn >= 48 && cod_trn <= 63;
+}
+
+// O texto do cartão como a execução o deixou (desembaralhado e mascarado). A leitura segue a
+// regra de LeCampo e pode passar para a área da rede quando o campo vem cheio.
+inline constexpr std::size_t kMaxTextoCartao = 46;
+inline std::string TextoCartaoRegistro(const Contexto& ctx) {
+  return LeCampo(ctx.reg.Bytes(), padrao::num_cartao, kMaxTextoCartao);
+}
+
+}  // namespace quiramo
