@@ -1,58 +1,231 @@
 #include "tables/extensoes_rede.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
 #include "app/contexto.h"
+#include "decoding/formatacao.h"
+#include "platform/caminhos.h"
+#include "tables/extensao_comum.h"
 
 namespace quiramo {
 
-// A implementar.
+namespace {
+
+namespace p = padrao;
+using R = RegraCabecalho;
+
+// O nome do produto que cada leitor tira do seu registro e o nome que fica quando não há
+// registro. Passo, bytes lidos e número do registro são os que o servidor TEF usa para a rede.
+struct LeitorNome {
+  LayoutExtensao layout;
+  std::size_t desl_nome;
+  std::size_t max_nome;
+  std::string_view padrao;
+};
+
+constexpr LeitorNome kCielo{{2314, 745, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "Cielo"};
+constexpr LeitorNome kRedecard{{387, 387, R::DataDoLog, p::ind_reg_ext}, 0, 21, "REDECARD"};
+constexpr LayoutExtensao kCarneRedecard{324, 387, R::DataDoLog, p::ind_reg_ext};
+constexpr LeitorNome kGetNetLac{{336, 536, R::DataDoLog, p::ind_reg_ext}, 0, 21, "GetNetLac"};
+constexpr LeitorNome kElavon{{336, 336, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "Elavon"};
+constexpr LeitorNome kGlobalPayments{
+    {91, 91, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "GlobalPayments"};
+constexpr LeitorNome kSysdata{{336, 336, R::SemCabecalho, p::ind_reg_ext}, 0, 20, "SYSDATA"};
+constexpr LayoutExtensao kSipag{485, 485, R::DataDoNomeArquivo, p::ind_reg_ext};
+constexpr LayoutExtensao kBin{485, 485, R::DataDoNomeArquivo, p::cod_aux_c};
+constexpr LeitorNome kMarketpay{{100, 100, R::SemCabecalho, p::ind_reg_ext}, 10, 21, "Marketpay"};
+constexpr LeitorNome kVero{{535, 535, R::SemCabecalho, p::ind_reg_ext}, 374, 31, "Vero"};
+constexpr LeitorNome kPagSeguro{{214, 214, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "Pag Seguro"};
+constexpr LeitorNome kSafra{{135, 135, R::SemCabecalho, p::ind_reg_ext}, 36, 28, "Safra"};
+constexpr LeitorNome kRedeTicket{{214, 214, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "Rede Ticket"};
+constexpr LeitorNome kStarkCard{{150, 150, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "StarkCard"};
+constexpr LeitorNome kAdiq{{150, 150, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "Adiq"};
+constexpr LeitorNome kOrgCard{{120, 120, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "OrgCard"};
+constexpr LayoutExtensao kSqcf{131, 131, R::SemCabecalho, p::cod_aux_c};
+
+// Nomes que a Redecard grava para produtos de débito e que o arquivo convertido chama todos
+// de "MAESTRO".
+constexpr std::array<std::string_view, 4> kNomesDebitoRedecard = {"CDC", "MAESTRO-C", "MAESTROCP",
+                                                                  "MASTERCARD DEBITO"};
+
+// A rede 141 não tem arquivo de extensão nomeado pela execução: o nome corrente é o de outra
+// rede, e ler dele daria o tipo de um registro alheio.
+constexpr std::string_view kFinalArquivoSqcf = ".141";
+
+bool EhDebito(std::uint8_t cod_trn) {
+  return cod_trn >= 32 && cod_trn <= 47;
+}
+bool EhCredito(std::uint8_t cod_trn) {
+  return cod_trn >= 48 && cod_trn <= 63;
+}
+
+std::string Maiusculas(std::string texto) {
+  std::transform(texto.begin(), texto.end(), texto.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return texto;
+}
+
+std::string NomeDoRegistro(const RegistroExtensao& registro, const LeitorNome& leitor) {
+  return registro.Texto(leitor.desl_nome, leitor.max_nome);
+}
+
+// Leitores que só dão o nome do produto: o nome do registro, mesmo vazio, ou o padrão.
+std::string LeSoNome(Contexto& ctx, const LeitorNome& leitor) {
+  const auto registro = LeRegistroExtensao(ctx, leitor.layout);
+  return registro ? NomeDoRegistro(*registro, leitor) : std::string(leitor.padrao);
+}
+
+std::string OuPadraoSeVazio(std::string nome, std::string_view padrao) {
+  return nome.empty() ? std::string(padrao) : nome;
+}
+
+std::string_view TrechoSeguro(std::string_view texto, std::size_t inicio, std::size_t tamanho) {
+  return inicio < texto.size() ? texto.substr(inicio, tamanho) : std::string_view();
+}
+
+// A data da Vero vem como DDMM...; o arquivo convertido a quer como DD/MM.
+std::string DataVero(std::string_view texto) {
+  return std::string(TrechoSeguro(texto, 0, 2)) + "/" + std::string(TrechoSeguro(texto, 2, 2));
+}
+
+bool TerminaCom(std::string_view texto, std::string_view final) {
+  return texto.size() >= final.size() && texto.substr(texto.size() - final.size()) == final;
+}
+
+}  // namespace
+
 std::string LeExtensaoCielo(Contexto& ctx) {
-  return {};
+  ctx.valores.cielo_operacao = 0;
+  const auto registro = LeRegistroExtensao(ctx, kCielo.layout);
+  if (!registro) return std::string(kCielo.padrao);
+
+  ctx.campos.terminal_logico = registro->Texto(35, 9);
+  ctx.valores.cielo_indicador = registro->Byte(96);
+  ctx.valores.cielo_operacao = registro->Byte(147);
+  ctx.valores.cielo_modo_entrada = registro->Texto(149, 3);
+  const std::string taxa = registro->Texto(183, 11);
+  ctx.campos.taxa_embarque = taxa.empty() ? taxa : FormataValor(taxa);
+  return NomeDoRegistro(*registro, kCielo);
 }
+
 std::string LeExtensaoRedecard(Contexto& ctx) {
-  return {};
+  // Sem registro de extensão (índice 0) o servidor não informou produto algum.
+  if (ctx.reg.U16(p::ind_reg_ext) == 0) return std::string(kRedecard.padrao);
+
+  const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
+  const auto registro = LeRegistroExtensao(ctx, kRedecard.layout);
+  if (!registro) {
+    if (EhDebito(cod_trn)) return "MAESTRO";
+    if (EhCredito(cod_trn)) return "MASTERCARD";
+    return std::string(kRedecard.padrao);
+  }
+
+  ctx.valores.tipo_operacao_ext = registro->U16(335);
+  std::string nome = NomeDoRegistro(*registro, kRedecard);
+  const std::string comparavel = Maiusculas(SemBrancosNasPontas(nome));
+  if (std::find(kNomesDebitoRedecard.begin(), kNomesDebitoRedecard.end(), comparavel) !=
+      kNomesDebitoRedecard.end()) {
+    return "MAESTRO";
+  }
+  return nome;
 }
+
 bool EhCarneRedecard(Contexto& ctx) {
-  return false;
+  if (!EhDebito(ctx.reg.Byte(p::cod_trn)) || ctx.reg.U16(p::ind_reg_ext) == 0) return false;
+  const auto registro = LeRegistroExtensao(ctx, kCarneRedecard);
+  return registro && registro->Texto(76, 1) == "1";
 }
+
 std::string LeExtensaoGetNetLac(Contexto& ctx) {
-  return {};
+  const auto registro = LeRegistroExtensao(ctx, kGetNetLac.layout);
+  if (!registro) return std::string(kGetNetLac.padrao);
+
+  ctx.campos.terminal_logico = registro->Texto(287, 9);
+  ctx.valores.tipo_operacao_ext = registro->U16(298);
+  ctx.valores.getnet_ajuste = registro->Byte(332);
+  return NomeDoRegistro(*registro, kGetNetLac);
 }
+
 std::string LeExtensaoElavon(Contexto& ctx) {
-  return {};
+  const auto registro = LeRegistroExtensao(ctx, kElavon.layout);
+  if (!registro) return std::string(kElavon.padrao);
+
+  const std::uint8_t carne = registro->Byte(123);
+  ctx.valores.elavon_carne = carne == 0 ? std::string() : std::string(1, static_cast<char>(carne));
+  return OuPadraoSeVazio(NomeDoRegistro(*registro, kElavon), kElavon.padrao);
 }
+
 std::string LeExtensaoGlobalPayments(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kGlobalPayments);
 }
+
 std::string LeExtensaoSysdata(Contexto& ctx) {
-  return {};
+  const std::string nome = LeSoNome(ctx, kSysdata);
+  // A Sysdata às vezes grava uma data ("12/05/21") no lugar do nome.
+  if (nome.empty() || (nome.size() >= 3 && nome[2] == '/')) return std::string(kSysdata.padrao);
+  return nome;
 }
+
 std::string LeExtensaoSipagBin(Contexto& ctx, const std::string& rotulo) {
-  return {};
+  const LayoutExtensao& layout = rotulo == "BIN" ? kBin : kSipag;
+  const auto registro = LeRegistroExtensao(ctx, layout);
+  if (!registro) return rotulo;
+
+  ctx.campos.terminal_logico = registro->Texto(141, 9);
+  return OuPadraoSeVazio(registro->Texto(0, 20), rotulo);
 }
+
 std::string LeExtensaoMarketpay(Contexto& ctx) {
-  return {};
+  const auto registro = LeRegistroExtensao(ctx, kMarketpay.layout);
+  if (!registro) return std::string(kMarketpay.padrao);
+  return OuPadraoSeVazio(NomeDoRegistro(*registro, kMarketpay), "MARKETPAY");
 }
+
 std::string LeExtensaoVero(Contexto& ctx) {
-  return {};
+  ctx.campos.nsu_autorizador.clear();
+  ctx.campos.data_trn.clear();
+  ctx.valores.vero_estado_preaut = 32;
+
+  const auto registro = LeRegistroExtensao(ctx, kVero.layout);
+  if (!registro) return std::string(kVero.padrao);
+
+  const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
+  ctx.campos.nsu_autorizador = registro->Texto(320, 12);
+  if (cod_trn == 18) ctx.valores.vero_estado_preaut = registro->Byte(332);
+
+  const std::string data = registro->Texto(361, 9);
+  const bool data_da_preaut = cod_trn == 18 && registro->Byte(333) != 0;
+  const bool data_do_cancelamento = (cod_trn == 36 || cod_trn == 38) && !data.empty();
+  if (data_da_preaut || data_do_cancelamento) ctx.campos.data_trn = DataVero(data);
+  return NomeDoRegistro(*registro, kVero);
 }
+
 std::string LeExtensaoPagSeguro(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kPagSeguro);
 }
 std::string LeExtensaoSafra(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kSafra);
 }
 std::string LeExtensaoRedeTicket(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kRedeTicket);
 }
 std::string LeExtensaoStarkCard(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kStarkCard);
 }
 std::string LeExtensaoAdiq(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kAdiq);
 }
 std::string LeExtensaoOrgCard(Contexto& ctx) {
-  return {};
+  return LeSoNome(ctx, kOrgCard);
 }
-void LeExtensaoSqcf(Contexto& ctx) {}
+
+void LeExtensaoSqcf(Contexto& ctx) {
+  if (!TerminaCom(NomeDe(ctx.exec.NomeArqExtensao), kFinalArquivoSqcf)) return;
+  const auto registro = LeRegistroExtensao(ctx, kSqcf);
+  if (registro) ctx.valores.sqcf_tipo = registro->Texto(12, 2);
+}
 
 }  // namespace quiramo

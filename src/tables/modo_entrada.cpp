@@ -1,10 +1,137 @@
 #include "tables/modo_entrada.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "app/contexto.h"
+#include "decoding/le_campo.h"
+#include "tables/extensoes_rede.h"
 
 namespace quiramo {
 
-// A implementar.
-void TrataModoEntrada(Contexto& ctx) {}
+namespace {
+
+namespace p = padrao;
+
+struct CodigoAbreviacao {
+  std::string_view codigo;
+  std::string_view abreviacao;
+};
+
+struct RegraRede {
+  int rede;
+  std::string_view codigo;
+  std::string_view abreviacao;
+};
+
+// O QR code tem o mesmo código em todas as redes, a Cielo inclusive.
+constexpr std::string_view kCodigoQrCode = "061";
+
+// A Cielo grava o modo de entrada no seu arquivo de extensão com códigos próprios; o do
+// registro do log não vale para ela.
+constexpr auto kModosCielo = std::to_array<CodigoAbreviacao>({
+    {"011", "DIG"},
+    {"021", "MAG"},
+    {"051", "CHP"},
+    {"071", "CTE"},
+    {"911", "CTT"},
+});
+
+// Sem modo de entrada no registro, só as transações de tarja conhecidas ganham abreviação.
+constexpr std::array<std::uint8_t, 6> kTransacoesTarjaSemModo = {32, 35, 48, 54, 55, 56};
+
+// As regras abaixo são percorridas em ordem e a última que casa vale: a regra da rede substitui
+// a dos dois primeiros dígitos, a da rede estendida substitui a da rede, e os códigos comuns a
+// todas as redes têm a palavra final.
+constexpr auto kPorDoisDigitos = std::to_array<CodigoAbreviacao>({
+    {"01", "DIG"},
+    {"02", "MAG"},
+    {"05", "CHP"},
+});
+
+constexpr auto kPorRede = std::to_array<RegraRede>({
+    {4, "078", "CTE"},   {4, "901", "CTT"},   {4, "908", "CTT"},   {4, "918", "CTT"},
+    {21, "078", "CTE"},  {21, "901", "CTT"},  {21, "908", "CTT"},  {21, "918", "CTT"},
+    {5, "810", "WEB"},   {41, "811", "MOB"},  {41, "812", "MOB"},  {41, "821", "WEB"},
+    {41, "822", "WEB"},  {45, "012", "WEB"},  {47, "012", "WEB"},  {52, "411", "DIG"},
+    {52, "412", "DIG"},  {52, "421", "MAG"},  {52, "422", "MAG"},  {52, "811", "FBD"},
+    {52, "812", "FBD"},  {52, "821", "FBM"},  {52, "822", "FBM"},  {68, "091", "FBK"},
+    {68, "191", "FBK"},  {69, "080", "DIG"},  {69, "040", "CHP"},  {70, "701", "WEB"},
+    {107, "000", "DIG"}, {107, "001", "MAG"}, {115, "802", "FBM"}, {115, "792", "FBD"},
+    {160, "810", "WEB"}, {160, "901", "FBM"}, {181, "091", "CTT"}, {181, "810", "WEB"},
+    {201, "012", "WEB"}, {201, "811", "FBM"}, {203, "051", "WEB"},
+});
+
+constexpr auto kPorRedeEstendida = std::to_array<RegraRede>({
+    {240, "811", "FBM"},
+    {279, "012", "WEB"},
+    {289, "031", "CHP"},
+});
+
+constexpr auto kTodasAsRedes = std::to_array<CodigoAbreviacao>({
+    {"911", "CTT"},
+    {"912", "CTT"},
+    {"071", "CTE"},
+    {"072", "CTE"},
+    {"801", "FBM"},
+    {"791", "FBD"},
+    {"861", "FBD"},
+});
+
+template <std::size_t N>
+std::string_view Procura(const std::array<CodigoAbreviacao, N>& tabela, std::string_view codigo) {
+  for (const auto& linha : tabela) {
+    if (linha.codigo == codigo) return linha.abreviacao;
+  }
+  return {};
+}
+
+template <std::size_t N>
+std::string_view Procura(const std::array<RegraRede, N>& tabela, int rede,
+                         std::string_view codigo) {
+  for (const auto& linha : tabela) {
+    if (linha.rede == rede && linha.codigo == codigo) return linha.abreviacao;
+  }
+  return {};
+}
+
+// Troca o valor só quando a regra casa.
+void Aplica(std::string_view& atual, std::string_view achado) {
+  if (!achado.empty()) atual = achado;
+}
+
+std::string_view PorCodigo(const Contexto& ctx, std::string_view m) {
+  const int rede = ctx.reg.Byte(p::cod_rede);
+  const int rede_ext = ctx.reg.I16(p::cod_rede_ext);
+  std::string_view abreviacao;
+  Aplica(abreviacao, Procura(kPorDoisDigitos, m.substr(0, 2)));
+  Aplica(abreviacao, Procura(kPorRede, rede, m));
+  Aplica(abreviacao, Procura(kPorRedeEstendida, rede_ext, m));
+  Aplica(abreviacao, Procura(kTodasAsRedes, m));
+  return abreviacao;
+}
+
+}  // namespace
+
+void TrataModoEntrada(Contexto& ctx) {
+  ctx.valores.sufixo_modo_entrada.clear();
+  const std::string m = LeCampo(ctx.reg.Bytes(), p::modo_entrada, 3);
+
+  if (m == kCodigoQrCode) {
+    ctx.valores.sufixo_modo_entrada = "QRC";
+  } else if (ctx.reg.Byte(p::cod_rede) == 125) {
+    LeExtensaoCielo(ctx);
+    ctx.valores.sufixo_modo_entrada = Procura(kModosCielo, ctx.valores.cielo_modo_entrada.str());
+  } else if (m.empty()) {
+    const auto& tarja = kTransacoesTarjaSemModo;
+    if (std::find(tarja.begin(), tarja.end(), ctx.reg.Byte(p::cod_trn)) != tarja.end()) {
+      ctx.valores.sufixo_modo_entrada = "MAG";
+    }
+  } else {
+    ctx.valores.sufixo_modo_entrada = PorCodigo(ctx, m);
+  }
+}
 
 }  // namespace quiramo

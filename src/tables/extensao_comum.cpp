@@ -1,0 +1,123 @@
+#include "tables/extensao_comum.h"
+
+#include <algorithm>
+
+#include "app/contexto.h"
+#include "decoding/le_campo.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
+
+namespace quiramo {
+
+namespace {
+
+namespace cab = cabecalho_extensao;
+
+// Trecho contado a partir do caractere 1, como as datas são descritas; um texto curto demais
+// dá um trecho curto ou vazio, nunca erro.
+std::string_view Trecho(std::string_view texto, std::size_t inicio_base1, std::size_t tamanho) {
+  if (inicio_base1 == 0 || inicio_base1 > texto.size()) return {};
+  return texto.substr(inicio_base1 - 1, tamanho);
+}
+
+// Arquivo::Le pode devolver menos do que o pedido sem estar no fim; insiste até encher o
+// destino ou o arquivo acabar.
+std::size_t LeAteEncher(Arquivo& arquivo, std::span<std::uint8_t> destino) {
+  std::size_t total = 0;
+  while (total < destino.size()) {
+    const std::size_t lidos = arquivo.Le(destino.data() + total, destino.size() - total);
+    if (lidos == 0) break;
+    total += lidos;
+  }
+  return total;
+}
+
+// O MMDD com que o cabeçalho é conferido: o do log ou o do próprio nome do arquivo.
+std::string DiaDeConferencia(const Contexto& ctx, RegraCabecalho regra) {
+  if (regra == RegraCabecalho::DataDoNomeArquivo) {
+    return std::string(Trecho(NomeDe(ctx.exec.NomeArqExtensao), 5, 4));
+  }
+  return ctx.exec.DiaLog;
+}
+
+std::size_t EscolheTamanho(Arquivo& arquivo, const Contexto& ctx, const LayoutExtensao& layout) {
+  if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
+  std::vector<std::uint8_t> bytes(cab::kTamanho, 0);
+  LeAteEncher(arquivo, bytes);
+  return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
+                                 DiaDeConferencia(ctx, layout.regra));
+}
+
+}  // namespace
+
+CabecalhoExtensao LeCabecalhoExtensao(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> completo(cab::kTamanho, 0);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), completo.size()), completo.begin());
+  CabecalhoExtensao cabecalho;
+  cabecalho.data = LeCampo(completo, cab::data, cab::kMaxData);
+  cabecalho.versao = LeCampo(completo, cab::versao, cab::kMaxVersao);
+  cabecalho.tam_registro = static_cast<std::uint16_t>(completo[cab::tam_registro] |
+                                                      (completo[cab::tam_registro + 1] << 8));
+  return cabecalho;
+}
+
+bool CabecalhoValeParaDia(const CabecalhoExtensao& cabecalho, std::string_view mmdd) {
+  const bool mesmo_dia = Trecho(cabecalho.data, 1, 2) == Trecho(mmdd, 3, 2);
+  const bool mesmo_mes = Trecho(cabecalho.data, 4, 2) == Trecho(mmdd, 1, 2);
+  return mesmo_dia && mesmo_mes && cabecalho.versao == cab::kVersaoAceita;
+}
+
+std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCabecalho regra,
+                                    std::size_t tam_padrao, std::string_view mmdd) {
+  switch (regra) {
+    case RegraCabecalho::SemCabecalho:
+      return tam_padrao;
+    case RegraCabecalho::SoTamanho:
+      break;
+    case RegraCabecalho::DataDoLog:
+    case RegraCabecalho::DataDoNomeArquivo:
+      if (!CabecalhoValeParaDia(cabecalho, mmdd)) return tam_padrao;
+      break;
+  }
+  return cabecalho.tam_registro != 0 ? cabecalho.tam_registro : tam_padrao;
+}
+
+std::string RegistroExtensao::Texto(std::size_t deslocamento, std::size_t max_caracteres) const {
+  return LeCampo(bytes_, deslocamento, max_caracteres);
+}
+
+std::uint8_t RegistroExtensao::Byte(std::size_t deslocamento) const {
+  return deslocamento < bytes_.size() ? bytes_[deslocamento] : 0;
+}
+
+std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
+  return static_cast<std::uint16_t>(Byte(deslocamento) | (Byte(deslocamento + 1) << 8));
+}
+
+std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
+                                                   const LayoutExtensao& layout) {
+  if (ctx.exec.NomeArqExtensao.empty()) return std::nullopt;
+  auto arquivo = Arquivo::AbreLeitura(ctx.exec.NomeArqExtensao, Compartilhamento::Compartilhado);
+  if (!arquivo) return std::nullopt;
+
+  const std::uint64_t tamanho = EscolheTamanho(*arquivo, ctx, layout);
+  const std::uint64_t numero = ctx.reg.U16(layout.desl_numero);
+  std::vector<std::uint8_t> bytes(layout.bytes_lidos, 0);
+  std::size_t lidos = 0;
+  if (arquivo->Posiciona(numero * tamanho)) lidos = LeAteEncher(*arquivo, bytes);
+  arquivo->Fecha();
+
+  // Um registro que começa depois do fim ainda não existe (ou o número está errado): ler zeros
+  // daria, por exemplo, um estado de pré-autorização 0 que o registro nunca teve.
+  if (lidos == 0) return std::nullopt;
+  return RegistroExtensao(std::move(bytes));
+}
+
+std::string SemBrancosNasPontas(std::string_view texto) {
+  const auto inicio = texto.find_first_not_of(' ');
+  if (inicio == std::string_view::npos) return {};
+  const auto fim = texto.find_last_not_of(' ');
+  return std::string(texto.substr(inicio, fim - inicio + 1));
+}
+
+}  // namespace quiramo

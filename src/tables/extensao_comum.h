@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiramo {
+
+struct Contexto;
+
+// O passo comum dos leitores dos arquivos de extensão das redes (ext_MMDD.NNN): abrir
+// ctx.exec.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), escolher o
+// tamanho do registro, ir direto ao registro do log corrente, ler só ele e fechar. Nada fica
+// guardado entre chamadas: cada leitura vê o arquivo como ele está agora.
+
+// O cabeçalho das extensões com versão: só os primeiros 118 bytes interessam.
+//
+//   desl. tam. conteúdo
+//     0    9   data "DD/MM/AA" (dia nos caracteres 1-2, mês nos 4-5)
+//     9    5   versão ("0200")
+//    39    2   tamanho do registro (u16 little-endian; 0 = o padrão do leitor)
+namespace cabecalho_extensao {
+inline constexpr std::size_t kTamanho = 118;
+inline constexpr std::size_t data = 0;
+inline constexpr std::size_t kMaxData = 9;
+inline constexpr std::size_t versao = 9;
+inline constexpr std::size_t kMaxVersao = 5;
+inline constexpr std::size_t tam_registro = 39;
+inline constexpr std::string_view kVersaoAceita = "0200";
+}  // namespace cabecalho_extensao
+
+struct CabecalhoExtensao {
+  std::string data;
+  std::string versao;
+  std::uint16_t tam_registro = 0;
+};
+
+// Lê os campos do cabeçalho; bytes que faltam contam como zero.
+CabecalhoExtensao LeCabecalhoExtensao(std::span<const std::uint8_t> bytes);
+
+// O cabeçalho só vale para o dia do log (MMDD) e para a versão "0200"; um arquivo de outro dia
+// que ficou na pasta tem outro layout e não pode ditar o tamanho.
+bool CabecalhoValeParaDia(const CabecalhoExtensao& cabecalho, std::string_view mmdd);
+
+// Como cada leitor decide o tamanho do registro.
+enum class RegraCabecalho {
+  SemCabecalho,       // sempre o tamanho padrão
+  SoTamanho,          // o tamanho do cabeçalho, sem conferir data nem versão (CardSE)
+  DataDoLog,          // cabeçalho conferido com ctx.exec.DiaLog
+  DataDoNomeArquivo,  // cabeçalho conferido com os caracteres 5-8 do nome do arquivo
+};
+
+// O que um leitor precisa saber para achar e ler o seu registro.
+struct LayoutExtensao {
+  std::size_t tam_padrao;   // passo entre registros quando o cabeçalho não dá outro
+  std::size_t bytes_lidos;  // quantos bytes do início do registro são lidos
+  RegraCabecalho regra;
+  std::size_t desl_numero;  // onde está, no registro do log, o número (u16) do registro
+};
+
+// O tamanho do registro dado pelo cabeçalho quando ele vale, senão o padrão.
+std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCabecalho regra,
+                                    std::size_t tam_padrao, std::string_view mmdd);
+
+// Os bytes lidos de um registro de extensão. Um registro cortado pelo fim do arquivo tem os
+// bytes que faltam em zero: textos vazios e números 0, nunca restos de outro registro.
+class RegistroExtensao {
+ public:
+  explicit RegistroExtensao(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+  // Texto terminado em NUL a partir de `deslocamento`, no máximo `max_caracteres` (LeCampo).
+  std::string Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
+  std::uint8_t Byte(std::size_t deslocamento) const;
+  std::uint16_t U16(std::size_t deslocamento) const;
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Lê o registro de extensão do registro de log corrente. Vazio quando não há nome de arquivo,
+// quando o arquivo não abre ou quando o registro começa depois do fim do arquivo: nos três
+// casos não há registro de extensão e o leitor fica com os seus padrões.
+std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
+                                                   const LayoutExtensao& layout);
+
+// O texto sem brancos no começo e no fim.
+std::string SemBrancosNasPontas(std::string_view texto);
+
+}  // namespace quiramo
