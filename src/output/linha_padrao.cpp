@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "decoding/trata_arq_log.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
+#include "output/nsu_autorizador.h"
 #include "output/regras_linha.h"
 #include "output/texto_linha.h"
 
@@ -24,7 +24,6 @@ namespace {
 namespace p = padrao;
 
 constexpr std::uint8_t kRedeDataRede = 5;
-constexpr std::uint8_t kRedeNsuLongo = 21;
 // Os códigos de cancelamento, que levam o documento cancelado na coluna do parâmetro 4.
 constexpr std::array<std::uint8_t, 4> kCodigosCancelamento = {35, 54, 55, 58};
 
@@ -53,40 +52,6 @@ std::string DataDaLinha(const Contexto& ctx) {
   const std::string data = MontaDataTrn(ctx, d);
   if (!DataZerada(ctx, data)) return data;
   return MontaDataTrn(ctx, LeRegistro(ctx, p::data_local, 5));
-}
-
-std::string MaiusculasAparado(std::string_view texto) {
-  std::string resultado = Apara(texto);
-  for (char& c : resultado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return resultado;
-}
-
-enum class FormaNsu { Inalterada, Nove, Doze };
-
-// A largura da coluna 5: na linha de comando (fora do modo -CONFIG) o parâmetro 13 decide;
-// nos demais casos, Nsu_host_tam12.
-FormaNsu FormaNsuAutorizador(const Contexto& ctx) {
-  if (ctx.ParamCount() == 0 || MaiusculasAparado(ctx.ParamStr(2)) == "-CONFIG") {
-    return ctx.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;
-  }
-  const std::string parametro = ctx.ParamStr(13);
-  if (parametro.size() < 3) return FormaNsu::Inalterada;
-  if (parametro.size() > 3) return FormaNsu::Nove;
-  return parametro[2] == 'N' || parametro[2] == 'n' ? FormaNsu::Nove : FormaNsu::Doze;
-}
-
-std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string nsu) {
-  switch (FormaNsuAutorizador(ctx)) {
-    case FormaNsu::Inalterada:
-      return nsu;
-    case FormaNsu::Doze:
-      return CompletaComZeros(nsu, 12);
-    case FormaNsu::Nove:
-      break;
-  }
-  // A rede 21 grava à frente três dígitos que não são do NSU.
-  if (ctx.reg.Byte(p::cod_rede) == kRedeNsuLongo && nsu.size() > 8) nsu.erase(0, 3);
-  return CompletaComZeros(nsu, 9);
 }
 
 std::string AutorizacaoDaLinha(const Contexto& ctx, bool separadores) {
@@ -126,7 +91,8 @@ std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& respo
   using P = Preenchimento;
   const std::size_t largura_produto = ctx.config.AumentaTamNomeProduto == 1 ? 20 : 11;
   const std::string nsu_autorizador =
-      separadores ? c.nsu_autorizador.str() : NsuAutorizadorDeLarguraFixa(ctx, c.nsu_autorizador);
+      separadores ? c.nsu_autorizador.str()
+                  : NsuAutorizadorDeLarguraFixa(ctx, c.nsu_autorizador.str());
 
   std::vector<Coluna> colunas = {
       {c.empresa, E::Aspas, 8, P::ZerosEsquerda},

@@ -1,19 +1,60 @@
 #include "settings/dados_adicionais.h"
 
+#include <string>
+
 #include "app/contexto.h"
+#include "platform/arquivo_ini.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
-// A implementar.
-void LeArqDadosAdicionais(Contexto&) {}
-DadosAdicionais LeArquivoDadosAdicionais(Contexto&) {
-  return {};
+namespace {
+
+constexpr const char* kSecaoDados = "DadosAdicionais";
+
+std::string CaminhoConverte(const Contexto& ctx) {
+  return ctx.caminhos.DirConfig + CaminhoNativo("\\Converte.ini");
 }
-bool CriaArquivoDadosAdicionais(Contexto&, const DadosAdicionais&) {
-  return false;
+
+std::string SemBrancosNasPontas(const std::string& texto) {
+  const std::size_t inicio = texto.find_first_not_of(' ');
+  if (inicio == std::string::npos) return {};
+  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
-int LeAumentaTamNomeProduto(Contexto&) {
-  return 0;
+
+}  // namespace
+
+DadosAdicionais LeArquivoDadosAdicionais(Contexto& ctx) {
+  DadosAdicionais lista;
+  if (ProcuraArquivo("Converte.ini", ctx.caminhos.DirConfig).empty()) return lista;
+  // Vale a ordem das linhas no arquivo; os números depois do "=" não são lidos.
+  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ctx));
+  for (const std::string& linha : ini.LinhasSecao(kSecaoDados)) {
+    const std::string chave = SemBrancosNasPontas(linha.substr(0, linha.find('=')));
+    if (!chave.empty()) lista.push_back(chave);
+  }
+  return lista;
+}
+
+void LeArqDadosAdicionais(Contexto& ctx) {
+  ctx.dados_adicionais = LeArquivoDadosAdicionais(ctx);
+}
+
+bool CriaArquivoDadosAdicionais(Contexto& ctx, const DadosAdicionais& lista) {
+  // [ConfNomeProd] e as demais seções ficam como estão.
+  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ctx));
+  ini.RemoveSecao(kSecaoDados);
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    if (!lista[i].empty()) ini.GravaTexto(kSecaoDados, lista[i], std::to_string(i + 1));
+  }
+  return ini.Salva();
+}
+
+int LeAumentaTamNomeProduto(Contexto& ctx) {
+  const std::string caminho = ctx.caminhos.DirRaiz + CaminhoNativo("config\\Converte.ini");
+  if (!ArquivoExiste(caminho)) return 0;
+  return ArquivoIni::Carrega(caminho).LeInteiro("ConfNomeProd", "AumentaTamNomeProduto", 0);
 }
 
 }  // namespace quiramo

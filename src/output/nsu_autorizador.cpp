@@ -1,0 +1,52 @@
+#include "output/nsu_autorizador.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "app/contexto.h"
+#include "output/texto_linha.h"
+
+namespace quiramo {
+
+namespace {
+
+constexpr std::uint8_t kRedeNsuLongo = 21;
+
+enum class FormaNsu { Inalterada, Nove, Doze };
+
+std::string MaiusculasAparado(std::string_view texto) {
+  std::string resultado = Apara(texto);
+  for (char& c : resultado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return resultado;
+}
+
+FormaNsu FormaPeloParametro13(const std::string& parametro) {
+  if (parametro.size() < 3) return FormaNsu::Inalterada;
+  if (parametro.size() > 3) return FormaNsu::Nove;
+  return parametro[2] == 'N' || parametro[2] == 'n' ? FormaNsu::Nove : FormaNsu::Doze;
+}
+
+FormaNsu FormaNsuAutorizador(const Contexto& ctx) {
+  if (ctx.ParamCount() > 0 && MaiusculasAparado(ctx.ParamStr(2)) != "-CONFIG") {
+    return FormaPeloParametro13(ctx.ParamStr(13));
+  }
+  return ctx.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;
+}
+
+}  // namespace
+
+std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string_view nsu) {
+  switch (FormaNsuAutorizador(ctx)) {
+    case FormaNsu::Inalterada:
+      return std::string(nsu);
+    case FormaNsu::Doze:
+      return CompletaComZeros(nsu, 12);
+    case FormaNsu::Nove:
+      break;
+  }
+  // A rede 21 põe três dígitos à frente do NSU de 9.
+  if (ctx.reg.Byte(padrao::cod_rede) == kRedeNsuLongo && nsu.size() > 8) nsu.remove_prefix(3);
+  return CompletaComZeros(nsu, 9);
+}
+
+}  // namespace quiramo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+struct Contexto;
+
+// A coluna do NSU do autorizador na linha padrão de largura fixa. Na linha de comando (fora do
+// modo -CONFIG) o parâmetro 13 escolhe a largura: ausente ou curto deixa o valor como veio,
+// "N"/"n" no terceiro de três caracteres dá 9 dígitos, outro terceiro caractere 12, um
+// parâmetro mais longo 9. Nos demais casos Nsu_host_tam12 escolhe entre 12 e 9.
+std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string_view nsu);
+
+}  // namespace quiramo

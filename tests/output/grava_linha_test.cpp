@@ -1,0 +1,88 @@
+#include "output/grava_linha.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "output/linha_padrao.h"
+#include "output/saida_convertida.h"
+#include "platform/arquivos.h"
+
+namespace quiramo::teste {
+namespace {
+
+const std::string kMensagemFalha = "Problemas ao gravar no arquivo [";
+
+// O arquivo convertido é um atalho para /dev/full: toda gravação que chega ao disco falha. O
+// caminho de falha apaga o atalho, nunca o dispositivo.
+class DiscoCheio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
+    Contexto& ctx = saida.ctx;
+    ctx.exec.HandleArqConvertido.reset();
+    std::filesystem::remove(saida.caminho);
+    std::filesystem::create_symlink("/dev/full", saida.caminho);
+    ctx.exec.HandleArqConvertido = Arquivo::Cria(saida.caminho);
+    ASSERT_TRUE(ctx.exec.HandleArqConvertido.has_value());
+    ctx.exec.QtdeRegistros = 5;
+  }
+
+  void ConfereFalha() {
+    Contexto& ctx = saida.ctx;
+    ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
+    EXPECT_EQ(saida.teste.mensagens.mensagens[0].first, IconeMensagem::Erro);
+    EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
+    EXPECT_FALSE(std::filesystem::is_symlink(saida.caminho));
+    EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
+    EXPECT_EQ(ctx.exec.BytesLidos, 0u);
+    EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
+  }
+
+  SaidaConvertida saida;
+};
+
+TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivoEZeraAsContagens) {
+  // Mais do que qualquer buffer guarda: a falha aparece já na gravação.
+  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx, std::string(1 << 22, 'x')));
+  ConfereFalha();
+}
+
+TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
+  saida.ctx.reg = RegistroExemplo();
+  MontaLinha(saida.ctx);
+  saida.ctx.exec.QtdeRegistros = 5;
+  EXPECT_FALSE(FechaArquivoConvertido(saida.ctx));
+  ConfereFalha();
+}
+
+TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
+  SaidaConvertida saida;
+  Contexto& ctx = saida.ctx;
+  ctx.exec.HandleArqConvertido->Fecha();
+  ctx.exec.HandleArqConvertido.reset();
+  ctx.exec.QtdeRegistros = 3;
+  ctx.reg = RegistroExemplo();
+  MontaLinha(ctx);
+  ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
+  EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
+  EXPECT_FALSE(ArquivoExiste(saida.caminho));
+  EXPECT_EQ(ctx.exec.BytesLidos, 0u);
+  EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
+}
+
+TEST(GravaLinha, LinhasGravadasEmOrdemEFechamentoSemMensagem) {
+  SaidaConvertida saida;
+  Contexto& ctx = saida.ctx;
+  EXPECT_TRUE(GravaLinhaConvertida(ctx, "um\r\n"));
+  EXPECT_TRUE(GravaLinhaConvertida(ctx, "dois\r\n"));
+  EXPECT_TRUE(FechaArquivoConvertido(ctx));
+  EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
+  EXPECT_TRUE(FechaArquivoConvertido(ctx));  // nada aberto: nada a fazer
+  EXPECT_TRUE(saida.teste.mensagens.mensagens.empty());
+  EXPECT_EQ(LeArquivoInteiro(saida.caminho), "um\r\ndois\r\n");
+}
+
+}  // namespace
+}  // namespace quiramo::teste

@@ -1,0 +1,69 @@
+#include "output/texto_linha.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/servicos_falsos.h"
+
+namespace quiramo::teste {
+namespace {
+
+TEST(RemoveAcento, TrocaAsVinteEOitoLetrasDaTabela) {
+  EXPECT_EQ(RemoveAcento("\xe0\xe2\xea\xf4\xfb\xe3\xf5\xe1\xe9\xed\xf3\xfa\xe7\xfc"
+                         "\xc0\xc2\xca\xd4\xdb\xc3\xd5\xc1\xc9\xcd\xd3\xda\xc7\xdc"),
+            "aaeouaoaeioucuAAEOUAOAEIOUCU");
+  EXPECT_EQ(RemoveAcento("P\xe3o A\xe7\xfa"
+                         "car"),
+            "Pao Acucar");
+}
+
+TEST(RemoveAcento, LetrasForaDaTabelaFicam) {
+  // è, ì, ò, ù, î, ñ e È não estão na tabela.
+  const std::string fora = "\xe8\xec\xf2\xf9\xee\xf1\xc8 abc 123";
+  EXPECT_EQ(RemoveAcento(fora), fora);
+  EXPECT_EQ(RemoveAcento(""), "");
+}
+
+TEST(VerificaDadosAdicionais, OsSeisNomesExatos) {
+  ContextoTeste teste;
+  CamposTransacao& c = teste.ctx.campos;
+  c.doc_cancelamento = "DOC";
+  c.valor_saque = "SAQUE";
+  c.taxa_servico = "SERV";
+  c.taxa_embarque = "EMB";
+  c.terminal_logico = "TERM";
+  c.produtos_compra = "PROD";
+  const struct {
+    const char* nome;
+    const char* valor;
+  } casos[] = {
+      {"DocCancel", "DOC"},
+      {"ValorSaque", "SAQUE"},
+      {"TaxadeServi\xe7o", "SERV"},
+      {"TaxadeEmbarque", "EMB"},
+      {"TerminalL\xf3gico", "TERM"},
+      {"ProdutosdaCompra", "PROD"},
+      // Caixa, acento e brancos contam: nada disso é um dos seis nomes.
+      {"doccancel", ""},
+      {"TaxadeServico", ""},
+      {"Doc Cancel", ""},
+      {"", ""},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(VerificaDadosAdicionais(teste.ctx, caso.nome), caso.valor) << caso.nome;
+  }
+}
+
+TEST(CompletaColunas, ZerosAEsquerdaEBrancosADireitaCortandoOExcesso) {
+  EXPECT_EQ(CompletaComZeros("123", 6), "000123");
+  EXPECT_EQ(CompletaComZeros("", 4), "0000");
+  EXPECT_EQ(CompletaComZeros("1234567", 6), "123456");
+  EXPECT_EQ(CompletaComBrancos("AB", 4), "AB  ");
+  EXPECT_EQ(CompletaComBrancos("ABCDEF", 4), "ABCD");
+  EXPECT_EQ(Apara("  a b \t"), "a b");
+  EXPECT_EQ(Apara("   "), "");
+}
+
+}  // namespace
+}  // namespace quiramo::teste

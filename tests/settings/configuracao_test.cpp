@@ -1,0 +1,228 @@
+#include "settings/configuracao.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/arquivo_ini.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo::teste {
+namespace {
+
+constexpr const char* kArquivo = "config/Configuracao.ini";
+
+class ConfiguracaoTeste : public ::testing::Test {
+ protected:
+  ConfiguracaoTeste() : teste(inst), ctx(teste.ctx) {}
+
+  std::string Valor(const std::string& chave) {
+    return LeTextoIni(inst.Caminho(kArquivo), "Configuracao", chave, "<ausente>");
+  }
+
+  InstalacaoTeste inst;
+  ContextoTeste teste;
+  Contexto& ctx;
+};
+
+TEST_F(ConfiguracaoTeste, SemArquivoUsaOsPadroesEAvisaFalse) {
+  ctx.config.Empresa = "00000009";
+  ctx.config.HorarioAutomatico = "10:00:00";
+  ctx.config.IncluirCNPJ = true;
+  EXPECT_FALSE(LeArqConfiguracao(ctx));
+  EXPECT_EQ(ctx.config.PathArqDestino, inst.Raiz() + "lst");
+  EXPECT_TRUE(ctx.config.IncluirSeparadores);
+  EXPECT_TRUE(ctx.config.DesprezaRegInvalido);
+  EXPECT_EQ(ctx.config.HorarioAutomatico, "");
+  // O resto fica como estava.
+  EXPECT_EQ(ctx.config.Empresa, "00000009");
+  EXPECT_TRUE(ctx.config.IncluirCNPJ);
+  EXPECT_TRUE(teste.mensagens.mensagens.empty());
+}
+
+TEST_F(ConfiguracaoTeste, LeTodasAsChaves) {
+  inst.GravaIni(kArquivo,
+                "[Configuracao]\n"
+                "PathArqDestino=C:\\saida\\convertidos\n"
+                "IncluirSeparadores=1\n"
+                "Empresa=00000042\n"
+                "IncluirAnoLancamento=1\n"
+                "DesprezaRegInvalido=1\n"
+                "DataRedeLocal=1\n"
+                "IncluirRedeAutoriz=1\n"
+                "IncluirCNPJ=1\n"
+                "Nsu_host_tam12=1\n"
+                "GerarAutomaticamente=1\n"
+                "HorarioAutomatico=08:30:00\n"
+                "Rede_Especifica=265\n");
+  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  const Configuracao& c = ctx.config;
+  EXPECT_EQ(c.PathArqDestino, "C:\\saida\\convertidos");
+  EXPECT_EQ(c.Empresa, "00000042");
+  EXPECT_TRUE(c.IncluirSeparadores && c.IncluirAnoLancamento && c.DesprezaRegInvalido &&
+              c.IncluirRedeAutoriz && c.IncluirCNPJ && c.Nsu_host_tam12);
+  EXPECT_EQ(c.DataRedeLocal, 1);
+  EXPECT_TRUE(c.GerarAutomaticamente);
+  EXPECT_FALSE(c.GerarAutomaticamenteStone);
+  EXPECT_EQ(c.HorarioAutomatico, "08:30:00");
+  EXPECT_TRUE(c.ModoStone);
+  EXPECT_EQ(c.Rede_Especifica, "265");
+}
+
+TEST_F(ConfiguracaoTeste, SoOTextoExato1Liga) {
+  for (const char* valor : {"true", "01", "0", "", "sim", "2"}) {
+    inst.GravaIni(kArquivo, std::string("[Configuracao]\nIncluirSeparadores=") + valor +
+                                "\nDataRedeLocal=" + valor + "\nIncluirCNPJ=" + valor + "\n");
+    ctx.config.IncluirSeparadores = true;
+    ctx.config.DataRedeLocal = 1;
+    ctx.config.IncluirCNPJ = true;
+    ctx.config.Nsu_host_tam12 = true;  // chave ausente também desliga
+    EXPECT_TRUE(LeArqConfiguracao(ctx));
+    EXPECT_FALSE(ctx.config.IncluirSeparadores) << valor;
+    EXPECT_EQ(ctx.config.DataRedeLocal, 0) << valor;
+    EXPECT_FALSE(ctx.config.IncluirCNPJ) << valor;
+    EXPECT_FALSE(ctx.config.Nsu_host_tam12) << valor;
+  }
+}
+
+TEST_F(ConfiguracaoTeste, HorariosDosDoisAgendamentos) {
+  struct Caso {
+    const char* texto;
+    bool padrao;
+    bool stone;
+    const char* horario;
+  };
+  const Caso casos[] = {
+      {"GerarAutomaticamente=1\n", true, false, ""},
+      {"GerarAutomaticamente=0\nHorarioAutomatico=08:00:00\n", false, false, ""},
+      {"GerarAutomaticamente=1\nHorarioAutomatico=08:00:00\n"
+       "GerarAutomaticamenteStone=1\nHorarioAutomaticoStone=09:00:00\n",
+       true, true, "09:00:00"},
+      {"GerarAutomaticamente=1\nHorarioAutomatico=08:00:00\n"
+       "GerarAutomaticamenteStone=0\nHorarioAutomaticoStone=09:00:00\n",
+       true, false, "08:00:00"},
+  };
+  for (const Caso& caso : casos) {
+    inst.GravaIni(kArquivo, std::string("[Configuracao]\n") + caso.texto);
+    ctx.config.HorarioAutomatico = "07:00:00";
+    EXPECT_TRUE(LeArqConfiguracao(ctx));
+    EXPECT_EQ(ctx.config.GerarAutomaticamente, caso.padrao) << caso.texto;
+    EXPECT_EQ(ctx.config.GerarAutomaticamenteStone, caso.stone) << caso.texto;
+    EXPECT_EQ(ctx.config.HorarioAutomatico, caso.horario) << caso.texto;
+  }
+}
+
+TEST_F(ConfiguracaoTeste, RedeEspecificaVaziaDesligaStoneEGuardaOTextoAnterior) {
+  for (const char* texto : {"Rede_Especifica=\n", "Empresa=1\n"}) {
+    inst.GravaIni(kArquivo, std::string("[Configuracao]\n") + texto);
+    ctx.config.ModoStone = true;
+    ctx.config.Rede_Especifica = "265";
+    EXPECT_TRUE(LeArqConfiguracao(ctx));
+    EXPECT_FALSE(ctx.config.ModoStone) << texto;
+    EXPECT_EQ(ctx.config.Rede_Especifica, "265") << texto;
+  }
+}
+
+TEST_F(ConfiguracaoTeste, TextosCortadosA255MasOCaminhoDeSaidaInteiro) {
+  const std::string caminho = "C:\\" + std::string(300, 'p');
+  const std::string empresa(300, 'E');
+  inst.GravaIni(kArquivo,
+                "[Configuracao]\nPathArqDestino=" + caminho + "\nEmpresa=" + empresa + "\n");
+  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  EXPECT_EQ(ctx.config.PathArqDestino, caminho);
+  EXPECT_EQ(ctx.config.Empresa, empresa.substr(0, 255));
+}
+
+ValoresDialogoConfiguracao ValoresCompletos() {
+  ValoresDialogoConfiguracao v;
+  v.PathArqDestino =
+      "C:\\sa\xed"
+      "da";
+  v.IncluirSeparadores = true;
+  v.Empresa = "00000001";
+  v.IncluirAnoLancamento = false;
+  v.DesprezaRegInvalido = true;
+  v.DataRedeLocal = 1;
+  v.IncluirRedeAutoriz = false;
+  v.IncluirCNPJ = true;
+  v.Nsu_host_tam12 = false;
+  v.GerarAutomaticamente = true;
+  v.GerarAutomaticamenteStone = true;
+  v.Horario = "23:59:00";
+  v.RedeStone = true;
+  return v;
+}
+
+TEST_F(ConfiguracaoTeste, ArquivoNovoTemAsChavesNaOrdem) {
+  GravaArqConfiguracao(ctx, ValoresCompletos());
+  EXPECT_EQ(inst.Le(kArquivo),
+            "[Configuracao]\r\n"
+            "PathArqDestino=C:\\sa\xed"
+            "da\r\n"
+            "IncluirSeparadores=1\r\n"
+            "Empresa=00000001\r\n"
+            "IncluirAnoLancamento=0\r\n"
+            "DesprezaRegInvalido=1\r\n"
+            "DataRedeLocal=1\r\n"
+            "IncluirRedeAutoriz=0\r\n"
+            "IncluirCNPJ=1\r\n"
+            "Nsu_host_tam12=0\r\n"
+            "GerarAutomaticamente=1\r\n"
+            "HorarioAutomatico=23:59:00\r\n"
+            "GerarAutomaticamenteStone=1\r\n"
+            "HorarioAutomaticoStone=23:59:00\r\n"
+            "Rede_Especifica=265\r\n");
+  EXPECT_TRUE(ctx.config.PathArqDestino.empty());  // a gravação não mexe no estado
+}
+
+TEST_F(ConfiguracaoTeste, GravacaoGuardaOQueNaoEDoPrograma) {
+  inst.GravaIni(kArquivo,
+                "; configura\xe7\xe3o da loja\n"
+                "[Outra]\n"
+                "Nome=Jos\xe9\n"
+                "[Configuracao]\n"
+                "Empresa=00000099\n"
+                "ChaveDaLoja=Ol\xe1\n"
+                "GerarAutomaticamente=1\n"
+                "HorarioAutomatico=06:00:00\n"
+                "HorarioAutomaticoStone=06:00:00\n");
+  ValoresDialogoConfiguracao v = ValoresCompletos();
+  v.GerarAutomaticamente = false;
+  v.GerarAutomaticamenteStone = false;
+  v.RedeStone = false;
+  GravaArqConfiguracao(ctx, v);
+
+  const std::string texto = inst.Le(kArquivo);
+  EXPECT_TRUE(texto.starts_with("; configura\xe7\xe3o da loja\r\n[Outra]\r\nNome=Jos\xe9\r\n"))
+      << texto;
+  EXPECT_EQ(Valor("ChaveDaLoja"), "Ol\xe1");
+  EXPECT_EQ(Valor("Empresa"), "00000001");
+  EXPECT_EQ(Valor("GerarAutomaticamente"), "<ausente>");
+  EXPECT_EQ(Valor("HorarioAutomatico"), "<ausente>");
+  EXPECT_EQ(Valor("GerarAutomaticamenteStone"), "<ausente>");
+  EXPECT_EQ(Valor("HorarioAutomaticoStone"), "<ausente>");
+  EXPECT_EQ(Valor("Rede_Especifica"), "");
+  // A chave já existente fica no seu lugar, antes das que entraram depois.
+  EXPECT_LT(texto.find("Empresa="), texto.find("ChaveDaLoja="));
+  EXPECT_LT(texto.find("ChaveDaLoja="), texto.find("PathArqDestino="));
+}
+
+TEST_F(ConfiguracaoTeste, GravadoELidoDeVolta) {
+  GravaArqConfiguracao(ctx, ValoresCompletos());
+  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  const Configuracao& c = ctx.config;
+  EXPECT_EQ(c.PathArqDestino,
+            "C:\\sa\xed"
+            "da");
+  EXPECT_EQ(c.Empresa, "00000001");
+  EXPECT_TRUE(c.IncluirSeparadores && c.DesprezaRegInvalido && c.IncluirCNPJ);
+  EXPECT_FALSE(c.IncluirAnoLancamento || c.IncluirRedeAutoriz || c.Nsu_host_tam12);
+  EXPECT_EQ(c.DataRedeLocal, 1);
+  EXPECT_TRUE(c.GerarAutomaticamente && c.GerarAutomaticamenteStone);
+  EXPECT_EQ(c.HorarioAutomatico, "23:59:00");
+  EXPECT_TRUE(c.ModoStone);
+  EXPECT_EQ(c.Rede_Especifica, "265");
+}
+
+}  // namespace
+}  // namespace quiramo::teste
