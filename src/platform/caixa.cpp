@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/texto_cp1252.h"
+
 namespace quiramo {
 
 namespace {
@@ -19,7 +21,8 @@ constexpr ParCaixa kParesAvulsos[] = {
     {0x9F, 0xFF},  // Ÿ ÿ
 };
 
-constexpr unsigned char kMultiplicacao = 0xD7;  // × não tem minúscula
+constexpr unsigned char kMultiplicacao = 0xD7;  // × e ÷ estão nos blocos, mas não são letras
+constexpr unsigned char kDivisao = 0xF7;
 
 unsigned char MinusculaAscii(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
@@ -32,6 +35,15 @@ unsigned char MinusculaCp1252(unsigned char c) {
   if (c >= 0xC0 && c <= 0xDE && c != kMultiplicacao) return static_cast<unsigned char>(c + 0x20);
   for (const ParCaixa& par : kParesAvulsos) {
     if (c == par.maiuscula) return par.minuscula;
+  }
+  return c;
+}
+
+unsigned char MaiusculaCp1252(unsigned char c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+  if (c >= 0xE0 && c <= 0xFE && c != kDivisao) return static_cast<unsigned char>(c - 0x20);
+  for (const ParCaixa& par : kParesAvulsos) {
+    if (c == par.minuscula) return par.maiuscula;
   }
   return c;
 }
@@ -50,8 +62,8 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
 int ComparaSemCaixa(std::string_view a, std::string_view b) {
   const std::size_t comum = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < comum; ++i) {
-    const int ca = MinusculaCp1252(static_cast<unsigned char>(a[i]));
-    const int cb = MinusculaCp1252(static_cast<unsigned char>(b[i]));
+    const char32_t ca = PontoDeCodigoCp1252(MaiusculaCp1252(static_cast<unsigned char>(a[i])));
+    const char32_t cb = PontoDeCodigoCp1252(MaiusculaCp1252(static_cast<unsigned char>(b[i])));
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;

@@ -32,11 +32,6 @@ void AcrescentaUtf8(std::string& saida, char32_t cp) {
   }
 }
 
-char32_t PontoDeCodigo(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kFaixa80a9F[byte - 0x80];
-  return byte;
-}
-
 // O byte Windows-1252 de um ponto de código, ou o de substituição quando não há.
 char ByteCp1252(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
@@ -87,10 +82,15 @@ Decodificado DecodificaUtf8(std::string_view texto, std::size_t pos) {
 
 }  // namespace
 
+char32_t PontoDeCodigoCp1252(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kFaixa80a9F[byte - 0x80];
+  return byte;
+}
+
 std::string Cp1252ParaUtf8(std::string_view texto) {
   std::string saida;
   saida.reserve(texto.size() + texto.size() / 4);
-  for (char c : texto) AcrescentaUtf8(saida, PontoDeCodigo(static_cast<unsigned char>(c)));
+  for (char c : texto) AcrescentaUtf8(saida, PontoDeCodigoCp1252(static_cast<unsigned char>(c)));
   return saida;
 }
 

@@ -11,4 +11,7 @@ std::string Cp1252ParaUtf8(std::string_view texto);
 // Caracteres sem equivalente em Windows-1252 viram "?".
 std::string Utf8ParaCp1252(std::string_view texto);
 
+// O ponto de código Unicode de um byte Windows-1252.
+char32_t PontoDeCodigoCp1252(unsigned char byte);
+
 }  // namespace quiramo

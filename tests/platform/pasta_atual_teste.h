@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/arquivos.h"
+
+namespace quiramo::teste {
+
+// Troca a pasta atual do processo enquanto existe e volta para a anterior ao sair de cena,
+// para que um teste que depende da pasta atual não contamine os seguintes.
+class PastaAtualTrocada {
+ public:
+  explicit PastaAtualTrocada(const std::string& pasta) : anterior_(PastaAtual()) {
+    if (::chdir(pasta.c_str()) != 0) throw std::runtime_error("chdir falhou: " + pasta);
+  }
+  ~PastaAtualTrocada() {
+    if (::chdir(anterior_.c_str()) != 0) std::abort();
+  }
+  PastaAtualTrocada(const PastaAtualTrocada&) = delete;
+  PastaAtualTrocada& operator=(const PastaAtualTrocada&) = delete;
+
+ private:
+  std::string anterior_;
+};
+
+}  // namespace quiramo::teste
