@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "platform/arquivo_ini.h"
 #include "platform/caminhos.h"
@@ -35,10 +36,34 @@ static std::size_t ComprimentoAteNul(std::span<const std::uint8_t> campo) {
   return static_cast<std::size_t>(std::find(campo.begin(), campo.end(), 0) - campo.begin());
 }
 
+// Os 6 primeiros dígitos (o BIN) e os `finais` últimos ficam claros; o meio vira "*". Um número
+// que não tem mais que isso fica como está.
+static void MascaraMeio(std::span<std::uint8_t> campo, std::size_t finais) {
+  constexpr std::size_t kBin = 6;
+  const std::size_t comprimento = ComprimentoAteNul(campo);
+  if (comprimento <= kBin + finais) return;
+  std::fill(campo.begin() + kBin, campo.begin() + static_cast<std::ptrdiff_t>(comprimento - finais),
+            '*');
+}
+
 void MascaraCartaoLog(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg) {
   DesembaralhaCartao(campo, cfg);
-  const std::size_t comprimento = ComprimentoAteNul(campo);
-  if (comprimento > 10) std::fill(campo.begin() + 6, campo.begin() + (comprimento - 4), '*');
+  MascaraMeio(campo, 4);
+}
+
+bool BlocoFinalValido(int bloco_final) {
+  return bloco_final >= 4 && bloco_final <= 6;
+}
+
+void MascaraCartaoBlocoFinal(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg,
+                             int bloco_final) {
+  constexpr std::string_view kBinLiberado = "407800";
+  DesembaralhaCartao(campo, cfg);
+  const bool liberado = campo.size() >= kBinLiberado.size() &&
+                        std::equal(kBinLiberado.begin(), kBinLiberado.end(), campo.begin());
+  // O campo já está claro: só a máscara, sem desembaralhar uma segunda vez.
+  const int finais = liberado && BlocoFinalValido(bloco_final) ? bloco_final : 4;
+  MascaraMeio(campo, static_cast<std::size_t>(finais));
 }
 
 void LeConfigEmbaralhamento(Contexto& ctx) {

@@ -1,25 +1,196 @@
 #include "decoding/formatacao.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
 #include "app/contexto.h"
+#include "decoding/le_campo.h"
+#include "decoding/validadores.h"
+#include "logs/acesso_log.h"
+#include "platform/arquivo_ini.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
+#include "tables/status.h"
 
 namespace quiramo {
 
-// A implementar.
+namespace {
+
+namespace p = padrao;
+
+int CodRede(const Contexto& ctx) {
+  return ctx.reg.Byte(p::cod_rede);
+}
+int CodRedeExt(const Contexto& ctx) {
+  return ctx.reg.I16(p::cod_rede_ext);
+}
+
+// Os grupos de milhar da parte inteira, contados da direita.
+std::string ComMilhares(std::string_view inteiro) {
+  std::string resultado;
+  for (std::size_t i = 0; i < inteiro.size(); ++i) {
+    if (i > 0 && (inteiro.size() - i) % 3 == 0) resultado += '.';
+    resultado += inteiro[i];
+  }
+  return resultado;
+}
+
+// O CNPJ ocupa os bytes 610 a 624 do arquivo da empresa; o resto do arquivo não interessa.
+constexpr std::size_t kInicioCnpj = 610;
+constexpr std::size_t kTamAreaCnpj = 15;
+constexpr std::size_t kBytesLidosEmpresa = kInicioCnpj + kTamAreaCnpj;
+constexpr std::size_t kTamCnpj = 14;
+
+std::string AreaCnpj(const std::string& caminho) {
+  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
+  if (!arquivo) return {};
+  std::array<std::uint8_t, kBytesLidosEmpresa> bytes{};
+  const std::size_t lidos = LeBlocoInteiro(*arquivo, bytes);
+  arquivo->Fecha();
+  if (lidos == 0) return {};
+  // Os bytes além do fim de um arquivo curto contam como brancos.
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(lidos), bytes.end(), ' ');
+  return std::string(bytes.begin() + kInicioCnpj, bytes.end());
+}
+
+std::string AparaControles(std::string_view texto) {
+  const auto util = [](char c) { return static_cast<unsigned char>(c) > 32; };
+  const auto inicio = std::find_if(texto.begin(), texto.end(), util);
+  const auto fim = std::find_if(texto.rbegin(), texto.rend(), util).base();
+  return inicio < fim ? std::string(inicio, fim) : std::string();
+}
+
+std::string LeCnpjDoArquivo(const std::string& caminho) {
+  std::string cnpj = AparaControles(AreaCnpj(caminho));
+  if (cnpj.empty()) return {};
+  if (cnpj.size() < kTamCnpj) cnpj.insert(0, kTamCnpj - cnpj.size(), '0');
+  return cnpj.substr(0, kTamCnpj);
+}
+
+// Na rede estendida 275 o cartão vem só com o que a rede deixa ver; a coluna esconde o meio.
+constexpr int kRedeExtCartaoCurto = 275;
+
+std::string MascaraCartaoCurto(std::string texto) {
+  const std::size_t n = texto.size();
+  if (n >= 6 && n <= 8) {
+    std::fill(texto.begin() + 3, texto.end() - 2, '*');
+  } else if (n > 8) {
+    std::fill_n(texto.begin() + 3, n - 8, '*');
+  }
+  return texto;
+}
+
+// As redes 5 e 8 mandam o cartão aberto nas compras de crédito (códigos 48 a 63); a coluna o
+// mascara de novo para que ele nunca saia claro.
+bool PedeSegundaMascara(const Contexto& ctx, const std::string& texto) {
+  const int rede = CodRede(ctx);
+  const int trn = ctx.reg.Byte(p::cod_trn);
+  return !texto.empty() && texto.front() != '-' && texto.size() > 10 && (rede == 8 || rede == 5) &&
+         (trn >> 4) == 3;
+}
+
+// As redes 219 e 221 gravam no campo do cartão um texto que não é número.
+bool CartaoSemConferencia(const Contexto& ctx) {
+  const int rede = CodRede(ctx);
+  return rede == 221 || rede == 219;
+}
+
+constexpr std::size_t kMaxCartao = 46;
+constexpr std::size_t kLarguraCartao = 19;
+
+}  // namespace
+
 std::string FormataValor(std::string_view centavos) {
-  return {};
+  if (centavos.empty()) return {};
+  std::string digitos = RetiraPontuacao(centavos);
+  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+  switch (digitos.size()) {
+    case 0:
+      return {};
+    case 1:
+      return "0,0" + digitos;
+    case 2:
+      return "0," + digitos;
+    default: {
+      const std::size_t inteiros = digitos.size() - 2;
+      return ComMilhares(std::string_view(digitos).substr(0, inteiros)) + "," +
+             digitos.substr(inteiros);
+    }
+  }
 }
+
 std::string RetiraPontuacao(std::string_view texto) {
-  return {};
+  std::string resultado;
+  std::copy_if(texto.begin(), texto.end(), std::back_inserter(resultado),
+               [](char c) { return c != '.' && c != ','; });
+  return resultado;
 }
+
 std::string ExtraiResposta(Contexto& ctx) {
-  return {};
+  TrataStatus(ctx);
+  const auto bytes = ctx.reg.Bytes();
+  if (CodRede(ctx) == 125) return LeCampo(bytes, p::cod_resposta, 3);
+  if (CodRedeExt(ctx) == 296) {
+    std::string resposta = LeCampo(bytes, p::cod_resposta, 3);
+    return resposta.size() == 2 ? "0" + resposta : resposta;
+  }
+  const std::string resposta = LeCampo(bytes, p::cod_resposta, 2);
+  return resposta.empty() ? std::string(3, ' ') : "0" + resposta;
 }
-void ExtraiCnpj(Contexto& ctx) {}
+
+void ExtraiCnpj(Contexto& ctx) {
+  ctx.campos.cnpj.clear();
+  const std::string& empresa = ctx.campos.empresa.str();
+  auto& cache = ctx.exec.CnpjPorEmpresa;
+  auto achado = cache.find(empresa);
+  if (achado == cache.end()) {
+    // O arquivo da empresa não muda durante um pedido: lê-lo uma vez por empresa poupa uma
+    // abertura de arquivo a cada linha. Um arquivo que falta também fica guardado (vazio).
+    const std::string caminho = ctx.caminhos.DirConfig + CaminhoNativo("\\") + empresa + ".cnf";
+    const std::string cnpj = ArquivoExiste(caminho) ? LeCnpjDoArquivo(caminho) : std::string();
+    achado = cache.emplace(empresa, cnpj).first;
+  }
+  ctx.campos.cnpj = achado->second;
+}
+
 bool ExtraiCartao(Contexto& ctx) {
-  return false;
+  auto& campos = ctx.campos;
+  campos.cartao.clear();
+  campos.cartao_lido.clear();
+  campos.cartao_linha.clear();
+  bool valido = true;
+  const auto bytes = ctx.reg.Bytes();
+
+  std::string texto;
+  if (CodRedeExt(ctx) == kRedeExtCartaoCurto) {
+    texto = LeCampo(bytes, p::num_cartao, kMaxCartao);
+    if (texto.empty()) return true;
+    texto = MascaraCartaoCurto(texto);
+  } else {
+    // Um "B" à frente do número marca a trilha lida da tarja; o número começa no byte seguinte.
+    const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
+    texto = LeCampo(bytes, inicio, kMaxCartao);
+    campos.cartao_lido = texto;
+    if (!CartaoSemConferencia(ctx) && !SoDigitosOuAsterisco(texto)) {
+      texto = kMarcaInvalidoLonga;
+      valido = false;
+    }
+    if (PedeSegundaMascara(ctx, texto)) std::fill(texto.begin() + 6, texto.end() - 4, '*');
+  }
+
+  campos.cartao = texto;
+  if (texto.size() < kLarguraCartao) texto.insert(0, kLarguraCartao - texto.size(), ' ');
+  campos.cartao_linha = texto;
+  return valido;
 }
+
 bool LiberaMascaraClubCard(Contexto& ctx) {
-  return false;
+  const std::string caminho = ctx.caminhos.DirConfig + CaminhoNativo("\\KavorLiberacao.ini");
+  if (!ArquivoExiste(caminho)) return false;
+  return LeTextoIni(caminho, "ConsultaCartao", "23", "") == "1";
 }
 
 }  // namespace quiramo

@@ -1,23 +1,111 @@
 #include "logs/acesso_log.h"
 
+#include <exception>
+
 #include "app/contexto.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
-// A implementar.
+namespace {
+
+// O servidor TEF pode estar com o log preso por um instante: três tentativas, dois segundos
+// entre elas.
+constexpr int kTentativasAbertura = 3;
+constexpr int kEsperaEntreTentativasMs = 2000;
+constexpr std::size_t kTamNomeDiaLog = 8;  // "log_" + MMDD
+
+std::string MensagemAcesso(const std::string& caminho) {
+  return "Problemas ao acessar o arquivo [" + caminho + "].";
+}
+
+// Os logs são do servidor TEF, que pode estar gravando neles agora: só leitura, compartilhado.
+std::optional<Arquivo> AbreLogCompartilhado(const std::string& caminho) {
+  return Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
+}
+
+// A extensão com três dígitos e zeros à esquerda: 45 dá "045".
+std::string CaminhoLogNumerado(const std::string& log_atual, int numero) {
+  std::string digitos = std::to_string(numero);
+  if (digitos.size() < 3) digitos.insert(0, 3 - digitos.size(), '0');
+  return PastaDe(log_atual) + kSeparador + NomeDe(log_atual).substr(0, kTamNomeDiaLog) + "." +
+         digitos;
+}
+
+}  // namespace
+
+std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco) {
+  std::size_t lidos = 0;
+  while (lidos < bloco.size()) {
+    const std::size_t n = arquivo.Le(bloco.data() + lidos, bloco.size() - lidos);
+    if (n == 0) break;
+    lidos += n;
+  }
+  return lidos;
+}
+
+void FechaArqDeLog(Contexto& ctx) {
+  auto& handle = ctx.exec.HandleArqLog;
+  if (handle) handle->Fecha();
+  handle.reset();
+}
+
 bool AbreArqDeLog(Contexto& ctx) {
+  auto& exec = ctx.exec;
+  for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
+    exec.TamRegistro = padrao::kTamRegistro;
+    exec.BytesLidos = 0;
+    exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
+    if (!exec.HandleArqLog) {
+      ctx.servicos.relogio.Espera(kEsperaEntreTentativasMs);
+      continue;
+    }
+    // O cabeçalho fica no registro corrente. Um log de versão diferente de "020" é convertido
+    // do mesmo jeito: a versão não decide nada.
+    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, ctx.reg.Bytes());
+    return true;
+  }
+  ctx.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
   return false;
 }
+
 bool AbreArqDeLogStone(Contexto& ctx) {
-  return false;
+  auto& exec = ctx.exec;
+  try {
+    exec.TamRegistro = stone::kTamRegistro;
+    exec.TamArqLog = TamanhoDoArquivo(exec.ArqLogAtual).value_or(0);
+    exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
+  } catch (const std::exception&) {
+    exec.HandleArqLog.reset();
+    ctx.Mostra(IconeMensagem::Nenhum, MensagemAcesso(exec.ArqLogAtual));
+    return false;
+  }
+  if (!exec.HandleArqLog) return false;
+  exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, ctx.reg_stone.Bytes());
+  return true;
 }
+
 bool VerificaTamLogPadrao(Contexto& ctx, int numero) {
-  return false;
+  auto log = AbreLogCompartilhado(CaminhoLogNumerado(ctx.exec.ArqLogAtual, numero));
+  if (!log) return false;
+  const auto tamanho = log->Tamanho();
+  log->Fecha();
+  return tamanho && *tamanho % padrao::kTamRegistro == 0;
 }
+
 std::optional<std::uint64_t> TamArquivo(const std::string& caminho) {
-  return std::nullopt;
+  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Exclusivo);
+  if (!arquivo) return std::nullopt;
+  const auto tamanho = arquivo->Tamanho();
+  arquivo->Fecha();
+  return tamanho;
 }
+
 bool VerificarSeArqAberto(const std::string& caminho) {
+  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Exclusivo);
+  if (!arquivo) return true;
+  arquivo->Fecha();
   return false;
 }
 

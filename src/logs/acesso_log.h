@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace quiramo {
 
 struct Contexto;
+class Arquivo;
 
 // Abertura e tamanho dos logs.
 
@@ -20,5 +23,23 @@ bool VerificaTamLogPadrao(Contexto& ctx, int numero);
 std::optional<std::uint64_t> TamArquivo(const std::string& caminho);
 // true quando o arquivo não abre exclusivo (está aberto ou não existe).
 bool VerificarSeArqAberto(const std::string& caminho);
+
+// Lê da posição atual até encher `bloco` ou chegar ao fim do arquivo; devolve quantos bytes
+// leu (menos que o tamanho do bloco só no fim do arquivo ou num erro de leitura).
+std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco);
+// Fecha ctx.exec.HandleArqLog, quando aberto; um erro ao fechar é ignorado (o log só foi lido).
+void FechaArqDeLog(Contexto& ctx);
+
+// Fecha o log corrente ao sair do escopo, também quando a decodificação lança um erro.
+class FechaLogAoSair {
+ public:
+  explicit FechaLogAoSair(Contexto& ctx) : ctx_(ctx) {}
+  ~FechaLogAoSair() { FechaArqDeLog(ctx_); }
+  FechaLogAoSair(const FechaLogAoSair&) = delete;
+  FechaLogAoSair& operator=(const FechaLogAoSair&) = delete;
+
+ private:
+  Contexto& ctx_;
+};
 
 }  // namespace quiramo

@@ -1,16 +1,79 @@
 #include "logs/caminhos_instalacao.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 #include "app/contexto.h"
+#include "decoding/le_campo.h"
+#include "logs/acesso_log.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
-// A implementar.
-std::string ExtraiDirRaiz(const std::string& caminho) {
-  return caminho;
+namespace {
+
+// A pasta sem o separador final, a não ser quando ele é o único (a raiz): da raiz não há
+// pasta-mãe, e a instalação fica nela mesma.
+std::string SemSeparadorFinal(std::string pasta) {
+  if (pasta.size() > 1 && pasta.back() == kSeparador &&
+      pasta.find(kSeparador) != pasta.size() - 1) {
+    pasta.pop_back();
+  }
+  return pasta;
 }
-void DefineCaminhos(Contexto&, const std::string&) {}
-bool LeComunicCnf(Contexto&) {
-  return false;
+
+// COMUNIC.cnf: um cabeçalho de 2 bytes e registros de 130 bytes; o registro de tipo 5 traz,
+// a partir do byte 2, o código de comunicação da instalação.
+constexpr std::size_t kTamCabecalhoComunic = 2;
+constexpr std::size_t kTamRegistroComunic = 130;
+constexpr std::size_t kTamTipoComunic = 2;
+constexpr std::uint16_t kTipoIdComunic = 5;
+constexpr std::size_t kMaxIdComunic = 5;
+
+}  // namespace
+
+std::string ExtraiDirRaiz(const std::string& caminho) {
+  const std::size_t ultimo = caminho.rfind(kSeparador);
+  return ultimo == std::string::npos ? std::string() : caminho.substr(0, ultimo + 1);
+}
+
+void DefineCaminhos(Contexto& ctx, const std::string& pasta_atual) {
+  CaminhosInstalacao& c = ctx.caminhos;
+  c.DirRaiz = ExtraiDirRaiz(SemSeparadorFinal(pasta_atual));
+  c.DirConfig = c.DirRaiz + "config";
+  c.ArqComunic = c.DirConfig + CaminhoNativo("\\COMUNIC.cnf");
+  c.PastaLog = c.DirRaiz + "log";
+  c.PastaLogAno = c.DirRaiz + "LOG";
+  c.PastaEmpresas = c.DirRaiz + CaminhoNativo("Log\\empresas\\");
+  c.PastaEmpresasAno = CaminhoNativo("\\kavor\\log\\empresas");
+}
+
+bool LeComunicCnf(Contexto& ctx) {
+  const std::string& caminho = ctx.caminhos.ArqComunic;
+  if (!ArquivoExiste(caminho)) return false;
+  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
+  if (!arquivo) return false;
+
+  std::array<std::uint8_t, kTamCabecalhoComunic> cabecalho{};
+  LeBlocoInteiro(*arquivo, cabecalho);
+  std::array<std::uint8_t, kTamRegistroComunic> bloco{};
+  for (;;) {
+    bloco.fill(0);
+    const std::size_t lidos = LeBlocoInteiro(*arquivo, bloco);
+    if (lidos < kTamTipoComunic) break;
+    // Um bloco final incompleto vale pelos bytes que tem: o texto nunca vem do bloco anterior.
+    const std::span<const std::uint8_t> registro(bloco.data(), lidos);
+    const std::uint16_t tipo = static_cast<std::uint16_t>(bloco[0] | (bloco[1] << 8));
+    if (tipo == kTipoIdComunic) {
+      ctx.campos.id_comunic = LeCampo(registro, kTamTipoComunic, kMaxIdComunic);
+    }
+    if (lidos < bloco.size()) break;
+  }
+  arquivo->Fecha();
+  return true;
 }
 
 }  // namespace quiramo

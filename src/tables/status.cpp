@@ -1,11 +1,96 @@
 #include "tables/status.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/contexto.h"
+#include "decoding/le_campo.h"
 
 namespace quiramo {
 
-// A implementar.
-void TrataStatus(Contexto& ctx) {}
-void TrataStatusStone(Contexto& ctx) {}
+namespace {
+
+// Nomes de status por código, na ordem dos códigos. nullptr: o layout não tem nome para o
+// código. O código 4 (concluída pelo autorizador) depende da resposta e fica fora da tabela.
+struct NomeStatus {
+  int codigo;
+  const char* padrao;
+  const char* stone;
+};
+constexpr NomeStatus kNomesStatus[] = {
+    {1, "ESP.RESP", "PENDHOST"},   {2, "PENDENTE", "PENDENTE"},   {5, "CANC.TIM", "CANC.TIM"},
+    {6, "CANC.PDV", "CANC.PDV"},   {7, nullptr, "CANCHOST"},      {8, nullptr, "CANCLOJA"},
+    {9, nullptr, "CANCCONEX"},     {87, "AGRCONFH", "AGRCONFH"},  {88, "ARCONFHL", "ARCONFHL"},
+    {89, "AGRDESFH", "AGRDESFH"},  {90, "ARDESFHL", "ARDESFHL"},  {91, "ARDESFHT", "ARDESFHT"},
+    {92, "AJUCONFH", "AJUCONFH"},  {93, "AJCONFHL", "AJCONFHL"},  {94, "AJUDESFH", "AJUDESFH"},
+    {95, "AJDESFHL", "AJDESFHL"},  {96, "AJDESFHT", "AJDESFHT"},  {132, "EFET.LOC", "EFET.LOC"},
+    {133, nullptr, "CANC.PRC"},    {134, "CANC.LOC", "CANC.LOC"}, {135, "CANC.TRN", "CANC.TRN"},
+    {136, nullptr, "CANCAUTO"},    {137, "CANC.ELT", nullptr},    {148, "EFET.ADM", "EFET.ADM"},
+    {150, "CANC.ADM", "CANC.ADM"}, {170, nullptr, "CONSULTD"},
+};
+
+constexpr int kStatusConcluida = 4;
+constexpr std::size_t kLarguraStatusPadrao = 9;
+constexpr const char* kEfetuada = "EFETUADA";
+constexpr const char* kNegada = "NEGADA";
+
+const NomeStatus* LinhaDoCodigo(int codigo) {
+  const auto linha = std::find_if(std::begin(kNomesStatus), std::end(kNomesStatus),
+                                  [&](const NomeStatus& l) { return l.codigo == codigo; });
+  return linha == std::end(kNomesStatus) ? nullptr : linha;
+}
+
+// As redes 125 e 296 respondem com três caracteres; as outras com dois, que ganham um "0" à
+// frente para compararem com os códigos de três.
+std::string RespostaPadrao(const Contexto& ctx) {
+  const auto bytes = ctx.reg.Bytes();
+  if (ctx.reg.Byte(padrao::cod_rede) == 125 || ctx.reg.I16(padrao::cod_rede_ext) == 296) {
+    return LeCampo(bytes, padrao::cod_resposta, 3);
+  }
+  const std::string resposta = LeCampo(bytes, padrao::cod_resposta, 2);
+  return resposta.empty() ? resposta : "0" + resposta;
+}
+
+std::string NomeConcluidaPadrao(const std::string& resposta) {
+  constexpr const char* kRespostasAprovadas[] = {"000", "0P1", "0P8"};
+  const bool aprovada = std::find(std::begin(kRespostasAprovadas), std::end(kRespostasAprovadas),
+                                  resposta) != std::end(kRespostasAprovadas);
+  return aprovada ? kEfetuada : kNegada;
+}
+
+std::string NomeConcluidaStone(const std::string& resposta) {
+  if (resposta == "12") return "INV\xc1LIDA";
+  return resposta == "00" ? kEfetuada : kNegada;
+}
+
+}  // namespace
+
+void TrataStatus(Contexto& ctx) {
+  const std::string resposta = RespostaPadrao(ctx);
+  ctx.campos.status_trn.clear();
+  const int codigo = ctx.reg.Byte(padrao::cod_status);
+  std::string nome;
+  if (codigo == kStatusConcluida) {
+    nome = NomeConcluidaPadrao(resposta);
+  } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->padrao) {
+    nome = linha->padrao;
+  }
+  // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
+  nome.resize(kLarguraStatusPadrao, ' ');
+  ctx.campos.status_trn = nome;
+}
+
+void TrataStatusStone(Contexto& ctx) {
+  ctx.campos.status_trn.clear();
+  const std::string resposta = LeCampo(ctx.reg_stone.Bytes(), stone::st_resposta, 3);
+  const int codigo = ctx.reg_stone.Byte(stone::st_cod_status);
+  if (codigo == kStatusConcluida) {
+    ctx.campos.status_trn = NomeConcluidaStone(resposta);
+  } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->stone) {
+    ctx.campos.status_trn = linha->stone;
+  } else {
+    ctx.campos.status_trn = "INDEFINIDA";
+  }
+}
 
 }  // namespace quiramo

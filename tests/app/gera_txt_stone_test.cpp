@@ -1,0 +1,126 @@
+#include "app/gera_txt_stone.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decoding/le_campo.h"
+#include "platform/arquivos.h"
+#include "support/instalacao.h"
+#include "support/registros.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo {
+namespace {
+
+using teste::ContextoTeste;
+using teste::InstalacaoTeste;
+using teste::RegistroStone;
+
+constexpr const char* kLog = "log/log_0914.265";
+
+class GeraTxtStoneTeste : public ::testing::Test {
+ protected:
+  GeraTxtStoneTeste() {
+    auto& exec = t->exec;
+    t->config.ModoStone = true;
+    t->config.IncluirSeparadores = true;
+    exec.ArqLogAtual = inst.Caminho(kLog);
+    exec.DiaLog = "0914";
+    exec.DataMovimento = "14/09/2026";
+    inst.CriaPasta("lst");
+    exec.ArqConvertido = inst.Caminho("lst/log_Stone_0914.txt");
+    exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+  }
+
+  void GravaLog(const std::vector<RegistroLogStone>& registros) {
+    inst.GravaLogStone(kLog, registros);
+  }
+
+  std::vector<std::string> Linhas() {
+    auto& handle = t->exec.HandleArqConvertido;
+    if (handle) handle->Fecha();
+    handle.reset();
+    const std::string texto = teste::LeArquivoInteiro(t->exec.ArqConvertido);
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find("\r\n", inicio)) != std::string::npos;
+         inicio = fim + 2) {
+      linhas.push_back(texto.substr(inicio, fim - inicio));
+    }
+    EXPECT_EQ(inicio, texto.size()) << "linha sem CRLF no fim";
+    return linhas;
+  }
+
+  bool LogFechado() const {
+    return !t.ctx.exec.HandleArqLog.has_value() &&
+           Arquivo::AbreLeitura(t.ctx.exec.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
+  }
+
+  InstalacaoTeste inst;
+  ContextoTeste t{inst};
+};
+
+TEST_F(GeraTxtStoneTeste, LogSoComCabecalhoDaFalso) {
+  GravaLog({});
+  EXPECT_FALSE(Gera_txt_Stone(*t));
+  EXPECT_TRUE(Linhas().empty());
+  EXPECT_TRUE(LogFechado());
+}
+
+TEST_F(GeraTxtStoneTeste, CabecalhoEDoisRegistrosAceitosDaCerto) {
+  GravaLog({RegistroStone().st_nsu_tef("000001"), RegistroStone().st_nsu_tef("000002")});
+  EXPECT_TRUE(Gera_txt_Stone(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_EQ(Linhas().size(), 2u);
+  ASSERT_FALSE(t.progresso.posicoes.empty());
+  EXPECT_EQ(t.progresso.posicoes.back(), 100);
+  EXPECT_TRUE(LogFechado());
+}
+
+TEST_F(GeraTxtStoneTeste, CodigosUmEDoisNaoViramLinhaNemContam) {
+  GravaLog({RegistroStone().st_cod_trn(2), RegistroStone().st_cod_trn(1), RegistroStone()});
+  EXPECT_FALSE(Gera_txt_Stone(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 1);
+  EXPECT_EQ(Linhas().size(), 1u);
+}
+
+TEST_F(GeraTxtStoneTeste, CartaoSempreMascarado) {
+  GravaLog({RegistroStone().cartao("4111111111111111"),
+            RegistroStone().st_cartao_bruto("5555666677778888")});
+  EXPECT_TRUE(Gera_txt_Stone(*t));
+  EXPECT_EQ(LeCampo(t->reg_stone.Bytes(), stone::st_cartao, stone::kTamCartao), "555566******8888");
+  const auto linhas = Linhas();
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_NE(linhas[0].find("411111******1111"), std::string::npos) << linhas[0];
+  EXPECT_NE(linhas[1].find("555566******8888"), std::string::npos) << linhas[1];
+}
+
+TEST_F(GeraTxtStoneTeste, RegistroIncompletoNoFimNaoEConvertido) {
+  GravaLog({RegistroStone(), RegistroStone()});
+  const RegistroLogStone parcial = RegistroStone().st_cartao_bruto("5555666677778888");
+  inst.GravaArquivo(
+      kLog, inst.Le(kLog) + std::string(reinterpret_cast<const char*>(parcial.bytes.data()), 300));
+  EXPECT_TRUE(Gera_txt_Stone(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  const auto linhas = Linhas();
+  EXPECT_EQ(linhas.size(), 2u);
+  for (const auto& linha : linhas) EXPECT_EQ(linha.find("5555666677778888"), std::string::npos);
+  EXPECT_TRUE(LogFechado());
+}
+
+TEST_F(GeraTxtStoneTeste, LogAusenteDaFalsoSemAviso) {
+  EXPECT_FALSE(Gera_txt_Stone(*t));
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
+}
+
+TEST_F(GeraTxtStoneTeste, CarregaALarguraDoNomeDoProduto) {
+  inst.GravaIni("config/Converte.ini", "[ConfNomeProd]\nAumentaTamNomeProduto=1\n");
+  GravaLog({});
+  Gera_txt_Stone(*t);
+  EXPECT_EQ(t->config.AumentaTamNomeProduto, 1);
+}
+
+}  // namespace
+}  // namespace quiramo

@@ -1,0 +1,318 @@
+#include "app/gera_txt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/erro_conversao.h"
+#include "decoding/le_campo.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
+#include "support/instalacao.h"
+#include "support/registros.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo {
+namespace {
+
+using teste::ContextoTeste;
+using teste::InstalacaoTeste;
+using teste::RegistroPadrao;
+
+constexpr const char* kLog = "log/log_0914.dat";
+
+// Uma instalação com o log do dia 14/09 na pasta principal e o arquivo convertido aberto, como o
+// condutor deixa tudo antes de chamar a execução.
+class GeraTxtTeste : public ::testing::Test {
+ protected:
+  GeraTxtTeste() {
+    auto& exec = t->exec;
+    exec.ArqLogAtual = inst.Caminho(kLog);
+    exec.MascaraLog = t->caminhos.PastaLog + kSeparador + "log_0914.*";
+    exec.LogNaPastaPrincipal = true;
+    exec.DiaLog = "0914";
+    exec.DataMovimento = "14/09/2026";
+    t->config.IncluirSeparadores = true;
+    inst.CriaPasta("lst");
+    exec.ArqConvertido = inst.Caminho("lst/log_0914.txt");
+    exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+  }
+
+  void GravaLog(const std::vector<RegistroLog>& registros, std::string_view versao = "020") {
+    inst.GravaLogPadrao(kLog, registros, versao);
+  }
+  void AcrescentaAoLog(std::string_view bytes) {
+    inst.GravaArquivo(kLog, inst.Le(kLog) + std::string(bytes));
+  }
+
+  // As linhas gravadas no arquivo convertido (fecha o arquivo).
+  std::vector<std::string> Linhas() {
+    auto& handle = t->exec.HandleArqConvertido;
+    if (handle) handle->Fecha();
+    handle.reset();
+    const std::string texto = teste::LeArquivoInteiro(t->exec.ArqConvertido);
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find("\r\n", inicio)) != std::string::npos;
+         inicio = fim + 2) {
+      linhas.push_back(texto.substr(inicio, fim - inicio));
+    }
+    EXPECT_EQ(inicio, texto.size()) << "linha sem CRLF no fim";
+    return linhas;
+  }
+
+  std::string CartaoNoRegistro() const {
+    return LeCampo(t.ctx.reg.Bytes(), padrao::num_cartao, padrao::kTamNumCartao);
+  }
+
+  bool LogFechado() const {
+    return !t.ctx.exec.HandleArqLog.has_value() &&
+           Arquivo::AbreLeitura(t.ctx.exec.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
+  }
+
+  InstalacaoTeste inst;
+  ContextoTeste t{inst};
+};
+
+TEST_F(GeraTxtTeste, LogSoComCabecalhoNaoConverteNada) {
+  GravaLog({});
+  EXPECT_FALSE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 0);
+  EXPECT_TRUE(Linhas().empty());
+  EXPECT_TRUE(LogFechado());
+}
+
+TEST_F(GeraTxtTeste, SoComDoisRegistrosAceitosOLogDaCerto) {
+  GravaLog({RegistroPadrao().nsu_tef("000001")});
+  EXPECT_FALSE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 1);
+  EXPECT_TRUE(LogFechado());
+
+  GravaLog({RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002")});
+  t.progresso.posicoes.clear();
+  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  ASSERT_FALSE(t.progresso.posicoes.empty());
+  EXPECT_EQ(t.progresso.posicoes.back(), 100);
+  EXPECT_TRUE(LogFechado());
+  // As duas execuções escreveram no mesmo arquivo convertido: 1 + 2 linhas.
+  EXPECT_EQ(Linhas().size(), 3u);
+}
+
+TEST_F(GeraTxtTeste, CabecalhoDeOutraVersaoConverteIgual) {
+  GravaLog({RegistroPadrao(), RegistroPadrao()}, "019");
+  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_EQ(Linhas().size(), 2u);
+}
+
+TEST_F(GeraTxtTeste, CodigosUmEDoisNuncaViramLinha) {
+  GravaLog(
+      {RegistroPadrao().cod_trn(1), RegistroPadrao().cod_trn(2), RegistroPadrao().cod_trn(32)});
+  EXPECT_FALSE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 1);
+  EXPECT_EQ(Linhas().size(), 1u);
+}
+
+TEST_F(GeraTxtTeste, RegistroSemTerminalNaoViraLinhaNemConta) {
+  GravaLog({RegistroPadrao().cod_terminal(""), RegistroPadrao(), RegistroPadrao()});
+  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_EQ(Linhas().size(), 2u);
+}
+
+TEST_F(GeraTxtTeste, MedidorSobeSoQuandoMudaETerminaCheio) {
+  std::vector<RegistroLog> registros(300, RegistroPadrao());
+  GravaLog(registros);
+  EXPECT_TRUE(Gera_txt(*t));
+  const auto& posicoes = t.progresso.posicoes;
+  ASSERT_FALSE(posicoes.empty());
+  EXPECT_TRUE(std::adjacent_find(posicoes.begin(), posicoes.end(),
+                                 [](int a, int b) { return b <= a; }) == posicoes.end());
+  EXPECT_LE(posicoes.size(), 101u);
+  EXPECT_EQ(posicoes.back(), 100);
+}
+
+TEST_F(GeraTxtTeste, RegistroIncompletoNoFimNaoEConvertido) {
+  // O servidor está gravando o terceiro registro: só 100 dos 214 bytes chegaram ao disco.
+  GravaLog({RegistroPadrao().cartao("4111111111111111"), RegistroPadrao()});
+  const RegistroLog parcial = RegistroPadrao().num_cartao_bruto("5555666677778888");
+  AcrescentaAoLog(std::string(reinterpret_cast<const char*>(parcial.bytes.data()), 100));
+  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  const auto linhas = Linhas();
+  EXPECT_EQ(linhas.size(), 2u);
+  for (const auto& linha : linhas) EXPECT_EQ(linha.find("5555666677778888"), std::string::npos);
+  // O registro corrente é o último completo, mascarado.
+  EXPECT_EQ(CartaoNoRegistro(), "123456******3456");
+  EXPECT_TRUE(LogFechado());
+}
+
+TEST_F(GeraTxtTeste, LogAusenteDaFalsoComOAvisoDoAcesso) {
+  EXPECT_FALSE(Gera_txt(*t));
+  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+  EXPECT_EQ(t.mensagens.mensagens[0].second,
+            "Problemas ao acessar o arquivo [" + inst.Caminho(kLog) + "].");
+  EXPECT_TRUE(Linhas().empty());
+}
+
+struct CasoCartao {
+  const char* liberacao;  // conteúdo de KavorLiberacao.ini; nullptr: o arquivo não existe
+  int cod_rede;
+  const char* cartao;
+  const char* esperado;
+};
+
+class GeraTxtCartaoTeste : public GeraTxtTeste {
+ protected:
+  void Confere(const CasoCartao& c) {
+    if (c.liberacao) {
+      inst.GravaIni("config/KavorLiberacao.ini", c.liberacao);
+    } else if (inst.Existe("config/KavorLiberacao.ini")) {
+      ApagaArquivo(inst.Caminho("config/KavorLiberacao.ini"));
+    }
+    GravaLog({RegistroPadrao().cod_rede(static_cast<std::uint8_t>(c.cod_rede)).cartao(c.cartao)});
+    Gera_txt(*t);
+    EXPECT_EQ(CartaoNoRegistro(), c.esperado)
+        << (c.liberacao ? c.liberacao : "sem arquivo") << " rede " << c.cod_rede << " " << c.cartao;
+  }
+};
+
+TEST_F(GeraTxtCartaoTeste, BlocoFinalLiberaOsUltimosDigitosDos407800) {
+  const CasoCartao casos[] = {
+      {"[MascaraCartao]\nBlocoFinal=6\n", 4, "4078001234567890", "407800****567890"},
+      {"[MascaraCartao]\nBlocoFinal=6\n", 125, "4078001234567890", "407800****567890"},
+      {"[MascaraCartao]\nBlocoFinal=5\n", 4, "4078001234567890", "407800*****67890"},
+      {"[MascaraCartao]\nBlocoFinal=3\n", 4, "4078001234567890", "407800******7890"},
+      {"[MascaraCartao]\nBlocoFinal=7\n", 4, "4078001234567890", "407800******7890"},
+      {"[MascaraCartao]\nBlocoFinal=6\n", 4, "407800123456", "407800123456"},
+      {"[MascaraCartao]\nBlocoFinal=6\n", 4, "5555001234567890", "555500******7890"},
+      {"[MascaraCartao]\nBlocoFinal=6\n", 3, "4078001234567890", "407800******7890"},
+      {nullptr, 4, "4078001234567890", "407800******7890"},
+  };
+  for (const auto& c : casos) Confere(c);
+}
+
+TEST_F(GeraTxtCartaoTeste, Rede23SoFicaClaraQuandoLiberada) {
+  const CasoCartao casos[] = {
+      {"[ConsultaCartao]\n23=1\n", 23, "6060123456789012", "6060123456789012"},
+      {"[ConsultaCartao]\n23=0\n", 23, "6060123456789012", "606012******9012"},
+      {nullptr, 23, "6060123456789012", "606012******9012"},
+      {"[ConsultaCartao]\n23=1\n", 3, "6060123456789012", "606012******9012"},
+  };
+  for (const auto& c : casos) Confere(c);
+}
+
+TEST_F(GeraTxtTeste, CartaoJaClaroNoLogTambemEMascarado) {
+  GravaLog({RegistroPadrao().num_cartao_bruto("4111111111111111"), RegistroPadrao()});
+  EXPECT_TRUE(Gera_txt(*t));
+  const auto linhas = Linhas();
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_NE(linhas[0].find("411111******1111"), std::string::npos) << linhas[0];
+  EXPECT_EQ(linhas[0].find("4111111111111111"), std::string::npos) << linhas[0];
+}
+
+TEST_F(GeraTxtTeste, ClubCardLiberadoSaiClaroNaLinha) {
+  inst.GravaIni("config/KavorLiberacao.ini", "[ConsultaCartao]\n23=1\n");
+  GravaLog({RegistroPadrao().cod_rede(23).cartao("6060123456789012"), RegistroPadrao()});
+  EXPECT_TRUE(Gera_txt(*t));
+  const auto linhas = Linhas();
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_NE(linhas[0].find("6060123456789012"), std::string::npos) << linhas[0];
+}
+
+TEST_F(GeraTxtTeste, BlocoFinalQueNaoENumeroAbandonaOPedido) {
+  for (const char* valor : {"abc", "4.5", "6x"}) {
+    inst.GravaIni("config/KavorLiberacao.ini",
+                  std::string("[MascaraCartao]\nBlocoFinal=") + valor + "\n");
+    GravaLog({RegistroPadrao(), RegistroPadrao()});
+    try {
+      Gera_txt(*t);
+      ADD_FAILURE() << "sem erro para " << valor;
+    } catch (const ErroConversao& erro) {
+      EXPECT_EQ(std::string(erro.what()), "Valor inv\xe1lido de BlocoFinal em [" +
+                                              inst.Caminho("config/KavorLiberacao.ini") + "].");
+    }
+    EXPECT_TRUE(LogFechado()) << valor;
+  }
+  EXPECT_TRUE(Linhas().empty());
+}
+
+TEST_F(GeraTxtTeste, ConverteIniDefineALarguraDoNomeDoProduto) {
+  inst.GravaIni("config/Converte.ini", "[ConfNomeProd]\nAumentaTamNomeProduto=1\n");
+  GravaLog({});
+  Gera_txt(*t);
+  EXPECT_EQ(t->config.AumentaTamNomeProduto, 1);
+
+  ApagaArquivo(inst.Caminho("config/Converte.ini"));
+  Gera_txt(*t);
+  EXPECT_EQ(t->config.AumentaTamNomeProduto, 0);
+}
+
+class GeraTxtExtensaoTeste : public GeraTxtTeste {
+ protected:
+  std::string Extensao(const std::vector<RegistroLog>& registros) {
+    GravaLog(registros);
+    Gera_txt(*t);
+    return t->exec.NomeArqExtensao;
+  }
+  std::string NaPastaLog(const std::string& nome) const {
+    return t.ctx.caminhos.PastaLog + kSeparador + nome;
+  }
+};
+
+TEST_F(GeraTxtExtensaoTeste, NomePelaRedeDoRegistro) {
+  struct Caso {
+    int cod_rede;
+    int cod_rede_ext;
+    const char* nome;  // vazio: a rede não tem arquivo de extensão
+  } casos[] = {
+      {5, 0, "ext_0914.005"},
+      {21, 0, "ext_0914.021"},
+      {70, 0, "ext_0914.070"},
+      {125, 0, "ext_0914.125"},
+      {146, 0, "ext_0914.146"},
+      {181, 0, "ext_0914.181"},
+      {186, 0, "ext_0914.186"},
+      {206, 0, "ext_0914.203"},
+      {207, 0, "ext_0914.207"},
+      {229, 0, "ext_0914.229"},
+      {3, 271, "ext_0914.271"},
+      {3, 296, "ext_0914.296"},
+      {3, 297, "ext_0914.297"},
+      {3, 302, "ext_0914.302"},
+      {3, 303, "ext_0914.303"},
+      {3, 308, "ext_0914.308"},
+      {3, 309, "ext_0914.309"},
+      {206, 271, "ext_0914.203"},
+      {3, 0, ""},
+      {4, 275, ""},
+  };
+  for (const auto& c : casos) {
+    const std::string nome =
+        Extensao({RegistroPadrao()
+                      .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
+                      .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))});
+    EXPECT_EQ(nome, *c.nome ? NaPastaLog(c.nome) : "") << c.cod_rede << "/" << c.cod_rede_ext;
+  }
+}
+
+TEST_F(GeraTxtExtensaoTeste, RedeSemExtensaoNaoHerdaOArquivoDoRegistroAnterior) {
+  EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(206), RegistroPadrao().cod_rede(3)}), "");
+  EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(3), RegistroPadrao().cod_rede(206)}),
+            NaPastaLog("ext_0914.203"));
+  EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(206), RegistroPadrao().cod_rede(5).cod_trn(1)}),
+            "");
+}
+
+TEST_F(GeraTxtExtensaoTeste, LogDeEmpresaUsaAPastaDaEmpresa) {
+  auto& exec = t->exec;
+  exec.LogNaPastaPrincipal = false;
+  exec.MascaraLogEmpresa = t->caminhos.PastaEmpresas + "00000001" + kSeparador + "log_0914.*";
+  EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(5)}),
+            t->caminhos.PastaEmpresas + "00000001" + kSeparador + "ext_0914.005");
+}
+
+}  // namespace
+}  // namespace quiramo

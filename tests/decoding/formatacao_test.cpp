@@ -1,0 +1,210 @@
+#include "decoding/formatacao.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/instalacao.h"
+#include "support/registros.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo {
+namespace {
+
+using teste::ContextoTeste;
+using teste::InstalacaoTeste;
+using teste::RegistroPadrao;
+
+TEST(FormataValor, CentavosNaFormaBrasileira) {
+  struct Caso {
+    const char* centavos;
+    const char* esperado;
+  } casos[] = {
+      {"", ""},
+      {"0000000000000", ""},
+      {"7", "0,07"},
+      {"0000000000012", "0,12"},
+      {"100", "1,00"},
+      {"0000000012345", "123,45"},
+      {"123456", "1.234,56"},
+      {"100000000", "1.000.000,00"},
+      {"1234567890123", "12.345.678.901,23"},
+      {"1.234,56", "1.234,56"},  // a pontuação que já vier é refeita
+  };
+  for (const auto& c : casos) EXPECT_EQ(FormataValor(c.centavos), c.esperado) << c.centavos;
+}
+
+TEST(RetiraPontuacao, TiraPontosEVirgulas) {
+  EXPECT_EQ(RetiraPontuacao("1.234.567,89"), "123456789");
+  EXPECT_EQ(RetiraPontuacao("abc"), "abc");
+}
+
+TEST(ExtraiResposta, TresCaracteresConformeARede) {
+  struct Caso {
+    int cod_rede;
+    int cod_rede_ext;
+    const char* resposta;
+    const char* esperado;
+  } casos[] = {
+      {3, 0, "00", "000"},    {3, 0, "", "   "},    {3, 0, "05X", "005"},
+      {125, 0, "0P1", "0P1"}, {125, 0, "00", "00"}, {3, 296, "05", "005"},
+      {3, 296, "0P8", "0P8"}, {3, 296, "5", "5"},   {125, 296, "05", "05"},
+  };
+  for (const auto& c : casos) {
+    ContextoTeste t;
+    t->reg = RegistroPadrao()
+                 .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
+                 .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
+                 .cod_resposta(c.resposta);
+    EXPECT_EQ(ExtraiResposta(*t), c.esperado) << c.cod_rede << "/" << c.resposta;
+  }
+}
+
+TEST(ExtraiResposta, RefazONomeDoStatusDoRegistro) {
+  ContextoTeste t;
+  t->reg = RegistroPadrao().cod_status(4).cod_resposta("00");
+  t->campos.status_trn = "outro";
+  ExtraiResposta(*t);
+  EXPECT_EQ(t->campos.status_trn.str(), "EFETUADA ");
+}
+
+class ExtraiCnpjTeste : public ::testing::Test {
+ protected:
+  std::string CnpjDe(const std::string& empresa) {
+    t->campos.empresa = empresa;
+    ExtraiCnpj(*t);
+    return t->campos.cnpj.str();
+  }
+  InstalacaoTeste inst;
+  ContextoTeste t{inst};
+};
+
+TEST_F(ExtraiCnpjTeste, AparaEPreencheComZerosAte14) {
+  inst.GravaEmpresa("00000001", "123");
+  inst.GravaEmpresa("00000002", "123456789012345");
+  inst.GravaEmpresa("00000003", std::string(1, '\0') + "11111111000100");
+  inst.GravaEmpresa("00000004", "   ");
+  EXPECT_EQ(CnpjDe("00000001"), "00000000000123");
+  EXPECT_EQ(CnpjDe("00000002"), "12345678901234");
+  EXPECT_EQ(CnpjDe("00000003"), "11111111000100");
+  EXPECT_EQ(CnpjDe("00000004"), "");
+}
+
+TEST_F(ExtraiCnpjTeste, ArquivoCurtoOuVazioOuAusente) {
+  inst.GravaArquivo("config/00000001.cnf", std::string(610, ' ') + "98765");
+  inst.GravaArquivo("config/00000002.cnf", std::string(300, '9'));
+  inst.GravaArquivo("config/00000003.cnf", "");
+  EXPECT_EQ(CnpjDe("00000001"), "00000000098765");
+  EXPECT_EQ(CnpjDe("00000002"), "");
+  EXPECT_EQ(CnpjDe("00000003"), "");
+  EXPECT_EQ(CnpjDe("00000009"), "");
+}
+
+TEST_F(ExtraiCnpjTeste, LeOArquivoDaEmpresaUmaVezPorPedido) {
+  EXPECT_EQ(CnpjDe("00000001"), "");  // ainda não existe: guardado vazio
+  inst.GravaEmpresa("00000001", "11111111000100");
+  inst.GravaEmpresa("00000002", "22222222000100");
+  EXPECT_EQ(CnpjDe("00000001"), "");
+  EXPECT_EQ(CnpjDe("00000002"), "22222222000100");
+  inst.GravaEmpresa("00000002", "33333333000100");
+  EXPECT_EQ(CnpjDe("00000002"), "22222222000100");
+
+  t->exec.CnpjPorEmpresa.clear();  // um pedido novo
+  EXPECT_EQ(CnpjDe("00000001"), "11111111000100");
+  EXPECT_EQ(CnpjDe("00000002"), "33333333000100");
+}
+
+struct CasoCartao {
+  int cod_rede;
+  int cod_rede_ext;
+  int cod_trn;
+  std::string campo;  // os bytes do campo como a execução os deixou
+  std::string esperado;
+  bool valido;
+};
+
+void ConfereCartao(const CasoCartao& c) {
+  ContextoTeste t;
+  t->reg = RegistroPadrao()
+               .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
+               .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
+               .cod_trn(static_cast<std::uint8_t>(c.cod_trn))
+               .num_cartao_bruto(c.campo);
+  EXPECT_EQ(ExtraiCartao(*t), c.valido) << c.campo;
+  EXPECT_EQ(t->campos.cartao.str(), c.esperado) << c.campo;
+  // Na rede 275 um cartão vazio deixa a coluna vazia; nas outras ela sai com 19 brancos.
+  const bool coluna_vazia = c.cod_rede_ext == 275 && c.esperado.empty();
+  const std::string linha = coluna_vazia || c.esperado.size() >= 19
+                                ? c.esperado
+                                : std::string(19 - c.esperado.size(), ' ') + c.esperado;
+  EXPECT_EQ(t->campos.cartao_linha.str(), linha) << c.campo;
+}
+
+TEST(ExtraiCartao, ColunaAlinhadaADireitaEConferida) {
+  const CasoCartao casos[] = {
+      {3, 0, 32, "123456******7890", "123456******7890", true},
+      {3, 0, 32, "B123456******7890", "123456******7890", true},  // "B": começa no byte 58
+      {3, 0, 32, "", "", true},
+      {3, 0, 32, "1234A6******7890", "????????  ", false},
+      {219, 0, 32, "CARTAO-PRESENTE", "CARTAO-PRESENTE", true},
+      {221, 0, 32, "ABC123", "ABC123", true},
+      // Casa cheia sem NUL: o texto segue até o primeiro NUL da área da rede e não é cortado.
+      {3, 0, 32, "12345678901234567890", "12345678901234567890", true},
+  };
+  for (const auto& c : casos) ConfereCartao(c);
+}
+
+TEST(ExtraiCartao, CartaoLidoGuardaOTextoAntesDaMarca) {
+  ContextoTeste t;
+  t->reg = RegistroPadrao().num_cartao_bruto("1234A6");
+  ExtraiCartao(*t);
+  EXPECT_EQ(t->campos.cartao_lido.str(), "1234A6");
+}
+
+TEST(ExtraiCartao, RedesCincoEOitoMascaramDeNovoAsComprasDeCredito) {
+  const CasoCartao casos[] = {
+      {5, 0, 50, "1234567890123456", "123456******3456", true},
+      {8, 0, 48, "1234567890123456", "123456******3456", true},
+      {5, 0, 63, "12345678901", "123456*8901", true},
+      {5, 0, 64, "1234567890123456", "1234567890123456", true},
+      {5, 0, 47, "1234567890123456", "1234567890123456", true},
+      {3, 0, 50, "1234567890123456", "1234567890123456", true},
+      {5, 0, 50, "1234567890", "1234567890", true},
+  };
+  for (const auto& c : casos) ConfereCartao(c);
+}
+
+TEST(ExtraiCartao, RedeEstendida275EscondeOMeioDoNumeroCurto) {
+  const CasoCartao casos[] = {
+      {3, 275, 32, "12345678", "123***78", true},
+      {3, 275, 32, "1234567", "123**67", true},
+      {3, 275, 32, "123456", "123*56", true},
+      {3, 275, 32, "12345", "12345", true},
+      {3, 275, 32, "1234567890123456", "123********23456", true},
+      {3, 275, 32, "", "", true},
+  };
+  for (const auto& c : casos) ConfereCartao(c);
+}
+
+TEST(LiberaMascaraClubCard, SoOValorExato1Libera) {
+  struct Caso {
+    const char* ini;
+    bool liberado;
+  } casos[] = {
+      {"[ConsultaCartao]\n23=1\n", true},  {"[consultacartao]\n23 = 1\n", true},
+      {"[ConsultaCartao]\n23=0\n", false}, {"[ConsultaCartao]\n23=11\n", false},
+      {"[ConsultaCartao]\n24=1\n", false}, {"[MascaraCartao]\nBlocoFinal=6\n", false},
+  };
+  for (const auto& c : casos) {
+    InstalacaoTeste inst;
+    inst.GravaIni("config/KavorLiberacao.ini", c.ini);
+    ContextoTeste t(inst);
+    EXPECT_EQ(LiberaMascaraClubCard(*t), c.liberado) << c.ini;
+  }
+  InstalacaoTeste sem_arquivo;
+  ContextoTeste t(sem_arquivo);
+  EXPECT_FALSE(LiberaMascaraClubCard(*t));
+}
+
+}  // namespace
+}  // namespace quiramo

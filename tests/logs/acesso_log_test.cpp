@@ -1,0 +1,146 @@
+#include "logs/acesso_log.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/arquivos.h"
+#include "support/instalacao.h"
+#include "support/registros.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo {
+namespace {
+
+using teste::ContextoTeste;
+using teste::InstalacaoTeste;
+using teste::RegistroPadrao;
+using teste::RegistroStone;
+
+class AcessoLogTeste : public ::testing::Test {
+ protected:
+  void UsaLog(const std::string& relativo) { t->exec.ArqLogAtual = inst.Caminho(relativo); }
+  std::string Mensagem() const {
+    return "Problemas ao acessar o arquivo [" + t.ctx.exec.ArqLogAtual + "].";
+  }
+
+  InstalacaoTeste inst;
+  ContextoTeste t{inst};
+};
+
+TEST_F(AcessoLogTeste, LogAusenteTentaTresVezesEAvisaUmaVez) {
+  UsaLog("log/log_0914.dat");
+  EXPECT_FALSE(AbreArqDeLog(*t));
+  EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
+  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+  EXPECT_EQ(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
+  EXPECT_EQ(t.mensagens.mensagens[0].second, Mensagem());
+  EXPECT_FALSE(t->exec.HandleArqLog.has_value());
+}
+
+TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
+  inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
+  UsaLog("log/log_0914.dat");
+  std::optional<Arquivo> trava =
+      Arquivo::AbreLeitura(t->exec.ArqLogAtual, Compartilhamento::Exclusivo);
+  ASSERT_TRUE(trava.has_value());
+  t.relogio.ao_esperar = [&](int espera) {
+    if (espera == 2) trava.reset();
+  };
+  EXPECT_TRUE(AbreArqDeLog(*t));
+  EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000}));
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
+  EXPECT_EQ(t->exec.BytesLidos, padrao::kTamRegistro);
+  FechaArqDeLog(*t);
+}
+
+TEST_F(AcessoLogTeste, CabecalhoDeOutraVersaoAbreIgual) {
+  inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()}, "019");
+  UsaLog("log/log_0914.dat");
+  EXPECT_TRUE(AbreArqDeLog(*t));
+  EXPECT_TRUE(t.relogio.esperas.empty());
+  EXPECT_EQ(t->exec.TamRegistro, padrao::kTamRegistro);
+  EXPECT_EQ(t->exec.BytesLidos, padrao::kTamRegistro);
+  EXPECT_EQ(t->reg.Byte(padrao::versao_log + 2), '9');  // o cabeçalho ficou no registro
+  ASSERT_TRUE(t->exec.HandleArqLog.has_value());
+  FechaArqDeLog(*t);
+  EXPECT_FALSE(t->exec.HandleArqLog.has_value());
+}
+
+TEST_F(AcessoLogTeste, LogMaisCurtoQueUmRegistroAbreComOQueLeu) {
+  for (std::size_t tamanho : {std::size_t{0}, std::size_t{100}}) {
+    inst.GravaArquivo("log/log_0914.dat", std::string(tamanho, 'x'));
+    UsaLog("log/log_0914.dat");
+    EXPECT_TRUE(AbreArqDeLog(*t)) << tamanho;
+    EXPECT_EQ(t->exec.BytesLidos, tamanho);
+    FechaArqDeLog(*t);
+  }
+}
+
+TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
+  // O servidor TEF continua podendo abrir o log enquanto ele é lido.
+  inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
+  UsaLog("log/log_0914.dat");
+  ASSERT_TRUE(AbreArqDeLog(*t));
+  EXPECT_TRUE(Arquivo::AbreLeitura(t->exec.ArqLogAtual, Compartilhamento::Compartilhado));
+  EXPECT_TRUE(VerificarSeArqAberto(t->exec.ArqLogAtual));
+  FechaArqDeLog(*t);
+  EXPECT_FALSE(VerificarSeArqAberto(t->exec.ArqLogAtual));
+}
+
+TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
+  UsaLog("log/log_0914.265");
+  EXPECT_FALSE(AbreArqDeLogStone(*t));
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
+  EXPECT_TRUE(t.relogio.esperas.empty());
+}
+
+TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
+  inst.GravaLogStone("log/log_0914.265", {RegistroStone(), RegistroStone()});
+  UsaLog("log/log_0914.265");
+  EXPECT_TRUE(AbreArqDeLogStone(*t));
+  EXPECT_EQ(t->exec.TamRegistro, stone::kTamRegistro);
+  EXPECT_EQ(t->exec.TamArqLog, 3 * stone::kTamRegistro);
+  EXPECT_EQ(t->exec.BytesLidos, stone::kTamRegistro);
+  FechaArqDeLog(*t);
+}
+
+TEST_F(AcessoLogTeste, TamanhoDoLogNumeradoEmRegistrosInteiros) {
+  UsaLog("log/log_0914.dat");
+  struct Caso {
+    std::size_t tamanho;
+    bool aceito;
+  } casos[] = {{428, true}, {429, false}, {0, true}, {214, true}, {213, false}};
+  for (const auto& c : casos) {
+    inst.GravaArquivo("log/log_0914.045", std::string(c.tamanho, '\0'));
+    EXPECT_EQ(VerificaTamLogPadrao(*t, 45), c.aceito) << c.tamanho;
+  }
+  // O número vira a extensão de três dígitos do mesmo dia e da mesma pasta.
+  inst.GravaArquivo("log/log_0914.045", std::string(428, '\0'));
+  inst.GravaArquivo("log/log_0914.001", std::string(429, '\0'));
+  inst.GravaArquivo("log/log_0915.045", std::string(429, '\0'));
+  EXPECT_FALSE(VerificaTamLogPadrao(*t, 1));
+  EXPECT_TRUE(VerificaTamLogPadrao(*t, 45));
+  EXPECT_FALSE(VerificaTamLogPadrao(*t, 46));  // não existe
+}
+
+TEST_F(AcessoLogTeste, TamArquivoEVerificarSeArqAberto) {
+  inst.GravaArquivo("lst/saida.txt", std::string(37, 'a'));
+  const std::string caminho = inst.Caminho("lst/saida.txt");
+  EXPECT_EQ(TamArquivo(caminho), 37u);
+  EXPECT_FALSE(VerificarSeArqAberto(caminho));
+  {
+    auto outro = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
+    ASSERT_TRUE(outro.has_value());
+    EXPECT_TRUE(VerificarSeArqAberto(caminho));
+    EXPECT_FALSE(TamArquivo(caminho).has_value());
+  }
+  EXPECT_FALSE(VerificarSeArqAberto(caminho));
+  EXPECT_TRUE(VerificarSeArqAberto(inst.Caminho("lst/nao_existe.txt")));
+  EXPECT_FALSE(TamArquivo(inst.Caminho("lst/nao_existe.txt")).has_value());
+}
+
+}  // namespace
+}  // namespace quiramo
