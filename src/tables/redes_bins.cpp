@@ -11,7 +11,8 @@ namespace quiramo {
 
 namespace {
 
-// Como o Trim do servidor: tira das pontas todo caractere de código 32 ou menor.
+// Tira das pontas brancos e caracteres de controle (código 32 ou menor): a coluna do cartão
+// chega alinhada à direita com brancos.
 std::string_view Apara(std::string_view texto) {
   while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
   while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);

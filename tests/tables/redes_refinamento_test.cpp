@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "support/registros.h"
@@ -25,6 +27,11 @@ TEST(TabelaRefinamento, EstaEmOrdemSemRepeticaoEComTodasAsLinhas) {
   ConfereOrdem(RefinamentoRedesEstendidas());
   EXPECT_EQ(RefinamentoRedes().size(), 150u);
   EXPECT_EQ(RefinamentoRedesEstendidas().size(), 31u);
+  for (auto lista : {RedesQueMantemProduto(), RedesEstendidasQueMantemProduto()}) {
+    EXPECT_TRUE(std::is_sorted(lista.begin(), lista.end()));
+  }
+  EXPECT_EQ(RedesQueMantemProduto().size(), 15u);
+  EXPECT_EQ(RedesEstendidasQueMantemProduto().size(), 8u);
 }
 
 TEST(TabelaRefinamento, CobreAPrimeiraListaMenosSeteRedesEMaisA206) {
