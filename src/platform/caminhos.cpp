@@ -60,6 +60,8 @@ std::string CaminhoNativo(std::string_view caminho) {
 }
 
 std::string ResolveSemCaixa(const std::string& caminho) {
+  // O caso comum (o caminho existe como escrito) custa uma consulta só.
+  if (caminho.empty() || Existe(caminho)) return caminho;
   const std::vector<std::string> partes = Componentes(caminho);
   std::string resolvido;
   bool resolvendo = true;
