@@ -26,9 +26,16 @@ void DescartaArquivoConvertido(Contexto& ctx) {
 }  // namespace
 
 bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
-  std::optional<Arquivo>& arquivo = ctx.exec.HandleArqConvertido;
-  // Sem arquivo aberto (uma falha anterior já o apagou) a linha se perderia calada.
+  EstadoExecucao& exec = ctx.exec;
+  std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
   if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) return true;
+  if (!arquivo && !ArquivoExiste(exec.ArqConvertido)) {
+    // Uma falha anterior deste pedido já avisou o usuário e apagou o arquivo: os logs que ainda
+    // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.
+    exec.BytesLidos = 0;
+    exec.QtdeRegistros = 0;
+    return false;
+  }
   DescartaArquivoConvertido(ctx);
   return false;
 }

@@ -49,6 +49,18 @@ TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivoEZeraAsContagens) {
   ConfereFalha();
 }
 
+// Os logs seguintes do mesmo pedido terminam logo, sem repetir a caixa e sem recriar o arquivo.
+TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
+  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx, std::string(1 << 22, 'x')));
+  saida.ctx.exec.BytesLidos = 214;
+  saida.ctx.exec.QtdeRegistros = 1;
+  saida.ctx.reg = RegistroExemplo();
+  MontaLinha(saida.ctx);
+  ConfereFalha();
+  EXPECT_FALSE(std::filesystem::exists(saida.caminho));
+  EXPECT_TRUE(FechaArquivoConvertido(saida.ctx));
+}
+
 TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
   saida.ctx.reg = RegistroExemplo();
   MontaLinha(saida.ctx);
