@@ -8,8 +8,9 @@ namespace quiramo {
 
 // Um arquivo INI com a semântica das funções de perfil do Windows. Os nomes de seção e de
 // chave comparam sem caixa; os valores são aparados; os bytes ficam em Windows-1252; linhas
-// novas terminam em CRLF. Gravar uma chave cria arquivo, seção e chave quando faltam e mantém
-// cada outra linha, comentário e a ordem do arquivo. Um arquivo que não existe lê como vazio.
+// novas terminam em CRLF (em LF quando o arquivo inteiro já usa só LF). Gravar uma chave cria
+// arquivo, seção e chave quando faltam e mantém cada outra linha, comentário e a ordem do arquivo.
+// Um arquivo que não existe lê como vazio.
 class ArquivoIni {
  public:
   // Lê o arquivo inteiro (vazio quando não existe ou não pode ser lido).
