@@ -149,6 +149,19 @@ TEST_F(GeraTxtTeste, RegistroIncompletoNoFimNaoEConvertido) {
   EXPECT_TRUE(LogFechado());
 }
 
+TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
+  GravaLog({RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002"),
+            RegistroPadrao().nsu_tef("000003")});
+  // O arquivo convertido já foi descartado por uma falha anterior do pedido.
+  t->exec.HandleArqConvertido->Fecha();
+  t->exec.HandleArqConvertido.reset();
+  ApagaArquivo(t->exec.ArqConvertido);
+  EXPECT_FALSE(Gera_txt(*t));
+  EXPECT_EQ(t->exec.QtdeRegistros, 0);
+  EXPECT_EQ(LeCampo(t->reg.Bytes(), padrao::nsu_tef, 7), "000001");
+  EXPECT_TRUE(LogFechado());
+}
+
 TEST_F(GeraTxtTeste, LogAusenteDaFalsoComOAvisoDoAcesso) {
   EXPECT_FALSE(Gera_txt(*t));
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
