@@ -115,8 +115,10 @@ TEST_F(GeraTxtTeste, CodigosUmEDoisNuncaViramLinha) {
   EXPECT_EQ(Linhas().size(), 1u);
 }
 
-TEST_F(GeraTxtTeste, RegistroSemTerminalNaoViraLinhaNemConta) {
-  GravaLog({RegistroPadrao().cod_terminal(""), RegistroPadrao(), RegistroPadrao()});
+TEST_F(GeraTxtTeste, RegistroSemTerminalOuTrnNovaNaoViraLinhaNemConta) {
+  // O código 241 não tem nome de transação: "TRN NOVA".
+  GravaLog({RegistroPadrao().cod_terminal(""), RegistroPadrao().cod_trn(241), RegistroPadrao(),
+            RegistroPadrao()});
   EXPECT_TRUE(Gera_txt(*t));
   EXPECT_EQ(t->exec.QtdeRegistros, 2);
   EXPECT_EQ(Linhas().size(), 2u);
