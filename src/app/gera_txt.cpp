@@ -32,7 +32,7 @@ constexpr int kRedeClubCard = 23;
 constexpr const char* kTrnNova = "TRN NOVA";
 constexpr int kMinimoRegistrosAceitos = 2;
 
-// Quantos dígitos finais do cartão ficam claros na regra especial das redes 4 e 125. Um valor
+// Quantos dígitos finais do cartão ficam claros na regra das redes 4 e 125. Um valor
 // que não é número abandona o pedido: converter com uma máscara que o usuário não escolheu
 // poderia deixar números de cartão à mostra.
 int LeBlocoFinal(const Contexto& ctx) {
