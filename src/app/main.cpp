@@ -1,6 +1,64 @@
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-  std::fputs("Quiramo: ainda em construção\n", stderr);
-  return 1;
+#include "app/codigos_saida.h"
+#include "app/contexto.h"
+#include "app/inicio.h"
+#include "app/saida_terminal.h"
+#include "platform/relogio.h"
+
+#ifdef QUIRAMO_COM_JANELAS
+#include "ui/janelas.h"
+#endif
+
+namespace {
+
+// Com dois ou mais parâmetros o programa converte uma vez e termina, sem abrir janela nenhuma:
+// é assim que os agendadores e os scripts das lojas o chamam.
+int ConverteSemJanela(int argc, char** argv) {
+  quiramo::SaidaTerminal mensagens;
+  quiramo::ProgressoNulo progresso;
+  quiramo::RelogioSistema relogio;
+  quiramo::PainelMemoria painel;
+  painel.data_abertura = relogio.Hoje();
+  quiramo::Contexto ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
+  // Os caminhos da linha de comando vão ao sistema de arquivos como vieram: nada é convertido.
+  ctx.parametros.assign(argv, argv + argc);
+  try {
+    quiramo::FormCreate(ctx);
+    return quiramo::ExecutaLinhaComando(ctx);
+  } catch (const std::exception& erro) {
+    mensagens.Mostra(quiramo::IconeMensagem::Erro,
+                     std::string("Convers\xe3o interrompida: ") + erro.what());
+    return quiramo::kSaidaPedidoAbandonado;
+  }
+}
+
+#ifndef QUIRAMO_COM_JANELAS
+int SemJanelas() {
+  std::fputs(
+      "Quiramo: esta constru\xc3\xa7\xc3\xa3o n\xc3\xa3o tem janelas. Para converter pela linha "
+      "de comando, rode-o da pasta conv da instala\xc3\xa7\xc3\xa3o com ao menos dois "
+      "par\xc3\xa2metros, por exemplo:\n"
+      "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
+      "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xc3\xad"
+      "odo)\n"
+      "  quiramo -d0914 -CONFIG                    (com a configura\xc3\xa7\xc3\xa3o de "
+      "Configuracao.ini)\n",
+      stderr);
+  return quiramo::kSaidaLinhaComandoInvalida;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
+#ifdef QUIRAMO_COM_JANELAS
+  return quiramo::ui::ExecutaJanelas(argc, argv);
+#else
+  return SemJanelas();
+#endif
 }

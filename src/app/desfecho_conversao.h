@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quiramo {
+
+struct Contexto;
+
+// Como terminou um pedido de conversão; a linha de comando o traduz no código de saída.
+enum class DesfechoConversao {
+  ArquivoGravado,     // um arquivo convertido não vazio ficou gravado
+  NadaGravado,        // nenhuma linha: o arquivo vazio foi apagado
+  ArquivoNaoGravado,  // o arquivo convertido não pôde ser criado, ou uma gravação falhou
+  Abandonado,         // um erro abandonou o pedido e o arquivo foi apagado
+};
+
+// O condutor propriamente dito (providencia_conversao), dizendo como o pedido terminou.
+DesfechoConversao ConduzConversao(Contexto& ctx);
+
+}  // namespace quiramo

@@ -1,0 +1,284 @@
+#include "app/driver.h"
+
+#include <exception>
+#include <string>
+
+#include "app/contexto.h"
+#include "app/desfecho_conversao.h"
+#include "app/driver_interno.h"
+#include "app/driver_nomes.h"
+#include "app/linha_comando.h"
+#include "platform/datas.h"
+#include "settings/configuracao.h"
+#include "settings/dados_adicionais.h"
+
+namespace quiramo {
+
+namespace {
+
+// Marca a conversão em andamento enquanto o objeto vive e devolve a marca anterior ao sair,
+// também quando um erro sobe: a segunda passada de uma execução automática combinada roda
+// dentro da primeira.
+class MarcaConversao {
+ public:
+  explicit MarcaConversao(Contexto& ctx)
+      : exec_(ctx.exec), anterior_(ctx.exec.ConversaoEmAndamento) {
+    exec_.ConversaoEmAndamento = true;
+  }
+  ~MarcaConversao() { exec_.ConversaoEmAndamento = anterior_; }
+  MarcaConversao(const MarcaConversao&) = delete;
+  MarcaConversao& operator=(const MarcaConversao&) = delete;
+
+ private:
+  EstadoExecucao& exec_;
+  bool anterior_;
+};
+
+bool GeracaoAutomaticaLigada(const Contexto& ctx) {
+  return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
+}
+
+bool AmbasAutomaticasLigadas(const Contexto& ctx) {
+  return ctx.config.GerarAutomaticamente && ctx.config.GerarAutomaticamenteStone;
+}
+
+// Empresa com 1 a 7 caracteres ganha zeros à esquerda até 8, a largura do código nos logs.
+std::string EmpresaFiltroDe(const std::string& empresa) {
+  if (empresa.empty() || empresa.size() >= 8) return empresa;
+  return std::string(8 - empresa.size(), '0') + empresa;
+}
+
+void PrologoLinhaComando(Contexto& ctx) {
+  const std::string empresa = ParametroComPrefixo(ctx, "-e");
+  ctx.config.Empresa = empresa.size() == 8 ? empresa : std::string();
+  ctx.exec.NomeArqCmd = Trecho(ctx.ParamStr(11), 3, std::string::npos);
+}
+
+// Cria o arquivo convertido do pedido com o nome padrão ou, na linha de comando, com o nome
+// do parâmetro 11.
+bool AbreArquivoConvertido(Contexto& ctx, bool linha_comando, const std::string& nome_padrao) {
+  EstadoExecucao& exec = ctx.exec;
+  const std::string nome =
+      linha_comando && !exec.NomeArqCmd.empty() ? exec.NomeArqCmd : nome_padrao;
+  const std::string& pasta = linha_comando ? exec.PastaDestinoCmd : ctx.config.PathArqDestino;
+  exec.ArqConvertido = JuntaCaminho(pasta, nome);
+  ctx.servicos.painel.DefineArquivo(exec.ArqConvertido);
+  if (cria_arquivo_convertido(ctx)) return true;
+  ctx.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
+  return false;
+}
+
+void ConverteDia(Contexto& ctx, const std::string& mmdd) {
+  ctx.exec.DiaLog = mmdd;
+  const std::string parte_nome = ParteNomeLog(ctx, mmdd);
+  ConvertePastaPrincipal(ctx, parte_nome);
+  if (!SaidaPerdida(ctx)) ConvertePastasEmpresas(ctx, parte_nome);
+}
+
+// Roda `conversao` e transforma um erro que a interrompa no abandono do pedido.
+template <typename Conversao>
+bool ConverteOuAbandona(Contexto& ctx, Conversao conversao, DesfechoConversao& desfecho) {
+  try {
+    conversao();
+    return true;
+  } catch (const std::exception& erro) {
+    desfecho = AbandonaPedido(ctx, erro.what());
+    return false;
+  }
+}
+
+DesfechoConversao ConduzDia(Contexto& ctx, bool linha_comando) {
+  std::string mmdd;
+  std::string nome;
+  if (linha_comando) {
+    mmdd = Trecho(ctx.ParamStr(1), 3, 4);
+    nome = NomeConvertidoLinhaComando(ctx);
+  } else {
+    Data dia = ctx.servicos.painel.DataDia();
+    // Numa execução automática o dia é sempre o de hoje, qualquer que seja o seletor.
+    if (GeracaoAutomaticaLigada(ctx)) {
+      dia = ctx.servicos.relogio.Hoje();
+      ctx.exec.DataMovimento = FormataData(dia);
+    }
+    mmdd = MesDiaDe(FormataData(dia));
+    nome = NomeConvertidoDia(ctx, mmdd);
+  }
+  ctx.exec.DiaLog = mmdd;
+  if (!AbreArquivoConvertido(ctx, linha_comando, nome)) {
+    return DesfechoConversao::ArquivoNaoGravado;
+  }
+  DesfechoConversao desfecho{};
+  if (!ConverteOuAbandona(
+          ctx, [&] { ConverteDia(ctx, mmdd); }, desfecho))
+    return desfecho;
+  if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
+  return EtapaFinal(ctx, true);
+}
+
+// O primeiro seletor do período serve de variável do laço, um dia por volta.
+void ConverteDiasDoPeriodo(Contexto& ctx) {
+  PainelConversao& painel = ctx.servicos.painel;
+  while (!(painel.DataInicial() > painel.DataFinal()) && !SaidaPerdida(ctx)) {
+    const Data dia = painel.DataInicial();
+    painel.DefineDataInicial(SomaDias(dia, 1));
+    ConverteDia(ctx, MesDiaDe(FormataData(dia)));
+  }
+}
+
+DesfechoConversao ConduzPeriodo(Contexto& ctx, bool linha_comando) {
+  PainelConversao& painel = ctx.servicos.painel;
+  std::string nome;
+  if (linha_comando) {
+    const std::optional<PeriodoPedido> periodo = PeriodoLinhaComando(ctx);
+    if (!periodo) {
+      ctx.Mostra(IconeMensagem::Erro, "Per\xedodo inv\xe1lido na linha de comando: " +
+                                          ctx.ParamStr(1) + ". Nada foi convertido.");
+      return DesfechoConversao::Abandonado;
+    }
+    painel.DefineDataInicial(periodo->primeiro);
+    painel.DefineDataFinal(periodo->ultimo);
+    nome = NomeConvertidoLinhaComando(ctx);
+  } else {
+    nome = NomeConvertidoPeriodo(ctx, MesDiaDe(FormataData(painel.DataInicial())),
+                                 MesDiaDe(FormataData(painel.DataFinal())));
+  }
+  if (!AbreArquivoConvertido(ctx, linha_comando, nome)) {
+    return DesfechoConversao::ArquivoNaoGravado;
+  }
+  DesfechoConversao desfecho{};
+  const bool convertido = ConverteOuAbandona(
+      ctx, [&] { ConverteDiasDoPeriodo(ctx); }, desfecho);
+  if (painel.PorPeriodo()) {
+    const Data abertura = LeData(ctx.exec.DataAbertura).value_or(ctx.servicos.relogio.Hoje());
+    painel.DefineDataInicial(abertura);
+    painel.DefineDataFinal(abertura);
+  }
+  if (!convertido) return desfecho;
+  if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
+  return EtapaFinal(ctx, false);
+}
+
+// Os avisos de um clique do usuário; false quando o clique não deve converter.
+bool AceitaCliqueManual(Contexto& ctx) {
+  if (GeracaoAutomaticaLigada(ctx)) {
+    ctx.Mostra(IconeMensagem::Informacao,
+               "Para gerar arquivo manual, desmarcar a op\xe7\xe3o 'Gerar Aplicativo "
+               "Autom\xe1ticamente' em Configurar Campos.");
+    return false;
+  }
+  if (ctx.config.ModoStone) {
+    ctx.Mostra(IconeMensagem::Informacao,
+               "Rede Espec\xed"
+               "fica configurada. Ser\xe1 gerado apenas arquivos Stones.");
+  }
+  return true;
+}
+
+bool IntervaloValido(Contexto& ctx) {
+  PainelConversao& painel = ctx.servicos.painel;
+  if (!painel.PorPeriodo() || !(painel.DataFinal() < painel.DataInicial())) return true;
+  ctx.Mostra(IconeMensagem::Erro, "Intervalo Inv\xe1lido. Data Inicial maior do que a Data Final");
+  painel.CursorEspera(false);
+  return false;
+}
+
+void CopiaDatasDoPedido(Contexto& ctx) {
+  PainelConversao& painel = ctx.servicos.painel;
+  if (painel.PorPeriodo()) {
+    ctx.exec.DataInicial = FormataData(painel.DataInicial());
+    ctx.exec.DataFinal = FormataData(painel.DataFinal());
+  } else {
+    ctx.exec.DataMovimento = FormataData(painel.DataDia());
+  }
+}
+
+// "Não existe a data selecionada" só quando os logs foram procurados e nenhum apareceu: se o
+// arquivo convertido nem pôde ser criado, ou um erro interrompeu o pedido, a data pode existir
+// e o aviso já dado é o que vale.
+bool ProcurouSemAchar(const Contexto& ctx, DesfechoConversao desfecho) {
+  if (desfecho == DesfechoConversao::ArquivoNaoGravado ||
+      desfecho == DesfechoConversao::Abandonado) {
+    return false;
+  }
+  return !ctx.exec.LogNaPastaPrincipal && !ctx.exec.LogEmPastaEmpresa;
+}
+
+// Ambas as gerações automáticas: a passada padrão acabou, agora a Stone do mesmo pedido; a
+// releitura da configuração devolve as duas chaves e ModoStone ao que o arquivo diz.
+void ExecutaPassadaStone(Contexto& ctx) {
+  ctx.config.GerarAutomaticamenteStone = false;
+  ctx.config.ModoStone = true;
+  okClick(ctx);
+  LeArqConfiguracao(ctx);
+}
+
+}  // namespace
+
+void limpa_campos(Contexto& ctx) {
+  ctx.servicos.progresso.Posiciona(0);
+  ctx.servicos.progresso.Habilita(false);
+}
+
+std::string ParametroComPrefixo(const Contexto& ctx, const std::string& prefixo) {
+  for (int posicao = 0; posicao <= 100; ++posicao) {
+    const std::string parametro = ctx.ParamStr(posicao);
+    if (parametro.empty()) break;
+    if (parametro.size() > prefixo.size() && parametro.compare(0, prefixo.size(), prefixo) == 0) {
+      return parametro.substr(prefixo.size());
+    }
+  }
+  return std::string();
+}
+
+DesfechoConversao ConduzConversao(Contexto& ctx) {
+  MarcaConversao marca(ctx);
+  // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
+  ctx.exec.CnpjPorEmpresa.clear();
+  const bool linha_comando = ctx.ParamCount() >= 2;
+  if (linha_comando) PrologoLinhaComando(ctx);
+  if (ctx.servicos.painel.PorPeriodo()) return ConduzPeriodo(ctx, linha_comando);
+  return ConduzDia(ctx, linha_comando);
+}
+
+void providencia_conversao(Contexto& ctx) {
+  ConduzConversao(ctx);
+}
+
+void okClick(Contexto& ctx) {
+  MarcaConversao marca(ctx);
+  PainelConversao& painel = ctx.servicos.painel;
+  LeArqDadosAdicionais(ctx);
+  if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx)) return;
+  painel.CursorEspera(true);
+  ctx.exec.LogNaPastaPrincipal = false;
+  ctx.exec.LogEmPastaEmpresa = false;
+  if (!IntervaloValido(ctx)) return;
+  ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.config.Empresa);
+  painel.MostraGeracao(true);
+  CopiaDatasDoPedido(ctx);
+
+  const DesfechoConversao desfecho = ConduzConversao(ctx);
+
+  painel.MostraGeracao(false);
+  if (ProcurouSemAchar(ctx, desfecho)) {
+    ctx.Mostra(IconeMensagem::Erro, "N\xe3o existe a data selecionada");
+  }
+  limpa_campos(ctx);
+  painel.CursorEspera(false);
+  if (AmbasAutomaticasLigadas(ctx)) ExecutaPassadaStone(ctx);
+}
+
+void Timer1Timer(Contexto& ctx) {
+  // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
+  // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
+  if (ctx.exec.ConversaoEmAndamento) return;
+  ctx.exec.ExecucaoAutomatica = false;
+  const std::string& horario = ctx.config.HorarioAutomatico;
+  if (horario.empty() || FormataHora(ctx.servicos.relogio.Agora()) != horario) return;
+  ctx.exec.ExecucaoAutomatica = true;
+  // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
+  if (AmbasAutomaticasLigadas(ctx)) ctx.config.ModoStone = false;
+  okClick(ctx);
+}
+
+}  // namespace quiramo

@@ -1,0 +1,159 @@
+// A busca dos logs de um dia nas pastas da instalação e a entrega de cada um à sua execução.
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "app/contexto.h"
+#include "app/driver.h"
+#include "app/driver_interno.h"
+#include "app/driver_nomes.h"
+#include "app/gera_txt.h"
+#include "app/gera_txt_stone.h"
+#include "logs/acesso_log.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
+
+namespace quiramo {
+
+namespace {
+
+// Extensões numéricas que não são logs padrão de transação: o log Stone (265) e os de outras
+// redes com layout próprio.
+constexpr std::array<int, 5> kExtensoesIgnoradas = {114, 194, 206, 265, 295};
+constexpr int kMaiorExtensaoNumerica = 800;
+
+void AvancaBusca(Contexto& ctx) {
+  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Proximo();
+}
+
+// Para a pasta corrente neste dia: os arquivos que a listagem daria depois ficam de fora.
+void EncerraPasta(Contexto& ctx) {
+  ctx.exec.StatusBusca = 2;
+  limpa_campos(ctx);
+}
+
+void DefineArqLogAtual(Contexto& ctx) {
+  const std::string& mascara =
+      ctx.exec.LogNaPastaPrincipal ? ctx.exec.MascaraLog : ctx.exec.MascaraLogEmpresa;
+  ctx.exec.ArqLogAtual = JuntaCaminho(PastaDe(mascara), ctx.exec.BuscaLog.Nome());
+}
+
+std::string ExtensaoEmMaiusculas(const std::string& nome) {
+  const std::size_t ponto = nome.rfind('.');
+  if (ponto == std::string::npos) return std::string();
+  std::string extensao = nome.substr(ponto + 1);
+  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return extensao;
+}
+
+// O número de um log numerado (zeros à esquerda valem); -1 quando a extensão não é um número
+// até 800.
+int NumeroDoLog(const std::string& extensao) {
+  if (extensao.empty() || extensao.size() > 9) return -1;
+  if (!std::all_of(extensao.begin(), extensao.end(),
+                   [](unsigned char c) { return std::isdigit(c) != 0; })) {
+    return -1;
+  }
+  const int numero = std::stoi(extensao);
+  return numero <= kMaiorExtensaoNumerica ? numero : -1;
+}
+
+bool ExtensaoIgnorada(int numero) {
+  return std::find(kExtensoesIgnoradas.begin(), kExtensoesIgnoradas.end(), numero) !=
+         kExtensoesIgnoradas.end();
+}
+
+void EntregaArquivoCorrente(Contexto& ctx) {
+  if (ctx.config.ModoStone) {
+    GeraArquivoStone(ctx);
+  } else {
+    GeraArquivo(ctx);
+  }
+}
+
+// Percorre a busca já iniciada em BuscaLog; `principal` diz de qual pasta vêm os arquivos.
+void ConverteArquivosDaBusca(Contexto& ctx, bool principal) {
+  while (ctx.exec.StatusBusca == 0) {
+    if (principal) {
+      ctx.exec.LogNaPastaPrincipal = true;
+    } else {
+      ctx.exec.LogEmPastaEmpresa = true;
+      ctx.exec.LogNaPastaPrincipal = false;
+    }
+    EntregaArquivoCorrente(ctx);
+    if (SaidaPerdida(ctx)) return;
+  }
+}
+
+void ConvertePastaEmpresa(Contexto& ctx, const std::string& pasta, const std::string& parte_nome) {
+  ctx.exec.MascaraLogEmpresa = JuntaCaminho(ctx.caminhos.PastaEmpresas + pasta, parte_nome);
+  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLogEmpresa);
+  ConverteArquivosDaBusca(ctx, false);
+}
+
+}  // namespace
+
+void GeraArquivo(Contexto& ctx) {
+  DefineArqLogAtual(ctx);
+  const std::string extensao = ExtensaoEmMaiusculas(ctx.exec.BuscaLog.Nome());
+  if (extensao == "DAT") {
+    // O log diário que não rende dois registros encerra a pasta: os numerados do mesmo dia
+    // que viriam depois dele na listagem não são lidos.
+    if (Gera_txt(ctx)) {
+      AvancaBusca(ctx);
+    } else {
+      EncerraPasta(ctx);
+    }
+    return;
+  }
+  const int numero = NumeroDoLog(extensao);
+  if (numero >= 0 && !ExtensaoIgnorada(numero) && VerificaTamLogPadrao(ctx, numero)) {
+    // Um log numerado é convertido, e a busca segue qualquer que seja o resultado.
+    Gera_txt(ctx);
+  }
+  AvancaBusca(ctx);
+}
+
+void GeraArquivoStone(Contexto& ctx) {
+  DefineArqLogAtual(ctx);
+  if (Gera_txt_Stone(ctx)) {
+    AvancaBusca(ctx);
+  } else {
+    EncerraPasta(ctx);
+  }
+}
+
+bool SaidaPerdida(const Contexto& ctx) {
+  return !ctx.exec.HandleArqConvertido || !ctx.exec.HandleArqConvertido->Aberto();
+}
+
+void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome) {
+  ctx.exec.MascaraLog = JuntaCaminho(ctx.caminhos.PastaLog, parte_nome);
+  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLog);
+  ConverteArquivosDaBusca(ctx, true);
+}
+
+void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome) {
+  const std::string& empresas = ctx.caminhos.PastaEmpresas;
+  const std::string& empresa = ctx.config.Empresa;
+  if (!empresa.empty()) {
+    if (NomePastaSimples(empresa) && PastaExiste(empresas + empresa)) {
+      ConvertePastaEmpresa(ctx, empresa, parte_nome);
+    }
+    return;
+  }
+  BuscaArquivos lista;
+  int status = lista.Inicia(empresas + "*.*");
+  // A primeira entrada da listagem é ".", a própria pasta das empresas.
+  if (status == 0) status = lista.Proximo();
+  for (; status == 0 && !SaidaPerdida(ctx); status = lista.Proximo()) {
+    const std::string pasta = lista.Nome();
+    if (pasta == ".." || !PastaExiste(empresas + pasta)) continue;
+    ConvertePastaEmpresa(ctx, pasta, parte_nome);
+  }
+}
+
+}  // namespace quiramo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "app/desfecho_conversao.h"
+
+namespace quiramo {
+
+struct Contexto;
+
+// Peças do condutor repartidas entre driver*.cpp.
+
+// Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log.
+void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome);
+// Converte os logs do dia das pastas de empresa (todas, ou só a de Empresa).
+void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome);
+
+// Uma gravação falhou no meio do pedido: o arquivo convertido já foi fechado e apagado (e o
+// usuário avisado), então nenhum log a mais deve ser lido.
+bool SaidaPerdida(const Contexto& ctx);
+
+// Fecha o arquivo convertido, apaga-o quando ficou vazio e avisa o usuário conforme o pedido.
+DesfechoConversao EtapaFinal(Contexto& ctx, bool pedido_por_dia);
+// Um erro abandonou o pedido: nada de arquivo pela metade, cursor normal e o motivo na tela.
+DesfechoConversao AbandonaPedido(Contexto& ctx, const std::string& motivo);
+
+}  // namespace quiramo

@@ -1,0 +1,54 @@
+#include "app/driver_nomes.h"
+
+#include "app/contexto.h"
+#include "platform/caminhos.h"
+
+namespace quiramo {
+
+std::string Trecho(const std::string& texto, std::size_t posicao, std::size_t quantidade) {
+  if (posicao == 0 || posicao > texto.size()) return std::string();
+  return texto.substr(posicao - 1, quantidade);
+}
+
+std::string MesDiaDe(const std::string& data) {
+  return Trecho(data, 4, 2) + Trecho(data, 1, 2);
+}
+
+std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {
+  if (!pasta.empty() && pasta.back() == kSeparador) return pasta + nome;
+  return pasta + kSeparador + nome;
+}
+
+static std::string PrefixoConvertido(const Contexto& ctx) {
+  return ctx.config.ModoStone ? "log_Stone_" : "log_";
+}
+
+std::string NomeConvertidoDia(const Contexto& ctx, const std::string& mmdd) {
+  return PrefixoConvertido(ctx) + mmdd + ".txt";
+}
+
+std::string NomeConvertidoPeriodo(const Contexto& ctx, const std::string& mmdd_inicial,
+                                  const std::string& mmdd_final) {
+  return PrefixoConvertido(ctx) + mmdd_inicial + "_" + mmdd_final + ".txt";
+}
+
+std::string NomeConvertidoLinhaComando(const Contexto& ctx) {
+  // Os nomes da linha de comando são os que os scripts das lojas já esperam: "Log_Stone_" com
+  // maiúscula e, num período Stone, só o MMDD do último dia.
+  const std::string& base = ctx.exec.BaseLogCmd;
+  if (ctx.config.ModoStone) return "Log_Stone_" + Trecho(base, 5, 4) + ".txt";
+  return Trecho(base, 1, 8) + ".txt";
+}
+
+std::string ParteNomeLog(const Contexto& ctx, const std::string& mmdd) {
+  if (ctx.config.ModoStone) return "log_" + mmdd + "." + ctx.config.Rede_Especifica;
+  return "log_" + mmdd + ".*";
+}
+
+bool NomePastaSimples(const std::string& nome) {
+  if (nome.empty() || nome == "." || nome == "..") return false;
+  return nome.find('/') == std::string::npos && nome.find('\\') == std::string::npos &&
+         nome.find(kSeparador) == std::string::npos;
+}
+
+}  // namespace quiramo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace quiramo {
+
+struct Contexto;
+
+// Os nomes que o condutor monta: arquivo convertido, padrões de busca dos logs, MMDD dos dias.
+
+// `quantidade` caracteres a partir da posição `posicao` (contada de 1). O que passa do fim do
+// texto simplesmente não vem: parâmetros curtos nunca derrubam o programa.
+std::string Trecho(const std::string& texto, std::size_t posicao, std::size_t quantidade);
+
+// O MMDD (mês e dia) de uma data "DD/MM/yyyy": os caracteres 4-5 seguidos de 1-2.
+std::string MesDiaDe(const std::string& data);
+
+// `pasta` + separador + `nome`; o separador fica de fora quando a pasta já termina nele.
+std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
+
+// Os nomes padrão do arquivo convertido de um pedido da janela.
+std::string NomeConvertidoDia(const Contexto& ctx, const std::string& mmdd);
+std::string NomeConvertidoPeriodo(const Contexto& ctx, const std::string& mmdd_inicial,
+                                  const std::string& mmdd_final);
+// O nome padrão de um pedido da linha de comando, tirado de BaseLogCmd.
+std::string NomeConvertidoLinhaComando(const Contexto& ctx);
+
+// A parte do nome que a busca procura nas pastas de log para o dia `mmdd`: "log_MMDD.*", ou no
+// modo Stone "log_MMDD." + Rede_Especifica (um único arquivo por pasta).
+std::string ParteNomeLog(const Contexto& ctx, const std::string& mmdd);
+
+// Um nome de pasta de empresa utilizável: nem vazio, nem "." ou "..", nem com separadores.
+// O código vem do usuário e não pode levar a busca para fora da pasta das empresas.
+bool NomePastaSimples(const std::string& nome);
+
+}  // namespace quiramo

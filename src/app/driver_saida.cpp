@@ -1,0 +1,77 @@
+// A vida do arquivo convertido: criação no começo do pedido e fechamento no fim.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/contexto.h"
+#include "app/driver.h"
+#include "app/driver_interno.h"
+#include "output/grava_linha.h"
+#include "platform/arquivos.h"
+
+namespace quiramo {
+
+namespace {
+
+bool IniciadoSemParametros(const Contexto& ctx) {
+  return ctx.ParamCount() == 0;
+}
+
+bool GeracaoAutomaticaLigada(const Contexto& ctx) {
+  return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
+}
+
+}  // namespace
+
+bool cria_arquivo_convertido(Contexto& ctx) {
+  EstadoExecucao& exec = ctx.exec;
+  exec.HandleArqConvertido.reset();
+  std::optional<Arquivo> criado = Arquivo::Cria(exec.ArqConvertido);
+  if (!criado) return false;
+  criado->Fecha();
+  criado.reset();
+  exec.HandleArqConvertido = Arquivo::AbreLeituraEscrita(exec.ArqConvertido);
+  if (exec.HandleArqConvertido) return true;
+  ctx.Mostra(IconeMensagem::Erro, "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
+  // O arquivo recém-criado ficaria vazio na pasta de saída sem que ninguém o fosse apagar.
+  ApagaArquivo(exec.ArqConvertido);
+  return false;
+}
+
+DesfechoConversao EtapaFinal(Contexto& ctx, bool pedido_por_dia) {
+  EstadoExecucao& exec = ctx.exec;
+  // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
+  if (!FechaArquivoConvertido(ctx)) return DesfechoConversao::ArquivoNaoGravado;
+  const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(exec.ArqConvertido);
+  const bool vazio = !tamanho || *tamanho == 0;
+  if (vazio) ApagaArquivo(exec.ArqConvertido);
+  // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.
+  if (IniciadoSemParametros(ctx)) {
+    if (vazio) {
+      ctx.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
+      if (pedido_por_dia) limpa_campos(ctx);
+    } else if (!GeracaoAutomaticaLigada(ctx)) {
+      ctx.Mostra(IconeMensagem::Informacao,
+                 "Arquivo [" + exec.ArqConvertido + "] gerado com sucesso.");
+      limpa_campos(ctx);
+    }
+  }
+  return vazio ? DesfechoConversao::NadaGravado : DesfechoConversao::ArquivoGravado;
+}
+
+DesfechoConversao AbandonaPedido(Contexto& ctx, const std::string& motivo) {
+  EstadoExecucao& exec = ctx.exec;
+  exec.HandleArqLog.reset();
+  if (exec.HandleArqConvertido) {
+    exec.HandleArqConvertido->Fecha();
+    exec.HandleArqConvertido.reset();
+  }
+  ApagaArquivo(exec.ArqConvertido);
+  ctx.servicos.painel.CursorEspera(false);
+  ctx.Mostra(IconeMensagem::Erro, "Convers\xe3o interrompida: " + motivo + " O arquivo [" +
+                                      exec.ArqConvertido + "] foi apagado.");
+  return DesfechoConversao::Abandonado;
+}
+
+}  // namespace quiramo

@@ -1,0 +1,159 @@
+#include "logs/descoberta_logs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "app/contexto.h"
+#include "platform/arquivos.h"
+#include "platform/busca_arquivos.h"
+#include "platform/caminhos.h"
+#include "platform/datas.h"
+
+namespace quiramo {
+
+namespace {
+
+std::vector<std::string> Padroes() {
+  std::vector<std::string> padroes;
+  std::string_view lista = kPadroesLogsAno;
+  while (!lista.empty()) {
+    const std::size_t fim = std::min(lista.find(';'), lista.size());
+    padroes.emplace_back(lista.substr(0, fim));
+    lista.remove_prefix(std::min(fim + 1, lista.size()));
+  }
+  return padroes;
+}
+
+std::string CaminhoNaPasta(const std::string& pasta, const std::string& nome) {
+  if (!pasta.empty() && pasta.back() == kSeparador) return pasta + nome;
+  return pasta + kSeparador + nome;
+}
+
+// O ano da última modificação, abrindo o arquivo como os logs são abertos (só leitura,
+// compartilhado): um arquivo que o servidor segura com exclusividade não é datado.
+std::optional<int> AnoModificacao(const std::string& caminho) {
+  std::optional<Arquivo> arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
+  if (!arquivo) return std::nullopt;
+  const std::optional<Data> data = DataModificacao(caminho);
+  arquivo->Fecha();
+  if (!data) return std::nullopt;
+  return data->ano;
+}
+
+// A parte MMDD: depois dos quatro primeiros caracteres ("log_") e antes do ponto seguinte.
+std::string MesDiaDoNome(const std::string& nome) {
+  if (nome.size() <= 4) return std::string();
+  const std::size_t ponto = nome.find('.', 4);
+  return nome.substr(4, ponto == std::string::npos ? std::string::npos : ponto - 4);
+}
+
+bool Digito(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool FormaDeMesDia(const std::string& mmdd) {
+  return mmdd.size() == 4 && (mmdd[0] == '0' || mmdd[0] == '1') && Digito(mmdd[1]) &&
+         mmdd[2] >= '0' && mmdd[2] <= '3' && Digito(mmdd[3]);
+}
+
+// Sem ano conhecido (o primeiro nome não pôde ser datado) o 29 de fevereiro passa aqui; a
+// datação que vem depois o deixa de fora de qualquer jeito.
+bool MesDiaValido(const std::string& mmdd, std::optional<int> ano) {
+  if (!FormaDeMesDia(mmdd)) return false;
+  const int mes = std::stoi(mmdd.substr(0, 2));
+  const int dia = std::stoi(mmdd.substr(2, 2));
+  if (dia < 1 || dia > 31 || mes < 1 || mes > 12) return false;
+  constexpr int kMesesDe30[] = {2, 4, 6, 9, 11};
+  if (dia == 31 &&
+      std::find(std::begin(kMesesDe30), std::end(kMesesDe30), mes) != std::end(kMesesDe30)) {
+    return false;
+  }
+  if (mes == 2 && dia > 29) return false;
+  if (mes == 2 && dia == 29 && ano && !IsLeapYear(*ano)) return false;
+  return true;
+}
+
+// A data completa de um log, ou vazio quando não se forma.
+std::optional<std::string> DataDoLog(const Contexto& ctx, const std::string& pasta,
+                                     const std::string& nome) {
+  const std::optional<int> ano = AnoModificacao(CaminhoNaPasta(pasta, nome));
+  if (!ano) return std::nullopt;
+  const std::string data = nome.substr(6, 2) + "/" + nome.substr(4, 2) + "/" + std::to_string(*ano);
+  std::optional<std::string> corrigida = CorrigeAnoLog(ctx, data, *ano);
+  // A correção pode levar um 29 de fevereiro a um ano que não o tem.
+  if (!corrigida || !LeData(*corrigida)) return std::nullopt;
+  return corrigida;
+}
+
+void AcrescentaDatasDaPasta(Contexto& ctx, const std::string& pasta, bool sem_repetir) {
+  std::vector<std::string> nomes = ListaLogsAno(pasta);
+  Trata_arquivos_da_log(pasta, nomes);
+  std::vector<std::string>& datas = ctx.exec.DatasLogs;
+  for (const std::string& nome : nomes) {
+    const std::optional<std::string> data = DataDoLog(ctx, pasta, nome);
+    if (!data) continue;
+    if (sem_repetir && std::find(datas.begin(), datas.end(), *data) != datas.end()) continue;
+    datas.push_back(*data);
+  }
+}
+
+}  // namespace
+
+bool IsLeapYear(int ano) {
+  return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
+
+std::vector<std::string> ListaLogsAno(const std::string& pasta) {
+  const std::vector<std::string> padroes = Padroes();
+  std::vector<std::string> nomes;
+  BuscaArquivos busca;
+  for (int status = busca.Inicia(CaminhoNaPasta(pasta, "*")); status == 0;
+       status = busca.Proximo()) {
+    if (busca.EhPasta()) continue;
+    const std::string& nome = busca.Nome();
+    if (std::any_of(padroes.begin(), padroes.end(),
+                    [&](const std::string& padrao) { return CasaPadrao(nome, padrao); })) {
+      nomes.push_back(nome);
+    }
+  }
+  return nomes;
+}
+
+void Trata_arquivos_da_log(const std::string& pasta, std::vector<std::string>& nomes) {
+  std::optional<int> ano;
+  std::vector<std::string> validos;
+  for (const std::string& nome : nomes) {
+    // Um arquivo que não pôde ser datado fica com o ano do nome anterior.
+    if (const auto ano_arquivo = AnoModificacao(CaminhoNaPasta(pasta, nome))) ano = ano_arquivo;
+    if (MesDiaValido(MesDiaDoNome(nome), ano)) validos.push_back(nome);
+  }
+  nomes = std::move(validos);
+}
+
+std::optional<std::string> CorrigeAnoLog(const Contexto& ctx, const std::string& data, int ano) {
+  const std::optional<Data> dia = LeData(data);
+  if (!dia) return std::nullopt;
+  const Data limite = SomaDias(ctx.servicos.relogio.Hoje(), 90);
+  if (*dia > limite) return data.substr(0, 6) + std::to_string(ano - 1);
+  return data;
+}
+
+void VerificaAnoLancamento(Contexto& ctx) {
+  ctx.exec.DatasLogs.clear();
+  AcrescentaDatasDaPasta(ctx, ctx.caminhos.PastaLogAno, false);
+
+  const std::string& empresas = ctx.caminhos.PastaEmpresasAno;
+  BuscaArquivos lista;
+  int status = lista.Inicia(CaminhoNaPasta(empresas, "*.*"));
+  // A primeira entrada da listagem é ".", a própria pasta das empresas.
+  if (status == 0) status = lista.Proximo();
+  for (; status == 0; status = lista.Proximo()) {
+    const std::string pasta = lista.Nome();
+    const std::string caminho = CaminhoNaPasta(empresas, pasta);
+    if (pasta == ".." || !PastaExiste(caminho)) continue;
+    AcrescentaDatasDaPasta(ctx, caminho, true);
+  }
+}
+
+}  // namespace quiramo

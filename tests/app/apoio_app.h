@@ -1,0 +1,58 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/instalacao.h"
+#include "support/registros.h"
+
+namespace quiramo::teste {
+
+// Apoio dos testes do condutor, do início e da linha de comando.
+
+// `quantidade` registros válidos com NSUs seguidos a partir de `nsu` (seis dígitos), para que
+// cada linha do arquivo convertido diga de que log veio.
+std::vector<RegistroLog> RegistrosComNsu(int nsu, int quantidade,
+                                         std::string_view empresa = "00000001");
+std::vector<RegistroLogStone> RegistrosStoneComNsu(int nsu, int quantidade);
+
+// Os NSUs (terceira coluna) das linhas de um arquivo convertido com separadores, em ordem.
+std::vector<std::string> NsusDoConvertido(const std::string& caminho);
+// Os NSUs esperados: `quantidade` seguidos a partir de `nsu`.
+std::vector<std::string> Nsus(int nsu, int quantidade);
+// Concatena listas (de registros, de NSUs esperados).
+template <typename T>
+std::vector<T> Junta(std::initializer_list<std::vector<T>> partes) {
+  std::vector<T> todos;
+  for (const auto& parte : partes) todos.insert(todos.end(), parte.begin(), parte.end());
+  return todos;
+}
+
+// Troca a pasta atual do processo enquanto o objeto vive (o início deriva os caminhos dela).
+class NaPasta {
+ public:
+  explicit NaPasta(const std::string& pasta);
+  ~NaPasta();
+  NaPasta(const NaPasta&) = delete;
+  NaPasta& operator=(const NaPasta&) = delete;
+
+ private:
+  std::string anterior_;
+};
+
+// O resultado de rodar o executável quiramo.
+struct ExecucaoQuiramo {
+  int codigo = -1;   // o código de saída; -1 quando não terminou sozinho
+  std::string erro;  // o que escreveu na saída de erro
+  bool terminou = false;
+};
+
+// Roda o quiramo construído (QUIRAMO_EXECUTAVEL) com a pasta atual `pasta` e os parâmetros
+// dados. A entrada padrão fica aberta e muda: um programa que esperasse uma tecla não
+// terminaria e seria morto depois de `limite_segundos`.
+ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
+                               int limite_segundos = 60);
+
+}  // namespace quiramo::teste

@@ -1,0 +1,358 @@
+// O condutor pelo lado da janela: pedidos de um dia e de período, pastas de empresa, logs
+// numerados, avisos do okClick, o relógio e a execução automática combinada.
+
+#include "app/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apoio_app.h"
+#include "app/contexto.h"
+#include "settings/configuracao.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo::teste {
+namespace {
+
+using Mensagem = std::pair<IconeMensagem, std::string>;
+
+class DriverTeste : public ::testing::Test {
+ protected:
+  DriverTeste() : t(inst) {
+    inst.CriaPasta("saida");
+    t->config.PathArqDestino = inst.Caminho("saida");
+    t->config.IncluirSeparadores = true;
+    t->exec.DataAbertura = "14/09/2026";
+    t.painel.data_abertura = Data{2026, 9, 14};
+    t.painel.data_dia = Data{2026, 9, 14};
+  }
+
+  std::string Saida(const std::string& nome) const { return inst.Caminho("saida/" + nome); }
+  bool SaidaVazia() const { return std::filesystem::is_empty(inst.Caminho("saida")); }
+  void Periodo(Data primeiro, Data ultimo) {
+    t.painel.SelecionaPorPeriodo();
+    t.painel.data_inicial = primeiro;
+    t.painel.data_final = ultimo;
+  }
+
+  InstalacaoTeste inst;
+  ContextoTeste t;
+};
+
+TEST_F(DriverTeste, UmDiaJuntaPastaPrincipalEPastasDeEmpresaNumSoArquivo) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
+  inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(300001, 2, "00000003"));
+  inst.GravaLogPadrao("log/log_0915.dat", RegistrosComNsu(900001, 2));
+  inst.GravaArquivo("log/empresas/nao_e_pasta", "x");
+
+  okClick(*t);
+
+  const std::string arquivo = Saida("log_0914.txt");
+  EXPECT_EQ(NsusDoConvertido(arquivo), Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(300001, 2)}));
+  EXPECT_EQ(t.mensagens.mensagens,
+            (std::vector<Mensagem>{
+                {IconeMensagem::Informacao, "Arquivo [" + arquivo + "] gerado com sucesso."}}));
+  EXPECT_EQ(t->exec.DiaLog, "0914");
+  EXPECT_EQ(t.painel.arquivo, arquivo);
+  EXPECT_FALSE(t.painel.gerando_visivel);
+  EXPECT_FALSE(t.painel.cursor_espera);
+  EXPECT_EQ(t.progresso.posicao, 0);
+  EXPECT_FALSE(t.progresso.habilitado);
+  EXPECT_FALSE(t->exec.ConversaoEmAndamento);
+}
+
+TEST_F(DriverTeste, PeriodoPercorreOsDiasEmOrdemEVoltaOsSeletoresParaAAbertura) {
+  inst.GravaLogPadrao("log/log_0930.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/empresas/00000002/log_1001.dat", RegistrosComNsu(200001, 2));
+  inst.GravaLogPadrao("log/log_1002.dat", RegistrosComNsu(300001, 2));
+  inst.GravaLogPadrao("log/empresas/00000002/log_1002.dat", RegistrosComNsu(400001, 2));
+  inst.GravaLogPadrao("log/log_1003.dat", RegistrosComNsu(900001, 2));
+  Periodo({2026, 9, 30}, {2026, 10, 2});
+
+  okClick(*t);
+
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0930_1002.txt")),
+            Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(300001, 2), Nsus(400001, 2)}));
+  EXPECT_EQ(t->exec.DiaLog, "1002");
+  EXPECT_EQ(t.painel.data_inicial, (Data{2026, 9, 14}));
+  EXPECT_EQ(t.painel.data_final, (Data{2026, 9, 14}));
+}
+
+TEST_F(DriverTeste, EmpresaConfiguradaProcuraSoAPastaDelaAlemDaPrincipal) {
+  t->config.Empresa = "00000002";
+  inst.GravaLogPadrao("log/log_0914.dat", Junta({RegistrosComNsu(100001, 2, "00000002"),
+                                                 RegistrosComNsu(150001, 2, "00000001")}));
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
+  // Registros da mesma empresa numa pasta que não é a dela: a pasta não é visitada.
+  inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(300001, 2, "00000002"));
+
+  okClick(*t);
+
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Junta({Nsus(100001, 2), Nsus(200001, 2)}));
+}
+
+TEST_F(DriverTeste, SemPastaDeEmpresasConverteSoAPrincipal) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  okClick(*t);
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+}
+
+TEST_F(DriverTeste, LogsNumeradosConvertidosPeloTamanhoEPelaExtensao) {
+  inst.GravaLogPadrao("log/log_0914.001", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/log_0914.045", RegistrosComNsu(200001, 2));
+  inst.GravaLogPadrao("log/log_0914.114", RegistrosComNsu(300001, 2));
+  inst.GravaLogPadrao("log/log_0914.300", RegistrosComNsu(400001, 2));
+  inst.GravaArquivo("log/log_0914.300", inst.Le("log/log_0914.300") + "x");  // 214 × 3 + 1
+  inst.GravaLogPadrao("log/log_0914.801", RegistrosComNsu(500001, 2));
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(600001, 2));
+  inst.GravaLogPadrao("log/log_0914.bak", RegistrosComNsu(700001, 2));
+
+  okClick(*t);
+
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")),
+            Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(600001, 2)}));
+}
+
+TEST_F(DriverTeste, DatComMenosDeDoisRegistrosEncerraSoASuaPasta) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 1));
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2));
+
+  okClick(*t);
+
+  // A linha do registro único fica; a pasta da empresa segue.
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Junta({Nsus(100001, 1), Nsus(200001, 2)}));
+}
+
+TEST_F(DriverTeste, ArquivoVazioEApagadoEOAvisoDizSeAlgumLogFoiAchado) {
+  const std::string arquivo = Saida("log_0914.txt");
+  const Mensagem nao_gerado{IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + arquivo + "]."};
+  const Mensagem sem_data{IconeMensagem::Erro, "N\xe3o existe a data selecionada"};
+
+  okClick(*t);  // nenhum log do dia
+  EXPECT_EQ(t.mensagens.mensagens, (std::vector<Mensagem>{nao_gerado, sem_data}));
+  EXPECT_TRUE(SaidaVazia());
+
+  t.mensagens.mensagens.clear();
+  inst.GravaLogPadrao("log/log_0914.dat", {});  // achado, mas sem registro nenhum
+  okClick(*t);
+  EXPECT_EQ(t.mensagens.mensagens, (std::vector<Mensagem>{nao_gerado}));
+  EXPECT_TRUE(SaidaVazia());
+}
+
+TEST_F(DriverTeste, PastaDeSaidaInexistenteAvisaSemProcurarLogs) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  t->config.PathArqDestino = inst.Caminho("nao/existe");
+
+  okClick(*t);
+
+  EXPECT_EQ(t.mensagens.mensagens,
+            (std::vector<Mensagem>{
+                {IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" +
+                                          inst.Caminho("nao/existe/log_0914.txt") + "]."}}));
+  EXPECT_FALSE(inst.Existe("nao"));
+  EXPECT_FALSE(t.painel.cursor_espera);
+}
+
+TEST_F(DriverTeste, CliqueComGeracaoAutomaticaLigadaSoAvisa) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  for (bool stone : {false, true}) {
+    t->config.GerarAutomaticamente = !stone;
+    t->config.GerarAutomaticamenteStone = stone;
+    t.mensagens.mensagens.clear();
+
+    okClick(*t);
+
+    EXPECT_EQ(t.mensagens.mensagens,
+              (std::vector<Mensagem>{{IconeMensagem::Informacao,
+                                      "Para gerar arquivo manual, desmarcar a op\xe7\xe3o 'Gerar "
+                                      "Aplicativo Autom\xe1ticamente' em Configurar Campos."}}));
+    EXPECT_TRUE(SaidaVazia());
+  }
+}
+
+TEST_F(DriverTeste, CliqueEmModoStoneAvisaEConverteSoOLogStone) {
+  t->config.ModoStone = true;
+  t->config.Rede_Especifica = "265";
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogStone("log/log_0914.265", RegistrosStoneComNsu(200001, 2));
+
+  okClick(*t);
+
+  const std::string arquivo = Saida("log_Stone_0914.txt");
+  EXPECT_EQ(t.mensagens.mensagens,
+            (std::vector<Mensagem>{
+                {IconeMensagem::Informacao,
+                 "Rede Espec\xed"
+                 "fica configurada. Ser\xe1 gerado apenas arquivos Stones."},
+                {IconeMensagem::Informacao, "Arquivo [" + arquivo + "] gerado com sucesso."}}));
+  EXPECT_EQ(NsusDoConvertido(arquivo).size(), 2u);
+  EXPECT_FALSE(inst.Existe("saida/log_0914.txt"));
+}
+
+TEST_F(DriverTeste, PeriodoComFimAntesDoInicioNaoConverte) {
+  inst.GravaLogPadrao("log/log_0930.dat", RegistrosComNsu(100001, 2));
+  Periodo({2026, 10, 2}, {2026, 9, 30});
+
+  okClick(*t);
+
+  EXPECT_EQ(
+      t.mensagens.mensagens,
+      (std::vector<Mensagem>{
+          {IconeMensagem::Erro, "Intervalo Inv\xe1lido. Data Inicial maior do que a Data Final"}}));
+  EXPECT_TRUE(SaidaVazia());
+  EXPECT_FALSE(t.painel.cursor_espera);
+}
+
+TEST_F(DriverTeste, ComUmParametroSoOPedidoDaJanelaTerminaCalado) {
+  t->parametros = {"quiramo", "-x"};
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  okClick(*t);
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
+
+  // Sem log do dia só fica o aviso do próprio clique, não o do arquivo.
+  t.painel.data_dia = Data{2026, 9, 15};
+  okClick(*t);
+  EXPECT_FALSE(inst.Existe("saida/log_0915.txt"));
+  EXPECT_EQ(t.mensagens.mensagens,
+            (std::vector<Mensagem>{{IconeMensagem::Erro, "N\xe3o existe a data selecionada"}}));
+}
+
+TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
+  // Um BlocoFinal que não é número interrompe a execução sobre o log, esteja ele na pasta
+  // principal ou numa pasta de empresa.
+  for (const std::string pasta : {"log", "log/empresas/00000002"}) {
+    SCOPED_TRACE(pasta);
+    InstalacaoTeste outra;
+    outra.CriaPasta("saida");
+    outra.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");
+    outra.GravaLogPadrao(pasta + "/log_0914.dat", RegistrosComNsu(100001, 2));
+    ContextoTeste c(outra);
+    c->config.PathArqDestino = outra.Caminho("saida");
+    c.painel.data_dia = Data{2026, 9, 14};
+
+    okClick(*c);
+
+    const std::string arquivo = outra.Caminho("saida/log_0914.txt");
+    ASSERT_EQ(c.mensagens.mensagens.size(), 1u);
+    const auto& [icone, texto] = c.mensagens.mensagens.front();
+    EXPECT_EQ(icone, IconeMensagem::Erro);
+    EXPECT_EQ(texto.rfind("Convers\xe3o interrompida: ", 0), 0u) << texto;
+    EXPECT_NE(texto.find(" O arquivo [" + arquivo + "] foi apagado."), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(outra.Caminho("saida")));
+    EXPECT_FALSE(c.painel.cursor_espera);
+    EXPECT_FALSE(c->exec.ConversaoEmAndamento);
+  }
+}
+
+class RelogioTeste : public DriverTeste {
+ protected:
+  RelogioTeste() {
+    t->config.GerarAutomaticamente = true;
+    t->config.HorarioAutomatico = "10:00:00";
+    // O seletor mostra outro dia: a execução automática converte sempre o de hoje.
+    t.painel.data_dia = Data{2026, 9, 1};
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  }
+};
+
+TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
+  for (HoraDoDia hora : {HoraDoDia{9, 59, 59}, HoraDoDia{10, 0, 1}, HoraDoDia{22, 0, 0}}) {
+    t.relogio.agora = hora;
+    Timer1Timer(*t);
+    EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+  }
+  EXPECT_TRUE(SaidaVazia());
+
+  t.relogio.agora = HoraDoDia{10, 0, 0};
+  Timer1Timer(*t);
+
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+  EXPECT_TRUE(t.mensagens.mensagens.empty());  // automática: sem aviso de sucesso
+  EXPECT_TRUE(t->exec.ExecucaoAutomatica);
+  EXPECT_EQ(t->exec.DataMovimento, "14/09/2026");
+
+  t.relogio.agora = HoraDoDia{10, 0, 1};
+  Timer1Timer(*t);
+  EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+}
+
+TEST_F(RelogioTeste, HorarioVazioNuncaDispara) {
+  t->config.HorarioAutomatico.clear();
+  t.relogio.agora = HoraDoDia{0, 0, 0};
+  Timer1Timer(*t);
+  EXPECT_TRUE(SaidaVazia());
+}
+
+// Uma caixa de mensagem aberta deixa o relógio tocar: o toque chega no segundo configurado no
+// meio da conversão e não pode abrir outra.
+class MensagensQueDeixamORelogioTocar : public SaidaMensagens {
+ public:
+  void Mostra(IconeMensagem, const std::string& texto) override {
+    textos.push_back(texto);
+    em_andamento.push_back(ctx->exec.ConversaoEmAndamento);
+    automatica.push_back(ctx->exec.ExecucaoAutomatica);
+    if (textos.size() < 20) Timer1Timer(*ctx);
+  }
+  Contexto* ctx = nullptr;
+  std::vector<std::string> textos;
+  std::vector<bool> em_andamento;
+  std::vector<bool> automatica;
+};
+
+TEST_F(RelogioTeste, ToqueDuranteUmaConversaoNaoAbreOutra) {
+  MensagensQueDeixamORelogioTocar mensagens;
+  Contexto ctx(Servicos{mensagens, t.progresso, t.relogio, t.painel});
+  mensagens.ctx = &ctx;
+  ctx.caminhos = t->caminhos;
+  ctx.config = t->config;
+  ctx.config.HorarioAutomatico = "10:00:00";
+  t.relogio.agora = HoraDoDia{10, 0, 0};
+  t.relogio.hoje = Data{2026, 9, 15};  // nenhum log hoje: a conversão termina em avisos
+
+  Timer1Timer(ctx);
+
+  EXPECT_EQ(mensagens.textos.size(), 2u);  // "Não foi possível gerar" e "Não existe a data"
+  EXPECT_EQ(mensagens.em_andamento, (std::vector<bool>{true, true}));
+  EXPECT_EQ(mensagens.automatica, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(ctx.exec.ConversaoEmAndamento);
+}
+
+TEST_F(DriverTeste, ExecucaoAutomaticaCombinadaGeraPadraoDepoisStoneERecarregaAConfiguracao) {
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
+                    "\nIncluirSeparadores=1\nGerarAutomaticamente=1\n"
+                    "HorarioAutomatico=10:00:00\nGerarAutomaticamenteStone=1\n"
+                    "HorarioAutomaticoStone=10:00:00\nRede_Especifica=265\n");
+  ASSERT_TRUE(LeArqConfiguracao(*t));
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogStone("log/log_0914.265", RegistrosStoneComNsu(200001, 3));
+  t.relogio.agora = HoraDoDia{10, 0, 0};
+
+  Timer1Timer(*t);
+
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+  EXPECT_EQ(NsusDoConvertido(Saida("log_Stone_0914.txt")).size(), 3u);
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
+  EXPECT_TRUE(t->config.ModoStone);
+  EXPECT_TRUE(t->config.GerarAutomaticamente);
+  EXPECT_TRUE(t->config.GerarAutomaticamenteStone);
+}
+
+TEST(ParametroComPrefixo, PrimeiroComPrefixoExatoAteOPrimeiroVazio) {
+  ContextoTeste t;
+  t->parametros = {"quiramo",    "-d0914",     "-e", "-E00000009",
+                   "-e00000002", "-e00000003", "",   "-e00000004"};
+  EXPECT_EQ(ParametroComPrefixo(*t, "-e"), "00000002");
+  EXPECT_EQ(ParametroComPrefixo(*t, "-x"), "");
+  t->parametros = {"quiramo", "-d0914", "", "-e00000002"};
+  EXPECT_EQ(ParametroComPrefixo(*t, "-e"), "");
+}
+
+}  // namespace
+}  // namespace quiramo::teste

@@ -1,0 +1,132 @@
+// O executável quiramo chamado como os agendadores o chamam: da pasta conv da instalação, com
+// os parâmetros na linha de comando, sem ninguém diante da tela.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apoio_app.h"
+#include "app/codigos_saida.h"
+#include "platform/texto_cp1252.h"
+
+namespace quiramo::teste {
+namespace {
+
+class ExecutavelTeste : public ::testing::Test {
+ protected:
+  ExecutavelTeste() { inst.CriaPasta("saida"); }
+
+  ExecucaoQuiramo Roda(const std::vector<std::string>& args) {
+    return ExecutaQuiramo(inst.PastaPrograma(), args);
+  }
+  std::string Saida() const { return "-d" + inst.Caminho("saida"); }
+  bool SaidaVazia() const { return std::filesystem::is_empty(inst.Caminho("saida")); }
+  // As mensagens chegam ao terminal em UTF-8.
+  static bool Contem(const std::string& erro, const std::string& texto_cp1252) {
+    return erro.find(Cp1252ParaUtf8(texto_cp1252)) != std::string::npos;
+  }
+
+  InstalacaoTeste inst;
+};
+
+TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 3));
+
+  const ExecucaoQuiramo r = Roda({"-d0914", Saida(), "-xs"});
+
+  ASSERT_TRUE(r.terminou);
+  EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+  EXPECT_EQ(r.erro, "");
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")),
+            Junta({Nsus(100001, 2), Nsus(200001, 3)}));
+}
+
+TEST_F(ExecutavelTeste, PeriodoPelasPastasEStone) {
+  inst.GravaLogPadrao("log/log_0930.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/empresas/00000002/log_1001.dat", RegistrosComNsu(200001, 2));
+  inst.GravaLogPadrao("log/log_1002.dat", RegistrosComNsu(300001, 2));
+  inst.GravaLogStone("log/log_1002.265", RegistrosStoneComNsu(400001, 2));
+
+  const ExecucaoQuiramo periodo =
+      Roda({"-p09301002", Saida(), "-xs", "-x", "-x", "-x", "-x", "-x", "-ps"});
+  EXPECT_EQ(periodo.codigo, kSaidaSucesso) << periodo.erro;
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/09301002.txt")),
+            Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(300001, 2)}));
+
+  const ExecucaoQuiramo stone =
+      Roda({"-d1002", Saida(), "-xs", "-x", "-x", "-x", "-x", "-x", "-x", "-ss"});
+  EXPECT_EQ(stone.codigo, kSaidaSucesso) << stone.erro;
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/Log_Stone_1002.txt")).size(), 2u);
+}
+
+TEST_F(ExecutavelTeste, NadaAchadoSaiComUmSemDeixarArquivo) {
+  const ExecucaoQuiramo r = Roda({"-d0914", Saida()});
+  EXPECT_EQ(r.codigo, kSaidaNadaConvertido) << r.erro;
+  EXPECT_TRUE(SaidaVazia());
+}
+
+TEST_F(ExecutavelTeste, PastaDeSaidaQueNaoPodeSerEscritaSaiComDois) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.GravaArquivo("saida/arquivo", "x");  // uma "pasta" que é arquivo
+  for (const std::string pasta : {"nao/existe", "saida/arquivo"}) {
+    const ExecucaoQuiramo r = Roda({"-d0914", "-d" + inst.Caminho(pasta)});
+    EXPECT_EQ(r.codigo, kSaidaArquivoNaoCriado) << r.erro;
+    EXPECT_TRUE(
+        Contem(r.erro, "N\xe3o foi poss\xedvel gerar [" + inst.Caminho(pasta) + "/log_0914.txt]."))
+        << r.erro;
+  }
+  EXPECT_FALSE(inst.Existe("nao"));
+}
+
+TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEApagaOArquivo) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");
+
+  const ExecucaoQuiramo r = Roda({"-d0914", Saida()});
+
+  ASSERT_TRUE(r.terminou) << "a mensagem esperou uma tecla";
+  EXPECT_EQ(r.codigo, kSaidaPedidoAbandonado) << r.erro;
+  EXPECT_TRUE(Contem(r.erro, "Quiramo: Convers\xe3o interrompida: ")) << r.erro;
+  EXPECT_TRUE(Contem(r.erro, "O arquivo [" + inst.Caminho("saida/log_0914.txt") + "] foi apagado."))
+      << r.erro;
+  EXPECT_TRUE(SaidaVazia());
+}
+
+TEST_F(ExecutavelTeste, LinhaDeComandoInvalidaSaiComQuatroSemConverter) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  const std::vector<std::vector<std::string>> casos = {
+      {"-p0914", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"},
+      {"-d0914", "-d"},
+      {"-d09", Saida()},
+  };
+  for (const auto& args : casos) {
+    const ExecucaoQuiramo r = Roda(args);
+    EXPECT_EQ(r.codigo, kSaidaLinhaComandoInvalida) << args.front() << ": " << r.erro;
+    EXPECT_TRUE(Contem(r.erro, "Nada foi convertido.")) << r.erro;
+  }
+  EXPECT_TRUE(SaidaVazia());
+}
+
+TEST_F(ExecutavelTeste, ModoConfiguracao) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+
+  const ExecucaoQuiramo sem_arquivo = Roda({"-d0914", "-CONFIG"});
+  EXPECT_EQ(sem_arquivo.codigo, kSaidaNadaConvertido);
+  EXPECT_TRUE(Contem(sem_arquivo.erro, "Configuracao.ini]")) << sem_arquivo.erro;
+
+  inst.GravaIni("config/Configuracao.ini", "[Configuracao]\nPathArqDestino=" +
+                                               inst.Caminho("saida") + "\nIncluirSeparadores=1\n");
+  const ExecucaoQuiramo curto = Roda({"-d09140", "-config"});
+  EXPECT_EQ(curto.codigo, kSaidaLinhaComandoInvalida);
+  EXPECT_TRUE(SaidaVazia());
+
+  const ExecucaoQuiramo certo = Roda({"-d0914", "-config"});
+  EXPECT_EQ(certo.codigo, kSaidaSucesso) << certo.erro;
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
+}
+
+}  // namespace
+}  // namespace quiramo::teste

@@ -1,0 +1,274 @@
+// A leitura dos parâmetros da linha de comando e os pedidos que ela faz ao condutor.
+
+#include "app/linha_comando.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apoio_app.h"
+#include "app/codigos_saida.h"
+#include "app/contexto.h"
+#include "app/inicio.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo::teste {
+namespace {
+
+class LinhaComandoTeste : public ::testing::Test {
+ protected:
+  LinhaComandoTeste() : t(inst) { inst.CriaPasta("saida"); }
+
+  void Parametros(std::vector<std::string> args) {
+    args.insert(args.begin(), "quiramo");
+    t->parametros = std::move(args);
+  }
+  std::string Saida() const { return "-d" + inst.Caminho("saida"); }
+
+  InstalacaoTeste inst;
+  ContextoTeste t;
+};
+
+TEST_F(LinhaComandoTeste, UmDiaExplicitoSemChavesDeixaTudoDesligado) {
+  Parametros({"-d0914", Saida()});
+  EXPECT_EQ(LeLinhaComando(*t), std::nullopt);
+  EXPECT_FALSE(t.painel.por_periodo);
+  EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
+  EXPECT_EQ(t->exec.PastaDestinoCmd, inst.Caminho("saida"));
+  const Configuracao& c = t->config;
+  EXPECT_FALSE(c.IncluirSeparadores || c.IncluirAnoLancamento || c.DesprezaRegInvalido ||
+               c.IncluirRedeAutoriz || c.IncluirCNPJ || c.ModoStone || c.Nsu_host_tam12);
+  EXPECT_EQ(c.DataRedeLocal, 0);
+  EXPECT_EQ(c.Rede_Especifica, "");
+}
+
+TEST_F(LinhaComandoTeste, ChavesDeTresCaracteresDecidemPeloTerceiro) {
+  struct Caso {
+    std::vector<std::string> chaves;  // posições 3 a 12
+    bool separadores, rede_autoriz, cnpj, stone;
+    int data_rede;
+  };
+  const Caso casos[] = {
+      {{"-xs", "-x4", "-xn", "-xr", "-xn", "-xs", "-xn", "-xs", "-nx", "-xs"},
+       true,
+       true,
+       true,
+       true,
+       1},
+      {{"-XS", "", "", "-XL", "", "-XS", "", "-XN", "", "-XS"}, true, true, true, false, 0},
+      // Outro caractere: 3, 5, 6 e 7 ficam como estavam; 8, 10 e 12 desligam.
+      {{"-xq", "", "", "-xq", "", "-xq", "", "-xq", "", "-xq"}, true, false, false, false, 1},
+      // Outro tamanho: nenhuma chave muda.
+      {{"-xss", "", "", "r", "", "s", "", "-xnn", "", "-x"}, true, true, true, true, 1},
+      {{"-xn"}, false, true, true, true, 1},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.chaves.front());
+    t->config.IncluirSeparadores = t->config.IncluirRedeAutoriz = t->config.IncluirCNPJ = true;
+    t->config.ModoStone = true;
+    t->config.Rede_Especifica = "265";
+    t->config.DataRedeLocal = 1;
+    std::vector<std::string> args = {"-d0914", Saida()};
+    args.insert(args.end(), caso.chaves.begin(), caso.chaves.end());
+    Parametros(args);
+
+    ASSERT_EQ(LeLinhaComando(*t), std::nullopt);
+
+    EXPECT_EQ(t->config.IncluirSeparadores, caso.separadores);
+    EXPECT_EQ(t->config.IncluirRedeAutoriz, caso.rede_autoriz);
+    EXPECT_EQ(t->config.IncluirCNPJ, caso.cnpj);
+    EXPECT_EQ(t->config.ModoStone, caso.stone);
+    EXPECT_EQ(t->config.Rede_Especifica, caso.stone ? "265" : "");
+    EXPECT_EQ(t->config.DataRedeLocal, caso.data_rede);
+  }
+}
+
+TEST_F(LinhaComandoTeste, PeriodoExplicitoGuardaOsDoisDias) {
+  Parametros({"-p09140920", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-pS"});
+  EXPECT_EQ(LeLinhaComando(*t), std::nullopt);
+  EXPECT_TRUE(t.painel.por_periodo);
+  EXPECT_EQ(t->exec.DataInicial, "log_0914.*");
+  EXPECT_EQ(t->exec.DataFinal, "log_0920.*");
+  EXPECT_EQ(t->exec.BaseLogCmd, "09140920");
+}
+
+TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") + "\n");
+  const std::vector<std::string> periodo_pos9 = {"-x", "-x", "-x", "-x", "-x", "-x", "-ps"};
+  struct Caso {
+    std::vector<std::string> args;
+    std::vector<std::string> resto;
+  };
+  const Caso casos[] = {
+      {{"-p0914", Saida()}, periodo_pos9},       // período sem os dois dias
+      {{"-p091409201", Saida()}, periodo_pos9},  // período longo demais
+      {{"-p13400920", Saida()}, periodo_pos9},   // mês 13
+      {{"-p02300301", Saida()}, periodo_pos9},   // 30 de fevereiro
+      {{"-d091", Saida()}, {}},                  // dia curto
+      {{"-d09a4", Saida()}, {}},                 // dia que não é número
+      {{"-d0914", "-d"}, {}},                    // sem pasta de saída
+      {{"-d09140", "-CONFIG"}, {}},              // modo configuração: nem 6 nem 10
+      {{"-d09140920", "-config"}, {}},           // 10 caracteres num pedido de um dia
+      {{"-d0914", "-CONFIG"}, periodo_pos9},     // 6 caracteres num pedido de período
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.args.front() + " " + caso.args.back());
+    t.mensagens.mensagens.clear();
+    std::vector<std::string> args = caso.args;
+    args.insert(args.end(), caso.resto.begin(), caso.resto.end());
+    Parametros(args);
+    t.painel.SelecionaPorDia();
+
+    EXPECT_EQ(LeLinhaComando(*t), kSaidaLinhaComandoInvalida);
+    ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+    EXPECT_NE(t.mensagens.mensagens.front().second.find("Nada foi convertido."), std::string::npos);
+  }
+}
+
+TEST_F(LinhaComandoTeste, ModoConfiguracaoUsaOArquivoEIgnoraAsChaves) {
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
+                    "\nIncluirSeparadores=1\nIncluirCNPJ=0\n");
+  Parametros({"-d0914", " -Config ", "-xn", "", "", "", "", "", "", "", "", "-xs"});
+  EXPECT_EQ(LeLinhaComando(*t), std::nullopt);
+  EXPECT_EQ(t->exec.PastaDestinoCmd, inst.Caminho("saida"));
+  EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
+  EXPECT_TRUE(t->config.IncluirSeparadores);
+  EXPECT_FALSE(t->config.IncluirCNPJ);
+}
+
+TEST_F(LinhaComandoTeste, ModoConfiguracaoSemArquivoTerminaSemConverter) {
+  Parametros({"-d0914", "-CONFIG"});
+  EXPECT_EQ(LeLinhaComando(*t), kSaidaNadaConvertido);
+  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+  EXPECT_NE(t.mensagens.mensagens.front().second.find("Configuracao.ini]"), std::string::npos);
+}
+
+TEST_F(LinhaComandoTeste, PeriodoQueAtravessaOAnoNovoComecaNoAnoAnterior) {
+  t.relogio.hoje = Data{2027, 1, 3};
+  struct Caso {
+    const char* inicial;
+    const char* final_;
+    Data primeiro, ultimo;
+  };
+  const Caso casos[] = {
+      {"log_1220.*", "log_0105.*", {2026, 12, 20}, {2027, 1, 5}},
+      {"log_0914.*", "log_0920.*", {2027, 9, 14}, {2027, 9, 20}},
+      {"log_0101.*", "log_0101.*", {2027, 1, 1}, {2027, 1, 1}},
+  };
+  for (const Caso& caso : casos) {
+    t->exec.DataInicial = caso.inicial;
+    t->exec.DataFinal = caso.final_;
+    const auto periodo = PeriodoLinhaComando(*t);
+    ASSERT_TRUE(periodo) << caso.inicial;
+    EXPECT_EQ(periodo->primeiro, caso.primeiro);
+    EXPECT_EQ(periodo->ultimo, caso.ultimo);
+  }
+}
+
+void MudaModificacao(const std::string& caminho, int ano, unsigned mes, unsigned dia) {
+  using namespace std::chrono;
+  const sys_days data = year{ano} / month{mes} / day{dia};
+  std::filesystem::last_write_time(caminho, file_clock::from_sys(sys_seconds{data + hours{12}}));
+}
+
+TEST_F(LinhaComandoTeste, AnoDeLancamentoVemDaDataDoLogDoDiaPedido) {
+  t->caminhos.PastaEmpresasAno = inst.Caminho("log/empresas");
+  inst.GravaLogPadrao("log/log_0913.dat", {});
+  inst.GravaLogPadrao("log/log_0914.dat", {});
+  MudaModificacao(inst.Caminho("log/log_0913.dat"), 2026, 9, 13);
+  MudaModificacao(inst.Caminho("log/log_0914.dat"), 2025, 9, 15);
+  Parametros({"-d0914", Saida(), "-xn", "-xn", "-xs"});
+
+  ASSERT_EQ(LeLinhaComando(*t), std::nullopt);
+
+  EXPECT_EQ(t->exec.DataMovimento, "14/09");
+  EXPECT_EQ(t->exec.DataLancamento, "14/09/2025");
+}
+
+// A linha de comando inteira até o código de saída, sem sair do processo.
+class PedidoLinhaComandoTeste : public LinhaComandoTeste {
+ protected:
+  int Executa(std::vector<std::string> args) {
+    Parametros(std::move(args));
+    t->config.IncluirSeparadores = true;
+    return ExecutaLinhaComando(*t);
+  }
+  std::vector<std::string> Conteudo(const std::string& nome) const {
+    return NsusDoConvertido(inst.Caminho("saida/" + nome));
+  }
+};
+
+TEST_F(PedidoLinhaComandoTeste, NomesDoArquivoConvertido) {
+  for (const char* dia : {"0914", "0915", "0920"}) {
+    inst.GravaLogPadrao(std::string("log/log_") + dia + ".dat", RegistrosComNsu(100001, 2));
+    inst.GravaLogStone(std::string("log/log_") + dia + ".265", RegistrosStoneComNsu(200001, 2));
+  }
+  struct Caso {
+    std::vector<std::string> args;
+    const char* nome;
+  };
+  const Caso casos[] = {
+      {{"-d0914", Saida()}, "log_0914.txt"},
+      {{"-p09140920", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"}, "09140920.txt"},
+      {{"-d0914", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-x", "-ss"}, "Log_Stone_0914.txt"},
+      {{"-p09140920", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps", "-ss"},
+       "Log_Stone_0920.txt"},
+      {{"-d0915", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-x", "-x", "-nmeu.txt"}, "meu.txt"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    t.painel.SelecionaPorDia();
+    t->config = Configuracao{};
+    EXPECT_EQ(Executa(caso.args), kSaidaSucesso);
+    EXPECT_FALSE(Conteudo(caso.nome).empty());
+    EXPECT_TRUE(t.mensagens.mensagens.empty());
+  }
+}
+
+TEST_F(PedidoLinhaComandoTeste, PeriodoDoAnoNovoConverteDezembroEJaneiro) {
+  t.relogio.hoje = Data{2027, 1, 3};
+  inst.GravaLogPadrao("log/log_1220.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/log_1231.dat", RegistrosComNsu(200001, 2));
+  inst.GravaLogPadrao("log/log_0105.dat", RegistrosComNsu(300001, 2));
+  inst.GravaLogPadrao("log/log_0106.dat", RegistrosComNsu(900001, 2));
+
+  EXPECT_EQ(Executa({"-p12200105", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"}),
+            kSaidaSucesso);
+  EXPECT_EQ(Conteudo("12200105.txt"), Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(300001, 2)}));
+}
+
+TEST_F(PedidoLinhaComandoTeste, CodigoDeEmpresaSoNomeiaUmaPastaSimples) {
+  inst.GravaLogPadrao("log/empresas/0000/002/log_0914.dat", RegistrosComNsu(100001, 2, "0000/002"));
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
+  inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(300001, 2, "00000002"));
+
+  EXPECT_EQ(Executa({"-d0914", Saida(), "-e0000/002"}), kSaidaNadaConvertido);
+  EXPECT_TRUE(std::filesystem::is_empty(inst.Caminho("saida")));
+
+  EXPECT_EQ(Executa({"-d0914", Saida(), "-e00000002"}), kSaidaSucesso);
+  EXPECT_EQ(Conteudo("log_0914.txt"), Nsus(200001, 2));
+  EXPECT_EQ(t->config.Empresa, "00000002");
+
+  // Um código que não tem 8 caracteres vale por todas as empresas.
+  EXPECT_EQ(Executa({"-d0914", Saida(), "-e1234567"}), kSaidaSucesso);
+  EXPECT_EQ(t->config.Empresa, "");
+  EXPECT_EQ(Conteudo("log_0914.txt").size(), 4u);
+}
+
+TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
+  EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaNadaConvertido);
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  EXPECT_EQ(Executa({"-d0914", "-d" + inst.Caminho("nao/existe")}), kSaidaArquivoNaoCriado);
+  EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaSucesso);
+  inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
+  EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaPedidoAbandonado);
+  EXPECT_FALSE(inst.Existe("saida/log_0914.txt"));
+}
+
+}  // namespace
+}  // namespace quiramo::teste
