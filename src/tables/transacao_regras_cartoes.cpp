@@ -26,7 +26,7 @@ constexpr NumeroNome kCartaoPresente[] = {
     {11, "NCONGIFT"},
     {12, "SAQ.GIFT"},
     {13, "CANCSAQG"},
-    // Nove caracteres, o último um branco: os arquivos já importados trazem o nome assim.
+    // Nove caracteres: o branco final faz parte do nome.
     {14, "CANCATIV "},
 };
 
