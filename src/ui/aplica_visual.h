@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace quiramo::ui {
+
+// O visual comum das quatro janelas, aplicado antes de tudo na criação de cada uma: cada painel
+// que faz papel de botão entra na ordem do Tab, age no Enter quando tem o foco e ganha as cores
+// do seu Tag (1 cinza para fechar, 2 laranja para agir), com letra branca Arial 9 em negrito.
+// Painéis de outro Tag ficam com o visual do desenho.
+void AplicaVisual(QWidget& janela);
+
+}  // namespace quiramo::ui

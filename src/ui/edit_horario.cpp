@@ -1,0 +1,42 @@
+#include "ui/edit_horario.h"
+
+namespace quiramo::ui {
+
+namespace {
+
+// No Qt o 9 é o dígito opcional e o 0 o exigido; o "_" só aparece na tela.
+const char* const kMascara = "90:00:00;_";
+constexpr QChar kBranco = u'_';
+constexpr int kTamanho = 8;
+
+}  // namespace
+
+EditHorario::EditHorario(QWidget* pai) : QLineEdit(pai) {
+  setInputMask(QString::fromLatin1(kMascara));
+  setMaxLength(kTamanho);
+}
+
+QString EditHorario::TextoHorario() const {
+  // text() do Qt tira os brancos e juntaria as posições; a tela guarda cada uma no seu lugar.
+  QString texto = displayText();
+  texto.replace(kBranco, u' ');
+  return texto;
+}
+
+void EditHorario::DefineHorario(const QString& texto) {
+  Esvazia();
+  // Um setText poria " 9:30:00" como "9_:30:00"; inserir posição por posição não desloca nada.
+  for (int posicao = 0; posicao < kTamanho && posicao < texto.size(); ++posicao) {
+    const QChar caractere = texto[posicao];
+    if (caractere < u'0' || caractere > u'9') continue;
+    setCursorPosition(posicao);
+    insert(QString(caractere));
+  }
+  setCursorPosition(0);
+}
+
+void EditHorario::Esvazia() {
+  setText(QString());
+}
+
+}  // namespace quiramo::ui

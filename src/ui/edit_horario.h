@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace quiramo::ui {
+
+// O campo do horário automático: horas, minutos e segundos de dois dígitos, com os dois-pontos
+// guardados no texto. O primeiro dígito da hora pode ficar em branco; os outros são exigidos.
+// Uma posição não preenchida vale um branco no texto ("  :  :  " quando vazio), porque é esse
+// o texto que vai para Configuracao.ini e que o relógio compara com a hora do dia.
+class EditHorario : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit EditHorario(QWidget* pai = nullptr);
+
+  // O texto com brancos nas posições não preenchidas, sempre com 8 caracteres.
+  QString TextoHorario() const;
+  // Cada caractere vai para a sua posição; o que não é dígito deixa a posição em branco.
+  void DefineHorario(const QString& texto);
+  void Esvazia();
+};
+
+}  // namespace quiramo::ui

@@ -1,0 +1,68 @@
+#include "apoio_janelas.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "platform/arquivo_ini.h"
+
+namespace quiramo::teste {
+
+PastaAtualTemporaria::PastaAtualTemporaria(const std::string& pasta)
+    : anterior_(std::filesystem::current_path().string()) {
+  std::filesystem::current_path(pasta);
+}
+
+PastaAtualTemporaria::~PastaAtualTemporaria() {
+  std::error_code erro;
+  std::filesystem::current_path(anterior_, erro);
+}
+
+namespace {
+
+const InstalacaoTeste& Preparada(const InstalacaoTeste& instalacao,
+                                 const std::function<void(const InstalacaoTeste&)>& preparo) {
+  if (preparo) preparo(instalacao);
+  return instalacao;
+}
+
+}  // namespace
+
+JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo,
+                           std::vector<std::string> parametros)
+    : pasta_atual(Preparada(instalacao, preparo).PastaPrograma()) {
+  janela = std::make_unique<ui::TF_convlote>(std::move(parametros), relogio, mensagens);
+  campos = std::make_unique<ui::TfrmCamposAdicionais>(ctx());
+  diretorios = std::make_unique<ui::TfrmDiretorios>();
+  configuracao = std::make_unique<ui::TfrmConfiguracao>(ctx(), janela->Timer1(), *diretorios);
+  janela->LigaDialogos(*campos, *configuracao);
+}
+
+void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de) {
+  auto* espera = new QTimer(qApp);
+  auto inicio = std::make_shared<QElapsedTimer>();
+  inicio->start();
+  espera->setInterval(10);
+  QObject::connect(espera, &QTimer::timeout, [espera, inicio, alem_de, acao = std::move(acao)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != alem_de && modal->isVisible()) {
+      espera->stop();
+      espera->deleteLater();
+      acao(*modal);
+    } else if (inicio->elapsed() > 5000) {
+      espera->stop();
+      espera->deleteLater();
+      QTest::qFail("nenhuma janela modal abriu", __FILE__, __LINE__);
+    }
+  });
+  espera->start();
+}
+
+std::string ValorIni(const std::string& caminho, const std::string& secao,
+                     const std::string& chave) {
+  return ArquivoIni::Carrega(caminho).Le(secao, chave).value_or("<ausente>");
+}
+
+}  // namespace quiramo::teste

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/mensagens.h"
+#include "support/instalacao.h"
+#include "support/servicos_falsos.h"
+#include "ui/Convlote.h"
+#include "ui/SelecionaCampos.h"
+#include "ui/UConfiguracao.h"
+#include "ui/diret.h"
+
+namespace quiramo::teste {
+
+// Muda a pasta atual do processo enquanto existe (a criação da janela principal deriva a
+// instalação dela) e volta para a anterior no fim.
+class PastaAtualTemporaria {
+ public:
+  explicit PastaAtualTemporaria(const std::string& pasta);
+  ~PastaAtualTemporaria();
+  PastaAtualTemporaria(const PastaAtualTemporaria&) = delete;
+  PastaAtualTemporaria& operator=(const PastaAtualTemporaria&) = delete;
+
+ private:
+  std::string anterior_;
+};
+
+// Grava as mensagens em vez de abrir caixas; `ao_mostrar` roda dentro da mensagem, no ponto em
+// que uma caixa modal estaria esperando o usuário (e o relógio da janela poderia tocar).
+class MensagensComAcao : public SaidaMensagens {
+ public:
+  void Mostra(IconeMensagem icone, const std::string& texto) override {
+    mensagens.emplace_back(icone, texto);
+    if (ao_mostrar) ao_mostrar(icone, texto);
+  }
+  std::vector<std::pair<IconeMensagem, std::string>> mensagens;
+  std::function<void(IconeMensagem, const std::string&)> ao_mostrar;
+};
+
+// As quatro janelas sobre uma instalação de teste, criadas na ordem do programa, com um relógio
+// falso (14/09/2026 10:00:00) e as mensagens gravadas. A pasta atual é a do programa enquanto
+// o objeto existe.
+class JanelasTeste {
+ public:
+  // `preparo` roda antes da criação da janela principal, para gravar INIs e logs.
+  explicit JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo = {},
+                        std::vector<std::string> parametros = {"quiramo"});
+
+  InstalacaoTeste instalacao;
+  PastaAtualTemporaria pasta_atual;
+  RelogioFalso relogio;
+  MensagensComAcao mensagens;
+  std::unique_ptr<ui::TF_convlote> janela;
+  std::unique_ptr<ui::TfrmCamposAdicionais> campos;
+  std::unique_ptr<ui::TfrmDiretorios> diretorios;
+  std::unique_ptr<ui::TfrmConfiguracao> configuracao;
+
+  Contexto& ctx() { return janela->Ctx(); }
+};
+
+// Age sobre a próxima janela modal assim que ela abrir (exec() não volta antes de ela fechar);
+// `alem_de` é a modal já aberta por baixo dela, quando há. Falha o teste se nenhuma abrir em
+// alguns segundos.
+void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de = nullptr);
+
+// O valor de [secao] chave de um INI em disco, ou "<ausente>".
+std::string ValorIni(const std::string& caminho, const std::string& secao,
+                     const std::string& chave);
+
+}  // namespace quiramo::teste

@@ -1,0 +1,65 @@
+// Fotografa as quatro janelas no seu estado principal, sobre uma instalação de teste, para o
+// README: capturas_janelas <pasta de saída>. Roda sem tela (QT_QPA_PLATFORM=offscreen).
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "apoio_janelas.h"
+#include "ui/lista_pastas.h"
+
+using namespace quiramo;
+using namespace quiramo::teste;
+
+namespace {
+
+bool Grava(QWidget& janela, const QDir& pasta, const char* nome) {
+  janela.show();
+  if (!QTest::qWaitForWindowExposed(&janela)) return false;
+  QTest::qWait(100);
+  const QString caminho = pasta.filePath(QString::fromLatin1(nome));
+  const bool gravou = janela.grab().save(caminho);
+  std::printf("%s %s\n", gravou ? "gravada" : "FALHOU", caminho.toUtf8().constData());
+  return gravou;
+}
+
+void PreparaInstalacao(const InstalacaoTeste& inst) {
+  inst.CriaPasta("lst");
+  inst.CriaPasta("log/empresas/00000001");
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("lst") +
+                    "\nIncluirSeparadores=1\nEmpresa=\nIncluirAnoLancamento=1\n"
+                    "DesprezaRegInvalido=1\nDataRedeLocal=0\nIncluirRedeAutoriz=1\n"
+                    "IncluirCNPJ=0\nNsu_host_tam12=0\nGerarAutomaticamente=1\n"
+                    "HorarioAutomatico=06:30:00\nRede_Especifica=\n");
+  inst.GravaIni("config/Converte.ini",
+                "[DadosAdicionais]\nDoc Cancel=1\nValor Saque=2\nTerminal L\xf3gico=3\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication aplicacao(argc, argv);
+  const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+  if (!pasta.exists()) {
+    std::fprintf(stderr,
+                 "pasta de sa\xc3\xad"
+                 "da inexistente\n");
+    return 2;
+  }
+
+  JanelasTeste t(PreparaInstalacao);
+  t.janela->Timer1().stop();
+  bool tudo = Grava(*t.janela, pasta, "janela_principal.png");
+  tudo = Grava(*t.configuracao, pasta, "configuracao.png") && tudo;
+  t.configuracao->hide();
+  t.campos->ListBox1->setCurrentRow(1);
+  tudo = Grava(*t.campos, pasta, "campos_adicionais.png") && tudo;
+  t.campos->hide();
+  t.diretorios->diret->AbrePasta(QString::fromStdString(t.instalacao.Raiz()));
+  tudo = Grava(*t.diretorios, pasta, "pastas.png") && tudo;
+  return tudo ? 0 : 1;
+}
