@@ -90,9 +90,10 @@ bool ColunaCnpjEscrita(const Contexto& ctx) {
 }
 
 bool ColunaCancelamentoPedida(const Contexto& ctx) {
-  // A comparação de texto byte a byte com "4" é a que as linhas de comando em uso conhecem.
-  const std::string parametro = ctx.ParamStr(4);
-  return parametro >= "4" && ParametroSim(parametro);
+  // Basta o parâmetro 4 existir com três caracteres terminados em S, como toda chave da linha de
+  // comando (os dois primeiros são livres). Comparar o texto com "4" deixaria a forma usual
+  // "-cs" sem a coluna que ela pede.
+  return ctx.ParamCount() >= 4 && ParametroSim(ctx.ParamStr(4));
 }
 
 std::string CamposAdicionaisDaLinha(const Contexto& ctx, bool separadores,

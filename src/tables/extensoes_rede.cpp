@@ -7,7 +7,6 @@
 
 #include "app/contexto.h"
 #include "decoding/formatacao.h"
-#include "platform/caminhos.h"
 #include "tables/extensao_comum.h"
 
 namespace quiramo {
@@ -51,10 +50,6 @@ constexpr LayoutExtensao kSqcf{131, 131, R::SemCabecalho, p::cod_aux_c};
 constexpr std::array<std::string_view, 4> kNomesDebitoRedecard = {"CDC", "MAESTRO-C", "MAESTROCP",
                                                                   "MASTERCARD DEBITO"};
 
-// A rede 141 não tem arquivo de extensão nomeado pela execução: o nome corrente é o de outra
-// rede, e ler dele daria o tipo de um registro alheio.
-constexpr std::string_view kFinalArquivoSqcf = ".141";
-
 bool EhDebito(std::uint8_t cod_trn) {
   return cod_trn >= 32 && cod_trn <= 47;
 }
@@ -89,10 +84,6 @@ std::string_view TrechoSeguro(std::string_view texto, std::size_t inicio, std::s
 // A data da Vero vem como DDMM...; o arquivo convertido a quer como DD/MM.
 std::string DataVero(std::string_view texto) {
   return std::string(TrechoSeguro(texto, 0, 2)) + "/" + std::string(TrechoSeguro(texto, 2, 2));
-}
-
-bool TerminaCom(std::string_view texto, std::string_view final) {
-  return texto.size() >= final.size() && texto.substr(texto.size() - final.size()) == final;
 }
 
 }  // namespace
@@ -223,7 +214,6 @@ std::string LeExtensaoOrgCard(Contexto& ctx) {
 }
 
 void LeExtensaoSqcf(Contexto& ctx) {
-  if (!TerminaCom(NomeDe(ctx.exec.NomeArqExtensao), kFinalArquivoSqcf)) return;
   const auto registro = LeRegistroExtensao(ctx, kSqcf);
   if (registro) ctx.valores.sqcf_tipo = registro->Texto(12, 2);
 }

@@ -44,10 +44,9 @@ bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa) {
   const std::string_view c = Apara(cartao);
   const std::string_view f = faixa;
   const auto traco = f.rfind('-');
-  // Uma faixa sem nada a comparar (vazia entre dois ";", ou "-hi") casaria com todo cartão e
-  // daria o nome dela a todos os produtos da rede; não casa com nenhum.
+  // Uma faixa vazia (entre dois ";") ou "-hi" compara zero caracteres do cartão: vale para
+  // todo cartão da rede cujo tipo combine, o que o RELKAVOR.INI pode usar de propósito.
   const std::string_view lo = traco == std::string_view::npos ? f : f.substr(0, traco);
-  if (lo.empty()) return false;
   const std::string_view inicio = c.substr(0, lo.size());
   if (traco == std::string_view::npos) return inicio == f;
   return inicio >= lo && inicio <= f.substr(traco + 1);

@@ -389,7 +389,7 @@ TEST_F(LinhaPadraoTeste, CampoAdicionalNaoHerdaValorDoRegistroAnterior) {
 }
 
 // A coluna do parâmetro 4 só existe na largura fixa e sem campos adicionais; o parâmetro tem
-// de comparar como texto maior ou igual a "4" e ter três caracteres terminados em S.
+// três caracteres terminados em S, os dois primeiros livres como em toda chave.
 TEST_F(LinhaPadraoTeste, ColunaDeCancelamentoDoParametro4) {
   struct Caso {
     const char* p4;
@@ -400,7 +400,7 @@ TEST_F(LinhaPadraoTeste, ColunaDeCancelamentoDoParametro4) {
   const Caso casos[] = {
       {"xxs", false, 35, "000000123"}, {"xxS", false, 58, "000000123"},
       {"xxs", false, 32, "         "}, {"4ss", false, 54, "000000123"},
-      {"-cs", false, 35, nullptr},     {"xxn", false, 35, nullptr},
+      {"-cs", false, 35, "000000123"}, {"xxn", false, 35, nullptr},
       {"xxss", false, 35, nullptr},    {"xxs", true, 35, nullptr},
   };
   for (const Caso& caso : casos) {

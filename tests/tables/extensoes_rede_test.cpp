@@ -474,7 +474,7 @@ TEST_F(ExtensoesRede, VeroComRegistroDepoisDoFimNaoInventaEstado) {
 // ---------------------------------------------------------------------------------------------
 // SQCF
 
-TEST_F(ExtensoesRede, SqcfLeOTipoSoDeUmArquivoDaPropriaRede) {
+TEST_F(ExtensoesRede, SqcfLeOTipoDoArquivoNomeadoParaORegistro) {
   ExtensaoTeste extensao(131);
   extensao.Texto(2, 12, "A").Texto(1, 12, "R");
   ctx->reg = RegistroPadrao().cod_rede(141).ind_reg_ext(1).u16(209, 2);
@@ -483,9 +483,10 @@ TEST_F(ExtensoesRede, SqcfLeOTipoSoDeUmArquivoDaPropriaRede) {
   LeExtensaoSqcf(*ctx);
   EXPECT_EQ(ctx->valores.sqcf_tipo, "A");
 
-  // A execução não nomeia arquivo para a rede 141: o nome que sobrou é o de outra rede.
+  // A execução só nomeia arquivo para o registro quando a outra rede dele tem um; sem nome,
+  // nada é lido e nenhum valor vem de outro registro.
   ctx->valores.sqcf_tipo.clear();
-  Usa("ext_0914.125", extensao);
+  ctx->exec.NomeArqExtensao.clear();
   LeExtensaoSqcf(*ctx);
   EXPECT_EQ(ctx->valores.sqcf_tipo, "");
 

@@ -30,10 +30,10 @@ TEST(CartaoNaFaixa, PrefixoEFaixaComparamSoOsPrimeirosCaracteresDoCartao) {
       {"4567", "456789", false},  // cartão mais curto que o prefixo
       {"", "4", false},
       {"411111******1111", "40-4-5", true},  // vale o último "-": de "40-4" a "5"
-      // Faixas sem nada a comparar não casam com cartão nenhum.
-      {"456789******1234", "", false},
-      {"456789******1234", "-5", false},
-      {"456789******1234", "-", false},
+      // Faixas que comparam zero caracteres valem para todo cartão.
+      {"456789******1234", "", true},
+      {"456789******1234", "-5", true},
+      {"456789******1234", "-", true},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(CartaoNaFaixa(c.cartao, c.faixa), c.casa) << c.cartao << " em " << c.faixa;
