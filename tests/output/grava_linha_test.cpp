@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "output/linha_padrao.h"
 #include "output/saida_convertida.h"
@@ -24,7 +26,14 @@ class DiscoCheio : public ::testing::Test {
     ctx.exec.HandleArqConvertido.reset();
     std::filesystem::remove(saida.caminho);
     std::filesystem::create_symlink("/dev/full", saida.caminho);
-    ctx.exec.HandleArqConvertido = Arquivo::Cria(saida.caminho);
+    // /dev/full é um só arquivo para todos os testes que rodam em paralelo, e Cria o trava de
+    // forma exclusiva: espera a vez em vez de falhar.
+    for (int tentativa = 0; tentativa < 500 && !ctx.exec.HandleArqConvertido; ++tentativa) {
+      ctx.exec.HandleArqConvertido = Arquivo::Cria(saida.caminho);
+      if (!ctx.exec.HandleArqConvertido) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
     ASSERT_TRUE(ctx.exec.HandleArqConvertido.has_value());
     ctx.exec.QtdeRegistros = 5;
   }
