@@ -96,6 +96,15 @@ std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
 
 std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
                                                    const LayoutExtensao& layout) {
+  std::optional<RegistroExtensao> registro = LeRegistroExtensaoAteOFim(ctx, layout);
+  // Um registro que começa depois do fim ainda não existe (ou o número está errado): ler zeros
+  // daria, por exemplo, um estado de pré-autorização 0 que o registro nunca teve.
+  if (registro && registro->Lidos() == 0) return std::nullopt;
+  return registro;
+}
+
+std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
+                                                          const LayoutExtensao& layout) {
   if (ctx.exec.NomeArqExtensao.empty()) return std::nullopt;
   auto arquivo = Arquivo::AbreLeitura(ctx.exec.NomeArqExtensao, Compartilhamento::Compartilhado);
   if (!arquivo) return std::nullopt;
@@ -106,11 +115,7 @@ std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
   std::size_t lidos = 0;
   if (arquivo->Posiciona(numero * tamanho)) lidos = LeAteEncher(*arquivo, bytes);
   arquivo->Fecha();
-
-  // Um registro que começa depois do fim ainda não existe (ou o número está errado): ler zeros
-  // daria, por exemplo, um estado de pré-autorização 0 que o registro nunca teve.
-  if (lidos == 0) return std::nullopt;
-  return RegistroExtensao(std::move(bytes));
+  return RegistroExtensao(std::move(bytes), lidos);
 }
 
 std::string SemBrancosNasPontas(std::string_view texto) {

@@ -70,7 +70,12 @@ std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCab
 // bytes que faltam em zero: textos vazios e números 0, nunca restos de outro registro.
 class RegistroExtensao {
  public:
-  explicit RegistroExtensao(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  RegistroExtensao(std::vector<std::uint8_t> bytes, std::size_t lidos)
+      : bytes_(std::move(bytes)), lidos_(lidos) {}
+
+  // Quantos bytes do registro o arquivo tinha; todos quando o registro está inteiro.
+  std::size_t Lidos() const { return lidos_; }
+  bool Completo() const { return lidos_ == bytes_.size(); }
 
   // Texto terminado em NUL a partir de `deslocamento`, no máximo `max_caracteres` (LeCampo).
   std::string Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
@@ -79,6 +84,7 @@ class RegistroExtensao {
 
  private:
   std::vector<std::uint8_t> bytes_;
+  std::size_t lidos_;
 };
 
 // Lê o registro de extensão do registro de log corrente. Vazio quando não há nome de arquivo,
@@ -86,6 +92,10 @@ class RegistroExtensao {
 // casos não há registro de extensão e o leitor fica com os seus padrões.
 std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
                                                    const LayoutExtensao& layout);
+// O mesmo passo, mas um registro depois do fim do arquivo também volta (com Lidos() 0): vazio
+// só quando não há arquivo para o registro ou ele não abre.
+std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
+                                                          const LayoutExtensao& layout);
 
 // O texto sem brancos no começo e no fim.
 std::string SemBrancosNasPontas(std::string_view texto);
