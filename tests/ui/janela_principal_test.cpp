@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 
 #include "apoio_janelas.h"
 #include "support/registros.h"
+#include "ui/caixas_mensagem.h"
 #include "ui/painel_botao.h"
 
 using namespace quiramo;
@@ -87,6 +89,8 @@ class TesteJanelaPrincipal : public QObject {
   void relogioDaJanelaChamaTimer1Timer();
   void toqueDuranteConversaoNaoAbreOutra();
   void ativacaoDuranteConversaoNaoDesligaOAutomatico();
+  void caixasDeMensagemModaisComTituloEIcone_data();
+  void caixasDeMensagemModaisComTituloEIcone();
 };
 
 void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
@@ -350,6 +354,38 @@ void TesteJanelaPrincipal::ativacaoDuranteConversaoNaoDesligaOAutomatico() {
   QCOMPARE(textos[3], std::string("N\xe3o existe a data selecionada"));
   // A releitura do fim restaura as duas chaves.
   QVERIFY(t.ctx().config.GerarAutomaticamenteStone);
+}
+
+void TesteJanelaPrincipal::caixasDeMensagemModaisComTituloEIcone_data() {
+  QTest::addColumn<int>("icone");
+  QTest::addColumn<int>("icone_qt");
+  QTest::newRow("erro") << int(IconeMensagem::Erro) << int(QMessageBox::Critical);
+  QTest::newRow("informa\u00e7\u00e3o")
+      << int(IconeMensagem::Informacao) << int(QMessageBox::Information);
+  QTest::newRow("sem \u00edcone") << int(IconeMensagem::Nenhum) << int(QMessageBox::NoIcon);
+}
+
+void TesteJanelaPrincipal::caixasDeMensagemModaisComTituloEIcone() {
+  QFETCH(int, icone);
+  QFETCH(int, icone_qt);
+  ui::CaixasMensagem caixas;
+  QString titulo;
+  QString texto;
+  int icone_mostrado = -1;
+  QuandoModalAbrir([&](QWidget& modal) {
+    auto* caixa = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(caixa != nullptr);
+    titulo = caixa->windowTitle();
+    texto = caixa->text();
+    icone_mostrado = int(caixa->icon());
+    caixa->button(QMessageBox::Ok)->click();
+  });
+  // O texto vem do motor em Windows-1252.
+  caixas.Mostra(static_cast<IconeMensagem>(icone),
+                "N\xe3o foi poss\xedvel gerar [/tmp/log_0914.txt].");
+  QCOMPARE(titulo, QStringLiteral("Quiramo"));
+  QCOMPARE(texto, QStringLiteral("N\u00e3o foi poss\u00edvel gerar [/tmp/log_0914.txt]."));
+  QCOMPARE(icone_mostrado, icone_qt);
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)
