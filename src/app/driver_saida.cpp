@@ -22,6 +22,12 @@ bool GeracaoAutomaticaLigada(const Contexto& ctx) {
   return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
 }
 
+// Só um arquivo comum é apagado: uma saída apontada para um dispositivo (/dev/null) não pode
+// sumir do sistema porque a conversão não gravou nada nela.
+void ApagaConvertido(const Contexto& ctx) {
+  if (ArquivoExiste(ctx.exec.ArqConvertido)) ApagaArquivo(ctx.exec.ArqConvertido);
+}
+
 }  // namespace
 
 bool cria_arquivo_convertido(Contexto& ctx) {
@@ -35,7 +41,7 @@ bool cria_arquivo_convertido(Contexto& ctx) {
   if (exec.HandleArqConvertido) return true;
   ctx.Mostra(IconeMensagem::Erro, "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
   // O arquivo recém-criado ficaria vazio na pasta de saída sem que ninguém o fosse apagar.
-  ApagaArquivo(exec.ArqConvertido);
+  ApagaConvertido(ctx);
   return false;
 }
 
@@ -45,7 +51,7 @@ DesfechoConversao EtapaFinal(Contexto& ctx, bool pedido_por_dia) {
   if (!FechaArquivoConvertido(ctx)) return DesfechoConversao::ArquivoNaoGravado;
   const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(exec.ArqConvertido);
   const bool vazio = !tamanho || *tamanho == 0;
-  if (vazio) ApagaArquivo(exec.ArqConvertido);
+  if (vazio) ApagaConvertido(ctx);
   // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.
   if (IniciadoSemParametros(ctx)) {
     if (vazio) {
@@ -67,7 +73,7 @@ DesfechoConversao AbandonaPedido(Contexto& ctx, const std::string& motivo) {
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
   }
-  ApagaArquivo(exec.ArqConvertido);
+  ApagaConvertido(ctx);
   ctx.servicos.painel.CursorEspera(false);
   ctx.Mostra(IconeMensagem::Erro, "Convers\xe3o interrompida: " + motivo + " O arquivo [" +
                                       exec.ArqConvertido + "] foi apagado.");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apoio_app.h"
@@ -268,6 +269,45 @@ TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
   EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaPedidoAbandonado);
   EXPECT_FALSE(inst.Existe("saida/log_0914.txt"));
+}
+
+TEST_F(PedidoLinhaComandoTeste, SaidaNumDispositivoNuncaApagaODispositivo) {
+  // Um atalho para /dev/null no lugar do arquivo convertido: nada convertido, e o que fica para
+  // trás é o atalho intacto, não um buraco no sistema.
+  const std::string atalho = inst.Caminho("saida/log_0914.txt");
+  std::filesystem::create_symlink("/dev/null", atalho);
+  EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaNadaConvertido);
+  EXPECT_TRUE(std::filesystem::is_symlink(atalho));
+  EXPECT_TRUE(std::filesystem::exists("/dev/null"));
+}
+
+TEST_F(PedidoLinhaComandoTeste, GravacaoQueFalhaEncerraOPedidoComUmAvisoSo) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
+  // Bem mais linhas do que o buffer de gravação guarda: a falha aparece no meio do log, e os
+  // logs das empresas não devem ser lidos depois dela.
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2000));
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2));
+  const std::string atalho = inst.Caminho("saida/log_0914.txt");
+  const std::string falha = "Problemas ao gravar no arquivo [" + atalho + "].";
+  int codigo = -1;
+  // /dev/full é um só para todos os testes que rodam em paralelo e a criação o trava: outra
+  // tentativa quando ele estava ocupado.
+  for (int tentativa = 0; tentativa < 200; ++tentativa) {
+    t.mensagens.mensagens.clear();
+    if (!std::filesystem::is_symlink(atalho)) std::filesystem::create_symlink("/dev/full", atalho);
+    codigo = Executa({"-d0914", Saida(), "-xs"});
+    if (codigo != kSaidaArquivoNaoCriado || t.mensagens.mensagens.empty() ||
+        t.mensagens.mensagens.front().second == falha) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(codigo, kSaidaArquivoNaoCriado);
+  EXPECT_EQ(t.mensagens.mensagens,
+            (std::vector<std::pair<IconeMensagem, std::string>>{{IconeMensagem::Erro, falha}}));
+  EXPECT_FALSE(std::filesystem::is_symlink(atalho));
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  EXPECT_FALSE(t->exec.ConversaoEmAndamento);
 }
 
 }  // namespace
