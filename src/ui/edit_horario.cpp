@@ -35,8 +35,11 @@ void EditHorario::DefineHorario(const QString& texto) {
   setCursorPosition(0);
 }
 
+// O Qt deixa o cursor no fim depois de esvaziar; o usuário que digita logo em seguida (a caixa
+// do automático leva o foco para cá) perderia tudo.
 void EditHorario::Esvazia() {
   setText(QString());
+  setCursorPosition(0);
 }
 
 }  // namespace quiramo::ui

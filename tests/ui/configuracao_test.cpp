@@ -156,7 +156,9 @@ void TesteConfiguracao::horarioSoComAlgumAutomatico() {
   QTest::mouseClick(d.CK_Gera_Automatico, Qt::LeftButton);
   QVERIFY(d.msk_horario_aut->isEnabled() && d.Lbl_horario->isEnabled());
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.msk_horario_aut));
+  // O horário esvaziado recebe a digitação do começo.
   QTest::keyClicks(d.msk_horario_aut, QStringLiteral("0730"));
+  QCOMPARE(d.msk_horario_aut->TextoHorario(), QStringLiteral("07:30:  "));
 
   // Cada mudança de caixa esvazia o horário: um horário nunca sobra de outra escolha.
   d.CB_Rede_Stone->setChecked(true);

@@ -85,6 +85,7 @@ class TesteJanelaPrincipal : public QObject {
   void tabAlcancaOsPaineisEEnterClica();
   void painelDaConversaoPintaNaHora();
   void geraArquivoConverteODiaEscolhido();
+  void geraArquivoDoPeriodoAndaPelosSeletores();
   void relogioConverteSoNoSegundoConfigurado();
   void relogioDaJanelaChamaTimer1Timer();
   void toqueDuranteConversaoNaoAbreOutra();
@@ -270,6 +271,29 @@ void TesteJanelaPrincipal::geraArquivoConverteODiaEscolhido() {
   QVERIFY(!j.Gauge->isEnabled());
   QVERIFY(j.Label5->isHidden() && j.lbl_arquivo->isHidden());
   QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TesteJanelaPrincipal::geraArquivoDoPeriodoAndaPelosSeletores() {
+  // O primeiro seletor é a variável do laço dos dias: os seletores de verdade têm de andar.
+  JanelasTeste t([](const InstalacaoTeste& inst) {
+    GravaConfiguracao(inst);
+    inst.GravaLogPadrao("log/log_0912.dat", TresCompras());
+    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+  });
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  QTest::mouseClick(j.rb_por_periodo, Qt::LeftButton);
+  j.cb_nome_arq_ini->setDate(QDate(2026, 9, 12));
+  j.cb_nome_arq_fim->setDate(QDate(2026, 9, 14));
+
+  QTest::mouseClick(j.ok, Qt::LeftButton);
+
+  QCOMPARE(ContaLinhasCrlf(t.instalacao.Le("lst/log_0912_0914.txt")), 6);
+  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
+  QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Informacao);
+  QVERIFY(j.PorPeriodo());
+  QCOMPARE(j.cb_nome_arq_ini->date(), kHoje);
+  QCOMPARE(j.cb_nome_arq_fim->date(), kHoje);
 }
 
 void TesteJanelaPrincipal::relogioConverteSoNoSegundoConfigurado() {
