@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/contexto.h"
@@ -75,15 +76,14 @@ void ConverteDia(Contexto& ctx, const std::string& mmdd) {
   if (!SaidaPerdida(ctx)) ConvertePastasEmpresas(ctx, parte_nome);
 }
 
-// Roda `conversao` e transforma um erro que a interrompa no abandono do pedido.
+// Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
 template <typename Conversao>
-bool ConverteOuAbandona(Contexto& ctx, Conversao conversao, DesfechoConversao& desfecho) {
+std::optional<DesfechoConversao> ConverteOuAbandona(Contexto& ctx, Conversao conversao) {
   try {
     conversao();
-    return true;
+    return std::nullopt;
   } catch (const std::exception& erro) {
-    desfecho = AbandonaPedido(ctx, erro.what());
-    return false;
+    return AbandonaPedido(ctx, erro.what());
   }
 }
 
@@ -107,10 +107,9 @@ DesfechoConversao ConduzDia(Contexto& ctx, bool linha_comando) {
   if (!AbreArquivoConvertido(ctx, linha_comando, nome)) {
     return DesfechoConversao::ArquivoNaoGravado;
   }
-  DesfechoConversao desfecho{};
-  if (!ConverteOuAbandona(
-          ctx, [&] { ConverteDia(ctx, mmdd); }, desfecho))
-    return desfecho;
+  if (const auto abandono = ConverteOuAbandona(ctx, [&] { ConverteDia(ctx, mmdd); })) {
+    return *abandono;
+  }
   if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx, true);
 }
@@ -145,15 +144,13 @@ DesfechoConversao ConduzPeriodo(Contexto& ctx, bool linha_comando) {
   if (!AbreArquivoConvertido(ctx, linha_comando, nome)) {
     return DesfechoConversao::ArquivoNaoGravado;
   }
-  DesfechoConversao desfecho{};
-  const bool convertido = ConverteOuAbandona(
-      ctx, [&] { ConverteDiasDoPeriodo(ctx); }, desfecho);
+  const auto abandono = ConverteOuAbandona(ctx, [&] { ConverteDiasDoPeriodo(ctx); });
   if (painel.PorPeriodo()) {
     const Data abertura = LeData(ctx.exec.DataAbertura).value_or(ctx.servicos.relogio.Hoje());
     painel.DefineDataInicial(abertura);
     painel.DefineDataFinal(abertura);
   }
-  if (!convertido) return desfecho;
+  if (abandono) return *abandono;
   if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx, false);
 }

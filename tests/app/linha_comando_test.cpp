@@ -271,6 +271,26 @@ TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
   EXPECT_FALSE(inst.Existe("saida/log_0914.txt"));
 }
 
+TEST_F(PedidoLinhaComandoTeste, ParametrosEstranhosNuncaDerrubamOPrograma) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  const std::vector<std::vector<std::string>> casos = {
+      {"", ""},
+      {"-", "-"},
+      {"-d0914", "-"},
+      {"\xff\xfe\x01", "-CONFIG"},
+      {"-p0914092", Saida(), "", "", "", "", "", "", "-ps"},
+      {"-d0914", Saida(), "s", "ss", "-", "--", "-x-", "\xe7\xe7\xe7", "p", "-", "-n", "-", "-"},
+      {"-d0914", Saida(), "-e", "-e-", "-e..", "-e........"},
+  };
+  for (const auto& args : casos) {
+    t.painel.SelecionaPorDia();
+    t->config = Configuracao{};
+    const int codigo = Executa(args);
+    EXPECT_GE(codigo, kSaidaSucesso);
+    EXPECT_LE(codigo, kSaidaLinhaComandoInvalida);
+  }
+}
+
 TEST_F(PedidoLinhaComandoTeste, SaidaNumDispositivoNuncaApagaODispositivo) {
   // Um atalho para /dev/null no lugar do arquivo convertido: nada convertido, e o que fica para
   // trás é o atalho intacto, não um buraco no sistema.
