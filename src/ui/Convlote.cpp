@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -79,6 +80,9 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
   CriaMenu();
   Timer1_ = new QTimer(this);
   Timer1_->setInterval(kIntervaloTimer1);
+  // O horário é comparado ao segundo: um relógio grosso (±5%) pularia segundos de vez em quando,
+  // e o segundo pulado pode ser o da geração automática do dia.
+  Timer1_->setTimerType(Qt::PreciseTimer);
   connect(Timer1_, &QTimer::timeout, this, &TF_convlote::Timer1Timer);
   FormCreate();
 }
@@ -339,9 +343,12 @@ void TF_convlote::MostraGeracao(bool visivel) {
   }
 }
 
+// Um caminho comprido perde o meio, não o nome do arquivo; a dica guarda o caminho inteiro.
 void TF_convlote::DefineArquivo(const std::string& caminho) {
-  lbl_arquivo->setText(Texto(caminho));
-  lbl_arquivo->setToolTip(lbl_arquivo->text());
+  const QString completo = Texto(caminho);
+  lbl_arquivo->setText(
+      lbl_arquivo->fontMetrics().elidedText(completo, Qt::ElideMiddle, lbl_arquivo->width()));
+  lbl_arquivo->setToolTip(completo);
   if (lbl_arquivo->isVisible()) lbl_arquivo->repaint();
 }
 

@@ -221,6 +221,12 @@ void TesteJanelaPrincipal::painelDaConversaoPintaNaHora() {
   j.MostraGeracao(true);
   QVERIFY(j.Label5->isVisible() && j.lbl_arquivo->isVisible());
   QCOMPARE(j.lbl_arquivo->text(), QStringLiteral("/tmp/Relat\u00f3rios/log_0914.txt"));
+  const std::string comprido = "/tmp/" + std::string(300, 'x') + "/log_0914.txt";
+  j.DefineArquivo(comprido);
+  QVERIFY(j.lbl_arquivo->text().endsWith(QStringLiteral("log_0914.txt")));
+  QVERIFY(j.lbl_arquivo->fontMetrics().horizontalAdvance(j.lbl_arquivo->text()) <=
+          j.lbl_arquivo->width());
+  QCOMPARE(j.lbl_arquivo->toolTip(), QString::fromStdString(comprido));
   j.MostraGeracao(false);
   QVERIFY(j.Label5->isHidden() && j.lbl_arquivo->isHidden());
 
