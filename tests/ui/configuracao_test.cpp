@@ -149,7 +149,7 @@ void TesteConfiguracao::horarioSoComAlgumAutomatico() {
   DialogoTeste t;
   auto& d = t.dialogo;
   t.Abre();
-  QApplication::setActiveWindow(&d);
+  d.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&d));
   QVERIFY(!d.msk_horario_aut->isEnabled() && !d.Lbl_horario->isEnabled());
 
@@ -384,7 +384,7 @@ void TesteConfiguracao::ordemDoTeclado() {
   DialogoTeste t("Rede_Especifica=265\nGerarAutomaticamente=1\nHorarioAutomatico=10:00:00\n", true);
   auto& d = t.dialogo;
   t.Abre();
-  QApplication::setActiveWindow(&d);
+  d.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&d));
 
   const QList<QWidget*> esperada{

@@ -178,7 +178,7 @@ void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
   JanelasTeste t;
   auto& j = *t.janela;
   j.show();
-  QApplication::setActiveWindow(&j);
+  j.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&j));
 
   j.cb_nome_arq->setFocus();
