@@ -265,13 +265,25 @@ void okClick(Contexto& ctx) {
   if (AmbasAutomaticasLigadas(ctx)) ExecutaPassadaStone(ctx);
 }
 
+namespace {
+
+// O campo de horário deixa o primeiro dígito da hora em branco (" 9:30:00"), mas a hora do
+// sistema vem sempre com dois dígitos ("09:30:00"): sem o zero, a geração automática das horas
+// antes das 10 nunca começaria.
+bool HorarioChegou(std::string horario, const HoraDoDia& agora) {
+  if (horario.empty()) return false;
+  if (horario[0] == ' ') horario[0] = '0';
+  return FormataHora(agora) == horario;
+}
+
+}  // namespace
+
 void Timer1Timer(Contexto& ctx) {
   // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
   // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
   if (ctx.exec.ConversaoEmAndamento) return;
   ctx.exec.ExecucaoAutomatica = false;
-  const std::string& horario = ctx.config.HorarioAutomatico;
-  if (horario.empty() || FormataHora(ctx.servicos.relogio.Agora()) != horario) return;
+  if (!HorarioChegou(ctx.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return;
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
   if (AmbasAutomaticasLigadas(ctx)) ctx.config.ModoStone = false;

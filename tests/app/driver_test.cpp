@@ -282,6 +282,15 @@ TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
   EXPECT_FALSE(t->exec.ExecucaoAutomatica);
 }
 
+// O campo de horário guarda a primeira casa da hora em branco; a hora do sistema tem o zero.
+TEST_F(RelogioTeste, HoraDeUmDigitoDisparaNoSegundoConfigurado) {
+  t->config.HorarioAutomatico = " 9:30:00";
+  t.relogio.agora = HoraDoDia{9, 30, 0};
+  Timer1Timer(*t);
+  EXPECT_TRUE(t->exec.ExecucaoAutomatica);
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+}
+
 TEST_F(RelogioTeste, HorarioVazioNuncaDispara) {
   t->config.HorarioAutomatico.clear();
   t.relogio.agora = HoraDoDia{0, 0, 0};
