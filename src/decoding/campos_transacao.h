@@ -44,10 +44,20 @@ struct CamposTransacao {
   CampoTexto<46> cartao_lido;
   CampoTexto<46> cartao;
 
+  // Esvazia cada campo (menos id_comunic) sem devolver a memória dele: a conversão limpa os
+  // campos a cada registro. Um campo novo entra nesta lista.
   void Limpa() {
-    CampoTexto<5> manter = id_comunic;
-    *this = CamposTransacao{};
-    id_comunic = manter;
+    LimpaTodos(empresa, documento, nsu, terminal, nsu_autorizador, nsu_host_stone, status_trn,
+               nome_trn, data_trn, hora, cartao_linha, cartao_stone, valor_txt, valor_stone,
+               parcelas, autorizacao, nome_produto, rede_autorizadora, cnpj, doc_cancelamento,
+               valor_saque, taxa_servico, taxa_embarque, terminal_logico, produtos_compra,
+               indicador, cartao_lido, cartao);
+  }
+
+ private:
+  template <typename... Campos>
+  static void LimpaTodos(Campos&... campos) {
+    (campos.clear(), ...);
   }
 };
 

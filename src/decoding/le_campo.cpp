@@ -1,15 +1,20 @@
 #include "decoding/le_campo.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace quiramo {
 
 std::string LeCampo(std::span<const std::uint8_t> registro, std::size_t deslocamento,
                     std::size_t max_caracteres) {
-  std::string texto;
-  for (std::size_t i = deslocamento; i < registro.size() && texto.size() < max_caracteres; ++i) {
-    if (registro[i] == 0) break;
-    texto.push_back(static_cast<char>(registro[i]));
-  }
-  return texto;
+  if (deslocamento >= registro.size()) return std::string();
+  const std::size_t limite = std::min(max_caracteres, registro.size() - deslocamento);
+  const std::uint8_t* inicio = registro.data() + deslocamento;
+  const void* nul = std::memchr(inicio, 0, limite);
+  const std::size_t tamanho =
+      nul == nullptr ? limite
+                     : static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - inicio);
+  return std::string(reinterpret_cast<const char*>(inicio), tamanho);
 }
 
 }  // namespace quiramo
