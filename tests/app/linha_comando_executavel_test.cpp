@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +44,63 @@ TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
   EXPECT_EQ(r.erro, "");
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")),
             Junta({Nsus(100001, 2), Nsus(200001, 3)}));
+}
+
+// O exemplo de referência da linha padrão, do log ao arquivo convertido, nas duas formas: ano na
+// data (o ano vem da data do log), rede autorizadora, CNPJ, NSU do autorizador com 9 posições.
+TEST_F(ExecutavelTeste, LinhaDeReferenciaNasDuasFormas) {
+  const RegistroLog registro = RegistroPadrao()
+                                   .cod_empresa("00000001")
+                                   .cod_documento("123456")
+                                   .nsu_tef("004321")
+                                   .cod_terminal("PDV00001")
+                                   .nsu_host("000987654")
+                                   .cod_status(4)
+                                   .cod_resposta("00")
+                                   .cod_trn(32)
+                                   .data_local("0315")
+                                   .hora_local("143005")
+                                   .cartao("1234565555557890")
+                                   .valor("12345")
+                                   .num_parcelas("")
+                                   .cod_autorizacao("A1B2C3")
+                                   .cod_rede(3);
+  inst.GravaLogPadrao("log/log_0315.dat", {registro});
+  std::filesystem::last_write_time(
+      inst.Caminho("log/log_0315.dat"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 5));
+  inst.GravaComunic({{5, "0123"}});
+  inst.GravaEmpresa("00000001", "11111111000100");
+
+  struct Forma {
+    const char* separadores;
+    std::string linha;
+  } formas[] = {
+      {"-xs",
+       "\"00000001\"; \"123456\"; \"004321\"; \"PDV00001\"; \"000987654\"; \"EFETUADA \"; "
+       "\"CMPCTDEB\"; \"000\"; \"15/03/YYYY\"; \"14:30:05\"; \"   123456******7890\"; 123,45; 01; "
+       "\"A1B2C3\"; \"Bradesco\"; \"Bradesco\"; \"0123\"; \"11111111000100\"; \r\n"},
+      {"-xn",
+       "00000001123456          004321PDV00001000987654EFETUADACMPCTDEB00015/03/YYYY14:30:05"
+       "   123456******78900000000123,4501A1B2C3Bradesco   Bradesco   012311111111000100\r\n"},
+  };
+  // O ano é o da última modificação do log, como a verificação do ano de lançamento o acha.
+  const auto modificado = std::filesystem::last_write_time(inst.Caminho("log/log_0315.dat"));
+  const auto segundos = std::chrono::time_point_cast<std::chrono::seconds>(
+      std::chrono::file_clock::to_sys(modificado));
+  const std::time_t instante = std::chrono::system_clock::to_time_t(segundos);
+  std::tm local{};
+  localtime_r(&instante, &local);
+  const std::string ano = std::to_string(local.tm_year + 1900);
+
+  for (Forma& forma : formas) {
+    forma.linha.replace(forma.linha.find("YYYY"), 4, ano);
+    const ExecucaoQuiramo r = Roda({"-d0315", Saida(), forma.separadores, "-xx", "-xs", "-xl",
+                                    "-xn", "-xs", "-xx", "-xn", "-nreferencia.txt", "-xs", "-xn"});
+    ASSERT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+    EXPECT_EQ(LeArquivoInteiro(inst.Caminho("saida/referencia.txt")), forma.linha);
+  }
+  EXPECT_EQ(formas[1].linha.size(), 164u + 2u);
 }
 
 TEST_F(ExecutavelTeste, PeriodoPelasPastasEStone) {
