@@ -96,7 +96,10 @@ bool LeArqConfiguracao(Contexto& ctx) {
     config.DesprezaRegInvalido = true;
     return false;
   }
-  LeChaves(ArquivoIni::Carrega(CaminhoConfiguracao(ctx)), config);
+  // Um arquivo achado que não se deixa ler (travado, sem permissão) encerra a leitura antes da
+  // primeira chave: a configuração em uso fica, em vez de virar tudo desligado sem aviso.
+  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx));
+  if (ini.Legivel()) LeChaves(ini, config);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/arquivo_ini.h"
+#include "platform/pasta_atual_teste.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
@@ -131,6 +132,49 @@ TEST_F(ConfiguracaoTeste, TextosCortadosA255MasOCaminhoDeSaidaInteiro) {
   EXPECT_TRUE(LeArqConfiguracao(ctx));
   EXPECT_EQ(ctx.config.PathArqDestino, caminho);
   EXPECT_EQ(ctx.config.Empresa, empresa.substr(0, 255));
+}
+
+// O teste de presença olha também a pasta atual, mas os valores vêm sempre de DirConfig: um
+// arquivo só na pasta do programa conta como achado e não traz valor nenhum.
+TEST_F(ConfiguracaoTeste, ArquivoSoNaPastaAtualContaComoAchado) {
+  inst.GravaIni("conv/Configuracao.ini", "[Configuracao]\nIncluirSeparadores=1\nEmpresa=7\n");
+  PastaAtualTrocada pasta(inst.PastaPrograma());
+  ctx.config.IncluirSeparadores = true;
+  ctx.config.Empresa = "00000009";
+  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  EXPECT_FALSE(ctx.config.IncluirSeparadores);
+  EXPECT_FALSE(ctx.config.DesprezaRegInvalido);
+  EXPECT_EQ(ctx.config.Empresa, "");
+  EXPECT_EQ(ctx.config.PathArqDestino, "");
+}
+
+// Um arquivo achado que não se deixa ler (aqui uma pasta no lugar dele, o que falha até para
+// root) não pode trocar a configuração em uso por tudo desligado: a forma da linha, o filtro de
+// empresa e o modo Stone mudariam calados no meio do dia.
+TEST_F(ConfiguracaoTeste, ArquivoQueNaoPodeSerLidoGuardaOsValoresAnteriores) {
+  inst.GravaIni("conv/Configuracao.ini", "[Configuracao]\n");
+  inst.CriaPasta("config/Configuracao.ini");
+  PastaAtualTrocada pasta(inst.PastaPrograma());
+  Configuracao& c = ctx.config;
+  c.PathArqDestino = "C:\\saida";
+  c.IncluirSeparadores = true;
+  c.Empresa = "00000042";
+  c.DataRedeLocal = 1;
+  c.GerarAutomaticamente = true;
+  c.HorarioAutomatico = "08:00:00";
+  c.Rede_Especifica = "265";
+  c.ModoStone = true;
+  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  EXPECT_EQ(c.PathArqDestino, "C:\\saida");
+  EXPECT_TRUE(c.IncluirSeparadores);
+  EXPECT_EQ(c.Empresa, "00000042");
+  EXPECT_EQ(c.DataRedeLocal, 1);
+  EXPECT_TRUE(c.GerarAutomaticamente);
+  EXPECT_TRUE(c.ModoStone);
+  EXPECT_EQ(c.Rede_Especifica, "265");
+  // O horário é esvaziado antes de qualquer leitura.
+  EXPECT_EQ(c.HorarioAutomatico, "");
+  EXPECT_TRUE(teste.mensagens.mensagens.empty());
 }
 
 ValoresDialogoConfiguracao ValoresCompletos() {
