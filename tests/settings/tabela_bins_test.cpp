@@ -62,6 +62,18 @@ TEST_F(CargaTabelaBins, SoSecoesNumericasSaoRedesComCodigoDeTresDigitos) {
   EXPECT_EQ(tabela().proxima_entrada, 3);
 }
 
+// Zeros à esquerda não mudam o número, por mais que sejam; acima de 255 a seção fica de fora.
+TEST_F(CargaTabelaBins, ZerosAEsquerdaNaoImpedemASecaoDeSerRede) {
+  Carrega(
+      "[0000000042]\nTipo_001=C\nNome_001=QUARENTA E DOIS\nBins_001=4\n"
+      "[000000000000]\n"
+      "[00000000000300]\nTipo_001=C\n"
+      "[00000000001000000000000]\nTipo_001=C\n");
+  EXPECT_EQ(Codigos(), (std::vector<std::string>{"042", "000"}));
+  EXPECT_EQ(tabela().redes[0].qtde_entradas, 1);
+  EXPECT_EQ(tabela().proxima_entrada, 2);
+}
+
 TEST_F(CargaTabelaBins, EntradasTerminamNoPrimeiroTipoQueFaltaOuEstaVazio) {
   Carrega(
       "[7]\n"
