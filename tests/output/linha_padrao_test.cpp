@@ -351,6 +351,16 @@ TEST_F(LinhaPadraoTeste, ProdutoAlargadoPorAumentaTamNomeProduto) {
   EXPECT_EQ(linha.substr(kPosProduto + 20, 11), "Bradesco   ");
 }
 
+// Só o valor 1 alarga a coluna; qualquer outro número deixa as 11 posições.
+TEST_F(LinhaPadraoTeste, ProdutoSoAlargaComAumentaTamNomeProduto1) {
+  for (int valor : {0, 2, -1}) {
+    SaidaConvertida outra;
+    outra.ctx.config.IncluirSeparadores = false;
+    outra.ctx.config.AumentaTamNomeProduto = valor;
+    EXPECT_EQ(outra.LinhaPadrao(RegistroExemplo()), kLinhaExemploFixa) << valor;
+  }
+}
+
 // Ordem da lista, separador sem branco, nome desconhecido vazio e enchimento na largura fixa.
 TEST_F(LinhaPadraoTeste, CamposAdicionaisNaOrdemDaLista) {
   const RegistroPadrao reg =
