@@ -80,6 +80,18 @@ TEST_F(ExtensoesRede, CadaLeitorTiraONomeDoSeuRegistroComOSeuPassoEDeslocamento)
   }
 }
 
+// Só a Redecard entende o índice 0 como "sem registro"; para as outras redes ele é o registro 0.
+TEST_F(ExtensoesRede, IndiceZeroEORegistroZeroNasRedesQueNaoSaoRedecard) {
+  for (const auto& caso : kLeitoresNome) {
+    SCOPED_TRACE(caso.leitor);
+    ExtensaoTeste extensao(caso.tamanho);
+    extensao.Texto(0, caso.desl_nome, "REGISTRO0").Texto(1, caso.desl_nome, "REGISTRO1");
+    Usa(caso.arquivo, extensao);
+    ctx->reg = RegistroPadrao().ind_reg_ext(0);
+    EXPECT_EQ(caso.le(*ctx), "REGISTRO0");
+  }
+}
+
 TEST_F(ExtensoesRede, NomeCheioECortadoNoMaximoDoLeitor) {
   for (const auto& caso : kLeitoresNome) {
     SCOPED_TRACE(caso.leitor);
