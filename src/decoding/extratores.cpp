@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <limits>
 
 #include "app/contexto.h"
 #include "decoding/formatacao.h"
@@ -76,15 +77,18 @@ int CodRedeExt(const Contexto& ctx) {
 
 // Onde fica o NSU do autorizador: as redes que o guardam na área da rede, na ordem em que as
 // regras são tentadas (a primeira que casa vale). Uma linha casa pelo código de um byte ou
-// pelo código estendido; -1 não casa com nenhum registro.
+// pelo código estendido; kNenhum não casa com nenhum registro. Não pode ser -1: o código
+// estendido tem sinal, e um 0xFFFF no log vale -1.
+constexpr int kNenhum = std::numeric_limits<int>::min();
 struct RegraNsuHost {
   int cod_rede;
   int cod_rede_ext;
   std::size_t deslocamento;
 };
 constexpr RegraNsuHost kRegrasNsuHost[] = {
-    {41, -1, 90},  {207, -1, 77}, {206, 296, 77}, {-1, 271, 80}, {-1, 302, 83},
-    {-1, 284, 78}, {249, -1, 80}, {-1, 297, 83},  {-1, 309, 83},
+    {41, kNenhum, 90},  {207, kNenhum, 77}, {206, 296, 77},
+    {kNenhum, 271, 80}, {kNenhum, 302, 83}, {kNenhum, 284, 78},
+    {249, kNenhum, 80}, {kNenhum, 297, 83}, {kNenhum, 309, 83},
 };
 constexpr std::size_t kMaxNsuHostArea = 12;
 constexpr Fonte kNsuHostPadrao{p::nsu_host, 10};

@@ -12,8 +12,8 @@ namespace quiramo {
 // fim da casa do campo para o campo seguinte (é o que o servidor TEF espera de um campo cheio),
 // mas nunca do fim do registro.
 //
-// A rotina original recebia o tamanho N e tirava no máximo N − 1 bytes; aqui o limite é o
-// número de caracteres que cada leitor tira, a coluna "máximo lido" do layout.
+// O limite é quantos caracteres o leitor daquele campo tira, não o tamanho da casa: o número do
+// cartão, por exemplo, é lido com até 46 caracteres numa casa de 20.
 std::string LeCampo(std::span<const std::uint8_t> registro, std::size_t deslocamento,
                     std::size_t max_caracteres);
 

@@ -7,8 +7,8 @@ namespace quiramo {
 struct Contexto;
 
 // Os caminhos da instalação do servidor TEF, derivados uma vez no início da pasta atual.
-// Nenhum caminho é cortado: os limites de 100 e 255 caracteres do original vinham das cadeias
-// curtas da plataforma, e um caminho cortado apontaria para lugar nenhum.
+// Nenhum caminho é cortado em 100 ou 255 caracteres: um caminho cortado apontaria para lugar
+// nenhum.
 struct CaminhosInstalacao {
   std::string DirRaiz;        // a pasta-mãe da pasta atual, com separador final
   std::string DirConfig;      // DirRaiz + "config", sem separador final

@@ -149,6 +149,9 @@ TEST(ExtraiNsuHost, CadaRedeLeDoSeuLugarNaOrdemDasRegras) {
       // A regra que vem antes vale: a rede 207 ganha da rede estendida 271; a 41 da 296.
       {207, 271, 77},
       {41, 296, 90},
+      // Um código estendido negativo (0xFFFF no log) não é rede nenhuma da tabela.
+      {3, -1, 19},
+      {3, -2, 19},
   };
   for (const auto& c : casos) {
     ContextoTeste t;
