@@ -261,6 +261,21 @@ TEST_F(PedidoLinhaComandoTeste, CodigoDeEmpresaSoNomeiaUmaPastaSimples) {
   EXPECT_EQ(Conteudo("log_0914.txt").size(), 4u);
 }
 
+TEST_F(PedidoLinhaComandoTeste, ModoConfiguracaoTrocaAEmpresaDoArquivoPelaDoParametro) {
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
+                    "\nIncluirSeparadores=1\nEmpresa=00000003\n");
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
+  inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(300001, 2, "00000003"));
+
+  // Sem o -e a empresa do arquivo não vale: todas as empresas.
+  EXPECT_EQ(Executa({"-d0914", "-CONFIG"}), kSaidaSucesso);
+  EXPECT_EQ(Conteudo("log_0914.txt"), Junta({Nsus(200001, 2), Nsus(300001, 2)}));
+
+  EXPECT_EQ(Executa({"-d0914", "-CONFIG", "-e00000002"}), kSaidaSucesso);
+  EXPECT_EQ(Conteudo("log_0914.txt"), Nsus(200001, 2));
+}
+
 TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
   EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaNadaConvertido);
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
