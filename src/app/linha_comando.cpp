@@ -151,7 +151,11 @@ std::optional<int> LeModoConfiguracao(Contexto& ctx) {
                "N\xe3o foi encontrado o arquivo [" + arquivo + "]. Nada foi convertido.");
     return kSaidaNadaConvertido;
   }
-  // O modo configuração só aceita as formas exatas: um dia de 6 caracteres, um período de 10.
+  // O modo configuração só aceita as formas exatas, e o tamanho escolhe o pedido: 6 caracteres
+  // são um dia, 10 um período, qualquer que seja a posição 9.
+  const std::size_t tamanho = ctx.ParamStr(1).size();
+  if (tamanho == 6) ctx.servicos.painel.SelecionaPorDia();
+  if (tamanho == 10) ctx.servicos.painel.SelecionaPorPeriodo();
   if (auto erro = LeDias(ctx, true)) return erro;
   ctx.exec.PastaDestinoCmd = ctx.config.PathArqDestino;
   return std::nullopt;

@@ -113,8 +113,7 @@ TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
       {{"-d09a4", Saida()}, {}},                 // dia que não é número
       {{"-d0914", "-d"}, {}},                    // sem pasta de saída
       {{"-d09140", "-CONFIG"}, {}},              // modo configuração: nem 6 nem 10
-      {{"-d09140920", "-config"}, {}},           // 10 caracteres num pedido de um dia
-      {{"-d0914", "-CONFIG"}, periodo_pos9},     // 6 caracteres num pedido de período
+      {{"-d09a40920", "-config"}, {}},           // modo configuração: dias que não são número
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.args.front() + " " + caso.args.back());
@@ -140,6 +139,32 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoUsaOArquivoEIgnoraAsChaves) {
   EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
   EXPECT_TRUE(t->config.IncluirSeparadores);
   EXPECT_FALSE(t->config.IncluirCNPJ);
+}
+
+// No modo configuração o tamanho da posição 1 escolhe o pedido, qualquer que seja a posição 9.
+TEST_F(LinhaComandoTeste, ModoConfiguracaoEscolheDiaOuPeriodoPeloTamanho) {
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") + "\n");
+  const std::vector<std::string> periodo_pos9 = {"-x", "-x", "-x", "-x", "-x", "-x", "-ps"};
+  struct Caso {
+    std::vector<std::string> args;
+    bool periodo;
+    const char* base;
+  } casos[] = {
+      {{"-p09140920", "-CONFIG"}, true, "09140920"},
+      {{"-d0914", "-CONFIG"}, false, "log_0914.*"},
+  };
+  for (Caso& caso : casos) {
+    for (bool com_posicao9 : {false, true}) {
+      std::vector<std::string> args = caso.args;
+      if (com_posicao9) args.insert(args.end(), periodo_pos9.begin(), periodo_pos9.end());
+      Parametros(args);
+      t.painel.SelecionaPorDia();
+      EXPECT_EQ(LeLinhaComando(*t), std::nullopt) << caso.args.front();
+      EXPECT_EQ(t.painel.PorPeriodo(), caso.periodo) << caso.args.front();
+      EXPECT_EQ(t->exec.BaseLogCmd, caso.base);
+    }
+  }
 }
 
 TEST_F(LinhaComandoTeste, ModoConfiguracaoSemArquivoTerminaSemConverter) {
