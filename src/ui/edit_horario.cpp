@@ -8,6 +8,16 @@ namespace {
 const char* const kMascara = "90:00:00;_";
 constexpr QChar kBranco = u'_';
 constexpr int kTamanho = 8;
+constexpr int kPosicaoPrimeiroSeparador = 2;
+
+// Configuracao.ini devolve os valores aparados: " 9:30:00" volta como "9:30:00". Sem os brancos
+// da frente cada dígito cairia na casa do vizinho, e o "Confirma" seguinte gravaria o horário
+// estragado. Os dois-pontos da hora dizem quantos brancos faltam.
+QString RepoeBrancosDaFrente(const QString& texto) {
+  const qsizetype separador = texto.indexOf(u':');
+  if (separador < 0 || separador >= kPosicaoPrimeiroSeparador) return texto;
+  return QString(kPosicaoPrimeiroSeparador - separador, u' ') + texto;
+}
 
 }  // namespace
 
@@ -23,8 +33,9 @@ QString EditHorario::TextoHorario() const {
   return texto;
 }
 
-void EditHorario::DefineHorario(const QString& texto) {
+void EditHorario::DefineHorario(const QString& horario) {
   Esvazia();
+  const QString texto = RepoeBrancosDaFrente(horario);
   // Um setText poria " 9:30:00" como "9_:30:00"; inserir posição por posição não desloca nada.
   for (int posicao = 0; posicao < kTamanho && posicao < texto.size(); ++posicao) {
     const QChar caractere = texto[posicao];

@@ -17,8 +17,9 @@ class EditHorario : public QLineEdit {
 
   // O texto com brancos nas posições não preenchidas, sempre com 8 caracteres.
   QString TextoHorario() const;
-  // Cada caractere vai para a sua posição; o que não é dígito deixa a posição em branco.
-  void DefineHorario(const QString& texto);
+  // Cada caractere vai para a sua posição; o que não é dígito deixa a posição em branco. Uma
+  // hora que perdeu os brancos da frente ("9:30:00") os recebe de volta (" 9:30:00").
+  void DefineHorario(const QString& horario);
   void Esvazia();
 };
 

@@ -195,6 +195,10 @@ void TesteConfiguracao::aberturaMostraOArquivo_data() {
   QTest::newRow("automático Stone sem a rede: marcado mas escondido")
       << true << "GerarAutomaticamenteStone=1\nHorarioAutomaticoStone=07:15:00\nRede_Especifica=\n"
       << false << false << true << false << "07:15:00" << true << false << 0;
+  // O INI apara o branco da frente: a primeira casa da hora em branco volta para o seu lugar.
+  QTest::newRow("hora de um dígito, aparada pelo arquivo")
+      << true << "GerarAutomaticamente=1\nHorarioAutomatico= 9:30:00\n"
+      << false << true << false << false << " 9:30:00" << true << false << 0;
   QTest::newRow("rede Stone sem automático, data da rede")
       << true << "Rede_Especifica=265\nDataRedeLocal=1\nIncluirSeparadores=1\n"
       << true << false << false << true << kHorarioVazio << false << true << 1;
@@ -335,6 +339,11 @@ void TesteConfiguracao::campoHorarioGuardaBrancos_data() {
                             << "10:30:00";
   QTest::newRow("primeiro dígito da hora em branco") << false << " 9:30:00"
                                                      << " 9:30:00";
+  // Como o INI devolve o horário gravado com brancos na frente: cada parte volta à sua casa.
+  QTest::newRow("hora de um dígito sem o branco") << false << "9:30:00"
+                                                  << " 9:30:00";
+  QTest::newRow("hora inteira em branco sem os brancos") << false << ":30:00"
+                                                         << "  :30:00";
   QTest::newRow("metade") << false << "10:3"
                           << "10:3 :  ";
   QTest::newRow("digitado completo") << true << "103045"
