@@ -45,7 +45,9 @@ QStringList RaizesDosVolumes() {
 TfrmDiretorios::TfrmDiretorios(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint) {
-  setWindowTitle(QString());
+  // Sem legenda. Um título vazio o Qt troca pelo nome do programa na barra da janela; um branco
+  // fica branco.
+  setWindowTitle(QStringLiteral(" "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();

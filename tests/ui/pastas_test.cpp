@@ -73,6 +73,9 @@ void TestePastas::comecaNaPastaAtual() {
   QCOMPARE(seletor.PastaAberta(), arvore.Sub(QStringLiteral("b")));
   // A unidade mostrada é a do volume da pasta aberta.
   QCOMPARE(seletor.drive->currentData().toString(), QStorageInfo(arvore.raiz).rootPath());
+  // A janela não tem legenda; um título vazio a barra da janela troca pelo nome do programa.
+  QVERIFY(!seletor.windowTitle().isEmpty());
+  QVERIFY(seletor.windowTitle().trimmed().isEmpty());
 }
 
 void TestePastas::listaMostraAsDeCimaEAsDeDentro() {
