@@ -18,6 +18,7 @@
 #include "support/registros.h"
 #include "ui/caixas_mensagem.h"
 #include "ui/painel_botao.h"
+#include "ui/texto_qt.h"
 
 using namespace quiramo;
 using namespace quiramo::teste;
@@ -86,6 +87,7 @@ class TesteJanelaPrincipal : public QObject {
   void painelDaConversaoPintaNaHora();
   void geraArquivoConverteODiaEscolhido();
   void geraArquivoDoPeriodoAndaPelosSeletores();
+  void seletorInicialPassaDoUltimoDiaEscolhido();
   void relogioConverteSoNoSegundoConfigurado();
   void relogioDaJanelaChamaTimer1Timer();
   void toqueDuranteConversaoNaoAbreOutra();
@@ -300,6 +302,18 @@ void TesteJanelaPrincipal::geraArquivoDoPeriodoAndaPelosSeletores() {
   QVERIFY(j.PorPeriodo());
   QCOMPARE(j.cb_nome_arq_ini->date(), kHoje);
   QCOMPARE(j.cb_nome_arq_fim->date(), kHoje);
+}
+
+void TesteJanelaPrincipal::seletorInicialPassaDoUltimoDiaEscolhido() {
+  // O laço dos dias para quando o primeiro seletor passa do último. Se o último dia que se pode
+  // escolher não tivesse um dia seguinte no seletor, o pedido que termina nele nunca acabaria.
+  JanelasTeste t;
+  auto& j = *t.janela;
+  j.SelecionaPorPeriodo();
+  const QDate maior = j.cb_nome_arq_fim->maximumDate();
+  j.cb_nome_arq_fim->setDate(maior);
+  j.DefineDataInicial(SomaDias(ui::ParaData(maior), 1));
+  QVERIFY(j.DataFinal() < j.DataInicial());
 }
 
 void TesteJanelaPrincipal::relogioConverteSoNoSegundoConfigurado() {
