@@ -267,13 +267,15 @@ void okClick(Contexto& ctx) {
 
 namespace {
 
-// O campo de horário deixa o primeiro dígito da hora em branco (" 9:30:00"), mas a hora do
-// sistema vem sempre com dois dígitos ("09:30:00"): sem o zero, a geração automática das horas
-// antes das 10 nunca começaria.
-bool HorarioChegou(std::string horario, const HoraDoDia& agora) {
-  if (horario.empty()) return false;
-  if (horario[0] == ' ') horario[0] = '0';
-  return FormataHora(agora) == horario;
+// O campo de horário deixa o primeiro dígito da hora em branco (" 9:30:00") e a leitura do INI
+// apara o branco ("9:30:00"), mas a hora do sistema vem sempre com dois dígitos ("09:30:00"): sem
+// o zero, a geração automática das horas antes das 10 nunca começaria.
+bool HorarioChegou(const std::string& horario, const HoraDoDia& agora) {
+  const std::size_t inicio = horario.find_first_not_of(' ');
+  if (inicio == std::string::npos) return false;
+  std::string configurado = horario.substr(inicio);
+  if (configurado.find(':') == 1) configurado.insert(0, "0");
+  return FormataHora(agora) == configurado;
 }
 
 }  // namespace

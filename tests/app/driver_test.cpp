@@ -283,12 +283,19 @@ TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
 }
 
 // O campo de horário guarda a primeira casa da hora em branco; a hora do sistema tem o zero.
+// Lido do INI, o branco é aparado: " 9:30:00" chega como "9:30:00".
 TEST_F(RelogioTeste, HoraDeUmDigitoDisparaNoSegundoConfigurado) {
-  t->config.HorarioAutomatico = " 9:30:00";
-  t.relogio.agora = HoraDoDia{9, 30, 0};
-  Timer1Timer(*t);
-  EXPECT_TRUE(t->exec.ExecucaoAutomatica);
-  EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+  for (const char* horario : {" 9:30:00", "9:30:00"}) {
+    SCOPED_TRACE(horario);
+    t->config.HorarioAutomatico = horario;
+    t.relogio.agora = HoraDoDia{9, 30, 1};
+    Timer1Timer(*t);
+    EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+    t.relogio.agora = HoraDoDia{9, 30, 0};
+    Timer1Timer(*t);
+    EXPECT_TRUE(t->exec.ExecucaoAutomatica);
+    EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
+  }
 }
 
 TEST_F(RelogioTeste, HorarioVazioNuncaDispara) {
