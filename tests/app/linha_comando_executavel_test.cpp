@@ -12,6 +12,7 @@
 #include "apoio_app.h"
 #include "app/codigos_saida.h"
 #include "platform/texto_cp1252.h"
+#include "support/registro_referencia.h"
 
 namespace quiramo::teste {
 namespace {
@@ -49,22 +50,8 @@ TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
 // O exemplo de referência da linha padrão, do log ao arquivo convertido, nas duas formas: ano na
 // data (o ano vem da data do log), rede autorizadora, CNPJ, NSU do autorizador com 9 posições.
 TEST_F(ExecutavelTeste, LinhaDeReferenciaNasDuasFormas) {
-  const RegistroLog registro = RegistroPadrao()
-                                   .cod_empresa("00000001")
-                                   .cod_documento("123456")
-                                   .nsu_tef("004321")
-                                   .cod_terminal("PDV00001")
-                                   .nsu_host("000987654")
-                                   .cod_status(4)
-                                   .cod_resposta("00")
-                                   .cod_trn(32)
-                                   .data_local("0315")
-                                   .hora_local("143005")
-                                   .cartao("1234565555557890")
-                                   .valor("12345")
-                                   .num_parcelas("")
-                                   .cod_autorizacao("A1B2C3")
-                                   .cod_rede(3);
+  // O exemplo de referência com o cartão como o servidor o grava (embaralhado e inteiro).
+  const RegistroLog registro = RegistroExemplo().cartao("1234565555557890");
   inst.GravaLogPadrao("log/log_0315.dat", {registro});
   std::filesystem::last_write_time(
       inst.Caminho("log/log_0315.dat"),

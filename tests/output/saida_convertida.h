@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/registro_referencia.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
@@ -26,12 +27,6 @@ struct SaidaConvertida {
   Contexto& ctx;
   std::string caminho;
 };
-
-// O registro do exemplo de referência: empresa 00000001, documento 123456, NSU 004321,
-// terminal PDV00001, NSU do autorizador 000987654, status 4 com resposta 00, código 32, data
-// 0315, hora 143005, cartão já mascarado 123456******7890, valor 12345, autorização A1B2C3,
-// rede 3. O CNPJ da empresa (11111111000100) fica no arquivo da empresa da instalação.
-RegistroPadrao RegistroExemplo();
 
 // As colunas de uma linha com separadores: os valores entre aspas ou nus, sem o "; " (ou ";")
 // que os segue; o CRLF final é conferido e tirado.
