@@ -10,6 +10,7 @@
 #include "decoding/le_campo.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "support/arquivo_convertido.h"
 #include "support/instalacao.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
@@ -49,17 +50,9 @@ class GeraTxtTeste : public ::testing::Test {
 
   // As linhas gravadas no arquivo convertido (fecha o arquivo).
   std::vector<std::string> Linhas() {
-    auto& handle = t->exec.HandleArqConvertido;
-    if (handle) handle->Fecha();
-    handle.reset();
-    const std::string texto = teste::LeArquivoInteiro(t->exec.ArqConvertido);
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = texto.find("\r\n", inicio)) != std::string::npos;
-         inicio = fim + 2) {
-      linhas.push_back(texto.substr(inicio, fim - inicio));
-    }
-    EXPECT_EQ(inicio, texto.size()) << "linha sem CRLF no fim";
+    std::string resto;
+    std::vector<std::string> linhas = teste::LinhasCrlf(teste::FechaELeConvertido(*t), resto);
+    EXPECT_EQ(resto, "") << "linha sem CRLF no fim";
     return linhas;
   }
 
@@ -67,10 +60,7 @@ class GeraTxtTeste : public ::testing::Test {
     return LeCampo(t.ctx.reg.Bytes(), padrao::num_cartao, padrao::kTamNumCartao);
   }
 
-  bool LogFechado() const {
-    return !t.ctx.exec.HandleArqLog.has_value() &&
-           Arquivo::AbreLeitura(t.ctx.exec.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
-  }
+  bool LogFechado() const { return teste::LogFechado(t.ctx); }
 
   InstalacaoTeste inst;
   ContextoTeste t{inst};

@@ -1,0 +1,29 @@
+#include "support/arquivo_convertido.h"
+
+#include "support/instalacao.h"
+
+namespace quiramo::teste {
+
+std::vector<std::string> LinhasCrlf(const std::string& texto, std::string& resto) {
+  std::vector<std::string> linhas;
+  std::size_t inicio = 0;
+  for (std::size_t fim; (fim = texto.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2) {
+    linhas.push_back(texto.substr(inicio, fim - inicio));
+  }
+  resto = texto.substr(inicio);
+  return linhas;
+}
+
+std::string FechaELeConvertido(Contexto& ctx) {
+  auto& handle = ctx.exec.HandleArqConvertido;
+  if (handle) handle->Fecha();
+  handle.reset();
+  return LeArquivoInteiro(ctx.exec.ArqConvertido);
+}
+
+bool LogFechado(const Contexto& ctx) {
+  return !ctx.exec.HandleArqLog.has_value() &&
+         Arquivo::AbreLeitura(ctx.exec.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
+}
+
+}  // namespace quiramo::teste

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/contexto.h"
+
+namespace quiramo::teste {
+
+// As linhas do arquivo convertido, sem o CRLF. O que sobrar depois do último CRLF (uma linha
+// sem fim de linha) vai para `resto`.
+std::vector<std::string> LinhasCrlf(const std::string& texto, std::string& resto);
+
+// Fecha o arquivo convertido do contexto (como o condutor no fim) e devolve o seu conteúdo.
+std::string FechaELeConvertido(Contexto& ctx);
+
+// A execução fechou o log corrente: não há handle e o arquivo abre exclusivo de novo.
+bool LogFechado(const Contexto& ctx);
+
+}  // namespace quiramo::teste
