@@ -7,7 +7,7 @@
 #include "app/contexto.h"
 #include "app/erro_conversao.h"
 #include "app/gera_txt_extensao.h"
-#include "app/gera_txt_medidor.h"
+#include "app/percorre_log.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "decoding/validadores.h"
@@ -29,8 +29,6 @@ namespace p = padrao;
 constexpr int kBlocoFinalSemArquivo = 0;
 constexpr int kBlocoFinalSemChave = 4;
 constexpr int kRedeClubCard = 23;
-constexpr const char* kTrnNova = "TRN NOVA";
-constexpr int kMinimoRegistrosAceitos = 2;
 
 // Quantos dígitos finais do cartão ficam claros na regra das redes 4 e 125. Um valor
 // que não é número abandona o pedido: converter com uma máscara que o usuário não escolheu
@@ -71,22 +69,16 @@ void ReescreveCartao(Contexto& ctx, RegrasCartao& regras) {
   }
 }
 
-// Abertura de terminal e inicialização nunca viram linha.
-bool RegistroDescartado(const Contexto& ctx) {
-  const int trn = ctx.reg.Byte(p::cod_trn);
-  return trn == 1 || trn == 2;
-}
-
 void ConverteRegistro(Contexto& ctx, RegrasCartao& regras) {
   ctx.valores.Reinicia();
   ctx.exec.NomeArqExtensao.clear();
   ReescreveCartao(ctx, regras);
-  if (RegistroDescartado(ctx)) return;
+  if (CodigoTrnDescartado(ctx.reg.Byte(p::cod_trn))) return;
   ctx.exec.NomeArqExtensao = NomeArqExtensaoDoRegistro(ctx);
   ExtraiTerminal(ctx);
   TrataTransacao(ctx);
   TrataStatus(ctx);
-  if (!ctx.campos.terminal.empty() && ctx.campos.nome_trn.str() != kTrnNova) MontaLinha(ctx);
+  if (RegistroViraLinha(ctx)) MontaLinha(ctx);
 }
 
 }  // namespace
@@ -100,23 +92,8 @@ bool Gera_txt(Contexto& ctx) {
   if (!AbreArqDeLog(ctx)) return false;
   const FechaLogAoSair fecha(ctx);
 
-  MedidorLog medidor(ctx.servicos.progresso, exec.HandleArqLog->Tamanho().value_or(0));
-  medidor.Avanca(exec.BytesLidos);
-  // MontaLinha zera BytesLidos quando a gravação falha, o que encerra a leitura.
-  while (exec.BytesLidos != 0) {
-    RegistroLog lido;
-    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
-    // Um registro incompleto no fim é o que o servidor ainda está gravando: não é convertido,
-    // nem entra no registro corrente, onde seu cartão ficaria sem máscara.
-    if (exec.BytesLidos < p::kTamRegistro) break;
-    ctx.reg = lido;
-    medidor.Avanca(exec.BytesLidos);
-    ConverteRegistro(ctx, regras);
-  }
-
-  const bool resultado = exec.QtdeRegistros >= kMinimoRegistrosAceitos;
-  if (resultado) medidor.Completa();
-  return resultado;
+  return PercorreRegistros(ctx, exec.HandleArqLog->Tamanho().value_or(0), ctx.reg,
+                           [&] { ConverteRegistro(ctx, regras); });
 }
 
 }  // namespace quiramo

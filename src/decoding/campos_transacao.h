@@ -9,6 +9,10 @@ inline constexpr const char* kMarcaInvalido = "????????";
 inline constexpr const char* kMarcaInvalidoLonga = "????????  ";  // nsu_autorizador e cartão
 inline constexpr const char* kMarcaAutorizacao = "??????";
 
+// O nome de um código de transação que nenhuma tabela conhece; um registro com ele não vira
+// linha.
+inline constexpr const char* kNomeTrnNova = "TRN NOVA";
+
 // Os valores em texto decodificados do registro corrente. Uma instância por processo; cada
 // registro que chega a um montador de linha começa com Limpa().
 struct CamposTransacao {

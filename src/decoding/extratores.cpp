@@ -137,7 +137,6 @@ constexpr NomeTrnStone kNomesTrnStone[] = {
     {56, "CMPPARJM", nullptr, "CMPPARJC", nullptr},
     {57, "CMPPARJD", nullptr, nullptr, nullptr},
 };
-constexpr const char* kTrnNova = "TRN NOVA";
 
 // A quantidade de parcelas do registro Stone. Um texto que não é número inteiro conta como 0
 // (menos de duas parcelas): um campo estragado não pode abandonar a conversão do log inteiro.
@@ -270,7 +269,7 @@ bool ExtraiParcelas(Contexto& ctx) {
 }
 
 void ExtraiNomeTrnStone(Contexto& ctx) {
-  ctx.campos.nome_trn = kTrnNova;
+  ctx.campos.nome_trn = kNomeTrnNova;
   const int codigo = ctx.reg_stone.U16(s::st_cod_trn);
   const auto linha = std::find_if(std::begin(kNomesTrnStone), std::end(kNomesTrnStone),
                                   [&](const NomeTrnStone& l) { return l.codigo == codigo; });

@@ -14,7 +14,6 @@ namespace quiramo {
 
 namespace {
 
-constexpr std::string_view kTrnNova = "TRN NOVA";
 constexpr std::uint8_t kStatusConsultaOnline = 4;
 
 constexpr int kQualquerRede = -1;
@@ -37,7 +36,7 @@ void TrataTransacao(Contexto& ctx) {
   ctx.campos.nome_trn.clear();
   const LinhaBaseTransacao* base = ProcuraBaseTransacao(ctx.reg.Byte(padrao::cod_trn));
   if (base == nullptr) {
-    ctx.campos.nome_trn = kTrnNova;
+    ctx.campos.nome_trn = kNomeTrnNova;
     return;
   }
   regras_trn::EntradasTransacao entradas(ctx);

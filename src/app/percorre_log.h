@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/contexto.h"
+#include "app/gera_txt_medidor.h"
+#include "logs/acesso_log.h"
+
+namespace quiramo {
+
+// O que as execuções padrão e Stone fazem igual sobre um log já aberto.
+
+// Um log que não rende ao menos dois registros aceitos não conta como convertido.
+inline constexpr int kMinimoRegistrosAceitos = 2;
+
+// Abertura de terminal e inicialização nunca viram linha.
+inline bool CodigoTrnDescartado(int cod_trn) {
+  return cod_trn == 1 || cod_trn == 2;
+}
+
+// Um registro sem terminal ou de transação desconhecida não vai ao montador de linha.
+inline bool RegistroViraLinha(const Contexto& ctx) {
+  return !ctx.campos.terminal.empty() && ctx.campos.nome_trn.str() != kNomeTrnNova;
+}
+
+// Lê de HandleArqLog (o cabeçalho já lido) um registro por vez até o fim, copia cada registro
+// inteiro para `corrente` e chama `converte`; true quando ao menos dois registros foram aceitos.
+// `tamanho_log` é a base da fração lida que o medidor mostra.
+template <typename Registro, typename Converte>
+bool PercorreRegistros(Contexto& ctx, std::uint64_t tamanho_log, Registro& corrente,
+                       Converte converte) {
+  EstadoExecucao& exec = ctx.exec;
+  MedidorLog medidor(ctx.servicos.progresso, tamanho_log);
+  medidor.Avanca(exec.BytesLidos);
+  // O montador de linha zera BytesLidos quando a gravação falha, o que encerra a leitura.
+  while (exec.BytesLidos != 0) {
+    Registro lido;
+    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
+    // Um registro incompleto no fim é o que o servidor ainda está gravando: não é convertido,
+    // nem entra no registro corrente, onde seu cartão ficaria sem máscara.
+    if (exec.BytesLidos < Registro::kTamanho) break;
+    corrente = lido;
+    medidor.Avanca(exec.BytesLidos);
+    converte();
+  }
+
+  const bool resultado = exec.QtdeRegistros >= kMinimoRegistrosAceitos;
+  if (resultado) medidor.Completa();
+  return resultado;
+}
+
+}  // namespace quiramo
