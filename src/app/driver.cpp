@@ -35,10 +35,6 @@ class MarcaConversao {
   bool anterior_;
 };
 
-bool GeracaoAutomaticaLigada(const Contexto& ctx) {
-  return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
-}
-
 bool AmbasAutomaticasLigadas(const Contexto& ctx) {
   return ctx.config.GerarAutomaticamente && ctx.config.GerarAutomaticamenteStone;
 }
@@ -210,6 +206,10 @@ void ExecutaPassadaStone(Contexto& ctx) {
 }
 
 }  // namespace
+
+bool GeracaoAutomaticaLigada(const Contexto& ctx) {
+  return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
+}
 
 void limpa_campos(Contexto& ctx) {
   ctx.servicos.progresso.Posiciona(0);

@@ -19,6 +19,9 @@ void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome);
 // usuário avisado), então nenhum log a mais deve ser lido.
 bool SaidaPerdida(const Contexto& ctx);
 
+// Alguma das gerações automáticas (padrão ou Stone) está ligada na configuração.
+bool GeracaoAutomaticaLigada(const Contexto& ctx);
+
 // Fecha o arquivo convertido, apaga-o quando ficou vazio e avisa o usuário conforme o pedido.
 DesfechoConversao EtapaFinal(Contexto& ctx, bool pedido_por_dia);
 // Um erro abandonou o pedido: nada de arquivo pela metade, cursor normal e o motivo na tela.

@@ -18,10 +18,6 @@ bool IniciadoSemParametros(const Contexto& ctx) {
   return ctx.ParamCount() == 0;
 }
 
-bool GeracaoAutomaticaLigada(const Contexto& ctx) {
-  return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
-}
-
 // Só um arquivo comum é apagado: uma saída apontada para um dispositivo (/dev/null) não pode
 // sumir do sistema porque a conversão não gravou nada nela.
 void ApagaConvertido(const Contexto& ctx) {
