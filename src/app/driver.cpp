@@ -9,6 +9,7 @@
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/linha_comando.h"
+#include "platform/caminhos.h"
 #include "platform/datas.h"
 #include "settings/configuracao.h"
 #include "settings/dados_adicionais.h"

@@ -14,11 +14,6 @@ std::string MesDiaDe(const std::string& data) {
   return Trecho(data, 4, 2) + Trecho(data, 1, 2);
 }
 
-std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {
-  if (!pasta.empty() && pasta.back() == kSeparador) return pasta + nome;
-  return pasta + kSeparador + nome;
-}
-
 static std::string PrefixoConvertido(const Contexto& ctx) {
   return ctx.config.ModoStone ? "log_Stone_" : "log_";
 }

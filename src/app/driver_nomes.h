@@ -16,9 +16,6 @@ std::string Trecho(const std::string& texto, std::size_t posicao, std::size_t qu
 // O MMDD (mês e dia) de uma data "DD/MM/yyyy": os caracteres 4-5 seguidos de 1-2.
 std::string MesDiaDe(const std::string& data);
 
-// `pasta` + separador + `nome`; o separador fica de fora quando a pasta já termina nele.
-std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
-
 // Os nomes padrão do arquivo convertido de um pedido da janela.
 std::string NomeConvertidoDia(const Contexto& ctx, const std::string& mmdd);
 std::string NomeConvertidoPeriodo(const Contexto& ctx, const std::string& mmdd_inicial,

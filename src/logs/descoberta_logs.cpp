@@ -25,11 +25,6 @@ std::vector<std::string> Padroes() {
   return padroes;
 }
 
-std::string CaminhoNaPasta(const std::string& pasta, const std::string& nome) {
-  if (!pasta.empty() && pasta.back() == kSeparador) return pasta + nome;
-  return pasta + kSeparador + nome;
-}
-
 // O ano da última modificação, abrindo o arquivo como os logs são abertos (só leitura,
 // compartilhado): um arquivo que o servidor segura com exclusividade não é datado.
 std::optional<int> AnoModificacao(const std::string& caminho) {
@@ -77,7 +72,7 @@ bool MesDiaValido(const std::string& mmdd, std::optional<int> ano) {
 // A data completa de um log, ou vazio quando não se forma.
 std::optional<std::string> DataDoLog(const Contexto& ctx, const std::string& pasta,
                                      const std::string& nome) {
-  const std::optional<int> ano = AnoModificacao(CaminhoNaPasta(pasta, nome));
+  const std::optional<int> ano = AnoModificacao(JuntaCaminho(pasta, nome));
   if (!ano) return std::nullopt;
   const std::string data = nome.substr(6, 2) + "/" + nome.substr(4, 2) + "/" + std::to_string(*ano);
   std::optional<std::string> corrigida = CorrigeAnoLog(ctx, data, *ano);
@@ -108,8 +103,7 @@ std::vector<std::string> ListaLogsAno(const std::string& pasta) {
   const std::vector<std::string> padroes = Padroes();
   std::vector<std::string> nomes;
   BuscaArquivos busca;
-  for (int status = busca.Inicia(CaminhoNaPasta(pasta, "*")); status == 0;
-       status = busca.Proximo()) {
+  for (int status = busca.Inicia(JuntaCaminho(pasta, "*")); status == 0; status = busca.Proximo()) {
     if (busca.EhPasta()) continue;
     const std::string& nome = busca.Nome();
     if (std::any_of(padroes.begin(), padroes.end(),
@@ -125,7 +119,7 @@ void Trata_arquivos_da_log(const std::string& pasta, std::vector<std::string>& n
   std::vector<std::string> validos;
   for (const std::string& nome : nomes) {
     // Um arquivo que não pôde ser datado fica com o ano do nome anterior.
-    if (const auto ano_arquivo = AnoModificacao(CaminhoNaPasta(pasta, nome))) ano = ano_arquivo;
+    if (const auto ano_arquivo = AnoModificacao(JuntaCaminho(pasta, nome))) ano = ano_arquivo;
     if (MesDiaValido(MesDiaDoNome(nome), ano)) validos.push_back(nome);
   }
   nomes = std::move(validos);
@@ -145,12 +139,12 @@ void VerificaAnoLancamento(Contexto& ctx) {
 
   const std::string& empresas = ctx.caminhos.PastaEmpresasAno;
   BuscaArquivos lista;
-  int status = lista.Inicia(CaminhoNaPasta(empresas, "*.*"));
+  int status = lista.Inicia(JuntaCaminho(empresas, "*.*"));
   // A primeira entrada da listagem é ".", a própria pasta das empresas.
   if (status == 0) status = lista.Proximo();
   for (; status == 0; status = lista.Proximo()) {
     const std::string pasta = lista.Nome();
-    const std::string caminho = CaminhoNaPasta(empresas, pasta);
+    const std::string caminho = JuntaCaminho(empresas, pasta);
     if (pasta == ".." || !PastaExiste(caminho)) continue;
     AcrescentaDatasDaPasta(ctx, caminho, true);
   }

@@ -312,9 +312,7 @@ std::string ProcuraArquivo(const std::string& nome, const std::string& outra_pas
   const std::string pastas[] = {PastaAtual(), outra_pasta};
   for (const std::string& pasta : pastas) {
     if (pasta.empty()) continue;
-    std::string caminho = pasta;
-    if (caminho.back() != kSeparador) caminho.push_back(kSeparador);
-    caminho = ResolveSemCaixa(caminho + nome);
+    const std::string caminho = ResolveSemCaixa(JuntaCaminho(pasta, nome));
     if (ArquivoExiste(caminho)) return caminho;
   }
   return std::string();

@@ -88,6 +88,11 @@ std::string ResolveSemCaixa(const std::string& caminho) {
   return resolvido;
 }
 
+std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {
+  if (!pasta.empty() && pasta.back() == kSeparador) return pasta + nome;
+  return pasta + kSeparador + nome;
+}
+
 std::string PastaDe(const std::string& caminho) {
   const std::size_t ultimo = caminho.find_last_of(kSeparador);
   if (ultimo == std::string::npos) return std::string();

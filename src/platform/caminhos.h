@@ -21,6 +21,9 @@ std::string CaminhoNativo(std::string_view caminho);
 // devolve o caminho com os componentes que puderam ser resolvidos e o resto como veio.
 std::string ResolveSemCaixa(const std::string& caminho);
 
+// `pasta` + separador + `nome`; o separador fica de fora quando a pasta já termina nele.
+std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
+
 // A pasta de `caminho` (sem o separador final) e o nome depois do último separador.
 std::string PastaDe(const std::string& caminho);
 std::string NomeDe(const std::string& caminho);
