@@ -55,18 +55,11 @@ bool FormaDeMesDia(const std::string& mmdd) {
 // Sem ano conhecido (o primeiro nome não pôde ser datado) o 29 de fevereiro passa aqui; a
 // datação que vem depois o deixa de fora de qualquer jeito.
 bool MesDiaValido(const std::string& mmdd, std::optional<int> ano) {
+  constexpr int kAnoQueTem29DeFevereiro = 2000;
   if (!FormaDeMesDia(mmdd)) return false;
   const int mes = std::stoi(mmdd.substr(0, 2));
   const int dia = std::stoi(mmdd.substr(2, 2));
-  if (dia < 1 || dia > 31 || mes < 1 || mes > 12) return false;
-  constexpr int kMesesDe30[] = {2, 4, 6, 9, 11};
-  if (dia == 31 &&
-      std::find(std::begin(kMesesDe30), std::end(kMesesDe30), mes) != std::end(kMesesDe30)) {
-    return false;
-  }
-  if (mes == 2 && dia > 29) return false;
-  if (mes == 2 && dia == 29 && ano && !IsLeapYear(*ano)) return false;
-  return true;
+  return dia >= 1 && dia <= DiasNoMes(ano.value_or(kAnoQueTem29DeFevereiro), mes);
 }
 
 // A data completa de um log, ou vazio quando não se forma.
@@ -96,7 +89,7 @@ void AcrescentaDatasDaPasta(Contexto& ctx, const std::string& pasta, bool sem_re
 }  // namespace
 
 bool IsLeapYear(int ano) {
-  return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+  return AnoBissexto(ano);
 }
 
 std::vector<std::string> ListaLogsAno(const std::string& pasta) {
