@@ -13,6 +13,7 @@
 #include "app/gera_txt_stone.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
+#include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
 
 namespace quiramo {
@@ -145,13 +146,8 @@ void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome) {
     }
     return;
   }
-  BuscaArquivos lista;
-  int status = lista.Inicia(empresas + "*.*");
-  // A primeira entrada da listagem é ".", a própria pasta das empresas.
-  if (status == 0) status = lista.Proximo();
-  for (; status == 0 && !SaidaPerdida(ctx); status = lista.Proximo()) {
-    const std::string pasta = lista.Nome();
-    if (pasta == ".." || !PastaExiste(empresas + pasta)) continue;
+  for (const std::string& pasta : Subpastas(empresas)) {
+    if (SaidaPerdida(ctx)) return;
     ConvertePastaEmpresa(ctx, pasta, parte_nome);
   }
 }

@@ -131,15 +131,8 @@ void VerificaAnoLancamento(Contexto& ctx) {
   AcrescentaDatasDaPasta(ctx, ctx.caminhos.PastaLogAno, false);
 
   const std::string& empresas = ctx.caminhos.PastaEmpresasAno;
-  BuscaArquivos lista;
-  int status = lista.Inicia(JuntaCaminho(empresas, "*.*"));
-  // A primeira entrada da listagem é ".", a própria pasta das empresas.
-  if (status == 0) status = lista.Proximo();
-  for (; status == 0; status = lista.Proximo()) {
-    const std::string pasta = lista.Nome();
-    const std::string caminho = JuntaCaminho(empresas, pasta);
-    if (pasta == ".." || !PastaExiste(caminho)) continue;
-    AcrescentaDatasDaPasta(ctx, caminho, true);
+  for (const std::string& pasta : Subpastas(empresas)) {
+    AcrescentaDatasDaPasta(ctx, JuntaCaminho(empresas, pasta), true);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/arquivos.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
 
@@ -121,6 +122,19 @@ const std::string& BuscaArquivos::Nome() const {
 
 bool BuscaArquivos::EhPasta() const {
   return atual_ < entradas_.size() && entradas_[atual_].pasta;
+}
+
+std::vector<std::string> Subpastas(const std::string& pasta) {
+  std::vector<std::string> subpastas;
+  BuscaArquivos lista;
+  for (int status = lista.Inicia(JuntaCaminho(pasta, "*.*")); status == 0;
+       status = lista.Proximo()) {
+    const std::string& nome = lista.Nome();
+    if (!EhPontoOuPontoPonto(nome) && PastaExiste(JuntaCaminho(pasta, nome))) {
+      subpastas.push_back(nome);
+    }
+  }
+  return subpastas;
 }
 
 }  // namespace quiramo

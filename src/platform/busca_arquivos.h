@@ -30,6 +30,9 @@ class BuscaArquivos {
   std::size_t atual_ = 0;
 };
 
+// Os nomes das subpastas de `pasta`, na ordem da listagem, sem "." e "..".
+std::vector<std::string> Subpastas(const std::string& pasta);
+
 // O padrão de curingas do Windows, sem caixa; "*.*" casa com qualquer nome.
 bool CasaPadrao(const std::string& nome, const std::string& padrao);
 

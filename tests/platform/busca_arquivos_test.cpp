@@ -123,6 +123,16 @@ TEST_F(BuscaArquivosTeste, SemResultadoDevolveDiferenteDeZeroENomeVazio) {
   EXPECT_EQ(busca.Nome(), "");
 }
 
+TEST_F(BuscaArquivosTeste, SubpastasSemArquivosNemPontoEPontoPonto) {
+  inst.CriaPasta("log/Empresas/00000002");
+  inst.CriaPasta("log/Empresas/00000001");
+  inst.GravaArquivo("log/Empresas/00000003", "um arquivo, não uma pasta");
+  EXPECT_EQ(Subpastas(inst.Caminho("log/empresas")),
+            (std::vector<std::string>{"00000001", "00000002"}));
+  EXPECT_EQ(Subpastas(inst.Caminho("log/Empresas/") + "00000001"), std::vector<std::string>{});
+  EXPECT_EQ(Subpastas(inst.Caminho("nada")), std::vector<std::string>{});
+}
+
 TEST_F(BuscaArquivosTeste, MascaraSemPastaProcuraNaPastaAtual) {
   teste::PastaAtualTrocada pasta(inst.Caminho("log"));
   BuscaArquivos busca;
