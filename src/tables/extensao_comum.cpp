@@ -4,6 +4,7 @@
 
 #include "app/contexto.h"
 #include "decoding/le_campo.h"
+#include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 
@@ -20,18 +21,6 @@ std::string_view Trecho(std::string_view texto, std::size_t inicio_base1, std::s
   return texto.substr(inicio_base1 - 1, tamanho);
 }
 
-// Arquivo::Le pode devolver menos do que o pedido sem estar no fim; insiste até encher o
-// destino ou o arquivo acabar.
-std::size_t LeAteEncher(Arquivo& arquivo, std::span<std::uint8_t> destino) {
-  std::size_t total = 0;
-  while (total < destino.size()) {
-    const std::size_t lidos = arquivo.Le(destino.data() + total, destino.size() - total);
-    if (lidos == 0) break;
-    total += lidos;
-  }
-  return total;
-}
-
 // O MMDD com que o cabeçalho é conferido: o do log ou o do próprio nome do arquivo.
 std::string DiaDeConferencia(const Contexto& ctx, RegraCabecalho regra) {
   if (regra == RegraCabecalho::DataDoNomeArquivo) {
@@ -43,7 +32,7 @@ std::string DiaDeConferencia(const Contexto& ctx, RegraCabecalho regra) {
 std::size_t EscolheTamanho(Arquivo& arquivo, const Contexto& ctx, const LayoutExtensao& layout) {
   if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
   std::vector<std::uint8_t> bytes(cab::kTamanho, 0);
-  LeAteEncher(arquivo, bytes);
+  LeBlocoInteiro(arquivo, bytes);
   return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
                                  DiaDeConferencia(ctx, layout.regra));
 }
@@ -113,7 +102,7 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
   const std::uint64_t numero = ctx.reg.U16(layout.desl_numero);
   std::vector<std::uint8_t> bytes(layout.bytes_lidos, 0);
   std::size_t lidos = 0;
-  if (arquivo->Posiciona(numero * tamanho)) lidos = LeAteEncher(*arquivo, bytes);
+  if (arquivo->Posiciona(numero * tamanho)) lidos = LeBlocoInteiro(*arquivo, bytes);
   arquivo->Fecha();
   return RegistroExtensao(std::move(bytes), lidos);
 }

@@ -8,6 +8,7 @@
 #include "app/contexto.h"
 #include "decoding/formatacao.h"
 #include "tables/extensao_comum.h"
+#include "tables/redes_registro.h"
 
 namespace quiramo {
 
@@ -49,13 +50,6 @@ constexpr LayoutExtensao kSqcf{131, 131, R::SemCabecalho, p::cod_aux_c};
 // de "MAESTRO".
 constexpr std::array<std::string_view, 4> kNomesDebitoRedecard = {"CDC", "MAESTRO-C", "MAESTROCP",
                                                                   "MASTERCARD DEBITO"};
-
-bool EhDebito(std::uint8_t cod_trn) {
-  return cod_trn >= 32 && cod_trn <= 47;
-}
-bool EhCredito(std::uint8_t cod_trn) {
-  return cod_trn >= 48 && cod_trn <= 63;
-}
 
 std::string Maiusculas(std::string texto) {
   std::transform(texto.begin(), texto.end(), texto.begin(),
@@ -109,8 +103,8 @@ std::string LeExtensaoRedecard(Contexto& ctx) {
   const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
   const auto registro = LeRegistroExtensao(ctx, kRedecard.layout);
   if (!registro) {
-    if (EhDebito(cod_trn)) return "MAESTRO";
-    if (EhCredito(cod_trn)) return "MASTERCARD";
+    if (EhCodigoDebito(cod_trn)) return "MAESTRO";
+    if (EhCodigoCredito(cod_trn)) return "MASTERCARD";
     return std::string(kRedecard.padrao);
   }
 
@@ -125,7 +119,7 @@ std::string LeExtensaoRedecard(Contexto& ctx) {
 }
 
 bool EhCarneRedecard(Contexto& ctx) {
-  if (!EhDebito(ctx.reg.Byte(p::cod_trn)) || ctx.reg.U16(p::ind_reg_ext) == 0) return false;
+  if (!EhCodigoDebito(ctx.reg.Byte(p::cod_trn)) || ctx.reg.U16(p::ind_reg_ext) == 0) return false;
   const auto registro = LeRegistroExtensao(ctx, kCarneRedecard);
   return registro && registro->Texto(76, 1) == "1";
 }
