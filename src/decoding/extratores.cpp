@@ -10,6 +10,7 @@
 #include "app/contexto.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
+#include "decoding/registro_corrente.h"
 #include "decoding/validadores.h"
 #include "tables/cardse.h"
 
@@ -66,13 +67,6 @@ std::string LeStone(const Contexto& ctx, Fonte fonte) {
 }
 std::string LeFonte(const Contexto& ctx, const FonteDupla& fonte) {
   return ctx.config.ModoStone ? LeStone(ctx, fonte.stone) : LePadrao(ctx, fonte.padrao);
-}
-
-int CodRede(const Contexto& ctx) {
-  return ctx.reg.Byte(p::cod_rede);
-}
-int CodRedeExt(const Contexto& ctx) {
-  return ctx.reg.I16(p::cod_rede_ext);
 }
 
 // Onde fica o NSU do autorizador: as redes que o guardam na área da rede, na ordem em que as
@@ -211,8 +205,7 @@ bool ExtraiAutorizacao(Contexto& ctx) {
 
 bool ExtraiTaxaServico(Contexto& ctx) {
   ctx.campos.taxa_servico.clear();
-  const bool tem_taxa =
-      CodRede(ctx) == kRedeTaxaServico && ctx.reg.Byte(p::cod_trn) != kTrnSemTaxaServico;
+  const bool tem_taxa = CodRede(ctx) == kRedeTaxaServico && CodTrn(ctx) != kTrnSemTaxaServico;
   if (tem_taxa) ctx.campos.taxa_servico = FormataValor(LePadrao(ctx, kTaxaServico));
   return true;
 }

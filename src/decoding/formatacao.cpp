@@ -8,6 +8,7 @@
 
 #include "app/contexto.h"
 #include "decoding/le_campo.h"
+#include "decoding/registro_corrente.h"
 #include "decoding/validadores.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivo_ini.h"
@@ -20,13 +21,6 @@ namespace quiramo {
 namespace {
 
 namespace p = padrao;
-
-int CodRede(const Contexto& ctx) {
-  return ctx.reg.Byte(p::cod_rede);
-}
-int CodRedeExt(const Contexto& ctx) {
-  return ctx.reg.I16(p::cod_rede_ext);
-}
 
 // Os grupos de milhar da parte inteira, contados da direita.
 std::string ComMilhares(std::string_view inteiro) {
@@ -87,7 +81,7 @@ std::string MascaraCartaoCurto(std::string texto) {
 // mascara de novo para que ele nunca saia claro.
 bool PedeSegundaMascara(const Contexto& ctx, const std::string& texto) {
   const int rede = CodRede(ctx);
-  const int trn = ctx.reg.Byte(p::cod_trn);
+  const int trn = CodTrn(ctx);
   return !texto.empty() && texto.front() != '-' && texto.size() > 10 && (rede == 8 || rede == 5) &&
          (trn >> 4) == 3;
 }

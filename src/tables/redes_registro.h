@@ -4,22 +4,12 @@
 
 #include "app/contexto.h"
 #include "decoding/le_campo.h"
+#include "decoding/registro_corrente.h"
 #include "decoding/registro_log.h"
 
 namespace quiramo {
 
 // Os campos do registro padrão corrente que as regras de nome de rede consultam.
-
-inline int CodRede(const Contexto& ctx) {
-  return ctx.reg.Byte(padrao::cod_rede);
-}
-// Com sinal, como o servidor grava; as redes estendidas conhecidas são todas positivas.
-inline int CodRedeExt(const Contexto& ctx) {
-  return ctx.reg.I16(padrao::cod_rede_ext);
-}
-inline int CodTrn(const Contexto& ctx) {
-  return ctx.reg.Byte(padrao::cod_trn);
-}
 
 // A classe de cod_trn são seus quatro bits de cima: 2 débito, 3 crédito.
 inline bool EhCodigoDebito(int cod_trn) {
