@@ -6,6 +6,7 @@
 #include "app/codigos_saida.h"
 #include "app/contexto.h"
 #include "app/driver_nomes.h"
+#include "decoding/ajustes_texto.h"
 #include "logs/descoberta_logs.h"
 #include "platform/caminhos.h"
 #include "settings/configuracao.h"
@@ -188,13 +189,8 @@ std::optional<Data> DiaDoPeriodo(const std::string& log_mmdd, int ano) {
 }  // namespace
 
 bool ModoConfiguracao(const Contexto& ctx) {
-  std::string texto = ctx.ParamStr(2);
-  const auto branco = [](unsigned char c) { return std::isspace(c) != 0; };
-  texto.erase(texto.begin(), std::find_if_not(texto.begin(), texto.end(), branco));
-  texto.erase(std::find_if_not(texto.rbegin(), texto.rend(), branco).base(), texto.end());
-  std::transform(texto.begin(), texto.end(), texto.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return texto == "-CONFIG";
+  const std::string parametro = ctx.ParamStr(2);
+  return MaiusculasAscii(SemControlesNasPontas(parametro)) == "-CONFIG";
 }
 
 std::optional<int> LeLinhaComando(Contexto& ctx) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "decoding/le_campo.h"
 #include "decoding/registro_corrente.h"
 #include "decoding/validadores.h"
@@ -50,15 +51,9 @@ std::string AreaCnpj(const std::string& caminho) {
   return std::string(bytes.begin() + kInicioCnpj, bytes.end());
 }
 
-std::string AparaControles(std::string_view texto) {
-  const auto util = [](char c) { return static_cast<unsigned char>(c) > 32; };
-  const auto inicio = std::find_if(texto.begin(), texto.end(), util);
-  const auto fim = std::find_if(texto.rbegin(), texto.rend(), util).base();
-  return inicio < fim ? std::string(inicio, fim) : std::string();
-}
-
 std::string LeCnpjDoArquivo(const std::string& caminho) {
-  std::string cnpj = AparaControles(AreaCnpj(caminho));
+  const std::string area = AreaCnpj(caminho);
+  std::string cnpj(SemControlesNasPontas(area));
   if (cnpj.empty()) return {};
   if (cnpj.size() < kTamCnpj) cnpj.insert(0, kTamCnpj - cnpj.size(), '0');
   return cnpj.substr(0, kTamCnpj);

@@ -1,9 +1,9 @@
 #include "output/nsu_autorizador.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "app/contexto.h"
+#include "app/linha_comando.h"
 #include "output/texto_linha.h"
 
 namespace quiramo {
@@ -14,12 +14,6 @@ constexpr std::uint8_t kRedeNsuLongo = 21;
 
 enum class FormaNsu { Inalterada, Nove, Doze };
 
-std::string MaiusculasAparado(std::string_view texto) {
-  std::string resultado = Apara(texto);
-  for (char& c : resultado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return resultado;
-}
-
 FormaNsu FormaPeloParametro13(const std::string& parametro) {
   if (parametro.size() < 3) return FormaNsu::Inalterada;
   if (parametro.size() > 3) return FormaNsu::Nove;
@@ -27,7 +21,7 @@ FormaNsu FormaPeloParametro13(const std::string& parametro) {
 }
 
 FormaNsu FormaNsuAutorizador(const Contexto& ctx) {
-  if (ctx.ParamCount() > 0 && MaiusculasAparado(ctx.ParamStr(2)) != "-CONFIG") {
+  if (ctx.ParamCount() > 0 && !ModoConfiguracao(ctx)) {
     return FormaPeloParametro13(ctx.ParamStr(13));
   }
   return ctx.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;

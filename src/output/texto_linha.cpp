@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 
 namespace quiramo {
 
@@ -39,10 +40,6 @@ constexpr std::array<CampoAdicional, 6> kCamposAdicionais = {{
      [](const CamposTransacao& c) -> const std::string& { return c.produtos_compra.str(); }},
 }};
 
-bool EhBrancoOuControle(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
 }  // namespace
 
 std::string RemoveAcento(std::string_view texto) {
@@ -74,11 +71,7 @@ std::string CompletaComBrancos(std::string_view texto, std::size_t largura) {
 }
 
 std::string Apara(std::string_view texto) {
-  std::size_t inicio = 0;
-  std::size_t fim = texto.size();
-  while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
-  while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
-  return std::string(texto.substr(inicio, fim - inicio));
+  return std::string(SemControlesNasPontas(texto));
 }
 
 }  // namespace quiramo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -15,12 +16,6 @@ constexpr const char* kSecaoDados = "DadosAdicionais";
 
 std::string CaminhoConverte(const Contexto& ctx) {
   return ctx.caminhos.DirConfig + CaminhoNativo("\\Converte.ini");
-}
-
-std::string SemBrancosNasPontas(const std::string& texto) {
-  const std::size_t inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
 }  // namespace

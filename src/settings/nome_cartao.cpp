@@ -1,6 +1,7 @@
 #include "settings/nome_cartao.h"
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -13,14 +14,6 @@ constexpr const char* kPadraoClubCard = "Club Card";
 // O nome do cartão próprio tem no máximo 12 caracteres: um nome maior é cortado, não recusado.
 constexpr std::size_t kTamNomeClubCard = 12;
 constexpr const char* kPadraoCsu = "CSU";
-
-// Só as letras a-z: os acentos em Windows-1252 ficam como vieram.
-std::string MaiusculasAaZ(std::string texto) {
-  for (char& c : texto) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return texto;
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ void LeNomeCartaoClubCard(Contexto& ctx) {
 std::optional<std::string> LeNomeCartaoCsu(Contexto& ctx) {
   if (ProcuraArquivo("CSU.INI", ctx.caminhos.DirConfig).empty()) return std::nullopt;
   const auto ini = ArquivoIni::Carrega(ctx.caminhos.DirConfig + CaminhoNativo("\\CSU.INI"));
-  return MaiusculasAaZ(ini.LeTexto("NomeCartao", "Nome", kPadraoCsu));
+  return MaiusculasAscii(ini.LeTexto("NomeCartao", "Nome", kPadraoCsu));
 }
 
 }  // namespace quiramo

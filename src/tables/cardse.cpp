@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "tables/extensao_comum.h"
 
 namespace quiramo {

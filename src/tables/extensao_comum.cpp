@@ -107,11 +107,4 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
   return RegistroExtensao(std::move(bytes), lidos);
 }
 
-std::string SemBrancosNasPontas(std::string_view texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string_view::npos) return {};
-  const auto fim = texto.find_last_not_of(' ');
-  return std::string(texto.substr(inicio, fim - inicio + 1));
-}
-
 }  // namespace quiramo

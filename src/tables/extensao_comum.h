@@ -97,7 +97,4 @@ std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
 std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
                                                           const LayoutExtensao& layout);
 
-// O texto sem brancos no começo e no fim.
-std::string SemBrancosNasPontas(std::string_view texto);
-
 }  // namespace quiramo

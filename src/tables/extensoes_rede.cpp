@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
 #include "tables/extensao_comum.h"
 #include "tables/redes_registro.h"
@@ -50,12 +50,6 @@ constexpr LayoutExtensao kSqcf{131, 131, R::SemCabecalho, p::cod_aux_c};
 // de "MAESTRO".
 constexpr std::array<std::string_view, 4> kNomesDebitoRedecard = {"CDC", "MAESTRO-C", "MAESTROCP",
                                                                   "MASTERCARD DEBITO"};
-
-std::string Maiusculas(std::string texto) {
-  std::transform(texto.begin(), texto.end(), texto.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return texto;
-}
 
 std::string NomeDoRegistro(const RegistroExtensao& registro, const LeitorNome& leitor) {
   return registro.Texto(leitor.desl_nome, leitor.max_nome);
@@ -110,7 +104,7 @@ std::string LeExtensaoRedecard(Contexto& ctx) {
 
   ctx.valores.tipo_operacao_ext = registro->U16(335);
   std::string nome = NomeDoRegistro(*registro, kRedecard);
-  const std::string comparavel = Maiusculas(SemBrancosNasPontas(nome));
+  const std::string comparavel = MaiusculasAscii(SemBrancosNasPontas(nome));
   if (std::find(kNomesDebitoRedecard.begin(), kNomesDebitoRedecard.end(), comparavel) !=
       kNomesDebitoRedecard.end()) {
     return "MAESTRO";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
 #include "tables/redes.h"
 #include "tables/redes_registro.h"
@@ -10,14 +11,6 @@
 namespace quiramo {
 
 namespace {
-
-// Tira das pontas brancos e caracteres de controle (código 32 ou menor): a coluna do cartão
-// chega alinhada à direita com brancos.
-std::string_view Apara(std::string_view texto) {
-  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') texto.remove_prefix(1);
-  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') texto.remove_suffix(1);
-  return texto;
-}
 
 std::string CodigoTresDigitos(int cod_rede) {
   char codigo[8];
@@ -41,7 +34,8 @@ bool EntradaCasa(const EntradaBin& entrada, int cod_trn, const std::string& cart
 }  // namespace
 
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa) {
-  const std::string_view c = Apara(cartao);
+  // A coluna do cartão chega alinhada à direita com brancos.
+  const std::string_view c = SemControlesNasPontas(cartao);
   const std::string_view f = faixa;
   const auto traco = f.rfind('-');
   // Uma faixa vazia (entre dois ";") ou "-hi" compara zero caracteres do cartão: vale para
@@ -72,7 +66,7 @@ bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada) {
 std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
                                              std::string_view cartao) {
   const std::string texto(cartao);
-  if (Apara(texto).empty()) return std::nullopt;
+  if (SemControlesNasPontas(texto).empty()) return std::nullopt;
   const std::string codigo = CodigoTresDigitos(cod_rede);
   std::optional<std::string> nome;
   for (const auto& rede : tabela.redes) {

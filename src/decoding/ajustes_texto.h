@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiramo {
+
+// Ajustes de texto que a decodificação, as tabelas e a saída fazem do mesmo jeito. Os textos
+// vêm em Windows-1252 e só os bytes ASCII são tocados: um acento nunca muda conforme o idioma
+// da máquina.
+
+// Sem brancos nem caracteres de controle (bytes até 32) nas duas pontas. A vista aponta para
+// dentro de `texto`, que precisa continuar vivo enquanto ela for usada.
+std::string_view SemControlesNasPontas(std::string_view texto);
+
+// Sem os brancos (" ") das duas pontas; tabulações e outros controles ficam.
+std::string SemBrancosNasPontas(std::string_view texto);
+
+// As letras a-z em maiúsculas; todo outro byte fica como está.
+std::string MaiusculasAscii(std::string_view texto);
+
+}  // namespace quiramo
