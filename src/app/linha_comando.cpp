@@ -1,12 +1,12 @@
 #include "app/linha_comando.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "app/codigos_saida.h"
 #include "app/contexto.h"
 #include "app/driver_nomes.h"
 #include "decoding/ajustes_texto.h"
+#include "decoding/validadores.h"
 #include "logs/descoberta_logs.h"
 #include "platform/caminhos.h"
 #include "settings/configuracao.h"
@@ -80,11 +80,6 @@ void SelecionaPedido(Contexto& ctx) {
   }
 }
 
-bool SoDigitos(const std::string& texto) {
-  return !texto.empty() && std::all_of(texto.begin(), texto.end(),
-                                       [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
 // A posição 1 tem o dia (ou os dois dias do período) na forma MMDD depois dos dois caracteres
 // livres. `exato` exige o tamanho certo; sem ele um texto mais longo vale pelo seu começo.
 bool DiasBemFormados(const std::string& dias, bool periodo, bool exato) {
@@ -117,9 +112,17 @@ void LeDiasDoPedido(Contexto& ctx, bool periodo) {
   }
 }
 
+// Um dia pedido sem ano existe quando existe em algum ano: 29/02 vale. Quem escreve o dia na
+// ordem de costume (2012 por 20/12) fica sabendo da ordem em vez de procurar um log que não há.
+bool DiaExiste(const std::string& mmdd) {
+  constexpr int kAnoBissexto = 2000;
+  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
+}
+
 std::optional<int> LeDias(Contexto& ctx, bool exato) {
   const bool periodo = ctx.servicos.painel.PorPeriodo();
-  if (!DiasBemFormados(ctx.ParamStr(1), periodo, exato)) {
+  if (!DiasBemFormados(ctx.ParamStr(1), periodo, exato) ||
+      (!periodo && !DiaExiste(Trecho(ctx.ParamStr(1), 3, 4)))) {
     return LinhaComandoInvalida(ctx, ExplicaDias(ctx, periodo));
   }
   LeDiasDoPedido(ctx, periodo);

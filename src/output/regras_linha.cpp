@@ -1,20 +1,16 @@
 #include "output/regras_linha.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/contexto.h"
 #include "decoding/extratores.h"
+#include "decoding/validadores.h"
 #include "output/colunas_linha.h"
 #include "output/texto_linha.h"
 
 namespace quiramo {
 
 namespace {
-
-bool SoDigitosDe(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Caracteres 7-10 de uma data "DD/MM/AAAA"; vazio quando o texto não chega lá.
 std::string AnoDaData(const std::string& data) {
@@ -50,7 +46,7 @@ std::string AnoLancamento(const Contexto& ctx) {
   const std::string& escolhida =
       ctx.ParamCount() <= 2 ? ctx.exec.DataMovimento : ctx.exec.DataLancamento;
   const std::string ano = AnoDaData(escolhida.empty() ? ctx.exec.DataInicial : escolhida);
-  if (ano.size() == 4 && SoDigitosDe(ano)) return ano;
+  if (ano.size() == 4 && SoDigitos(ano)) return ano;
   // Num pedido de período ou da linha de comando as fontes podem estar vazias ou não ser datas
   // ("log_0914.*"); o ano corrente é o que o usuário espera ver, nunca um pedaço de nome.
   return CompletaComZeros(std::to_string(ctx.servicos.relogio.Hoje().ano), 4);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/contexto.h"
+#include "decoding/validadores.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -27,10 +28,7 @@ std::string ChaveNumerada(const char* prefixo, int n) {
 // Os zeros à esquerda não contam ("[0000000005]" é a rede 5); mais de três algarismos
 // significativos já passam de 255, e a conversão nunca recebe um número que não caiba no int.
 std::optional<int> CodigoDaSecao(const std::string& secao) {
-  if (secao.empty()) return std::nullopt;
-  if (!std::all_of(secao.begin(), secao.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
+  if (secao.empty() || !SoDigitos(secao)) return std::nullopt;
   const std::size_t primeiro = secao.find_first_not_of('0');
   if (primeiro == std::string::npos) return 0;
   if (secao.size() - primeiro > 3) return std::nullopt;
