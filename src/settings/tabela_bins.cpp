@@ -58,6 +58,12 @@ int LeEntradasDaRede(Contexto& ctx, const ArquivoIni& ini, const std::string& se
 
 }  // namespace
 
+std::string CodigoRedeBins(int cod_rede) {
+  char codigo[16];
+  std::snprintf(codigo, sizeof codigo, "%03d", cod_rede);
+  return codigo;
+}
+
 void LeCodRedeIni(Contexto& ctx) {
   auto& tabela = ctx.tabela_bins;
   tabela.Limpa();
@@ -71,9 +77,7 @@ void LeCodRedeIni(Contexto& ctx) {
     if (!codigo) continue;
 
     RedeBins& rede = tabela.redes[tabela.proxima_rede - 1];
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%03d", *codigo);
-    rede.codigo = texto;
+    rede.codigo = CodigoRedeBins(*codigo);
     rede.primeira_entrada = tabela.proxima_entrada;
     rede.qtde_entradas = LeEntradasDaRede(ctx, ini, secao);
     ++tabela.proxima_rede;

@@ -37,6 +37,9 @@ struct TabelaBins {
   void Limpa() { *this = TabelaBins{}; }
 };
 
+// O código de rede como a tabela o guarda e a procura o compara: três dígitos, zeros à esquerda.
+std::string CodigoRedeBins(int cod_rede);
+
 // Carrega ctx.tabela_bins de RELKAVOR.INI. A tabela é limpa antes; sem o arquivo fica vazia.
 // O que passa da capacidade da tabela é deixado de fora: seções de rede além da 200ª, entradas
 // de BIN além da 200ª, faixas além da 21ª; nomes ficam com 20 caracteres e o tipo com 1.

@@ -1,7 +1,6 @@
 #include "tables/redes_bins.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
@@ -11,12 +10,6 @@
 namespace quiramo {
 
 namespace {
-
-std::string CodigoTresDigitos(int cod_rede) {
-  char codigo[8];
-  std::snprintf(codigo, sizeof codigo, "%03d", cod_rede);
-  return codigo;
-}
 
 bool CodigoEmBranco(const std::string& codigo) {
   return codigo.find_first_not_of(' ') == std::string::npos;
@@ -67,7 +60,7 @@ std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_r
                                              std::string_view cartao) {
   const std::string texto(cartao);
   if (SemControlesNasPontas(texto).empty()) return std::nullopt;
-  const std::string codigo = CodigoTresDigitos(cod_rede);
+  const std::string codigo = CodigoRedeBins(cod_rede);
   std::optional<std::string> nome;
   for (const auto& rede : tabela.redes) {
     if (CodigoEmBranco(rede.codigo)) break;
