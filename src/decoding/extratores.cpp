@@ -151,7 +151,6 @@ const char* EscolheNomeStone(const Contexto& ctx, const NomeTrnStone& linha) {
 }  // namespace
 
 bool ExtraiEmpresa(Contexto& ctx) {
-  ctx.campos.empresa.clear();
   const std::string texto = LeFonte(ctx, kEmpresa);
   const bool valido = texto.size() == kTamEmpresa && SoAlfanumerico(texto);
   ctx.campos.empresa = valido ? texto : kMarcaInvalido;
@@ -159,7 +158,6 @@ bool ExtraiEmpresa(Contexto& ctx) {
 }
 
 bool ExtraiHora(Contexto& ctx) {
-  ctx.campos.hora.clear();
   const std::string texto = LeFonte(ctx, kHora);
   if (!SoDigitos(texto)) {
     ctx.campos.hora = kMarcaInvalido;
@@ -170,7 +168,6 @@ bool ExtraiHora(Contexto& ctx) {
 }
 
 bool ExtraiNsu(Contexto& ctx) {
-  ctx.campos.nsu.clear();
   const std::string texto = LeFonte(ctx, kNsu);
   if (!SoDigitos(texto)) {
     ctx.campos.nsu = kMarcaInvalido;
@@ -182,7 +179,6 @@ bool ExtraiNsu(Contexto& ctx) {
 }
 
 bool ExtraiTerminal(Contexto& ctx) {
-  ctx.campos.terminal.clear();
   const std::string texto = LeFonte(ctx, kTerminal);
   const bool valido = SoIdentificador(texto);
   ctx.campos.terminal = valido ? texto : kMarcaInvalido;
@@ -190,7 +186,6 @@ bool ExtraiTerminal(Contexto& ctx) {
 }
 
 bool ExtraiAutorizacao(Contexto& ctx) {
-  ctx.campos.autorizacao.clear();
   ctx.campos.autorizacao = LeFonte(ctx, kAutorizacao);
   if (ctx.config.ModoStone || CodRedeExt(ctx) != kRedeExtCardSE) return true;
   // A rede CardSE guarda o código de autorização no arquivo de extensão; o leitor o troca.
@@ -211,7 +206,6 @@ bool ExtraiTaxaServico(Contexto& ctx) {
 }
 
 bool ExtraiDocCancel(Contexto& ctx) {
-  ctx.campos.doc_cancelamento.clear();
   const Fonte fonte = CodRede(ctx) == kRedeDocCancelNaArea ? kDocCancelRede207 : kDocCancel;
   const std::string texto = LePadrao(ctx, fonte);
   const bool valido = SoAlfanumerico(texto);
@@ -220,7 +214,6 @@ bool ExtraiDocCancel(Contexto& ctx) {
 }
 
 bool ExtraiDocumento(Contexto& ctx) {
-  ctx.campos.documento.clear();
   const std::string texto = LeFonte(ctx, kDocumento);
   const bool valido = SoAlfanumerico(texto);
   ctx.campos.documento = valido ? texto : kMarcaInvalido;
@@ -228,7 +221,6 @@ bool ExtraiDocumento(Contexto& ctx) {
 }
 
 bool ExtraiNsuHost(Contexto& ctx) {
-  ctx.campos.nsu_autorizador.clear();
   const std::string texto = LePadrao(ctx, FonteNsuHost(ctx));
   const bool valido = SoDigitos(texto);
   ctx.campos.nsu_autorizador = valido ? texto : kMarcaInvalidoLonga;
@@ -241,7 +233,6 @@ bool ExtraiIndicador(Contexto& ctx) {
 }
 
 bool ExtraiValor(Contexto& ctx) {
-  ctx.campos.valor_txt.clear();
   std::string texto = LePadrao(ctx, kValor);
   const bool valido = SoDigitos(texto);
   // Um valor inválido sai como zero, isto é, coluna vazia.
@@ -251,7 +242,6 @@ bool ExtraiValor(Contexto& ctx) {
 }
 
 bool ExtraiParcelas(Contexto& ctx) {
-  ctx.campos.parcelas.clear();
   const std::string texto = LePadrao(ctx, kParcelas);
   if (!SoDigitos(texto)) {
     ctx.campos.parcelas = "??";

@@ -131,7 +131,6 @@ std::string ExtraiResposta(Contexto& ctx) {
 }
 
 void ExtraiCnpj(Contexto& ctx) {
-  ctx.campos.cnpj.clear();
   const std::string& empresa = ctx.campos.empresa.str();
   auto& cache = ctx.exec.CnpjPorEmpresa;
   auto achado = cache.find(empresa);

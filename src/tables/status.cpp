@@ -67,7 +67,6 @@ std::string NomeConcluidaStone(const std::string& resposta) {
 
 void TrataStatus(Contexto& ctx) {
   const std::string resposta = RespostaPadrao(ctx);
-  ctx.campos.status_trn.clear();
   const int codigo = ctx.reg.Byte(padrao::cod_status);
   std::string nome;
   if (codigo == kStatusConcluida) {
@@ -81,7 +80,6 @@ void TrataStatus(Contexto& ctx) {
 }
 
 void TrataStatusStone(Contexto& ctx) {
-  ctx.campos.status_trn.clear();
   const std::string resposta = LeCampo(ctx.reg_stone.Bytes(), stone::st_resposta, 3);
   const int codigo = ctx.reg_stone.Byte(stone::st_cod_status);
   if (codigo == kStatusConcluida) {

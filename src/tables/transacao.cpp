@@ -33,7 +33,6 @@ constexpr RespostaNaoConsulta kRespostasNaoConsulta[] = {
 }  // namespace
 
 void TrataTransacao(Contexto& ctx) {
-  ctx.campos.nome_trn.clear();
   const LinhaBaseTransacao* base = ProcuraBaseTransacao(ctx.reg.Byte(padrao::cod_trn));
   if (base == nullptr) {
     ctx.campos.nome_trn = kNomeTrnNova;
