@@ -9,6 +9,7 @@
 #include "app/driver.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
+#include "app/erro_conversao.h"
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
 #include "logs/acesso_log.h"
@@ -24,6 +25,16 @@ namespace {
 // redes com layout próprio.
 constexpr std::array<int, 5> kExtensoesIgnoradas = {114, 194, 206, 265, 295};
 constexpr int kMaiorExtensaoNumerica = 800;
+
+// Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
+// deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
+// incompleto: o pedido é abandonado e o arquivo convertido, apagado.
+void ConfereLogAberto(const Contexto& ctx) {
+  if (!ctx.exec.LogNaoAberto) return;
+  throw ErroConversao("O log [" + ctx.exec.ArqLogAtual +
+                      "] n\xe3o p\xf4"
+                      "de ser aberto.");
+}
 
 void AvancaBusca(Contexto& ctx) {
   ctx.exec.StatusBusca = ctx.exec.BuscaLog.Proximo();
@@ -106,6 +117,7 @@ void GeraArquivo(Contexto& ctx) {
     if (Gera_txt(ctx)) {
       AvancaBusca(ctx);
     } else {
+      ConfereLogAberto(ctx);
       EncerraPasta(ctx);
     }
     return;
@@ -113,7 +125,7 @@ void GeraArquivo(Contexto& ctx) {
   const int numero = NumeroDoLog(extensao);
   if (numero >= 0 && !ExtensaoIgnorada(numero) && VerificaTamLogPadrao(ctx, numero)) {
     // Um log numerado é convertido, e a busca segue qualquer que seja o resultado.
-    Gera_txt(ctx);
+    if (!Gera_txt(ctx)) ConfereLogAberto(ctx);
   }
   AvancaBusca(ctx);
 }
@@ -123,6 +135,7 @@ void GeraArquivoStone(Contexto& ctx) {
   if (Gera_txt_Stone(ctx)) {
     AvancaBusca(ctx);
   } else {
+    ConfereLogAberto(ctx);
     EncerraPasta(ctx);
   }
 }

@@ -43,9 +43,17 @@ bool cria_arquivo_convertido(Contexto& ctx) {
 
 DesfechoConversao EtapaFinal(Contexto& ctx, bool pedido_por_dia) {
   EstadoExecucao& exec = ctx.exec;
+  const std::uint64_t gravados =
+      exec.HandleArqConvertido ? exec.HandleArqConvertido->Tamanho().value_or(0) : 0;
   // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
   if (!FechaArquivoConvertido(ctx)) return DesfechoConversao::ArquivoNaoGravado;
   const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(exec.ArqConvertido);
+  if (!tamanho && gravados > 0) {
+    // As linhas foram gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no
+    // meio do pedido): elas se perderam, e isso é uma falha de gravação, não "nada convertido".
+    ctx.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
+    return DesfechoConversao::ArquivoNaoGravado;
+  }
   const bool vazio = !tamanho || *tamanho == 0;
   if (vazio) ApagaConvertido(ctx);
   // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.

@@ -51,6 +51,8 @@ struct EstadoExecucao {
   std::uint64_t TamArqLog = 0;
   int QtdeRegistros = 0;
   std::string NomeArqExtensao;
+  // O último log entregue a uma execução não abriu (AbreArqDeLog ou AbreArqDeLogStone falhou).
+  bool LogNaoAberto = false;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;

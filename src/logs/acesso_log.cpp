@@ -53,6 +53,7 @@ void FechaArqDeLog(Contexto& ctx) {
 
 bool AbreArqDeLog(Contexto& ctx) {
   auto& exec = ctx.exec;
+  exec.LogNaoAberto = false;
   for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
     exec.TamRegistro = padrao::kTamRegistro;
     exec.BytesLidos = 0;
@@ -66,22 +67,28 @@ bool AbreArqDeLog(Contexto& ctx) {
     exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, ctx.reg.Bytes());
     return true;
   }
+  exec.LogNaoAberto = true;
   ctx.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
   return false;
 }
 
 bool AbreArqDeLogStone(Contexto& ctx) {
   auto& exec = ctx.exec;
+  exec.LogNaoAberto = false;
   try {
     exec.TamRegistro = stone::kTamRegistro;
     exec.TamArqLog = TamanhoDoArquivo(exec.ArqLogAtual).value_or(0);
     exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
   } catch (const std::exception&) {
     exec.HandleArqLog.reset();
+    exec.LogNaoAberto = true;
     ctx.Mostra(IconeMensagem::Nenhum, MensagemAcesso(exec.ArqLogAtual));
     return false;
   }
-  if (!exec.HandleArqLog) return false;
+  if (!exec.HandleArqLog) {
+    exec.LogNaoAberto = true;
+    return false;
+  }
   exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, ctx.reg_stone.Bytes());
   return true;
 }

@@ -277,7 +277,10 @@ bool PastaExiste(const std::string& caminho) {
 bool ApagaArquivo(const std::string& caminho) {
   const std::string resolvido = ResolveSemCaixa(caminho);
   struct stat info {};
-  if (::lstat(resolvido.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  if (::lstat(resolvido.c_str(), &info) != 0) return false;
+  // Só um arquivo comum ou um atalho somem: um dispositivo (uma saída apontada por engano para
+  // /dev/full) é do sistema, e quem roda como administrador o tiraria do sistema inteiro.
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
   return ::unlink(resolvido.c_str()) == 0;
 }
 

@@ -56,6 +56,7 @@ class Arquivo {
 
 bool ArquivoExiste(const std::string& caminho);
 bool PastaExiste(const std::string& caminho);
+// Apaga um arquivo comum ou um atalho; pastas, dispositivos e filas ficam (false).
 bool ApagaArquivo(const std::string& caminho);
 // Tamanho em bytes; vazio quando o arquivo não existe ou não pode ser consultado.
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho);
