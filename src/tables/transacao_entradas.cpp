@@ -62,60 +62,30 @@ std::uint8_t EntradasTransacao::Byte(std::size_t deslocamento) const {
 
 // Cada leitor de rede grava seus valores em ctx.valores, que vale só para o registro corrente;
 // ler de novo daria o mesmo resultado, mas abriria o arquivo outra vez sem necessidade.
-void EntradasTransacao::LeCielo() {
-  if (cielo_lido_ || rede != kRedeCielo) return;
-  cielo_lido_ = true;
-  LeExtensaoCielo(ctx_);
-}
-
-void EntradasTransacao::LeRedecard() {
-  if (redecard_lido_ || rede != kRedeRedecard) return;
-  redecard_lido_ = true;
-  LeExtensaoRedecard(ctx_);
-}
-
-void EntradasTransacao::LeGetNet() {
-  if (getnet_lido_ || rede != kRedeGetNetLac) return;
-  getnet_lido_ = true;
-  LeExtensaoGetNetLac(ctx_);
-}
-
-void EntradasTransacao::LeElavon() {
-  if (elavon_lido_ || rede != kRedeElavon) return;
-  elavon_lido_ = true;
-  LeExtensaoElavon(ctx_);
-}
-
-void EntradasTransacao::LeVero() {
-  if (vero_lido_ || rede != kRedeVero) return;
-  vero_lido_ = true;
-  LeExtensaoVero(ctx_);
-}
-
-void EntradasTransacao::LeSqcf() {
-  if (sqcf_lido_ || rede != kRedeSqcf) return;
-  sqcf_lido_ = true;
-  LeExtensaoSqcf(ctx_);
+template <typename Leitor>
+void EntradasTransacao::LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor) {
+  if (lido || rede != rede_do_arquivo) return;
+  lido = true;
+  leitor(ctx_);
 }
 
 void EntradasTransacao::LeSigacred() {
-  if (sigacred_lido_ || rede != kRedeSigacred) return;
-  sigacred_lido_ = true;
-  LeExtensaoB(ctx_, sigacred_operacao_, sigacred_consulta_);
+  LeUmaVez(sigacred_lido_, kRedeSigacred,
+           [this](Contexto& ctx) { LeExtensaoB(ctx, sigacred_operacao_, sigacred_consulta_); });
 }
 
 const std::string& EntradasTransacao::ModoCielo() {
-  LeCielo();
+  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
   return ctx_.valores.cielo_modo_entrada.str();
 }
 
 int EntradasTransacao::IndicadorCielo() {
-  LeCielo();
+  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
   return ctx_.valores.cielo_indicador;
 }
 
 std::uint8_t EntradasTransacao::OperacaoCielo() {
-  LeCielo();
+  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
   return ctx_.valores.cielo_operacao;
 }
 
@@ -125,28 +95,28 @@ bool EntradasTransacao::CarneRedecard() {
 }
 
 std::uint16_t EntradasTransacao::TipoOperacaoExt() {
-  LeRedecard();
-  LeGetNet();
+  LeUmaVez(redecard_lido_, kRedeRedecard, LeExtensaoRedecard);
+  LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac);
   return ctx_.valores.tipo_operacao_ext;
 }
 
 std::uint8_t EntradasTransacao::AjusteGetNet() {
-  LeGetNet();
+  LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac);
   return ctx_.valores.getnet_ajuste;
 }
 
 const std::string& EntradasTransacao::CarneElavon() {
-  LeElavon();
+  LeUmaVez(elavon_lido_, kRedeElavon, LeExtensaoElavon);
   return ctx_.valores.elavon_carne.str();
 }
 
 std::uint8_t EntradasTransacao::EstadoPreautVero() {
-  LeVero();
+  LeUmaVez(vero_lido_, kRedeVero, LeExtensaoVero);
   return ctx_.valores.vero_estado_preaut;
 }
 
 const std::string& EntradasTransacao::TipoSqcf() {
-  LeSqcf();
+  LeUmaVez(sqcf_lido_, kRedeSqcf, LeExtensaoSqcf);
   return ctx_.valores.sqcf_tipo.str();
 }
 

@@ -67,12 +67,9 @@ class EntradasTransacao {
   bool ParcelasMaiorQueUm();
 
  private:
-  void LeCielo();
-  void LeRedecard();
-  void LeGetNet();
-  void LeElavon();
-  void LeVero();
-  void LeSqcf();
+  // Roda `leitor` só no registro da rede `rede_do_arquivo` e só uma vez.
+  template <typename Leitor>
+  void LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor);
   void LeSigacred();
 
   Contexto& ctx_;
