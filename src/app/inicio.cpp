@@ -1,5 +1,6 @@
 #include "app/inicio.h"
 
+#include "app/aviso_nada_convertido.h"
 #include "app/cartao_log.h"
 #include "app/contexto.h"
 #include "app/desfecho_conversao.h"
@@ -77,7 +78,9 @@ void FormActivate(Contexto& ctx) {
 
 int ExecutaLinhaComando(Contexto& ctx) {
   if (const std::optional<int> erro = LeLinhaComando(ctx)) return *erro;
-  return CodigoSaidaDe(ConduzConversao(ctx));
+  const DesfechoConversao desfecho = ConduzConversao(ctx);
+  if (desfecho == DesfechoConversao::NadaGravado) AvisaNadaConvertido(ctx);
+  return CodigoSaidaDe(desfecho);
 }
 
 }  // namespace quiramo

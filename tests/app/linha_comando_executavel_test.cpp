@@ -111,6 +111,17 @@ TEST_F(ExecutavelTeste, PeriodoPelasPastasEStone) {
 TEST_F(ExecutavelTeste, NadaAchadoSaiComUmSemDeixarArquivo) {
   const ExecucaoQuiramo r = Roda({"-d0914", Saida()});
   EXPECT_EQ(r.codigo, kSaidaNadaConvertido) << r.erro;
+  EXPECT_TRUE(Contem(r.erro, "Quiramo: Nenhum log [log_0914.*] foi achado em [")) << r.erro;
+  EXPECT_TRUE(SaidaVazia());
+
+  // Chamado da pasta da instalação em vez da pasta conv: a instalação achada é a pasta-mãe, que
+  // não tem logs, e o aviso diz de onde rodar.
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  const ExecucaoQuiramo fora = ExecutaQuiramo(inst.Raiz(), {"-d0914", Saida()});
+  EXPECT_EQ(fora.codigo, kSaidaNadaConvertido) << fora.erro;
+  EXPECT_TRUE(
+      Contem(fora.erro, "n\xe3o existe; rode o programa da pasta conv da instala\xe7\xe3o."))
+      << fora.erro;
   EXPECT_TRUE(SaidaVazia());
 }
 

@@ -111,6 +111,10 @@ TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
       {{"-p02300301", Saida()}, periodo_pos9},   // 30 de fevereiro
       {{"-d091", Saida()}, {}},                  // dia curto
       {{"-d09a4", Saida()}, {}},                 // dia que não é número
+      {{"-d2012", Saida()}, {}},                 // dia antes do mês (20/12)
+      {{"-d0230", Saida()}, {}},                 // 30 de fevereiro
+      {{"-d0000", Saida()}, {}},                 // nem mês nem dia
+      {{"-d1332", "-CONFIG"}, {}},               // modo configuração: dia que não existe
       {{"-d0914", "-d"}, {}},                    // sem pasta de saída
       {{"-d09140", "-CONFIG"}, {}},              // modo configuração: nem 6 nem 10
       {{"-d09a40920", "-config"}, {}},           // modo configuração: dias que não são número
@@ -126,6 +130,15 @@ TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
     EXPECT_EQ(LeLinhaComando(*t), kSaidaLinhaComandoInvalida);
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_NE(t.mensagens.mensagens.front().second.find("Nada foi convertido."), std::string::npos);
+  }
+}
+
+// O dia não traz ano: 29/02 é um dia que existe, e o texto além dos seis caracteres não conta.
+TEST_F(LinhaComandoTeste, DiaQueExisteEmAlgumAnoVale) {
+  for (const char* dia : {"-d0229", "-d1231", "-d0101", "-d09141332"}) {
+    Parametros({dia, Saida()});
+    t.painel.SelecionaPorDia();
+    EXPECT_EQ(LeLinhaComando(*t), std::nullopt) << dia;
   }
 }
 
@@ -309,6 +322,39 @@ TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
   EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaPedidoAbandonado);
   EXPECT_FALSE(inst.Existe("saida/log_0914.txt"));
+}
+
+// Sem linha gravada o terminal diz por quê: quem agenda a conversão não vê outra coisa.
+TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
+  inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
+  const std::string em_log = " foi achado em [" + t->caminhos.PastaLog + "] nem ";
+  struct Caso {
+    std::vector<std::string> args;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {{"-d0915", Saida()}, "Nenhum log [log_0915.*]" + em_log + "nas pastas das empresas."},
+      {{"-d0915", Saida(), "-e00000002"},
+       "Nenhum log [log_0915.*]" + em_log + "na pasta da empresa [00000002]."},
+      {{"-p09150916", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"},
+       "Nenhum log do per\xedodo" + em_log + "nas pastas das empresas."},
+      // O log existe, mas o filtro do -e não deixa passar nenhum dos seus registros.
+      {{"-d0914", Saida(), "-e00000003"},
+       "Nenhum registro dos logs achados foi convertido para a empresa [00000003]; o arquivo [" +
+           inst.Caminho("saida/log_0914.txt") + "] ficou vazio e foi apagado."},
+  };
+  inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(300001, 2, "00000002"));
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.args.front());
+    t.painel.SelecionaPorDia();
+    t->config = Configuracao{};
+    t.mensagens.mensagens.clear();
+    EXPECT_EQ(Executa(caso.args), kSaidaNadaConvertido);
+    EXPECT_EQ(t.mensagens.mensagens,
+              (std::vector<std::pair<IconeMensagem, std::string>>{
+                  {IconeMensagem::Erro, caso.motivo + " Nada foi convertido."}}));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(inst.Caminho("saida")));
 }
 
 TEST_F(PedidoLinhaComandoTeste, ParametrosEstranhosNuncaDerrubamOPrograma) {
