@@ -89,7 +89,6 @@ std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& respo
   const CamposTransacao& c = ctx.campos;
   using E = Envoltorio;
   using P = Preenchimento;
-  const std::size_t largura_produto = ctx.config.AumentaTamNomeProduto == 1 ? 20 : 11;
   const std::string nsu_autorizador =
       separadores ? c.nsu_autorizador.str()
                   : NsuAutorizadorDeLarguraFixa(ctx, c.nsu_autorizador.str());
@@ -110,7 +109,7 @@ std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& respo
       {c.valor_txt, E::Nua, 13, P::ZerosEsquerda},
       {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
       {c.autorizacao, E::Aspas, 6, P::ZerosEsquerda},
-      {c.nome_produto, E::Aspas, largura_produto, P::BrancosDireita},
+      {c.nome_produto, E::Aspas, LarguraNomeProduto(ctx), P::BrancosDireita},
   };
   if (ColunaRedeEscrita(ctx))
     colunas.push_back({c.rede_autorizadora, E::Aspas, 11, P::BrancosDireita});
@@ -122,13 +121,8 @@ std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& respo
 }  // namespace
 
 void MontaLinha(Contexto& ctx) {
-  ctx.campos.Limpa();
-  ctx.valores.Reinicia();
+  if (!ComecaLinha(ctx, LeRegistro(ctx, p::cod_empresa, 8))) return;
   const bool separadores = ctx.config.IncluirSeparadores;
-
-  if (!ValidaRegistro(ctx) && ctx.config.DesprezaRegInvalido) return;
-  if (!EmpresaAceita(ctx, LeRegistro(ctx, p::cod_empresa, 8))) return;
-  ++ctx.exec.QtdeRegistros;
 
   ExtraiCnpj(ctx);
   TrataArqLog(ctx);

@@ -42,7 +42,6 @@ std::vector<Coluna> ColunasDaLinhaStone(const Contexto& ctx, const std::string& 
   const CamposTransacao& c = ctx.campos;
   using E = Envoltorio;
   using P = Preenchimento;
-  const std::size_t largura_produto = ctx.config.AumentaTamNomeProduto == 1 ? 20 : 11;
 
   std::vector<Coluna> colunas = {
       {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
@@ -60,7 +59,7 @@ std::vector<Coluna> ColunasDaLinhaStone(const Contexto& ctx, const std::string& 
       {c.valor_stone, E::Nua, 13, P::ZerosEsquerda},
       {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
       {c.autorizacao, E::Aspas, 0, P::Nenhum},
-      {c.nome_produto, E::Aspas, largura_produto, P::BrancosDireita},
+      {c.nome_produto, E::Aspas, LarguraNomeProduto(ctx), P::BrancosDireita},
       {"Stone", E::Aspas, 0, P::Nenhum},
       {c.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
   };
@@ -75,13 +74,8 @@ void TrataNomeProduto(Contexto& ctx) {
 }
 
 void MontaLinhaStone(Contexto& ctx) {
-  ctx.campos.Limpa();
-  ctx.valores.Reinicia();
+  if (!ComecaLinha(ctx, LeRegistroStone(ctx, s::st_empresa, 8))) return;
   const bool separadores = ctx.config.IncluirSeparadores;
-
-  if (!ValidaRegistro(ctx) && ctx.config.DesprezaRegInvalido) return;
-  if (!EmpresaAceita(ctx, LeRegistroStone(ctx, s::st_empresa, 8))) return;
-  ++ctx.exec.QtdeRegistros;
 
   ExtraiCnpj(ctx);
   ExtraiDocumento(ctx);

@@ -19,6 +19,15 @@ std::string AnoDaData(const std::string& data) {
 
 }  // namespace
 
+bool ComecaLinha(Contexto& ctx, std::string_view empresa_lida) {
+  ctx.campos.Limpa();
+  ctx.valores.Reinicia();
+  if (!ValidaRegistro(ctx) && ctx.config.DesprezaRegInvalido) return false;
+  if (!EmpresaAceita(ctx, empresa_lida)) return false;
+  ++ctx.exec.QtdeRegistros;
+  return true;
+}
+
 bool ValidaRegistro(Contexto& ctx) {
   const bool empresa = ExtraiEmpresa(ctx);
   const bool nsu = ExtraiNsu(ctx);
@@ -56,6 +65,10 @@ std::string ParcelasDaColuna(std::string_view lidas) {
   const std::string parcelas = CompletaComZeros(lidas, std::max<std::size_t>(lidas.size(), 2));
   const std::string coluna = parcelas.substr(0, 2);
   return coluna == "00" ? "01" : coluna;
+}
+
+std::size_t LarguraNomeProduto(const Contexto& ctx) {
+  return ctx.config.AumentaTamNomeProduto == 1 ? 20 : 11;
 }
 
 std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace quiramo {
 struct Contexto;
 
 // As regras que a linha padrão e a linha Stone têm em comum.
+
+// O começo das duas linhas: esvazia CamposTransacao e os valores de trabalho, valida o registro
+// (um inválido só segue com DesprezaRegInvalido desligado), aplica o filtro de empresa da
+// configuração a `empresa_lida` e conta o registro. false quando o registro não vira linha.
+bool ComecaLinha(Contexto& ctx, std::string_view empresa_lida);
 
 // ExtraiEmpresa, ExtraiNsu e ExtraiDocumento, nesta ordem e sempre os três (cada campo fica
 // com seu texto ou sua marca); true quando os três responderam true.
@@ -26,6 +32,8 @@ std::string AnoLancamento(const Contexto& ctx);
 
 // A coluna das parcelas: "0" à frente até 2 caracteres, os 2 primeiros, "00" vira "01".
 std::string ParcelasDaColuna(std::string_view lidas);
+// A largura fixa da coluna do produto: 20 com AumentaTamNomeProduto 1, senão 11.
+std::size_t LarguraNomeProduto(const Contexto& ctx);
 // A autorização vazia vira "000000" só na forma de largura fixa.
 std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores);
 
