@@ -12,5 +12,6 @@ if ((${#faltando[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${faltando[@]}"
+  # Pelo env: o sudo descarta as variáveis de quem o chama, e o apt pararia numa pergunta.
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltando[@]}"
 fi
