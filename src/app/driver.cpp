@@ -9,6 +9,7 @@
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/linha_comando.h"
+#include "decoding/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
 #include "settings/configuracao.h"

@@ -1,14 +1,10 @@
 #include "app/driver_nomes.h"
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "platform/caminhos.h"
 
 namespace quiramo {
-
-std::string Trecho(const std::string& texto, std::size_t posicao, std::size_t quantidade) {
-  if (posicao == 0 || posicao > texto.size()) return std::string();
-  return texto.substr(posicao - 1, quantidade);
-}
 
 std::string MesDiaDe(const std::string& data) {
   return Trecho(data, 4, 2) + Trecho(data, 1, 2);

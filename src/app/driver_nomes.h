@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace quiramo {
@@ -8,10 +7,6 @@ namespace quiramo {
 struct Contexto;
 
 // Os nomes que o condutor monta: arquivo convertido, padrões de busca dos logs, MMDD dos dias.
-
-// `quantidade` caracteres a partir da posição `posicao` (contada de 1). O que passa do fim do
-// texto simplesmente não vem: parâmetros curtos nunca derrubam o programa.
-std::string Trecho(const std::string& texto, std::size_t posicao, std::size_t quantidade);
 
 // O MMDD (mês e dia) de uma data "DD/MM/yyyy": os caracteres 4-5 seguidos de 1-2.
 std::string MesDiaDe(const std::string& data);

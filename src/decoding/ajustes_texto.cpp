@@ -10,6 +10,11 @@ bool EhBrancoOuControle(char c) {
 
 }  // namespace
 
+std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t quantidade) {
+  if (posicao == 0 || posicao > texto.size()) return std::string();
+  return std::string(texto.substr(posicao - 1, quantidade));
+}
+
 std::string_view SemControlesNasPontas(std::string_view texto) {
   while (!texto.empty() && EhBrancoOuControle(texto.front())) texto.remove_prefix(1);
   while (!texto.empty() && EhBrancoOuControle(texto.back())) texto.remove_suffix(1);

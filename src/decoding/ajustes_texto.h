@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace quiramo {
 // Ajustes de texto que a decodificação, as tabelas e a saída fazem do mesmo jeito. Os textos
 // vêm em Windows-1252 e só os bytes ASCII são tocados: um acento nunca muda conforme o idioma
 // da máquina.
+
+// `quantidade` caracteres a partir da posição `posicao` (contada de 1, como as posições dos
+// parâmetros e das datas são descritas). O que passa do fim do texto simplesmente não vem: um
+// parâmetro ou um cabeçalho curto nunca derruba o programa.
+std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t quantidade);
 
 // Sem brancos nem caracteres de controle (bytes até 32) nas duas pontas. A vista aponta para
 // dentro de `texto`, que precisa continuar vivo enquanto ela for usada.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/contexto.h"
+#include "decoding/ajustes_texto.h"
 #include "decoding/le_campo.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
@@ -14,17 +15,10 @@ namespace {
 
 namespace cab = cabecalho_extensao;
 
-// Trecho contado a partir do caractere 1, como as datas são descritas; um texto curto demais
-// dá um trecho curto ou vazio, nunca erro.
-std::string_view Trecho(std::string_view texto, std::size_t inicio_base1, std::size_t tamanho) {
-  if (inicio_base1 == 0 || inicio_base1 > texto.size()) return {};
-  return texto.substr(inicio_base1 - 1, tamanho);
-}
-
 // O MMDD com que o cabeçalho é conferido: o do log ou o do próprio nome do arquivo.
 std::string DiaDeConferencia(const Contexto& ctx, RegraCabecalho regra) {
   if (regra == RegraCabecalho::DataDoNomeArquivo) {
-    return std::string(Trecho(NomeDe(ctx.exec.NomeArqExtensao), 5, 4));
+    return Trecho(NomeDe(ctx.exec.NomeArqExtensao), 5, 4);
   }
   return ctx.exec.DiaLog;
 }

@@ -7,6 +7,14 @@
 namespace quiramo {
 namespace {
 
+TEST(AjustesTexto, TrechoContadoDeUmNuncaPassaDoFim) {
+  EXPECT_EQ(Trecho("-d09140920", 3, 4), "0914");
+  EXPECT_EQ(Trecho("-d0914", 7, 4), "");  // um período pedido com um dia só
+  EXPECT_EQ(Trecho("-d09", 3, 4), "09");
+  EXPECT_EQ(Trecho("-d0914", 0, 4), "");
+  EXPECT_EQ(Trecho("", 1, 1), "");
+}
+
 TEST(AjustesTexto, AsDuasAparasDiferemNosControles) {
   struct Caso {
     std::string texto;
