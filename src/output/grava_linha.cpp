@@ -9,6 +9,13 @@ namespace quiramo {
 
 namespace {
 
+// BytesLidos zerado encerra a leitura do log corrente; QtdeRegistros zerado faz a execução
+// responder que o log não rendeu linhas.
+void EncerraExecucaoDoLog(EstadoExecucao& exec) {
+  exec.BytesLidos = 0;
+  exec.QtdeRegistros = 0;
+}
+
 // O arquivo que falhou não é confiável: alguma linha pode ter ficado de fora, e um arquivo
 // convertido incompleto importado como se estivesse inteiro é pior do que arquivo nenhum.
 void DescartaArquivoConvertido(Contexto& ctx) {
@@ -19,8 +26,7 @@ void DescartaArquivoConvertido(Contexto& ctx) {
     exec.HandleArqConvertido.reset();
   }
   if (!exec.ArqConvertido.empty()) ApagaArquivo(exec.ArqConvertido);
-  exec.BytesLidos = 0;
-  exec.QtdeRegistros = 0;
+  EncerraExecucaoDoLog(exec);
 }
 
 }  // namespace
@@ -32,8 +38,7 @@ bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
   if (!arquivo && !ArquivoExiste(exec.ArqConvertido)) {
     // Uma falha anterior deste pedido já avisou o usuário e apagou o arquivo: os logs que ainda
     // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.
-    exec.BytesLidos = 0;
-    exec.QtdeRegistros = 0;
+    EncerraExecucaoDoLog(exec);
     return false;
   }
   DescartaArquivoConvertido(ctx);
