@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "app/contexto.h"
@@ -12,6 +11,8 @@
 #include "app/erro_conversao.h"
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
+#include "decoding/ajustes_texto.h"
+#include "decoding/validadores.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
@@ -55,20 +56,13 @@ void DefineArqLogAtual(Contexto& ctx) {
 std::string ExtensaoEmMaiusculas(const std::string& nome) {
   const std::size_t ponto = nome.rfind('.');
   if (ponto == std::string::npos) return std::string();
-  std::string extensao = nome.substr(ponto + 1);
-  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return extensao;
+  return MaiusculasAscii(std::string_view(nome).substr(ponto + 1));
 }
 
 // O número de um log numerado (zeros à esquerda valem); -1 quando a extensão não é um número
 // até 800.
 int NumeroDoLog(const std::string& extensao) {
-  if (extensao.empty() || extensao.size() > 9) return -1;
-  if (!std::all_of(extensao.begin(), extensao.end(),
-                   [](unsigned char c) { return std::isdigit(c) != 0; })) {
-    return -1;
-  }
+  if (extensao.empty() || extensao.size() > 9 || !SoDigitos(extensao)) return -1;
   const int numero = std::stoi(extensao);
   return numero <= kMaiorExtensaoNumerica ? numero : -1;
 }
