@@ -127,15 +127,18 @@ Arquivo& Arquivo::operator=(Arquivo&& outro) noexcept {
   return *this;
 }
 
-std::optional<Arquivo> Arquivo::AbreLeitura(const std::string& caminho, Compartilhamento modo) {
-  const std::string resolvido = ResolveSemCaixa(caminho);
-  const int trava = modo == Compartilhamento::Compartilhado ? LOCK_SH : LOCK_EX;
-  const int fd = AbreComTrava(resolvido, O_RDONLY, trava);
+std::optional<Arquivo> Arquivo::DoDescritor(int fd, const std::string& caminho) {
   if (fd < 0) return std::nullopt;
   Arquivo arquivo;
   arquivo.impl_->fd = fd;
-  arquivo.impl_->caminho = resolvido;
+  arquivo.impl_->caminho = caminho;
   return arquivo;
+}
+
+std::optional<Arquivo> Arquivo::AbreLeitura(const std::string& caminho, Compartilhamento modo) {
+  const std::string resolvido = ResolveSemCaixa(caminho);
+  const int trava = modo == Compartilhamento::Compartilhado ? LOCK_SH : LOCK_EX;
+  return DoDescritor(AbreComTrava(resolvido, O_RDONLY, trava), resolvido);
 }
 
 std::optional<Arquivo> Arquivo::Cria(const std::string& caminho) {
@@ -150,20 +153,12 @@ std::optional<Arquivo> Arquivo::Cria(const std::string& caminho) {
     ::close(fd);
     return std::nullopt;
   }
-  Arquivo arquivo;
-  arquivo.impl_->fd = fd;
-  arquivo.impl_->caminho = resolvido;
-  return arquivo;
+  return DoDescritor(fd, resolvido);
 }
 
 std::optional<Arquivo> Arquivo::AbreLeituraEscrita(const std::string& caminho) {
   const std::string resolvido = ResolveSemCaixa(caminho);
-  const int fd = AbreComTrava(resolvido, O_RDWR, LOCK_EX);
-  if (fd < 0) return std::nullopt;
-  Arquivo arquivo;
-  arquivo.impl_->fd = fd;
-  arquivo.impl_->caminho = resolvido;
-  return arquivo;
+  return DoDescritor(AbreComTrava(resolvido, O_RDWR, LOCK_EX), resolvido);
 }
 
 bool Arquivo::Aberto() const {

@@ -50,6 +50,9 @@ class Arquivo {
   bool Fecha();
 
  private:
+  // O arquivo de um descritor já aberto e travado; vazio quando a abertura falhou (fd < 0).
+  static std::optional<Arquivo> DoDescritor(int fd, const std::string& caminho);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
