@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "apoio_transacao.h"
 #include "app/contexto.h"
 #include "support/extensoes_abc.h"
 #include "support/instalacao.h"
@@ -18,6 +19,7 @@ namespace {
 using teste::ContextoTeste;
 using teste::InstalacaoTeste;
 using teste::RegistroPadrao;
+using teste::Trn;
 
 // Um arquivo de extensão de registros de tamanho fixo, com os campos que a regra consulta.
 class Extensao {
@@ -40,16 +42,6 @@ class Extensao {
  private:
   teste::ArquivoRegistros arquivo_;
 };
-
-RegistroPadrao Trn(std::uint8_t codigo, std::uint8_t rede) {
-  return RegistroPadrao()
-      .cod_trn(codigo)
-      .cod_rede(rede)
-      .cod_status(2)
-      .modo_entrada("")
-      .cod_processamento("")
-      .num_parcelas("");
-}
 
 class TransacaoComExtensao : public ::testing::Test {
  protected:

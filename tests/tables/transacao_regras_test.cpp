@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "apoio_transacao.h"
 #include "app/contexto.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
@@ -15,18 +16,7 @@ namespace {
 
 using teste::ContextoTeste;
 using teste::RegistroPadrao;
-
-// O registro de partida de cada caso: só o código e a rede; o resto vazio ou zero, para que
-// cada caso mostre o campo que decide.
-RegistroPadrao Trn(std::uint8_t codigo, std::uint8_t rede) {
-  return RegistroPadrao()
-      .cod_trn(codigo)
-      .cod_rede(rede)
-      .cod_status(2)
-      .modo_entrada("")
-      .cod_processamento("")
-      .num_parcelas("");
-}
+using teste::Trn;
 
 // Valores de trabalho que as etapas anteriores (modo de entrada, indicador) e os leitores das
 // redes deixam para o registro. Sem arquivo de extensão nomeado, os leitores não os mudam; o
