@@ -2,6 +2,7 @@
 // que o motor usa, e as conversões pedidas pelo botão e pelo relógio numa instalação de teste.
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +95,7 @@ class TesteJanelaPrincipal : public QObject {
   void ativacaoDuranteConversaoNaoDesligaOAutomatico();
   void caixasDeMensagemModaisComTituloEIcone_data();
   void caixasDeMensagemModaisComTituloEIcone();
+  void calendarioDosSeletoresEmPortugues();
 };
 
 void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
@@ -430,6 +432,17 @@ void TesteJanelaPrincipal::caixasDeMensagemModaisComTituloEIcone() {
   QCOMPARE(titulo, QStringLiteral("Quiramo"));
   QCOMPARE(texto, QStringLiteral("N\u00e3o foi poss\u00edvel gerar [/tmp/log_0914.txt]."));
   QCOMPARE(icone_mostrado, icone_qt);
+}
+
+// A janela é toda em português, qualquer que seja o idioma da máquina: o calendário também.
+void TesteJanelaPrincipal::calendarioDosSeletoresEmPortugues() {
+  JanelasTeste t;
+  auto& j = *t.janela;
+  for (QDateEdit* seletor : {j.cb_nome_arq, j.cb_nome_arq_ini, j.cb_nome_arq_fim}) {
+    const QCalendarWidget* calendario = seletor->calendarWidget();
+    QCOMPARE(calendario->locale().standaloneMonthName(12), QStringLiteral("dezembro"));
+    QCOMPARE(calendario->firstDayOfWeek(), Qt::Sunday);
+  }
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)
