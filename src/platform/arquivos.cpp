@@ -11,7 +11,6 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/caixa.h"
 #include "platform/caminhos.h"
 
 namespace quiramo {

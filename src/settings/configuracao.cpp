@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "app/contexto.h"
 #include "platform/arquivo_ini.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/contexto.h"
+#include "decoding/registro_corrente.h"
 #include "tables/redes_base.h"
 #include "tables/redes_refinamento.h"
-#include "tables/redes_registro.h"
 
 namespace quiramo {
 
