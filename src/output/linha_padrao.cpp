@@ -27,15 +27,15 @@ constexpr std::uint8_t kRedeDataRede = 5;
 // Os códigos de cancelamento, que levam o documento cancelado na coluna do parâmetro 4.
 constexpr std::array<std::uint8_t, 4> kCodigosCancelamento = {35, 54, 55, 58};
 
-std::string LeRegistro(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
+std::string CampoDoRegistro(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
   return LeCampo(ctx.reg.Bytes(), deslocamento, max);
 }
 
 // D, o MMDD da coluna de data: a data local ou, para a rede 5, a da rede.
 std::string DataLidaDoRegistro(const Contexto& ctx) {
-  if (ctx.config.DataRedeLocal == 0) return LeRegistro(ctx, p::data_local, 5);
+  if (ctx.config.DataRedeLocal == 0) return CampoDoRegistro(ctx, p::data_local, 5);
   if (ctx.config.DataRedeLocal == 1 && ctx.reg.Byte(p::cod_rede) == kRedeDataRede) {
-    return LeRegistro(ctx, p::data_rede, 5);
+    return CampoDoRegistro(ctx, p::data_rede, 5);
   }
   return {};
 }
@@ -51,12 +51,12 @@ std::string DataDaLinha(const Contexto& ctx) {
   if (d.empty() || d == "0000") d = ctx.exec.DiaLog;
   const std::string data = MontaDataTrn(ctx, d);
   if (!DataZerada(ctx, data)) return data;
-  return MontaDataTrn(ctx, LeRegistro(ctx, p::data_local, 5));
+  return MontaDataTrn(ctx, CampoDoRegistro(ctx, p::data_local, 5));
 }
 
 std::string AutorizacaoDaLinha(const Contexto& ctx, bool separadores) {
   std::string autorizacao = ctx.campos.autorizacao.str();
-  if (autorizacao.empty()) autorizacao = LeRegistro(ctx, p::cod_autorizacao, 7);
+  if (autorizacao.empty()) autorizacao = CampoDoRegistro(ctx, p::cod_autorizacao, 7);
   if (!separadores && autorizacao == "      ") return "000000";
   return AutorizacaoDaColuna(autorizacao, separadores);
 }
@@ -121,7 +121,7 @@ std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& respo
 }  // namespace
 
 void MontaLinha(Contexto& ctx) {
-  if (!ComecaLinha(ctx, LeRegistro(ctx, p::cod_empresa, 8))) return;
+  if (!ComecaLinha(ctx, CampoDoRegistro(ctx, p::cod_empresa, 8))) return;
   const bool separadores = ctx.config.IncluirSeparadores;
 
   ExtraiCnpj(ctx);
@@ -130,7 +130,7 @@ void MontaLinha(Contexto& ctx) {
 
   CamposTransacao& c = ctx.campos;
   c.data_trn = DataDaLinha(ctx);
-  c.parcelas = ParcelasDaColuna(LeRegistro(ctx, p::num_parcelas, 3));
+  c.parcelas = ParcelasDaColuna(CampoDoRegistro(ctx, p::num_parcelas, 3));
   if (separadores) c.nome_produto = Apara(c.nome_produto.str());
   if (!ctx.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
   if (!ctx.config.IncluirCNPJ) c.cnpj = "";

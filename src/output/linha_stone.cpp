@@ -19,12 +19,12 @@ namespace {
 
 namespace s = stone;
 
-std::string LeRegistroStone(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
+std::string CampoDoRegistroStone(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
   return LeCampo(ctx.reg_stone.Bytes(), deslocamento, max);
 }
 
 std::string DataDaLinhaStone(const Contexto& ctx) {
-  std::string d = LeRegistroStone(ctx, s::st_data, 5);
+  std::string d = CampoDoRegistroStone(ctx, s::st_data, 5);
   // Só a data ausente cai no dia convertido; "0000" é o que o registro Stone diz e fica.
   if (d.empty()) d = ctx.exec.DiaLog;
   return MontaDataTrn(ctx, d);
@@ -70,11 +70,11 @@ std::vector<Coluna> ColunasDaLinhaStone(const Contexto& ctx, const std::string& 
 }  // namespace
 
 void TrataNomeProduto(Contexto& ctx) {
-  ctx.campos.nome_produto = LeRegistroStone(ctx, s::st_nome_produto, 21);
+  ctx.campos.nome_produto = CampoDoRegistroStone(ctx, s::st_nome_produto, 21);
 }
 
 void MontaLinhaStone(Contexto& ctx) {
-  if (!ComecaLinha(ctx, LeRegistroStone(ctx, s::st_empresa, 8))) return;
+  if (!ComecaLinha(ctx, CampoDoRegistroStone(ctx, s::st_empresa, 8))) return;
   const bool separadores = ctx.config.IncluirSeparadores;
 
   ExtraiCnpj(ctx);
@@ -89,13 +89,13 @@ void MontaLinhaStone(Contexto& ctx) {
   ExtraiValorStone(ctx);
 
   CamposTransacao& c = ctx.campos;
-  const std::string resposta = LeRegistroStone(ctx, s::st_resposta, 3);
+  const std::string resposta = CampoDoRegistroStone(ctx, s::st_resposta, 3);
   c.data_trn = DataDaLinhaStone(ctx);
-  c.parcelas = ParcelasDaColuna(LeRegistroStone(ctx, s::st_parcelas, 3));
+  c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(ctx, s::st_parcelas, 3));
   TrataNomeProduto(ctx);
   c.nome_produto = RemoveAcento(c.nome_produto.str());
   if (!ctx.config.IncluirCNPJ) c.cnpj = "";
-  c.autorizacao = AutorizacaoDaColuna(LeRegistroStone(ctx, s::st_autorizacao, 7), separadores);
+  c.autorizacao = AutorizacaoDaColuna(CampoDoRegistroStone(ctx, s::st_autorizacao, 7), separadores);
   if (!separadores) c.empresa = CompletaComZeros(c.empresa.str(), 8);
 
   const std::string linha = JuntaLinha(ColunasDaLinhaStone(ctx, resposta), separadores,
