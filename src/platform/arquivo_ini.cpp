@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstddef>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
@@ -76,6 +77,15 @@ bool LeInteiroEstrito(std::string_view texto, int& valor) {
   if (acumulado > INT_MAX || acumulado < INT_MIN) return false;
   valor = static_cast<int>(acumulado);
   return true;
+}
+
+// A chave de comparação de IguaisSemCaixaAscii.
+std::string MinusculasAscii(std::string_view texto) {
+  std::string minusculas(texto);
+  for (char& c : minusculas) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return minusculas;
 }
 
 enum class Leitura { Lido, Ausente, Falhou };
@@ -194,13 +204,13 @@ bool ArquivoIni::TemSecao(const std::string& secao) const {
 
 std::vector<std::string> ArquivoIni::Secoes() const {
   std::vector<std::string> nomes;
+  // Os nomes já vistos, em minúsculas: comparar cada seção com todas as anteriores levaria
+  // minutos num arquivo estragado com centenas de milhares de linhas "[...]".
+  std::unordered_set<std::string> vistos;
   for (const std::string& texto : linhas_) {
     const LinhaIni linha = Analisa(texto);
     if (linha.tipo != TipoLinha::Secao) continue;
-    bool repetida = false;
-    for (const std::string& nome : nomes)
-      repetida = repetida || IguaisSemCaixaAscii(nome, linha.nome);
-    if (!repetida) nomes.emplace_back(linha.nome);
+    if (vistos.insert(MinusculasAscii(linha.nome)).second) nomes.emplace_back(linha.nome);
   }
   return nomes;
 }
