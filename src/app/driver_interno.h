@@ -19,7 +19,8 @@ void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome);
 // usuário avisado), então nenhum log a mais deve ser lido.
 bool SaidaPerdida(const Contexto& ctx);
 
-// Alguma das gerações automáticas (padrão ou Stone) está ligada na configuração.
+// Com alguma geração automática ligada (padrão ou Stone) o dia convertido é sempre o de hoje, o
+// clique manual é recusado e o sucesso não é anunciado.
 bool GeracaoAutomaticaLigada(const Contexto& ctx);
 
 // Fecha o arquivo convertido, apaga-o quando ficou vazio e avisa o usuário conforme o pedido.
