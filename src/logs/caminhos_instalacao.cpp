@@ -33,6 +33,17 @@ constexpr std::size_t kTamTipoComunic = 2;
 constexpr std::uint16_t kTipoIdComunic = 5;
 constexpr std::size_t kMaxIdComunic = 5;
 
+// A pasta como ela existe no disco, quando existe: num sistema de arquivos que distingue
+// maiúsculas, "Log\empresas" está gravada como "log/empresas", e resolver a grafia uma vez aqui
+// poupa uma busca na pasta a cada arquivo aberto embaixo dela (um por registro nas redes com
+// arquivo de extensão). O separador final, quando há, fica.
+std::string PastaNoDisco(const std::string& pasta) {
+  const bool com_separador = !pasta.empty() && pasta.back() == kSeparador;
+  const std::string resolvida =
+      ResolveSemCaixa(com_separador ? pasta.substr(0, pasta.size() - 1) : pasta);
+  return com_separador ? resolvida + kSeparador : resolvida;
+}
+
 }  // namespace
 
 std::string ExtraiDirRaiz(const std::string& caminho) {
@@ -43,11 +54,11 @@ std::string ExtraiDirRaiz(const std::string& caminho) {
 void DefineCaminhos(Contexto& ctx, const std::string& pasta_atual) {
   CaminhosInstalacao& c = ctx.caminhos;
   c.DirRaiz = ExtraiDirRaiz(SemSeparadorFinal(pasta_atual));
-  c.DirConfig = c.DirRaiz + "config";
+  c.DirConfig = PastaNoDisco(c.DirRaiz + "config");
   c.ArqComunic = c.DirConfig + CaminhoNativo("\\COMUNIC.cnf");
-  c.PastaLog = c.DirRaiz + "log";
-  c.PastaLogAno = c.DirRaiz + "LOG";
-  c.PastaEmpresas = c.DirRaiz + CaminhoNativo("Log\\empresas\\");
+  c.PastaLog = PastaNoDisco(c.DirRaiz + "log");
+  c.PastaLogAno = PastaNoDisco(c.DirRaiz + "LOG");
+  c.PastaEmpresas = PastaNoDisco(c.DirRaiz + CaminhoNativo("Log\\empresas\\"));
   c.PastaEmpresasAno = CaminhoNativo("\\kavor\\log\\empresas");
 }
 

@@ -52,6 +52,16 @@ TEST(DefineCaminhos, InstalacaoDeTesteAchaSuasPastas) {
   EXPECT_EQ(t->caminhos.PastaLog, inst.Caminho("log"));
 }
 
+// As pastas que existem ficam com a grafia do disco: "Log\empresas" e "LOG" são "log".
+TEST(DefineCaminhos, PastasQueExistemFicamComAGrafiaDoDisco) {
+  InstalacaoTeste inst;
+  inst.CriaPasta("log/empresas/00000001");
+  ContextoTeste t(inst);
+  EXPECT_EQ(t->caminhos.PastaEmpresas, inst.Caminho("log/empresas/"));
+  EXPECT_EQ(t->caminhos.PastaLogAno, inst.Caminho("log"));
+  EXPECT_EQ(t->caminhos.DirConfig, inst.Caminho("config"));
+}
+
 class LeComunicCnfTeste : public ::testing::Test {
  protected:
   InstalacaoTeste inst;
