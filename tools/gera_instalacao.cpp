@@ -140,7 +140,8 @@ void GravaLogStone(const std::string& caminho, const quiramo::teste::OpcoesInsta
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) return Uso();
+  // Uma pasta que começa com "-" é quase sempre uma opção pedida por engano (--help).
+  if (argc < 2 || argc > 4 || argv[1][0] == '-') return Uso();
   quiramo::teste::OpcoesInstalacaoExemplo opcoes;
   opcoes.mmdd = argc > 2 ? argv[2] : Mmdd(quiramo::RelogioSistema().Hoje());
   if (opcoes.mmdd.size() != 4 || !SoDigitos(opcoes.mmdd)) return Uso();
