@@ -7,6 +7,7 @@
 #include "app/contexto.h"
 #include "app/inicio.h"
 #include "app/saida_terminal.h"
+#include "platform/nomes_sistema.h"
 #include "platform/relogio.h"
 
 #ifdef QUIRAMO_COM_JANELAS
@@ -24,8 +25,9 @@ int ConverteSemJanela(int argc, char** argv) {
   quiramo::PainelMemoria painel;
   painel.data_abertura = relogio.Hoje();
   quiramo::Contexto ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
-  // Os caminhos da linha de comando vão ao sistema de arquivos como vieram: nada é convertido.
-  ctx.parametros.assign(argv, argv + argc);
+  // O terminal é uma borda: os parâmetros (caminhos com acento inclusive) chegam na codificação
+  // do sistema e entram no motor em Windows-1252, como tudo o que ele guarda.
+  ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
   try {
     quiramo::FormCreate(ctx);
     return quiramo::ExecutaLinhaComando(ctx);

@@ -12,6 +12,7 @@
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
 #include "platform/gravacao_atomica.h"
+#include "platform/nomes_sistema.h"
 
 namespace quiramo {
 
@@ -91,9 +92,10 @@ std::string MinusculasAscii(std::string_view texto) {
 enum class Leitura { Lido, Ausente, Falhou };
 
 Leitura LeConteudo(const std::string& caminho, std::string& conteudo) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
   int fd;
   do {
-    fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(no_sistema.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Leitura::Ausente : Leitura::Falhou;
   char bloco[16 * 1024];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/caminhos.h"
+#include "platform/nomes_sistema.h"
 
 namespace quiramo {
 
@@ -27,9 +28,10 @@ const std::string kSemCaminho;
 // arquivo aberto: conflita com outros processos e também com outra abertura deste processo,
 // como os modos de compartilhamento do Windows.
 int AbreComTrava(const std::string& caminho, int flags, int trava) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
   int fd;
   do {
-    fd = ::open(caminho.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::open(no_sistema.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   struct stat info {};
@@ -49,7 +51,7 @@ int AbreComTrava(const std::string& caminho, int flags, int trava) {
 }
 
 bool Consulta(const std::string& caminho, struct stat& info) {
-  return ::stat(ResolveSemCaixa(caminho).c_str(), &info) == 0;
+  return ::stat(CaminhoDoSistema(ResolveSemCaixa(caminho)).c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -269,13 +271,13 @@ bool PastaExiste(const std::string& caminho) {
 }
 
 bool ApagaArquivo(const std::string& caminho) {
-  const std::string resolvido = ResolveSemCaixa(caminho);
+  const std::string no_sistema = CaminhoDoSistema(ResolveSemCaixa(caminho));
   struct stat info {};
-  if (::lstat(resolvido.c_str(), &info) != 0) return false;
+  if (::lstat(no_sistema.c_str(), &info) != 0) return false;
   // Só um arquivo comum ou um atalho somem: um dispositivo (uma saída apontada por engano para
   // /dev/full) é do sistema, e quem roda como administrador o tiraria do sistema inteiro.
   if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
-  return ::unlink(resolvido.c_str()) == 0;
+  return ::unlink(no_sistema.c_str()) == 0;
 }
 
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho) {
@@ -299,7 +301,9 @@ std::string PastaAtual() {
     if (errno != ERANGE) return std::string();
     buffer.resize(buffer.size() * 2);
   }
-  std::string pasta = buffer.data();
+  // Uma pasta sem representação em Windows-1252 dá o texto vazio, como uma pasta que não pôde
+  // ser consultada: um nome aproximado levaria a instalação para outra pasta.
+  std::string pasta = NomeDoSistema(buffer.data()).value_or(std::string());
   while (pasta.size() > 1 && pasta.back() == kSeparador) pasta.pop_back();
   return pasta;
 }

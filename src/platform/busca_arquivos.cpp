@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/arquivos.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
+#include "platform/nomes_sistema.h"
 
 namespace quiramo {
 
@@ -60,6 +62,7 @@ bool AntesNaListagem(const std::string& a, const std::string& b) {
   return ComparaSemCaixa(a, b) < 0;
 }
 
+// `pasta` já está na codificação do sistema, como o nome da entrada.
 bool EntradaEhPasta(const std::string& pasta, const dirent& entrada) {
 #ifdef _DIRENT_HAVE_D_TYPE
   if (entrada.d_type == DT_DIR) return true;
@@ -92,12 +95,15 @@ int BuscaArquivos::Inicia(const std::string& mascara) {
       separador == std::string::npos ? mascara : mascara.substr(separador + 1);
   pasta = ResolveSemCaixa(pasta);
 
-  DIR* dir = ::opendir(pasta.c_str());
+  const std::string pasta_no_sistema = CaminhoDoSistema(pasta);
+  DIR* dir = ::opendir(pasta_no_sistema.c_str());
   if (dir == nullptr) return kPastaNaoExiste;
   while (const dirent* entrada = ::readdir(dir)) {
-    std::string nome = entrada->d_name;
-    if (!CasaPadrao(nome, padrao)) continue;
-    entradas_.push_back({std::move(nome), EntradaEhPasta(pasta, *entrada)});
+    // Um nome sem representação em Windows-1252 fica fora da listagem: o motor não teria como
+    // abri-lo de volta.
+    std::optional<std::string> nome = NomeDoSistema(entrada->d_name);
+    if (!nome || !CasaPadrao(*nome, padrao)) continue;
+    entradas_.push_back({std::move(*nome), EntradaEhPasta(pasta_no_sistema, *entrada)});
   }
   ::closedir(dir);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/caixa.h"
+#include "platform/nomes_sistema.h"
 
 namespace quiramo {
 
@@ -15,20 +16,21 @@ namespace {
 
 bool Existe(const std::string& caminho) {
   struct stat info {};
-  return ::lstat(caminho.c_str(), &info) == 0;
+  return ::lstat(CaminhoDoSistema(caminho).c_str(), &info) == 0;
 }
 
 // O nome da pasta que casa com `componente` sem caixa. Com mais de um candidato ("Log" e "LOG"
 // lado a lado), vence o menor em bytes, para que a escolha não dependa da ordem do diretório.
+// Os nomes sem representação em Windows-1252 não casam com nenhum caminho do motor.
 std::optional<std::string> ProcuraSemCaixa(const std::string& pasta,
                                            const std::string& componente) {
-  DIR* dir = ::opendir(pasta.empty() ? "." : pasta.c_str());
+  DIR* dir = ::opendir(pasta.empty() ? "." : CaminhoDoSistema(pasta).c_str());
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> achado;
   while (const dirent* entrada = ::readdir(dir)) {
-    const std::string nome = entrada->d_name;
-    if (!IguaisSemCaixa(nome, componente)) continue;
-    if (!achado || nome < *achado) achado = nome;
+    const std::optional<std::string> nome = NomeDoSistema(entrada->d_name);
+    if (!nome || !IguaisSemCaixa(*nome, componente)) continue;
+    if (!achado || *nome < *achado) achado = nome;
   }
   ::closedir(dir);
   return achado;

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/caminhos.h"
+#include "platform/nomes_sistema.h"
 
 namespace quiramo {
 
@@ -65,7 +66,9 @@ void SincronizaPasta(const std::string& destino) {
 }  // namespace
 
 bool GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo) {
-  const std::string destino = DestinoReal(caminho);
+  // Daqui em diante tudo está na codificação do sistema, também o temporário e o destino do
+  // link: o "/" nunca aparece dentro de uma sequência UTF-8, então PastaDe e NomeDe valem igual.
+  const std::string destino = DestinoReal(CaminhoDoSistema(caminho));
   struct stat original {};
   const bool existia = ::stat(destino.c_str(), &original) == 0;
   if (existia && !S_ISREG(original.st_mode)) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/inicio.h"
+#include "platform/nomes_sistema.h"
 #include "platform/relogio.h"
 #include "ui/Convlote.h"
 #include "ui/SelecionaCampos.h"
@@ -16,8 +17,9 @@
 namespace quiramo::ui {
 
 int ExecutaJanelas(int argc, char** argv) {
-  // A lista vem antes do QApplication, que tira de argv as opções que são dele.
-  std::vector<std::string> parametros(argv, argv + argc);
+  // A lista vem antes do QApplication, que tira de argv as opções que são dele; os parâmetros
+  // entram no motor em Windows-1252, como os da execução sem janela.
+  std::vector<std::string> parametros = ArgumentosDoSistema(argc, argv);
 
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(Texto(kTituloMensagens));

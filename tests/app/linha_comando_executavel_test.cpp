@@ -138,6 +138,32 @@ TEST_F(ExecutavelTeste, PastaDeSaidaQueNaoPodeSerEscritaSaiComDois) {
   EXPECT_FALSE(inst.Existe("nao"));
 }
 
+// O terminal fala UTF-8: a pasta acentuada digitada é a que recebe o arquivo, e a mensagem a
+// mostra como foi digitada.
+TEST_F(ExecutavelTeste, PastaDeSaidaAcentuadaEmUtf8) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  const std::string relatorios = "relat\xc3\xb3rios/a\xc3\xa7\xc3\xa3o";
+  inst.CriaPasta(relatorios);
+
+  const ExecucaoQuiramo r = Roda({"-d0914", "-d" + inst.Caminho(relatorios), "-xs"});
+  EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho(relatorios + "/log_0914.txt")), Nsus(100001, 2));
+
+  const std::string ausente = "relat\xc3\xb3rios/n\xc3\xa3o existe";
+  const ExecucaoQuiramo falha = Roda({"-d0914", "-d" + inst.Caminho(ausente)});
+  EXPECT_EQ(falha.codigo, kSaidaArquivoNaoCriado) << falha.erro;
+  EXPECT_NE(falha.erro.find("[" + inst.Caminho(ausente) + "/log_0914.txt]"), std::string::npos)
+      << falha.erro;
+  // Nada nasceu ao lado com o nome em Windows-1252.
+  std::vector<std::string> nomes;
+  for (const auto& entrada :
+       std::filesystem::directory_iterator(inst.Caminho("relat\xc3\xb3rios"))) {
+    nomes.push_back(entrada.path().filename().string());
+  }
+  EXPECT_EQ(nomes, std::vector<std::string>{"a\xc3\xa7\xc3\xa3o"});
+  EXPECT_FALSE(inst.Existe("relat\xf3rios"));
+}
+
 TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEApagaOArquivo) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");

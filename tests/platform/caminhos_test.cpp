@@ -68,12 +68,13 @@ TEST_F(ResolveSemCaixaTeste, ResolveOQuePodeEDeixaORestoComoVeio) {
 }
 
 TEST_F(ResolveSemCaixaTeste, ComparaAcentosDeWindows1252SemCaixa) {
-  inst.GravaArquivo("CONFIGURA\xc7\xc3O/Servi\xe7o.ini", "x");
+  // No disco os nomes estão em UTF-8; o motor pede e recebe Windows-1252.
+  inst.GravaArquivo("CONFIGURA\xc3\x87\xc3\x83O/Servi\xc3\xa7o.ini", "x");
   EXPECT_EQ(ResolveSemCaixa(inst.Caminho("configura\xe7\xe3o/SERVI\xc7O.INI")),
             inst.Caminho("CONFIGURA\xc7\xc3O/Servi\xe7o.ini"));
   // × e ÷ não são um par de caixa.
   inst.GravaArquivo(
-      "a\xd7"
+      "a\xc3\x97"
       "b",
       "x");
   EXPECT_FALSE(

@@ -7,18 +7,22 @@
 #include <string>
 
 #include "platform/arquivos.h"
+#include "platform/nomes_sistema.h"
 
 namespace quiramo::teste {
 
 // Troca a pasta atual do processo enquanto existe e volta para a anterior ao sair de cena,
-// para que um teste que depende da pasta atual não contamine os seguintes.
+// para que um teste que depende da pasta atual não contamine os seguintes. Os caminhos são os
+// do motor (Windows-1252), como os que PastaAtual devolve.
 class PastaAtualTrocada {
  public:
   explicit PastaAtualTrocada(const std::string& pasta) : anterior_(PastaAtual()) {
-    if (::chdir(pasta.c_str()) != 0) throw std::runtime_error("chdir falhou: " + pasta);
+    if (::chdir(CaminhoDoSistema(pasta).c_str()) != 0) {
+      throw std::runtime_error("chdir falhou: " + pasta);
+    }
   }
   ~PastaAtualTrocada() {
-    if (::chdir(anterior_.c_str()) != 0) std::abort();
+    if (::chdir(CaminhoDoSistema(anterior_).c_str()) != 0) std::abort();
   }
   PastaAtualTrocada(const PastaAtualTrocada&) = delete;
   PastaAtualTrocada& operator=(const PastaAtualTrocada&) = delete;
