@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "apoio_janelas.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
 #include "ui/edit_horario.h"
 #include "ui/lista_pastas.h"
 #include "ui/painel_botao.h"
@@ -98,6 +100,7 @@ class TesteConfiguracao : public QObject {
   void codigoDaEmpresaEmMaiusculas();
   void ordemDoTeclado();
   void seletorDePastasPreencheOCaminho();
+  void pastaAcentuadaDoSeletorChegaAoMotorEmWindows1252();
 };
 
 void TesteConfiguracao::redeStoneTrocaOLayoutELimpaOAutomatico() {
@@ -429,6 +432,32 @@ void TesteConfiguracao::seletorDePastasPreencheOCaminho() {
   QuandoModalAbrir([&](QWidget&) { t.pastas.bt_ok->Clica(); });
   QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
   QCOMPARE(d.txt_dir->text(), QDir::toNativeSeparators(QDir(destino).canonicalPath()));
+}
+
+// A pasta acentuada escolhida na janela vai ao INI e ao motor em Windows-1252, e o motor grava
+// na pasta que o disco tem (nome em UTF-8).
+void TesteConfiguracao::pastaAcentuadaDoSeletorChegaAoMotorEmWindows1252() {
+  DialogoTeste t("PathArqDestino=/saida\n", true);
+  auto& d = t.dialogo;
+  t.Abre();
+  t.instalacao.CriaPasta("relat\xc3\xb3rios");
+  const QString destino =
+      QDir(QString::fromStdString(t.instalacao.Caminho("relat\xc3\xb3rios"))).canonicalPath();
+  QVERIFY(!destino.isEmpty());
+
+  QuandoModalAbrir([&](QWidget&) {
+    QVERIFY(t.pastas.diret->AbrePasta(destino));
+    t.pastas.bt_ok->Clica();
+  });
+  QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
+  QCOMPARE(d.txt_dir->text(), QDir::toNativeSeparators(destino));
+  d.bt_confirma->Clica();
+
+  const std::string no_motor = t.Valor("PathArqDestino");
+  QCOMPARE(no_motor, destino.left(destino.size() - 10).toStdString() + "relat\xf3rios");
+  std::optional<Arquivo> convertido = Arquivo::Cria(JuntaCaminho(no_motor, "log_0914.txt"));
+  QVERIFY(convertido && convertido->Escreve("x\r\n") && convertido->Fecha());
+  QVERIFY(QFile::exists(destino + QStringLiteral("/log_0914.txt")));
 }
 
 QTEST_MAIN(TesteConfiguracao)
