@@ -73,66 +73,123 @@ void GravaConfiguracao(const std::string& raiz) {
             "IncluirRedeAutoriz=1", "IncluirCNPJ=1", "Nsu_host_tam12=0", "Rede_Especifica="});
 }
 
+// As transações da tabela de nomes Stone, com o indicador de parcelado que muda seus nomes.
+struct TransacaoStone {
+  std::uint16_t codigo;
+  bool parcelada;
+  std::uint8_t ind_parcelado;
+};
+const std::vector<TransacaoStone> kTransacoesStone = {
+    {32, false, 0}, {32, false, 0}, {35, false, 0}, {48, false, 0}, {48, true, 1},
+    {50, false, 0}, {50, true, 0},  {54, false, 0}, {56, true, 1},  {57, true, 0},
+};
+const std::vector<std::string> kProdutosStone = {"MASTERCARD", "VISA", "ELO", "MAESTRO",
+                                                 "VISA ELECTRON"};
+
+// Cabeçalho e registros escritos um a um, de modo que um log de milhões de registros não passa
+// pela memória.
+template <typename Gerador, typename Registro>
+void GravaLog(const std::string& caminho, const Registro& cabecalho, Gerador& gerador,
+              int quantidade, const std::vector<std::string>& empresas, std::string_view mmdd) {
+  fs::create_directories(fs::path(caminho).parent_path());
+  std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+  const auto grava = [&saida](const Registro& reg) {
+    saida.write(reinterpret_cast<const char*>(reg.bytes.data()),
+                static_cast<std::streamsize>(reg.bytes.size()));
+  };
+  grava(cabecalho);
+  for (int i = 0; i < quantidade; ++i) {
+    grava(gerador.Proximo(empresas[static_cast<std::size_t>(i) % empresas.size()], mmdd));
+  }
+  saida.close();
+  if (!saida) throw std::runtime_error("não gravou " + caminho);
+}
+
 }  // namespace
 
-GeradorRegistros::GeradorRegistros(std::uint32_t semente, bool so_redes_sem_extensao)
-    : aleatorio_(semente), so_redes_sem_extensao_(so_redes_sem_extensao) {}
-
-int GeradorRegistros::Sorteia(int minimo, int maximo) {
+int Sorteio::Sorteia(int minimo, int maximo) {
   return std::uniform_int_distribution<int>(minimo, maximo)(aleatorio_);
 }
 
-std::string GeradorRegistros::Digitos(int quantidade) {
+std::string Sorteio::Digitos(int quantidade) {
   std::string texto;
   for (int i = 0; i < quantidade; ++i) texto += static_cast<char>('0' + Sorteia(0, 9));
   return texto;
 }
 
+GeradorRegistros::GeradorRegistros(std::uint32_t semente, bool so_redes_sem_extensao)
+    : sorteio_(semente), so_redes_sem_extensao_(so_redes_sem_extensao) {}
+
 RegistroLog GeradorRegistros::Proximo(std::string_view empresa, std::string_view mmdd) {
   ++sequencia_;
-  const Transacao& transacao = Escolhe(kTransacoes);
-  const std::uint8_t rede = Escolhe(so_redes_sem_extensao_ ? kRedesSemExtensao : kRedesTodas);
-  const bool negada = Sorteia(1, 20) == 1;
+  const Transacao& transacao = sorteio_.Escolhe(kTransacoes);
+  const std::uint8_t rede =
+      sorteio_.Escolhe(so_redes_sem_extensao_ ? kRedesSemExtensao : kRedesTodas);
+  const bool negada = sorteio_.Sorteia(1, 20) == 1;
   char nsu[16], hora[16], terminal[16];
   std::snprintf(nsu, sizeof nsu, "%06d", sequencia_ % 1000000);
-  std::snprintf(hora, sizeof hora, "%02d%02d%02d", Sorteia(8, 21), Sorteia(0, 59), Sorteia(0, 59));
-  std::snprintf(terminal, sizeof terminal, "PDV%05d", Sorteia(1, 40));
-  const std::string prefixo = Escolhe(kPrefixosCartao);
+  std::snprintf(hora, sizeof hora, "%02d%02d%02d", sorteio_.Sorteia(8, 21), sorteio_.Sorteia(0, 59),
+                sorteio_.Sorteia(0, 59));
+  std::snprintf(terminal, sizeof terminal, "PDV%05d", sorteio_.Sorteia(1, 40));
+  const std::string prefixo = sorteio_.Escolhe(kPrefixosCartao);
 
   RegistroPadrao reg;
   reg.cod_empresa(empresa)
       .cod_documento(std::to_string(sequencia_))
       .nsu_tef(nsu)
-      .nsu_host(Digitos(9))
+      .nsu_host(sorteio_.Digitos(9))
       .cod_terminal(terminal)
       .cod_trn(transacao.codigo)
       .cod_status(negada ? 5 : 4)
       .cod_resposta(negada ? "51" : "00")
       .data_local(mmdd)
       .hora_local(hora)
-      .cartao(prefixo + Digitos(16 - static_cast<int>(prefixo.size())))
-      .valor(std::to_string(Sorteia(100, 250000)))
-      .num_parcelas(transacao.parcelada ? "0" + std::to_string(Sorteia(2, 9)) : "")
-      .cod_autorizacao(Digitos(6))
+      .cartao(prefixo + sorteio_.Digitos(16 - static_cast<int>(prefixo.size())))
+      .valor(std::to_string(sorteio_.Sorteia(100, 250000)))
+      .num_parcelas(transacao.parcelada ? "0" + std::to_string(sorteio_.Sorteia(2, 9)) : "")
+      .cod_autorizacao(sorteio_.Digitos(6))
       .cod_rede(rede)
-      .modo_entrada(Escolhe(kModosEntrada));
+      .modo_entrada(sorteio_.Escolhe(kModosEntrada));
+  return reg.registro();
+}
+
+RegistroLogStone GeradorRegistrosStone::Proximo(std::string_view empresa, std::string_view mmdd) {
+  ++sequencia_;
+  const TransacaoStone& trn = sorteio_.Escolhe(kTransacoesStone);
+  const bool negada = sorteio_.Sorteia(1, 20) == 1;
+  char nsu[16], hora[16], terminal[16];
+  std::snprintf(nsu, sizeof nsu, "%06d", 500000 + sequencia_ % 500000);
+  std::snprintf(hora, sizeof hora, "%02d%02d%02d", sorteio_.Sorteia(8, 21), sorteio_.Sorteia(0, 59),
+                sorteio_.Sorteia(0, 59));
+  std::snprintf(terminal, sizeof terminal, "PDV%05d", sorteio_.Sorteia(1, 40));
+  RegistroStone reg;
+  reg.st_empresa(empresa)
+      .st_documento(std::to_string(sequencia_))
+      .st_nsu_tef(nsu)
+      .st_nsu_host(sorteio_.Digitos(12))
+      .st_terminal(terminal)
+      .st_cod_trn(trn.codigo)
+      .st_cod_status(negada ? 5 : 4)
+      .st_resposta(negada ? "51" : "00")
+      .st_data(mmdd)
+      .st_hora(hora)
+      .cartao((sorteio_.Sorteia(0, 1) == 0 ? "5" : "4") + sorteio_.Digitos(15))
+      .st_valor(std::to_string(sorteio_.Sorteia(100, 250000)))
+      .st_parcelas(trn.parcelada ? "0" + std::to_string(sorteio_.Sorteia(2, 9)) : "")
+      .st_ind_parcelado(trn.ind_parcelado)
+      .st_autorizacao(sorteio_.Digitos(6))
+      .st_nome_produto(sorteio_.Escolhe(kProdutosStone));
   return reg.registro();
 }
 
 void GravaLogGerado(const std::string& caminho, GeradorRegistros& gerador, int quantidade,
                     const std::vector<std::string>& empresas, std::string_view mmdd) {
-  fs::create_directories(fs::path(caminho).parent_path());
-  std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-  const auto grava = [&saida](const RegistroLog& reg) {
-    saida.write(reinterpret_cast<const char*>(reg.bytes.data()),
-                static_cast<std::streamsize>(reg.bytes.size()));
-  };
-  grava(CabecalhoPadrao());
-  for (int i = 0; i < quantidade; ++i) {
-    grava(gerador.Proximo(empresas[static_cast<std::size_t>(i) % empresas.size()], mmdd));
-  }
-  saida.close();
-  if (!saida) throw std::runtime_error("não gravou " + caminho);
+  GravaLog(caminho, CabecalhoPadrao(), gerador, quantidade, empresas, mmdd);
+}
+
+void GravaLogGerado(const std::string& caminho, GeradorRegistrosStone& gerador, int quantidade,
+                    const std::vector<std::string>& empresas, std::string_view mmdd) {
+  GravaLog(caminho, CabecalhoStone(), gerador, quantidade, empresas, mmdd);
 }
 
 void CriaInstalacaoExemplo(const std::string& pasta, const OpcoesInstalacaoExemplo& opcoes) {

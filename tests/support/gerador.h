@@ -13,6 +13,22 @@ namespace quiramo::teste {
 // O gerador de instalações de exemplo: logs de um dia com registros variados e plausíveis, como
 // o servidor TEF os grava, para experimentar o programa e medir seu desempenho.
 
+// Os sorteios dos geradores, sempre os mesmos para a mesma semente.
+class Sorteio {
+ public:
+  explicit Sorteio(std::uint32_t semente) : aleatorio_(semente) {}
+
+  int Sorteia(int minimo, int maximo);
+  std::string Digitos(int quantidade);
+  template <typename T>
+  const T& Escolhe(const std::vector<T>& opcoes) {
+    return opcoes[static_cast<std::size_t>(Sorteia(0, static_cast<int>(opcoes.size()) - 1))];
+  }
+
+ private:
+  std::mt19937 aleatorio_;
+};
+
 // Registros padrão variados (redes, transações, status, valores, parcelas, cartões), sempre
 // os mesmos para a mesma semente.
 class GeradorRegistros {
@@ -24,21 +40,30 @@ class GeradorRegistros {
   RegistroLog Proximo(std::string_view empresa, std::string_view mmdd);
 
  private:
-  int Sorteia(int minimo, int maximo);
-  std::string Digitos(int quantidade);
-  template <typename T>
-  const T& Escolhe(const std::vector<T>& opcoes) {
-    return opcoes[static_cast<std::size_t>(Sorteia(0, static_cast<int>(opcoes.size()) - 1))];
-  }
-
-  std::mt19937 aleatorio_;
+  Sorteio sorteio_;
   bool so_redes_sem_extensao_;
+  int sequencia_ = 0;
+};
+
+// Registros Stone variados: as transações da tabela de nomes Stone (débito, crédito à vista e
+// parcelado, cancelamentos), produtos e status.
+class GeradorRegistrosStone {
+ public:
+  explicit GeradorRegistrosStone(std::uint32_t semente) : sorteio_(semente) {}
+
+  RegistroLogStone Proximo(std::string_view empresa, std::string_view mmdd);
+
+ private:
+  Sorteio sorteio_;
   int sequencia_ = 0;
 };
 
 // Grava em `caminho` (criando as pastas) um log padrão: cabeçalho e `quantidade` registros,
 // escritos um a um, de modo que um log de milhões de registros não passa pela memória.
 void GravaLogGerado(const std::string& caminho, GeradorRegistros& gerador, int quantidade,
+                    const std::vector<std::string>& empresas, std::string_view mmdd);
+// O mesmo para um log Stone.
+void GravaLogGerado(const std::string& caminho, GeradorRegistrosStone& gerador, int quantidade,
                     const std::vector<std::string>& empresas, std::string_view mmdd);
 
 struct OpcoesInstalacaoExemplo {
