@@ -1,14 +1,38 @@
 #pragma once
 
+#include <span>
+
 namespace quiramo {
 
-// Códigos de saída do processo numa execução pela linha de comando.
-enum CodigoSaida : int {
-  kSaidaSucesso = 0,              // um arquivo convertido não vazio foi gravado
-  kSaidaNadaConvertido = 1,       // nenhum log achado ou nenhuma linha gravada
-  kSaidaArquivoNaoCriado = 2,     // o arquivo convertido não pôde ser criado
-  kSaidaPedidoAbandonado = 3,     // o pedido foi abandonado por um erro
-  kSaidaLinhaComandoInvalida = 4  // parâmetros inválidos
+// Códigos de saída do processo numa execução pela linha de comando. Uma lista só dá o enum e a
+// tabela que a ajuda mostra, para que um código novo apareça nos dois. O README repete a tabela.
+//
+//   X(nome, valor, significado em Windows-1252)
+#define QUIRAMO_CODIGOS_SAIDA(X)                                           \
+  X(kSaidaSucesso, 0, "um arquivo convertido n\xe3o vazio foi gravado")    \
+  X(kSaidaNadaConvertido, 1, "nenhum log achado ou nenhuma linha gravada") \
+  X(kSaidaArquivoNaoCriado, 2,                                             \
+    "o arquivo convertido n\xe3o p\xf4"                                    \
+    "de ser criado ou gravado")                                            \
+  X(kSaidaPedidoAbandonado, 3, "o pedido foi abandonado por um erro")      \
+  X(kSaidaLinhaComandoInvalida, 4, "par\xe2metros inv\xe1lidos")
+
+#define QUIRAMO_ENUM_CODIGO(nome, valor, significado) nome = valor,
+enum CodigoSaida : int { QUIRAMO_CODIGOS_SAIDA(QUIRAMO_ENUM_CODIGO) };
+#undef QUIRAMO_ENUM_CODIGO
+
+struct DescricaoCodigoSaida {
+  CodigoSaida codigo;
+  const char* significado;
 };
+
+#define QUIRAMO_LINHA_CODIGO(nome, valor, significado) {nome, significado},
+inline constexpr DescricaoCodigoSaida kDescricoesCodigosSaida[] = {
+    QUIRAMO_CODIGOS_SAIDA(QUIRAMO_LINHA_CODIGO)};
+#undef QUIRAMO_LINHA_CODIGO
+
+inline std::span<const DescricaoCodigoSaida> DescricoesCodigosSaida() {
+  return kDescricoesCodigosSaida;
+}
 
 }  // namespace quiramo

@@ -1,14 +1,17 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ajuda.h"
 #include "app/codigos_saida.h"
 #include "app/contexto.h"
 #include "app/inicio.h"
 #include "app/saida_terminal.h"
 #include "platform/nomes_sistema.h"
 #include "platform/relogio.h"
+#include "platform/texto_cp1252.h"
 
 #ifdef QUIRAMO_COM_JANELAS
 #include "ui/janelas.h"
@@ -54,9 +57,23 @@ int SemJanelas() {
 }
 #endif
 
+// A ajuda e a versão respondem antes de qualquer janela existir: funcionam num servidor sem
+// tela e fora da instalação.
+std::optional<int> RespondeAjuda(int argc, char** argv) {
+  const quiramo::PedidoAjuda pedido =
+      quiramo::PedidoDeAjuda(quiramo::ArgumentosDoSistema(argc, argv));
+  if (pedido == quiramo::PedidoAjuda::Nenhum) return std::nullopt;
+  const std::string texto =
+      pedido == quiramo::PedidoAjuda::Ajuda ? quiramo::TextoAjuda() : quiramo::TextoVersao();
+  const bool escrito =
+      std::fputs(quiramo::Cp1252ParaUtf8(texto).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  return escrito ? quiramo::kSaidaSucesso : quiramo::kSaidaPedidoAbandonado;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> codigo = RespondeAjuda(argc, argv)) return *codigo;
   if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
   return quiramo::ui::ExecutaJanelas(argc, argv);

@@ -14,10 +14,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/versao.h"
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/aplica_visual.h"
@@ -182,7 +184,8 @@ void TF_convlote::CriaMenu() {
 void TF_convlote::FormCreate() {
   AplicaVisual(*this);
   AplicaCoresJanela();
-  setWindowTitle(Texto("Quiramo  1.1.0.2"));
+  // Dois brancos antes da versão: é como a janela sempre se apresentou.
+  setWindowTitle(Texto(std::string("Quiramo  ") + kVersaoPrograma));
   lbl_arquivo->clear();
   Posiciona(0);
   Habilita(false);

@@ -81,11 +81,12 @@ NaPasta::~NaPasta() {
 }
 
 ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                               int limite_segundos) {
+                               int limite_segundos, bool sem_tela) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
   PastaTemporaria temporaria;
   const std::string arquivo_erro = temporaria.Caminho() + "/stderr";
+  const std::string arquivo_saida = temporaria.Caminho() + "/stdout";
 
   int entrada[2];
   if (::pipe(entrada) != 0) throw std::runtime_error("pipe falhou");
@@ -93,10 +94,15 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
   if (filho < 0) throw std::runtime_error("fork falhou");
   if (filho == 0) {
     const int erro = ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nulo = ::open("/dev/null", O_WRONLY);
-    if (erro < 0 || nulo < 0 || ::chdir(pasta.c_str()) != 0) ::_exit(127);
+    const int saida = ::open(arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (erro < 0 || saida < 0 || ::chdir(pasta.c_str()) != 0) ::_exit(127);
+    if (sem_tela) {
+      for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        ::unsetenv(variavel);
+      }
+    }
     ::dup2(entrada[0], STDIN_FILENO);
-    ::dup2(nulo, STDOUT_FILENO);
+    ::dup2(saida, STDOUT_FILENO);
     ::dup2(erro, STDERR_FILENO);
     ::close(entrada[1]);
     std::vector<char*> argv;
@@ -127,6 +133,7 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
   ::close(entrada[1]);
   if (resultado.terminou && WIFEXITED(status)) resultado.codigo = WEXITSTATUS(status);
   resultado.erro = LeArquivoInteiro(arquivo_erro);
+  resultado.saida = LeArquivoInteiro(arquivo_saida);
   return resultado;
 }
 

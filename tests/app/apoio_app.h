@@ -44,15 +44,17 @@ class NaPasta {
 
 // O resultado de rodar o executável quiramo.
 struct ExecucaoQuiramo {
-  int codigo = -1;   // o código de saída; -1 quando não terminou sozinho
-  std::string erro;  // o que escreveu na saída de erro
+  int codigo = -1;    // o código de saída; -1 quando não terminou sozinho
+  std::string erro;   // o que escreveu na saída de erro
+  std::string saida;  // o que escreveu na saída padrão
   bool terminou = false;
 };
 
 // Roda o quiramo construído (QUIRAMO_EXECUTAVEL) com a pasta atual `pasta` e os parâmetros
 // dados. A entrada padrão fica aberta e muda: um programa que esperasse uma tecla não
-// terminaria e seria morto depois de `limite_segundos`.
+// terminaria e seria morto depois de `limite_segundos`. Com `sem_tela` o programa roda sem
+// DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM, como num servidor: uma janela criada o abortaria.
 ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                               int limite_segundos = 60);
+                               int limite_segundos = 60, bool sem_tela = false);
 
 }  // namespace quiramo::teste

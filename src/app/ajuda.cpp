@@ -1,0 +1,78 @@
+#include "app/ajuda.h"
+
+#include <string_view>
+
+#include "app/codigos_saida.h"
+#include "app/versao.h"
+
+namespace quiramo {
+
+namespace {
+
+constexpr std::string_view kParametrosAjuda[] = {"--help", "-h", "/?"};
+constexpr std::string_view kParametroVersao = "--version";
+
+constexpr const char* kUso =
+    "Uso (da pasta conv da instala\xe7\xe3o do servidor TEF):\n"
+    "  quiramo                               abre a janela\n"
+    "  quiramo -dMMDD -d<pasta> [chaves]     converte um dia e termina\n"
+    "  quiramo -pMMDDMMDD -d<pasta> -x -x -x -x -x -x -ps   converte um per\xedodo\n"
+    "  quiramo -dMMDD -CONFIG                converte com a configura\xe7\xe3o de "
+    "Configuracao.ini\n"
+    "  quiramo --explica <log> <n\xfamero do registro> [-e<empresa>] [-x] [-n]\n"
+    "                                        explica como um registro vira linha\n"
+    "  quiramo --resumo <MMDD> [-e<empresa>] [--csv]\n"
+    "                                        totais do dia, por empresa e por rede\n"
+    "  quiramo --help | -h | /?              esta ajuda\n"
+    "  quiramo --version                     a vers\xe3o\n"
+    "\n"
+    "Posi\xe7\xf5"
+    "es da convers\xe3o (as chaves t\xeam tr\xeas caracteres e o terceiro decide):\n"
+    "   1  dois caracteres livres + MMDD (um dia) ou + MMDDMMDD (per\xedodo)\n"
+    "   2  dois caracteres livres + pasta de sa\xed"
+    "da, ou -CONFIG\n"
+    "   3  -xs / -xn  separadores\n"
+    "   4  -xs        coluna de cancelamento da largura fixa\n"
+    "   5  -xs / -xn  ano na data de lan\xe7"
+    "amento\n"
+    "   6  -xl / -xr  data local ou data da rede\n"
+    "   7  -xs / -xn  despreza registros inv\xe1lidos\n"
+    "   8  -xs        rede autorizadora\n"
+    "   9  -ps        pedido de per\xedodo\n"
+    "  10  -xs        modo Stone (log_MMDD.265)\n"
+    "  11  dois caracteres livres + nome do arquivo convertido\n"
+    "  12  -xs        CNPJ\n"
+    "  13  -xn        NSU do autorizador com 9 posi\xe7\xf5"
+    "es (largura fixa)\n"
+    "  -e + c\xf3"
+    "digo de 8 caracteres, em qualquer posi\xe7\xe3o: s\xf3 esta empresa\n"
+    "\n"
+    "C\xf3"
+    "digos de sa\xed"
+    "da:\n";
+
+}  // namespace
+
+PedidoAjuda PedidoDeAjuda(const std::vector<std::string>& parametros) {
+  if (parametros.size() != 2) return PedidoAjuda::Nenhum;
+  const std::string_view parametro = parametros[1];
+  for (std::string_view ajuda : kParametrosAjuda) {
+    if (parametro == ajuda) return PedidoAjuda::Ajuda;
+  }
+  return parametro == kParametroVersao ? PedidoAjuda::Versao : PedidoAjuda::Nenhum;
+}
+
+std::string TextoAjuda() {
+  std::string texto = kUso;
+  for (const DescricaoCodigoSaida& linha : DescricoesCodigosSaida()) {
+    texto +=
+        "  " + std::to_string(static_cast<int>(linha.codigo)) + "  " + linha.significado + "\n";
+  }
+  return texto;
+}
+
+std::string TextoVersao() {
+  return std::string("Quiramo ") + kVersaoPrograma + "\n";
+}
+
+}  // namespace quiramo

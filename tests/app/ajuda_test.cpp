@@ -1,0 +1,97 @@
+// --help e --version pelo executável, como um usuário de terminal os tenta: num servidor sem
+// tela e de qualquer pasta.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apoio_app.h"
+#include "app/ajuda.h"
+#include "app/codigos_saida.h"
+#include "app/versao.h"
+#include "platform/texto_cp1252.h"
+#include "support/pasta_temporaria.h"
+
+namespace quiramo::teste {
+namespace {
+
+TEST(Ajuda, SoUmParametroExatoPedeAjudaOuVersao) {
+  struct Caso {
+    std::vector<std::string> parametros;
+    PedidoAjuda esperado;
+  } casos[] = {
+      {{"quiramo", "--help"}, PedidoAjuda::Ajuda},
+      {{"quiramo", "-h"}, PedidoAjuda::Ajuda},
+      {{"quiramo", "/?"}, PedidoAjuda::Ajuda},
+      {{"quiramo", "--version"}, PedidoAjuda::Versao},
+      // Outro parâmetro único abre a janela, e com dois a linha de comando converte.
+      {{"quiramo", "-H"}, PedidoAjuda::Nenhum},
+      {{"quiramo", "--HELP"}, PedidoAjuda::Nenhum},
+      {{"quiramo", "-d0914"}, PedidoAjuda::Nenhum},
+      {{"quiramo", "--help", "-d/tmp"}, PedidoAjuda::Nenhum},
+      {{"quiramo", "-d0914", "--version"}, PedidoAjuda::Nenhum},
+      {{"quiramo"}, PedidoAjuda::Nenhum},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(PedidoDeAjuda(caso.parametros), caso.esperado) << caso.parametros.back();
+  }
+}
+
+TEST(Ajuda, VersaoDoProgramaEhADoProjeto) {
+  EXPECT_STREQ(kVersaoPrograma, QUIRAMO_VERSAO_PROJETO);
+}
+
+// Rodado fora de uma instalação e sem tela: uma janela criada abortaria o processo.
+TEST(Ajuda, ExecutavelRespondeSemTelaESaiComZero) {
+  PastaTemporaria pasta;
+  const std::string ajuda = Cp1252ParaUtf8(TextoAjuda());
+  for (const char* parametro : {"--help", "-h", "/?"}) {
+    const ExecucaoQuiramo r = ExecutaQuiramo(pasta.Caminho(), {parametro}, 60, true);
+    ASSERT_TRUE(r.terminou) << parametro;
+    EXPECT_EQ(r.codigo, kSaidaSucesso) << parametro << r.erro;
+    EXPECT_EQ(r.saida, ajuda) << parametro;
+    EXPECT_EQ(r.erro, "") << parametro;
+  }
+  const ExecucaoQuiramo versao = ExecutaQuiramo(pasta.Caminho(), {"--version"}, 60, true);
+  EXPECT_EQ(versao.codigo, kSaidaSucesso) << versao.erro;
+  EXPECT_EQ(versao.saida, "Quiramo 1.1.0.2\n");
+}
+
+// A tabela de códigos da ajuda sai da mesma lista que o enum; o README repete a tabela e tem
+// de ter os mesmos códigos.
+TEST(Ajuda, CodigosDeSaidaNaAjudaENoReadme) {
+  const std::string ajuda = TextoAjuda();
+  std::set<int> do_codigo;
+  for (const DescricaoCodigoSaida& linha : DescricoesCodigosSaida()) {
+    do_codigo.insert(linha.codigo);
+    EXPECT_NE(ajuda.find("  " + std::to_string(linha.codigo) + "  " + linha.significado + "\n"),
+              std::string::npos)
+        << linha.codigo;
+  }
+
+  std::ifstream readme(std::string(QUIRAMO_FONTES) + "/README.md");
+  ASSERT_TRUE(readme) << "README.md";
+  std::set<int> do_readme;
+  bool na_tabela = false;
+  const std::regex linha_codigo(R"(^\| (\d+) \|.*)");
+  for (std::string linha; std::getline(readme, linha);) {
+    if (linha.starts_with("| C\xc3\xb3"
+                          "digo de sa\xc3\xad"
+                          "da |")) {
+      na_tabela = true;
+      continue;
+    }
+    if (!na_tabela) continue;
+    if (!linha.starts_with("|")) break;
+    std::smatch m;
+    if (std::regex_match(linha, m, linha_codigo)) do_readme.insert(std::stoi(m[1]));
+  }
+  EXPECT_EQ(do_readme, do_codigo);
+}
+
+}  // namespace
+}  // namespace quiramo::teste
