@@ -44,14 +44,19 @@ bool DataZerada(const Contexto& ctx, const std::string& data) {
   return Apara(data) == (ctx.config.IncluirAnoLancamento ? "00/00/0000" : "00/00");
 }
 
+// Sem data no registro vale o dia que está sendo convertido: DataMovimento fica vazio na
+// linha de comando e guarda o dia de um pedido anterior num pedido de período.
+std::string DataOuDiaConvertido(const Contexto& ctx, std::string d) {
+  if (d.empty() || d == "0000") return ctx.exec.DiaLog;
+  return d;
+}
+
 std::string DataDaLinha(const Contexto& ctx) {
-  std::string d = DataLidaDoRegistro(ctx);
-  // Sem data no registro vale o dia que está sendo convertido: DataMovimento fica vazio na
-  // linha de comando e guarda o dia de um pedido anterior num pedido de período.
-  if (d.empty() || d == "0000") d = ctx.exec.DiaLog;
-  const std::string data = MontaDataTrn(ctx, d);
+  const std::string data = MontaDataTrn(ctx, DataOuDiaConvertido(ctx, DataLidaDoRegistro(ctx)));
   if (!DataZerada(ctx, data)) return data;
-  return MontaDataTrn(ctx, CampoDoRegistro(ctx, p::data_local, 5));
+  // A segunda montagem, da data local, também cai no dia convertido: sem isso a data da rede
+  // zerada com a data local vazia daria "  /  ", e com a local "0000" ficaria "00/00".
+  return MontaDataTrn(ctx, DataOuDiaConvertido(ctx, CampoDoRegistro(ctx, p::data_local, 5)));
 }
 
 std::string AutorizacaoDaLinha(const Contexto& ctx, bool separadores) {

@@ -257,12 +257,39 @@ TEST_F(LinhaPadraoTeste, ColunaDaData) {
 }
 
 // "00/00" refaz a data a partir da data local: acontece quando a data da rede 5 ocupa a casa
-// inteira e a leitura de 5 caracteres pega o indicador "0" que a segue.
+// inteira e a leitura de 5 caracteres pega o indicador que a segue. A data local refeita cai no
+// dia convertido como a primeira, quando também não tem data.
 TEST_F(LinhaPadraoTeste, DataZeradaERefeitaDaDataLocal) {
-  ctx.config.DataRedeLocal = 1;
-  ctx.config.IncluirAnoLancamento = false;
-  const auto c = Colunas(RegistroExemplo().cod_rede(5).data_rede("0000").cod_indicador('0'));
-  EXPECT_EQ(c[kData], "15/03");
+  struct Caso {
+    const char* data_local;
+    char indicador;
+    bool ano;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"0315", '0', false, "15/03"},
+      {"0315", 'I', false, "15/03"},
+      {"", 'I', false, "14/09"},
+      {"0000", '0', false, "14/09"},
+      // Com o ano só "00/00/0000" é data zerada; o ano do pedido deixa a data como saiu.
+      {"0000", '0', true, "00/00/2021"},
+  };
+  for (const Caso& caso : casos) {
+    SaidaConvertida outra;
+    Contexto& c = outra.ctx;
+    c.config.DataRedeLocal = 1;
+    c.config.IncluirAnoLancamento = caso.ano;
+    c.exec.DataMovimento = "14/09/2021";
+    c.exec.DiaLog = "0914";
+    const auto colunas = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo()
+                                                                .cod_rede(5)
+                                                                .data_rede("0000")
+                                                                .cod_indicador(caso.indicador)
+                                                                .data_local(caso.data_local)));
+    ASSERT_GT(colunas.size(), static_cast<std::size_t>(kData)) << caso.data_local;
+    EXPECT_EQ(colunas[kData], caso.esperado)
+        << "local '" << caso.data_local << "' indicador " << caso.indicador;
+  }
 }
 
 TEST_F(LinhaPadraoTeste, ColunasDaRedeEDoCnpjPelosParametros8E12) {
