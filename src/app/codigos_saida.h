@@ -15,7 +15,8 @@ namespace quiramo {
     "o arquivo convertido n\xe3o p\xf4"                                    \
     "de ser criado ou gravado")                                            \
   X(kSaidaPedidoAbandonado, 3, "o pedido foi abandonado por um erro")      \
-  X(kSaidaLinhaComandoInvalida, 4, "par\xe2metros inv\xe1lidos")
+  X(kSaidaLinhaComandoInvalida, 4, "par\xe2metros inv\xe1lidos")           \
+  X(kSaidaConfiguracaoInvalida, 5, "Configuracao.ini n\xe3o permite converter")
 
 #define QUIRAMO_ENUM_CODIGO(nome, valor, significado) nome = valor,
 enum CodigoSaida : int { QUIRAMO_CODIGOS_SAIDA(QUIRAMO_ENUM_CODIGO) };

@@ -10,6 +10,10 @@ enum class DesfechoConversao {
   NadaGravado,        // nenhuma linha: o arquivo vazio foi apagado
   ArquivoNaoGravado,  // o arquivo convertido não pôde ser criado, ou uma gravação falhou
   Abandonado,         // um erro abandonou o pedido e o arquivo foi apagado
+  // O arquivo convertido foi recusado antes de qualquer gravação (pasta de saída vazia, ou
+  // caminho sobre um arquivo da instalação); diz de onde veio o que estava errado.
+  DestinoInvalidoLinhaComando,
+  DestinoInvalidoConfiguracao,
 };
 
 // O condutor propriamente dito (providencia_conversao), dizendo como o pedido terminou.

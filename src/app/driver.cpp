@@ -10,6 +10,7 @@
 #include "app/driver_nomes.h"
 #include "app/linha_comando.h"
 #include "decoding/ajustes_texto.h"
+#include "logs/arquivos_instalacao.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
 #include "settings/configuracao.h"
@@ -53,18 +54,59 @@ void PrologoLinhaComando(Contexto& ctx) {
   ctx.exec.NomeArqCmd = Trecho(ctx.ParamStr(11), 3, std::string::npos);
 }
 
+// De onde vêm a pasta e o nome do arquivo convertido: quem errou é quem ouve o motivo (e, na
+// linha de comando, o código de saída diz qual).
+struct DestinoPedido {
+  std::string pasta;
+  std::string nome;
+  bool nome_da_linha_comando;
+  bool pasta_da_configuracao;
+};
+
+DestinoPedido DestinoDoPedido(const Contexto& ctx, bool linha_comando,
+                              const std::string& nome_padrao) {
+  const EstadoExecucao& exec = ctx.exec;
+  const bool nome_cmd = linha_comando && !exec.NomeArqCmd.empty();
+  return DestinoPedido{linha_comando ? exec.PastaDestinoCmd : ctx.config.PathArqDestino,
+                       nome_cmd ? exec.NomeArqCmd : nome_padrao, nome_cmd,
+                       !linha_comando || ModoConfiguracao(ctx)};
+}
+
+// Recusa o destino antes que qualquer arquivo seja criado: uma pasta vazia levaria o arquivo à
+// raiz do disco, e um caminho sobre um arquivo da instalação destruiria um log ou um INI que o
+// servidor TEF e o próprio programa leem.
+std::optional<DesfechoConversao> RecusaDestino(Contexto& ctx, const DestinoPedido& destino) {
+  if (destino.pasta.empty()) {
+    ctx.Mostra(IconeMensagem::Erro,
+               "A pasta de sa\xed"
+               "da n\xe3o est\xe1 configurada: a chave PathArqDestino de [" +
+                   CaminhoConfiguracao(ctx.caminhos) + "] est\xe1 vazia. Nada foi convertido.");
+    return DesfechoConversao::DestinoInvalidoConfiguracao;
+  }
+  const std::optional<std::string> motivo =
+      ArquivoDaInstalacao(ctx.caminhos, ctx.exec.ArqConvertido);
+  if (!motivo) return std::nullopt;
+  ctx.Mostra(IconeMensagem::Erro, "O arquivo convertido [" + ctx.exec.ArqConvertido +
+                                      "] seria gravado sobre um arquivo da instala\xe7\xe3o (" +
+                                      *motivo + "). Nada foi convertido.");
+  const bool culpa_da_configuracao =
+      destino.pasta_da_configuracao && !destino.nome_da_linha_comando;
+  return culpa_da_configuracao ? DesfechoConversao::DestinoInvalidoConfiguracao
+                               : DesfechoConversao::DestinoInvalidoLinhaComando;
+}
+
 // Cria o arquivo convertido do pedido com o nome padrão ou, na linha de comando, com o nome
-// do parâmetro 11.
-bool AbreArquivoConvertido(Contexto& ctx, bool linha_comando, const std::string& nome_padrao) {
+// do parâmetro 11; o desfecho volta quando o pedido termina aqui.
+std::optional<DesfechoConversao> AbreArquivoConvertido(Contexto& ctx, bool linha_comando,
+                                                       const std::string& nome_padrao) {
   EstadoExecucao& exec = ctx.exec;
-  const std::string nome =
-      linha_comando && !exec.NomeArqCmd.empty() ? exec.NomeArqCmd : nome_padrao;
-  const std::string& pasta = linha_comando ? exec.PastaDestinoCmd : ctx.config.PathArqDestino;
-  exec.ArqConvertido = JuntaCaminho(pasta, nome);
+  const DestinoPedido destino = DestinoDoPedido(ctx, linha_comando, nome_padrao);
+  exec.ArqConvertido = JuntaCaminho(destino.pasta, destino.nome);
   ctx.servicos.painel.DefineArquivo(exec.ArqConvertido);
-  if (cria_arquivo_convertido(ctx)) return true;
+  if (const auto recusa = RecusaDestino(ctx, destino)) return recusa;
+  if (cria_arquivo_convertido(ctx)) return std::nullopt;
   ctx.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
-  return false;
+  return DesfechoConversao::ArquivoNaoGravado;
 }
 
 void ConverteDia(Contexto& ctx, const std::string& mmdd) {
@@ -102,9 +144,7 @@ DesfechoConversao ConduzDia(Contexto& ctx, bool linha_comando) {
     nome = NomeConvertidoDia(ctx, mmdd);
   }
   ctx.exec.DiaLog = mmdd;
-  if (!AbreArquivoConvertido(ctx, linha_comando, nome)) {
-    return DesfechoConversao::ArquivoNaoGravado;
-  }
+  if (const auto fim = AbreArquivoConvertido(ctx, linha_comando, nome)) return *fim;
   if (const auto abandono = ConverteOuAbandona(ctx, [&] { ConverteDia(ctx, mmdd); })) {
     return *abandono;
   }
@@ -120,6 +160,14 @@ void ConverteDiasDoPeriodo(Contexto& ctx) {
     painel.DefineDataInicial(SomaDias(dia, 1));
     ConverteDia(ctx, MesDiaDe(FormataData(dia)));
   }
+}
+
+void RestauraSeletoresDoPeriodo(Contexto& ctx) {
+  PainelConversao& painel = ctx.servicos.painel;
+  if (!painel.PorPeriodo()) return;
+  const Data abertura = LeData(ctx.exec.DataAbertura).value_or(ctx.servicos.relogio.Hoje());
+  painel.DefineDataInicial(abertura);
+  painel.DefineDataFinal(abertura);
 }
 
 DesfechoConversao ConduzPeriodo(Contexto& ctx, bool linha_comando) {
@@ -139,15 +187,9 @@ DesfechoConversao ConduzPeriodo(Contexto& ctx, bool linha_comando) {
     nome = NomeConvertidoPeriodo(ctx, MesDiaDe(FormataData(painel.DataInicial())),
                                  MesDiaDe(FormataData(painel.DataFinal())));
   }
-  if (!AbreArquivoConvertido(ctx, linha_comando, nome)) {
-    return DesfechoConversao::ArquivoNaoGravado;
-  }
+  if (const auto fim = AbreArquivoConvertido(ctx, linha_comando, nome)) return *fim;
   const auto abandono = ConverteOuAbandona(ctx, [&] { ConverteDiasDoPeriodo(ctx); });
-  if (painel.PorPeriodo()) {
-    const Data abertura = LeData(ctx.exec.DataAbertura).value_or(ctx.servicos.relogio.Hoje());
-    painel.DefineDataInicial(abertura);
-    painel.DefineDataFinal(abertura);
-  }
+  RestauraSeletoresDoPeriodo(ctx);
   if (abandono) return *abandono;
   if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx, false);
@@ -191,8 +233,7 @@ void CopiaDatasDoPedido(Contexto& ctx) {
 // arquivo convertido nem pôde ser criado, ou um erro interrompeu o pedido, a data pode existir
 // e o aviso já dado é o que vale.
 bool ProcurouSemAchar(const Contexto& ctx, DesfechoConversao desfecho) {
-  if (desfecho == DesfechoConversao::ArquivoNaoGravado ||
-      desfecho == DesfechoConversao::Abandonado) {
+  if (desfecho != DesfechoConversao::ArquivoGravado && desfecho != DesfechoConversao::NadaGravado) {
     return false;
   }
   return !ctx.exec.LogNaPastaPrincipal && !ctx.exec.LogEmPastaEmpresa;

@@ -14,6 +14,7 @@
 #include "decoding/ajustes_texto.h"
 #include "decoding/validadores.h"
 #include "logs/acesso_log.h"
+#include "logs/arquivos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
@@ -80,9 +81,21 @@ void EntregaArquivoCorrente(Contexto& ctx) {
   }
 }
 
+// O arquivo convertido do pedido, gravado numa pasta de log, casa com "log_MMDD.*" mas não é
+// log nenhum: achá-lo não pode contar como log do dia.
+bool EhOArquivoConvertido(const Contexto& ctx, bool principal) {
+  const std::string& mascara = principal ? ctx.exec.MascaraLog : ctx.exec.MascaraLogEmpresa;
+  return MesmoArquivo(JuntaCaminho(PastaDe(mascara), ctx.exec.BuscaLog.Nome()),
+                      ctx.exec.ArqConvertido);
+}
+
 // Percorre a busca já iniciada em BuscaLog; `principal` diz de qual pasta vêm os arquivos.
 void ConverteArquivosDaBusca(Contexto& ctx, bool principal) {
   while (ctx.exec.StatusBusca == 0) {
+    if (EhOArquivoConvertido(ctx, principal)) {
+      AvancaBusca(ctx);
+      continue;
+    }
     if (principal) {
       ctx.exec.LogNaPastaPrincipal = true;
     } else {

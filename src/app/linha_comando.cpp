@@ -149,7 +149,7 @@ void ProcuraDataLancamento(Contexto& ctx) {
 
 std::optional<int> LeModoConfiguracao(Contexto& ctx) {
   if (!LeArqConfiguracao(ctx)) {
-    const std::string arquivo = ctx.caminhos.DirConfig + CaminhoNativo("\\Configuracao.ini");
+    const std::string arquivo = CaminhoConfiguracao(ctx.caminhos);
     // Sem janela para cair no modo interativo: o motivo vai ao terminal e nada é convertido.
     ctx.Mostra(IconeMensagem::Erro,
                "N\xe3o foi encontrado o arquivo [" + arquivo + "]. Nada foi convertido.");
@@ -224,6 +224,10 @@ int CodigoSaidaDe(DesfechoConversao desfecho) {
       return kSaidaArquivoNaoCriado;
     case DesfechoConversao::Abandonado:
       return kSaidaPedidoAbandonado;
+    case DesfechoConversao::DestinoInvalidoLinhaComando:
+      return kSaidaLinhaComandoInvalida;
+    case DesfechoConversao::DestinoInvalidoConfiguracao:
+      return kSaidaConfiguracaoInvalida;
   }
   return kSaidaPedidoAbandonado;
 }

@@ -21,6 +21,12 @@ std::string CaminhoNativo(std::string_view caminho);
 // devolve o caminho com os componentes que puderam ser resolvidos e o resto como veio.
 std::string ResolveSemCaixa(const std::string& caminho);
 
+// O caminho absoluto do arquivo que `caminho` de fato nomeia: relativo à pasta atual, com a
+// caixa das letras achada no disco (ResolveSemCaixa), "." e ".." resolvidos e os atalhos
+// seguidos até o alvo. A parte que ainda não existe fica como veio, só com "." e ".." resolvidos.
+// Serve para saber se dois caminhos escritos de formas diferentes são o mesmo arquivo.
+std::string CaminhoCanonico(const std::string& caminho);
+
 // `pasta` + separador + `nome`; o separador fica de fora quando a pasta já termina nele.
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
 

@@ -16,10 +16,6 @@ constexpr const char* kSecao = "Configuracao";
 constexpr const char* kNomeArquivo = "Configuracao.ini";
 constexpr std::size_t kMaxTexto = 255;
 
-std::string CaminhoConfiguracao(const Contexto& ctx) {
-  return ctx.caminhos.DirConfig + CaminhoNativo("\\Configuracao.ini");
-}
-
 // Os textos da configuração guardam no máximo 255 caracteres. PathArqDestino fica fora: um
 // caminho cortado apontaria para uma pasta que não existe.
 std::string TextoCurto(const ArquivoIni& ini, const char* chave) {
@@ -86,6 +82,10 @@ void GravaPar(ArquivoIni& ini, const char* chave, const char* chave_horario, boo
 
 }  // namespace
 
+std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos) {
+  return caminhos.DirConfig + CaminhoNativo("\\Configuracao.ini");
+}
+
 bool LeArqConfiguracao(Contexto& ctx) {
   Configuracao& config = ctx.config;
   config.HorarioAutomatico.clear();
@@ -97,14 +97,14 @@ bool LeArqConfiguracao(Contexto& ctx) {
   }
   // Um arquivo achado que não se deixa ler (travado, sem permissão) encerra a leitura antes da
   // primeira chave: a configuração em uso fica, em vez de virar tudo desligado sem aviso.
-  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx));
+  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx.caminhos));
   if (ini.Legivel()) LeChaves(ini, config);
   return true;
 }
 
 void GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& v) {
   // Carrega o arquivo inteiro para que chaves, seções e comentários alheios fiquem como estão.
-  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx));
+  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx.caminhos));
   ini.GravaTexto(kSecao, "PathArqDestino", v.PathArqDestino);
   ini.GravaTexto(kSecao, "IncluirSeparadores", UmOuZero(v.IncluirSeparadores));
   ini.GravaTexto(kSecao, "Empresa", v.Empresa);

@@ -5,6 +5,7 @@
 namespace quiramo {
 
 struct Contexto;
+struct CaminhosInstalacao;
 
 // As escolhas do usuário lidas de Configuracao.ini (e, na linha de comando, dos parâmetros).
 // Antes da primeira leitura toda chave está desligada e todo texto vazio.
@@ -46,6 +47,8 @@ struct ValoresDialogoConfiguracao {
 
 // Carrega Configuracao.ini em ctx.config; false quando o arquivo não foi achado.
 bool LeArqConfiguracao(Contexto& ctx);
+// DirConfig + "\Configuracao.ini".
+std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos);
 // Grava os valores do diálogo em Configuracao.ini, na ordem das chaves, removendo os pares
 // automáticos desligados; não toca em ctx.config.
 void GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& valores);

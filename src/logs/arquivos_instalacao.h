@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "logs/caminhos_instalacao.h"
+
+namespace quiramo {
+
+// Os arquivos que a instalação do servidor TEF lê ou possui: os logs (padrão, numerados e Stone)
+// e os arquivos de extensão das pastas de log e de empresa, e os INIs e arquivos de empresa da
+// pasta config. Nenhum pedido de conversão pode gravar sobre eles.
+
+// Por que `caminho` não pode receber o arquivo convertido (por exemplo "um log do servidor
+// TEF"); vazio quando pode. O caminho é comparado depois de resolvido (pasta atual, "." e "..",
+// atalhos, caixa das letras), e um nome da instalação é recusado mesmo que o arquivo ainda não
+// exista: o servidor o criaria por cima, ou a próxima conversão o leria como log.
+std::optional<std::string> ArquivoDaInstalacao(const CaminhosInstalacao& caminhos,
+                                               const std::string& caminho);
+
+// `a` e `b` são o mesmo arquivo, escritos talvez de formas diferentes.
+bool MesmoArquivo(const std::string& a, const std::string& b);
+
+}  // namespace quiramo
