@@ -11,7 +11,7 @@
 #include "app/saida_terminal.h"
 #include "platform/nomes_sistema.h"
 #include "platform/relogio.h"
-#include "platform/texto_cp1252.h"
+#include "platform/terminal.h"
 
 #ifdef QUIRAMO_COM_JANELAS
 #include "ui/janelas.h"
@@ -31,6 +31,14 @@ int ConverteSemJanela(int argc, char** argv) {
   // O terminal é uma borda: os parâmetros (caminhos com acento inclusive) chegam na codificação
   // do sistema e entram no motor em Windows-1252, como tudo o que ele guarda.
   ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  if (const int sem_forma = quiramo::ParametroSemForma(argc, argv)) {
+    mensagens.Mostra(quiramo::IconeMensagem::Erro,
+                     "Par\xe2metro " + std::to_string(sem_forma) + " inv\xe1lido: [" +
+                         ctx.parametros[static_cast<std::size_t>(sem_forma)] +
+                         "]; tem um caractere que n\xe3o existe em Windows-1252 (o \"?\" "
+                         "marca o lugar). Nada foi convertido.");
+    return quiramo::kSaidaLinhaComandoInvalida;
+  }
   try {
     quiramo::FormCreate(ctx);
     return quiramo::ExecutaLinhaComando(ctx);
@@ -43,16 +51,15 @@ int ConverteSemJanela(int argc, char** argv) {
 
 #ifndef QUIRAMO_COM_JANELAS
 int SemJanelas() {
-  std::fputs(
-      "Quiramo: esta constru\xc3\xa7\xc3\xa3o n\xc3\xa3o tem janelas. Para converter pela linha "
-      "de comando, rode-o da pasta conv da instala\xc3\xa7\xc3\xa3o com ao menos dois "
-      "par\xc3\xa2metros, por exemplo:\n"
+  quiramo::EscreveNoTerminal(
+      stderr,
+      "Quiramo: esta constru\xe7\xe3o n\xe3o tem janelas. Para converter pela linha de comando, "
+      "rode-o da pasta conv da instala\xe7\xe3o com ao menos dois par\xe2metros, por exemplo:\n"
       "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
-      "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xc3\xad"
+      "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
       "odo)\n"
-      "  quiramo -d0914 -CONFIG                    (com a configura\xc3\xa7\xc3\xa3o de "
-      "Configuracao.ini)\n",
-      stderr);
+      "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
+      "Configuracao.ini)\n");
   return quiramo::kSaidaLinhaComandoInvalida;
 }
 #endif
@@ -65,9 +72,8 @@ std::optional<int> RespondeAjuda(int argc, char** argv) {
   if (pedido == quiramo::PedidoAjuda::Nenhum) return std::nullopt;
   const std::string texto =
       pedido == quiramo::PedidoAjuda::Ajuda ? quiramo::TextoAjuda() : quiramo::TextoVersao();
-  const bool escrito =
-      std::fputs(quiramo::Cp1252ParaUtf8(texto).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-  return escrito ? quiramo::kSaidaSucesso : quiramo::kSaidaPedidoAbandonado;
+  return quiramo::EscreveNoTerminal(stdout, texto) ? quiramo::kSaidaSucesso
+                                                   : quiramo::kSaidaPedidoAbandonado;
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "app/saida_terminal.h"
 
-#include "platform/texto_cp1252.h"
+#include "platform/terminal.h"
 
 namespace quiramo {
 
 // As mensagens do motor são Windows-1252 do começo ao fim (os parâmetros e os nomes do sistema
-// de arquivos já entraram convertidos); o terminal fala UTF-8.
+// de arquivos já entraram convertidos); a borda do terminal as converte.
 void SaidaTerminal::Mostra(IconeMensagem, const std::string& texto) {
-  const std::string linha = std::string(kTituloMensagens) + ": " + Cp1252ParaUtf8(texto) + "\n";
-  std::fputs(linha.c_str(), destino_);
-  std::fflush(destino_);
+  EscreveNoTerminal(destino_, std::string(kTituloMensagens) + ": " + texto + "\n");
 }
 
 }  // namespace quiramo

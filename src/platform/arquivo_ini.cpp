@@ -1,18 +1,15 @@
 #include "platform/arquivo_ini.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
 #include "platform/gravacao_atomica.h"
-#include "platform/nomes_sistema.h"
+#include "platform/sistema/sistema.h"
 
 namespace quiramo {
 
@@ -92,25 +89,23 @@ std::string MinusculasAscii(std::string_view texto) {
 enum class Leitura { Lido, Ausente, Falhou };
 
 Leitura LeConteudo(const std::string& caminho, std::string& conteudo) {
-  const std::string no_sistema = CaminhoDoSistema(caminho);
-  int fd;
-  do {
-    fd = ::open(no_sistema.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Leitura::Ausente : Leitura::Falhou;
-  char bloco[16 * 1024];
-  for (;;) {
-    const ssize_t r = ::read(fd, bloco, sizeof bloco);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) {
-      ::close(fd);
-      return Leitura::Falhou;
-    }
-    if (r == 0) break;
-    conteudo.append(bloco, static_cast<std::size_t>(r));
+  const sistema::ArquivoAberto aberto = sistema::Abre(caminho, sistema::Abertura::LeituraLivre);
+  if (aberto.descritor == sistema::kSemDescritor) {
+    return aberto.ausente ? Leitura::Ausente : Leitura::Falhou;
   }
-  ::close(fd);
-  return Leitura::Lido;
+  char bloco[16 * 1024];
+  Leitura resultado = Leitura::Lido;
+  for (;;) {
+    const std::int64_t r = sistema::Le(aberto.descritor, bloco, sizeof bloco);
+    if (r < 0) {
+      resultado = Leitura::Falhou;
+      break;
+    }
+    conteudo.append(bloco, static_cast<std::size_t>(r));
+    if (static_cast<std::size_t>(r) < sizeof bloco) break;
+  }
+  sistema::Fecha(aberto.descritor);
+  return resultado;
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 #include "platform/arquivos.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "platform/caminhos.h"
-#include "platform/nomes_sistema.h"
+#include "platform/sistema/sistema.h"
 
 namespace quiramo {
 
@@ -24,40 +17,14 @@ constexpr std::size_t kTamanhoBuffer = 64 * 1024;
 
 const std::string kSemCaminho;
 
-// Abre o arquivo e aplica o modo de compartilhamento com flock, que vale por descrição de
-// arquivo aberto: conflita com outros processos e também com outra abertura deste processo,
-// como os modos de compartilhamento do Windows.
-int AbreComTrava(const std::string& caminho, int flags, int trava) {
-  const std::string no_sistema = CaminhoDoSistema(caminho);
-  int fd;
-  do {
-    fd = ::open(no_sistema.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  int r;
-  do {
-    r = ::flock(fd, trava | LOCK_NB);
-  } while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-bool Consulta(const std::string& caminho, struct stat& info) {
-  return ::stat(CaminhoDoSistema(ResolveSemCaixa(caminho)).c_str(), &info) == 0;
+std::optional<sistema::Informacao> Consulta(const std::string& caminho) {
+  return sistema::Consulta(ResolveSemCaixa(caminho));
 }
 
 }  // namespace
 
 struct Arquivo::Impl {
-  int fd = -1;
+  sistema::Descritor fd = sistema::kSemDescritor;
   std::string caminho;
   std::vector<char> leitura;  // bytes lidos do disco e ainda não entregues
   std::size_t inicio_leitura = 0;
@@ -72,43 +39,15 @@ struct Arquivo::Impl {
     const std::size_t pendentes = PendentesLeitura();
     inicio_leitura = fim_leitura = 0;
     if (pendentes == 0) return true;
-    return ::lseek(fd, -static_cast<off_t>(pendentes), SEEK_CUR) >= 0;
-  }
-
-  bool GravaTudo(const char* dados, std::size_t tamanho) {
-    while (tamanho > 0) {
-      const ssize_t r = ::write(fd, dados, tamanho);
-      if (r < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      if (r == 0) return false;
-      dados += r;
-      tamanho -= static_cast<std::size_t>(r);
-    }
-    return true;
+    return sistema::Posiciona(fd, -static_cast<std::int64_t>(pendentes), sistema::Origem::Atual)
+        .has_value();
   }
 
   bool Descarrega() {
     if (escrita.empty()) return !falhou;
-    if (!falhou && !GravaTudo(escrita.data(), escrita.size())) falhou = true;
+    if (!falhou && !sistema::Grava(fd, escrita.data(), escrita.size())) falhou = true;
     escrita.clear();
     return !falhou;
-  }
-
-  // Lê do disco até encher `tamanho` ou chegar ao fim; -1 em erro.
-  ssize_t LeDoDisco(char* destino, std::size_t tamanho) {
-    std::size_t total = 0;
-    while (total < tamanho) {
-      const ssize_t r = ::read(fd, destino + total, tamanho - total);
-      if (r < 0) {
-        if (errno == EINTR) continue;
-        return total > 0 ? static_cast<ssize_t>(total) : -1;
-      }
-      if (r == 0) break;
-      total += static_cast<std::size_t>(r);
-    }
-    return static_cast<ssize_t>(total);
   }
 };
 
@@ -128,8 +67,8 @@ Arquivo& Arquivo::operator=(Arquivo&& outro) noexcept {
   return *this;
 }
 
-std::optional<Arquivo> Arquivo::DoDescritor(int fd, const std::string& caminho) {
-  if (fd < 0) return std::nullopt;
+std::optional<Arquivo> Arquivo::DoDescritor(std::intptr_t fd, const std::string& caminho) {
+  if (fd == sistema::kSemDescritor) return std::nullopt;
   Arquivo arquivo;
   arquivo.impl_->fd = fd;
   arquivo.impl_->caminho = caminho;
@@ -138,32 +77,27 @@ std::optional<Arquivo> Arquivo::DoDescritor(int fd, const std::string& caminho) 
 
 std::optional<Arquivo> Arquivo::AbreLeitura(const std::string& caminho, Compartilhamento modo) {
   const std::string resolvido = ResolveSemCaixa(caminho);
-  const int trava = modo == Compartilhamento::Compartilhado ? LOCK_SH : LOCK_EX;
-  return DoDescritor(AbreComTrava(resolvido, O_RDONLY, trava), resolvido);
+  const sistema::Abertura abertura = modo == Compartilhamento::Compartilhado
+                                         ? sistema::Abertura::LeituraCompartilhada
+                                         : sistema::Abertura::LeituraExclusiva;
+  return DoDescritor(sistema::Abre(resolvido, abertura).descritor, resolvido);
 }
 
 std::optional<Arquivo> Arquivo::Cria(const std::string& caminho) {
   // A pasta e um arquivo já existente com o mesmo nome em outra caixa são reaproveitados.
   const std::string resolvido = ResolveSemCaixa(caminho);
-  // Sem O_TRUNC na abertura: só se esvazia o arquivo depois de obter a trava, para não apagar
-  // o conteúdo de um arquivo que outro processo mantém aberto.
-  const int fd = AbreComTrava(resolvido, O_RDWR | O_CREAT, LOCK_EX);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  return DoDescritor(fd, resolvido);
+  return DoDescritor(sistema::Abre(resolvido, sistema::Abertura::CriaOuEsvazia).descritor,
+                     resolvido);
 }
 
 std::optional<Arquivo> Arquivo::AbreLeituraEscrita(const std::string& caminho) {
   const std::string resolvido = ResolveSemCaixa(caminho);
-  return DoDescritor(AbreComTrava(resolvido, O_RDWR, LOCK_EX), resolvido);
+  return DoDescritor(sistema::Abre(resolvido, sistema::Abertura::LeituraEscritaExclusiva).descritor,
+                     resolvido);
 }
 
 bool Arquivo::Aberto() const {
-  return impl_ && impl_->fd >= 0;
+  return impl_ && impl_->fd != sistema::kSemDescritor;
 }
 
 const std::string& Arquivo::Caminho() const {
@@ -181,12 +115,12 @@ std::size_t Arquivo::Le(void* destino, std::size_t quantidade) {
       const std::size_t falta = quantidade - entregue;
       // Pedidos grandes vão direto ao destino, sem cópia intermediária.
       if (falta >= kTamanhoBuffer) {
-        const ssize_t r = im.LeDoDisco(saida + entregue, falta);
+        const std::int64_t r = sistema::Le(im.fd, saida + entregue, falta);
         if (r > 0) entregue += static_cast<std::size_t>(r);
         break;
       }
       if (im.leitura.size() != kTamanhoBuffer) im.leitura.resize(kTamanhoBuffer);
-      const ssize_t r = im.LeDoDisco(im.leitura.data(), kTamanhoBuffer);
+      const std::int64_t r = sistema::Le(im.fd, im.leitura.data(), kTamanhoBuffer);
       if (r <= 0) break;
       im.inicio_leitura = 0;
       im.fim_leitura = static_cast<std::size_t>(r);
@@ -204,22 +138,21 @@ bool Arquivo::Posiciona(std::uint64_t deslocamento) {
   Impl& im = *impl_;
   const bool gravou = im.Descarrega();
   im.inicio_leitura = im.fim_leitura = 0;
-  return gravou && ::lseek(im.fd, static_cast<off_t>(deslocamento), SEEK_SET) >= 0;
+  return gravou &&
+         sistema::Posiciona(im.fd, static_cast<std::int64_t>(deslocamento), sistema::Origem::Inicio)
+             .has_value();
 }
 
 std::optional<std::uint64_t> Arquivo::Tamanho() const {
   if (!Aberto()) return std::nullopt;
   const Impl& im = *impl_;
-  struct stat info {};
-  if (::fstat(im.fd, &info) != 0) return std::nullopt;
-  auto tamanho = static_cast<std::uint64_t>(info.st_size);
+  std::optional<std::uint64_t> tamanho = sistema::Tamanho(im.fd);
+  if (!tamanho) return std::nullopt;
   if (!im.escrita.empty()) {
     // O que está no buffer vai para a posição atual: o arquivo pode crescer além do disco.
-    const off_t posicao = ::lseek(im.fd, 0, SEEK_CUR);
-    if (posicao >= 0) {
-      const std::uint64_t fim = static_cast<std::uint64_t>(posicao) + im.escrita.size();
-      if (fim > tamanho) tamanho = fim;
-    }
+    const std::optional<std::uint64_t> posicao =
+        sistema::Posiciona(im.fd, 0, sistema::Origem::Atual);
+    if (posicao) *tamanho = std::max(*tamanho, *posicao + im.escrita.size());
   }
   return tamanho;
 }
@@ -238,7 +171,7 @@ bool Arquivo::Escreve(std::string_view dados) {
   }
   if (!im.Descarrega()) return false;
   if (dados.size() >= kTamanhoBuffer) {
-    if (!im.GravaTudo(dados.data(), dados.size())) im.falhou = true;
+    if (!sistema::Grava(im.fd, dados.data(), dados.size())) im.falhou = true;
     return !im.falhou;
   }
   im.escrita.append(dados);
@@ -249,9 +182,8 @@ bool Arquivo::Fecha() {
   if (!Aberto()) return true;
   Impl& im = *impl_;
   const bool gravou = im.Descarrega();
-  // Fechar libera também a trava de flock.
-  const bool fechou = ::close(im.fd) == 0;
-  im.fd = -1;
+  const bool fechou = sistema::Fecha(im.fd);
+  im.fd = sistema::kSemDescritor;
   im.leitura.clear();
   im.leitura.shrink_to_fit();
   im.inicio_leitura = im.fim_leitura = 0;
@@ -261,51 +193,37 @@ bool Arquivo::Fecha() {
 }
 
 bool ArquivoExiste(const std::string& caminho) {
-  struct stat info {};
-  return Consulta(caminho, info) && S_ISREG(info.st_mode);
+  const auto info = Consulta(caminho);
+  return info && info->tipo == sistema::Tipo::Arquivo;
 }
 
 bool PastaExiste(const std::string& caminho) {
-  struct stat info {};
-  return Consulta(caminho, info) && S_ISDIR(info.st_mode);
+  const auto info = Consulta(caminho);
+  return info && info->tipo == sistema::Tipo::Pasta;
 }
 
 bool ApagaArquivo(const std::string& caminho) {
-  const std::string no_sistema = CaminhoDoSistema(ResolveSemCaixa(caminho));
-  struct stat info {};
-  if (::lstat(no_sistema.c_str(), &info) != 0) return false;
-  // Só um arquivo comum ou um atalho somem: um dispositivo (uma saída apontada por engano para
-  // /dev/full) é do sistema, e quem roda como administrador o tiraria do sistema inteiro.
-  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
-  return ::unlink(no_sistema.c_str()) == 0;
+  return sistema::ApagaArquivoComum(ResolveSemCaixa(caminho));
 }
 
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho) {
-  struct stat info {};
-  if (!Consulta(caminho, info) || S_ISDIR(info.st_mode)) return std::nullopt;
-  return static_cast<std::uint64_t>(info.st_size);
+  const auto info = Consulta(caminho);
+  if (!info || info->tipo == sistema::Tipo::Pasta) return std::nullopt;
+  return info->tamanho;
 }
 
 std::optional<Data> DataModificacao(const std::string& caminho) {
-  struct stat info {};
-  if (!Consulta(caminho, info)) return std::nullopt;
-  const std::time_t quando = info.st_mtime;
-  std::tm local{};
-  if (::localtime_r(&quando, &local) == nullptr) return std::nullopt;
-  return Data{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  const auto info = Consulta(caminho);
+  if (!info || !DataValida(info->modificacao)) return std::nullopt;
+  return info->modificacao;
 }
 
 std::string PastaAtual() {
-  std::vector<char> buffer(4096);
-  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return std::string();
-    buffer.resize(buffer.size() * 2);
-  }
-  // Uma pasta sem representação em Windows-1252 dá o texto vazio, como uma pasta que não pôde
-  // ser consultada: um nome aproximado levaria a instalação para outra pasta.
-  std::string pasta = NomeDoSistema(buffer.data()).value_or(std::string());
-  while (pasta.size() > 1 && pasta.back() == kSeparador) pasta.pop_back();
-  return pasta;
+  return sistema::PastaAtual();
+}
+
+bool MudaPastaAtual(const std::string& pasta) {
+  return sistema::MudaPastaAtual(pasta);
 }
 
 std::string ProcuraArquivo(const std::string& nome, const std::string& outra_pasta) {

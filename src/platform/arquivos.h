@@ -50,8 +50,8 @@ class Arquivo {
   bool Fecha();
 
  private:
-  // O arquivo de um descritor já aberto e travado; vazio quando a abertura falhou (fd < 0).
-  static std::optional<Arquivo> DoDescritor(int fd, const std::string& caminho);
+  // O arquivo de um descritor já aberto e travado; vazio quando a abertura falhou.
+  static std::optional<Arquivo> DoDescritor(std::intptr_t fd, const std::string& caminho);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -65,8 +65,11 @@ bool ApagaArquivo(const std::string& caminho);
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho);
 // Data (local) da última modificação.
 std::optional<Data> DataModificacao(const std::string& caminho);
-// A pasta atual do processo, sem separador final (a não ser na raiz).
+// A pasta atual do processo, sem separador final (a não ser na raiz: "/", "C:\",
+// "\\servidor\pasta\").
 std::string PastaAtual();
+// Troca a pasta atual do processo (os testes e as ferramentas; o motor nunca a troca).
+bool MudaPastaAtual(const std::string& pasta);
 // Procura um nome de arquivo sem pasta primeiro na pasta atual e depois em `outra_pasta`;
 // devolve o caminho encontrado ou o texto vazio.
 std::string ProcuraArquivo(const std::string& nome, const std::string& outra_pasta);

@@ -1,15 +1,12 @@
 #include "platform/busca_arquivos.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
 
 #include "platform/arquivos.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
-#include "platform/nomes_sistema.h"
+#include "platform/sistema/sistema.h"
 
 namespace quiramo {
 
@@ -62,17 +59,6 @@ bool AntesNaListagem(const std::string& a, const std::string& b) {
   return ComparaSemCaixa(a, b) < 0;
 }
 
-// `pasta` já está na codificação do sistema, como o nome da entrada.
-bool EntradaEhPasta(const std::string& pasta, const dirent& entrada) {
-#ifdef _DIRENT_HAVE_D_TYPE
-  if (entrada.d_type == DT_DIR) return true;
-  if (entrada.d_type != DT_UNKNOWN && entrada.d_type != DT_LNK) return false;
-#endif
-  struct stat info {};
-  const std::string caminho = pasta + kSeparador + entrada.d_name;
-  return ::stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
 bool CasaPadrao(const std::string& nome, const std::string& padrao) {
@@ -95,17 +81,13 @@ int BuscaArquivos::Inicia(const std::string& mascara) {
       separador == std::string::npos ? mascara : mascara.substr(separador + 1);
   pasta = ResolveSemCaixa(pasta);
 
-  const std::string pasta_no_sistema = CaminhoDoSistema(pasta);
-  DIR* dir = ::opendir(pasta_no_sistema.c_str());
-  if (dir == nullptr) return kPastaNaoExiste;
-  while (const dirent* entrada = ::readdir(dir)) {
-    // Um nome sem representação em Windows-1252 fica fora da listagem: o motor não teria como
-    // abri-lo de volta.
-    std::optional<std::string> nome = NomeDoSistema(entrada->d_name);
-    if (!nome || !CasaPadrao(*nome, padrao)) continue;
-    entradas_.push_back({std::move(*nome), EntradaEhPasta(pasta_no_sistema, *entrada)});
+  std::optional<std::vector<sistema::EntradaPasta>> lista = sistema::ListaPasta(pasta);
+  if (!lista) return kPastaNaoExiste;
+  // Os nomes sem forma em Windows-1252 já ficaram de fora: o motor não teria como abri-los.
+  for (sistema::EntradaPasta& entrada : *lista) {
+    if (CasaPadrao(entrada.nome, padrao))
+      entradas_.push_back({std::move(entrada.nome), entrada.pasta});
   }
-  ::closedir(dir);
 
   std::sort(entradas_.begin(), entradas_.end(),
             [](const Entrada& a, const Entrada& b) { return AntesNaListagem(a.nome, b.nome); });

@@ -1,8 +1,5 @@
 #include "platform/caminhos.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -10,31 +7,24 @@
 #include <vector>
 
 #include "platform/caixa.h"
-#include "platform/nomes_sistema.h"
+#include "platform/sistema/sistema.h"
 
 namespace quiramo {
 
 namespace {
-
-bool Existe(const std::string& caminho) {
-  struct stat info {};
-  return ::lstat(CaminhoDoSistema(caminho).c_str(), &info) == 0;
-}
 
 // O nome da pasta que casa com `componente` sem caixa. Com mais de um candidato ("Log" e "LOG"
 // lado a lado), vence o menor em bytes, para que a escolha não dependa da ordem do diretório.
 // Os nomes sem representação em Windows-1252 não casam com nenhum caminho do motor.
 std::optional<std::string> ProcuraSemCaixa(const std::string& pasta,
                                            const std::string& componente) {
-  DIR* dir = ::opendir(pasta.empty() ? "." : CaminhoDoSistema(pasta).c_str());
-  if (dir == nullptr) return std::nullopt;
+  const std::optional<std::vector<sistema::EntradaPasta>> lista = sistema::ListaPasta(pasta);
+  if (!lista) return std::nullopt;
   std::optional<std::string> achado;
-  while (const dirent* entrada = ::readdir(dir)) {
-    const std::optional<std::string> nome = NomeDoSistema(entrada->d_name);
-    if (!nome || !IguaisSemCaixa(*nome, componente)) continue;
-    if (!achado || *nome < *achado) achado = nome;
+  for (const sistema::EntradaPasta& entrada : *lista) {
+    if (!IguaisSemCaixa(entrada.nome, componente)) continue;
+    if (!achado || entrada.nome < *achado) achado = entrada.nome;
   }
-  ::closedir(dir);
   return achado;
 }
 
@@ -64,8 +54,11 @@ std::string CaminhoNativo(std::string_view caminho) {
 }
 
 std::string ResolveSemCaixa(const std::string& caminho) {
-  // O caso comum (o caminho existe como escrito) custa uma consulta só.
-  if (caminho.empty() || Existe(caminho)) return caminho;
+  // O caso comum (o caminho existe como escrito) custa uma consulta só; onde o sistema de
+  // arquivos já ignora a caixa, nenhuma.
+  if (caminho.empty() || !sistema::NomesDistinguemCaixa() || sistema::EntradaExiste(caminho)) {
+    return caminho;
+  }
   const std::vector<std::string> partes = Componentes(caminho);
   std::string resolvido;
   bool resolvendo = true;
@@ -77,7 +70,7 @@ std::string ResolveSemCaixa(const std::string& caminho) {
         (i == 1 && resolvido.empty()) ? std::string(1, kSeparador) : resolvido;
     if (i > 0) resolvido.push_back(kSeparador);
     if (!resolvendo || parte.empty() || parte == "." || parte == ".." ||
-        Existe(resolvido + parte)) {
+        sistema::EntradaExiste(resolvido + parte)) {
       resolvido += parte;
       continue;
     }
@@ -113,7 +106,8 @@ std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {
 std::string PastaDe(const std::string& caminho) {
   const std::size_t ultimo = caminho.find_last_of(kSeparador);
   if (ultimo == std::string::npos) return std::string();
-  if (ultimo == 0) return std::string(1, kSeparador);
+  const std::size_t raiz = sistema::TamanhoDaRaiz(caminho);
+  if (ultimo < raiz) return caminho.substr(0, raiz);
   return caminho.substr(0, ultimo);
 }
 

@@ -32,13 +32,8 @@ void AcrescentaUtf8(std::string& saida, char32_t cp) {
   }
 }
 
-// O byte Windows-1252 de um ponto de código, ou o de substituição quando não há.
 char ByteCp1252(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-  for (std::size_t i = 0; i < 32; ++i) {
-    if (kFaixa80a9F[i] == cp) return static_cast<char>(0x80 + i);
-  }
-  return kSemEquivalente;
+  return ByteCp1252Exato(cp).value_or(kSemEquivalente);
 }
 
 struct Decodificado {
@@ -81,6 +76,14 @@ Decodificado DecodificaUtf8(std::string_view texto, std::size_t pos) {
 }
 
 }  // namespace
+
+std::optional<char> ByteCp1252Exato(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t i = 0; i < 32; ++i) {
+    if (kFaixa80a9F[i] == cp) return static_cast<char>(0x80 + i);
+  }
+  return std::nullopt;
+}
 
 char32_t PontoDeCodigoCp1252(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kFaixa80a9F[byte - 0x80];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,7 @@ std::string Utf8ParaCp1252(std::string_view texto);
 
 // O ponto de código Unicode de um byte Windows-1252.
 char32_t PontoDeCodigoCp1252(unsigned char byte);
+// O byte Windows-1252 de um ponto de código; vazio quando a página não o tem.
+std::optional<char> ByteCp1252Exato(char32_t cp);
 
 }  // namespace quiramo

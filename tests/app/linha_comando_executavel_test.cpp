@@ -47,6 +47,22 @@ TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
             Junta({Nsus(100001, 2), Nsus(200001, 3)}));
 }
 
+// "Ω" não existe em Windows-1252: trocá-lo por uma letra parecida levaria a conversão para outra
+// pasta, que pode existir ("O" existe aqui).
+TEST_F(ExecutavelTeste, ParametroComCaractereForaDeWindows1252EhRecusado) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  inst.CriaPasta("saida/O");
+  inst.CriaPasta("saida/?");
+
+  const ExecucaoQuiramo r = Roda({"-d0914", Saida() + "/\xce\xa9", "-xs"});
+
+  ASSERT_TRUE(r.terminou);
+  EXPECT_EQ(r.codigo, kSaidaLinhaComandoInvalida) << r.erro;
+  EXPECT_TRUE(Contem(r.erro, "Par\xe2metro 2 inv\xe1lido")) << r.erro;
+  EXPECT_TRUE(std::filesystem::is_empty(inst.Caminho("saida/O")));
+  EXPECT_TRUE(std::filesystem::is_empty(inst.Caminho("saida/?")));
+}
+
 // O exemplo de referência da linha padrão, do log ao arquivo convertido, nas duas formas: ano na
 // data (o ano vem da data do log), rede autorizadora, CNPJ, NSU do autorizador com 9 posições.
 TEST_F(ExecutavelTeste, LinhaDeReferenciaNasDuasFormas) {

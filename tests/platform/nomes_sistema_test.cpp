@@ -58,6 +58,23 @@ TEST(NomesDoSistema, ArgumentosEntramEmWindows1252) {
             (std::vector<std::string>{"quiramo", "-d0914", "-d/srv/relat\xf3rios", "?"}));
 }
 
+TEST(NomesDoSistema, ApontaOPrimeiroParametroSemFormaEmWindows1252) {
+  struct Caso {
+    std::vector<const char*> argv;
+    int sem_forma;
+  } casos[] = {
+      {{"quiramo", "-d0914", "-d/srv/relat\xc3\xb3rios"}, 0},
+      {{"quiramo", "-d0914", "-d/srv/\xce\xa9", "\xe6\x97\xa5"}, 2},  // Ω, depois 日
+      {{"quiramo", "-d/srv/\xff", "-xs"}, 1},                         // não é UTF-8
+      {{"/opt/\xce\xa9/quiramo", "-d0914", "-xs"}, 0},  // o programa não é parâmetro
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(ParametroSemForma(static_cast<int>(caso.argv.size()), caso.argv.data()),
+              caso.sem_forma)
+        << caso.argv[1];
+  }
+}
+
 class NomesAcentuadosTeste : public ::testing::Test {
  protected:
   NomesAcentuadosTeste() {

@@ -1,0 +1,320 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <ctime>
+#include <random>
+
+#include "platform/nomes_sistema.h"
+#include "platform/sistema/sistema.h"
+#include "platform/texto_cp1252.h"
+
+namespace quiramo::sistema {
+
+namespace {
+
+constexpr int kTentativasNomeTemporario = 16;
+
+int AbreSemInterrupcao(const std::string& no_sistema, int flags) {
+  int fd;
+  do {
+    fd = ::open(no_sistema.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool Trava(int fd, int trava) {
+  int r;
+  do {
+    r = ::flock(fd, trava | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+bool GravaTudo(int fd, const char* dados, std::size_t tamanho) {
+  while (tamanho > 0) {
+    const ssize_t r = ::write(fd, dados, tamanho);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) return false;
+    dados += r;
+    tamanho -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+Data DataLocal(std::time_t quando) {
+  std::tm local{};
+  if (::localtime_r(&quando, &local) == nullptr) return Data{};
+  return Data{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// Um link simbólico continua link: grava-se no arquivo para onde ele aponta.
+std::string DestinoReal(const std::string& caminho) {
+  struct stat info {};
+  if (::lstat(caminho.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return caminho;
+  char real[PATH_MAX];
+  if (::realpath(caminho.c_str(), real) == nullptr) return caminho;
+  return real;
+}
+
+std::string PastaNoSistema(const std::string& destino) {
+  const std::size_t barra = destino.rfind('/');
+  if (barra == std::string::npos) return ".";
+  return barra == 0 ? "/" : destino.substr(0, barra);
+}
+
+// Cria um temporário exclusivo ao lado do destino; devolve o descritor e o nome escolhido.
+int CriaTemporario(const std::string& destino, std::string& nome_temporario) {
+  const std::size_t barra = destino.rfind('/');
+  const std::string prefixo = barra == std::string::npos ? "." + destino + ".tmp"
+                                                         : destino.substr(0, barra + 1) + "." +
+                                                               destino.substr(barra + 1) + ".tmp";
+  std::random_device aleatorio;
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    nome_temporario = prefixo + std::to_string(::getpid()) + "_" + std::to_string(aleatorio());
+    const int fd = AbreSemInterrupcao(nome_temporario, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+void SincronizaPasta(const std::string& destino) {
+  const int fd = AbreSemInterrupcao(PastaNoSistema(destino), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);  // melhor esforço: o rename já foi feito
+  ::close(fd);
+}
+
+}  // namespace
+
+ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
+  int flags = O_RDONLY;
+  int trava = LOCK_SH;
+  switch (modo) {
+    case Abertura::LeituraCompartilhada:
+    case Abertura::LeituraLivre:
+      break;
+    case Abertura::LeituraExclusiva:
+      trava = LOCK_EX;
+      break;
+    case Abertura::LeituraEscritaExclusiva:
+      flags = O_RDWR;
+      trava = LOCK_EX;
+      break;
+    case Abertura::CriaOuEsvazia:
+      // Sem O_TRUNC: só se esvazia depois de obter a trava, para não apagar o conteúdo de um
+      // arquivo que outro processo mantém aberto.
+      flags = O_RDWR | O_CREAT;
+      trava = LOCK_EX;
+      break;
+  }
+  ArquivoAberto aberto;
+  const int fd = AbreSemInterrupcao(CaminhoDoSistema(caminho), flags);
+  if (fd < 0) {
+    aberto.ausente = errno == ENOENT || errno == ENOTDIR;
+    return aberto;
+  }
+  struct stat info {};
+  // flock vale por descrição de arquivo aberto: conflita com outros processos e também com
+  // outra abertura deste processo, como os modos de compartilhamento do Windows.
+  const bool ok =
+      ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
+      (modo == Abertura::LeituraLivre || Trava(fd, trava)) &&
+      (modo != Abertura::CriaOuEsvazia || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) == 0);
+  if (!ok) {
+    ::close(fd);
+    return aberto;
+  }
+  aberto.descritor = fd;
+  return aberto;
+}
+
+std::int64_t Le(Descritor d, void* destino, std::size_t tamanho) {
+  const int fd = static_cast<int>(d);
+  char* saida = static_cast<char*>(destino);
+  std::size_t total = 0;
+  while (total < tamanho) {
+    const ssize_t r = ::read(fd, saida + total, tamanho - total);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return total > 0 ? static_cast<std::int64_t>(total) : -1;
+    }
+    if (r == 0) break;
+    total += static_cast<std::size_t>(r);
+  }
+  return static_cast<std::int64_t>(total);
+}
+
+bool Grava(Descritor d, const char* dados, std::size_t tamanho) {
+  return GravaTudo(static_cast<int>(d), dados, tamanho);
+}
+
+std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, Origem origem) {
+  const off_t r = ::lseek(static_cast<int>(d), static_cast<off_t>(deslocamento),
+                          origem == Origem::Inicio ? SEEK_SET : SEEK_CUR);
+  if (r < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(r);
+}
+
+std::optional<std::uint64_t> Tamanho(Descritor d) {
+  struct stat info {};
+  if (::fstat(static_cast<int>(d), &info) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool Fecha(Descritor d) {
+  // Fechar libera também a trava de flock.
+  return ::close(static_cast<int>(d)) == 0;
+}
+
+std::optional<Informacao> Consulta(const std::string& caminho) {
+  struct stat info {};
+  if (::stat(CaminhoDoSistema(caminho).c_str(), &info) != 0) return std::nullopt;
+  Informacao resultado;
+  resultado.tipo = S_ISREG(info.st_mode)   ? Tipo::Arquivo
+                   : S_ISDIR(info.st_mode) ? Tipo::Pasta
+                                           : Tipo::Outro;
+  resultado.tamanho = static_cast<std::uint64_t>(info.st_size);
+  resultado.modificacao = DataLocal(info.st_mtime);
+  return resultado;
+}
+
+bool EntradaExiste(const std::string& caminho) {
+  struct stat info {};
+  return ::lstat(CaminhoDoSistema(caminho).c_str(), &info) == 0;
+}
+
+bool ApagaArquivoComum(const std::string& caminho) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  struct stat info {};
+  if (::lstat(no_sistema.c_str(), &info) != 0) return false;
+  // Um dispositivo (uma saída apontada por engano para /dev/full) é do sistema, e quem roda
+  // como administrador o tiraria do sistema inteiro.
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
+  return ::unlink(no_sistema.c_str()) == 0;
+}
+
+std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
+  const std::string no_sistema = pasta.empty() ? std::string(".") : CaminhoDoSistema(pasta);
+  DIR* dir = ::opendir(no_sistema.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::vector<EntradaPasta> entradas;
+  while (const dirent* entrada = ::readdir(dir)) {
+    std::optional<std::string> nome = NomeDoSistema(entrada->d_name);
+    if (!nome) continue;
+    bool eh_pasta = false;
+#ifdef _DIRENT_HAVE_D_TYPE
+    eh_pasta = entrada->d_type == DT_DIR;
+    const bool saber = entrada->d_type == DT_UNKNOWN || entrada->d_type == DT_LNK;
+#else
+    const bool saber = true;
+#endif
+    if (saber) {
+      struct stat info {};
+      const std::string caminho = no_sistema + "/" + entrada->d_name;
+      eh_pasta = ::stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+    entradas.push_back({std::move(*nome), eh_pasta});
+  }
+  ::closedir(dir);
+  return entradas;
+}
+
+bool NomesDistinguemCaixa() {
+  return true;
+}
+
+std::size_t TamanhoDaRaiz(std::string_view caminho) {
+  return !caminho.empty() && caminho.front() == '/' ? 1 : 0;
+}
+
+std::string PastaAtual() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
+  // Um nome aproximado levaria a instalação para outra pasta.
+  std::string pasta = NomeDoSistema(buffer.data()).value_or(std::string());
+  while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+  return pasta;
+}
+
+bool MudaPastaAtual(const std::string& pasta) {
+  return ::chdir(CaminhoDoSistema(pasta).c_str()) == 0;
+}
+
+bool SubstituiConteudo(const std::string& caminho, std::string_view conteudo) {
+  // Daqui em diante tudo está em UTF-8, também o temporário e o destino do link: o "/" nunca
+  // aparece dentro de uma sequência UTF-8.
+  const std::string destino = DestinoReal(CaminhoDoSistema(caminho));
+  struct stat original {};
+  const bool existia = ::stat(destino.c_str(), &original) == 0;
+  if (existia && !S_ISREG(original.st_mode)) return false;
+
+  std::string temporario;
+  const int fd = CriaTemporario(destino, temporario);
+  if (fd < 0) return false;
+
+  bool ok = true;
+  if (existia) {
+    ok = ::fchmod(fd, original.st_mode & 07777) == 0;
+    // Como root, o arquivo novo seria de root; devolve-o ao dono do original quando possível.
+    if (ok && ::fchown(fd, original.st_uid, original.st_gid) != 0) {
+      ok = ::fchmod(fd, original.st_mode & 0777) == 0;
+    }
+  }
+  ok = ok && GravaTudo(fd, conteudo.data(), conteudo.size()) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temporario.c_str(), destino.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporario.c_str());
+    return false;
+  }
+  SincronizaPasta(destino);
+  return true;
+}
+
+Momento AgoraLocal() {
+  const std::time_t agora = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&agora, &local);
+  return Momento{Data{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                 HoraDoDia{local.tm_hour, local.tm_min, local.tm_sec}};
+}
+
+void Espera(int milissegundos) {
+  if (milissegundos <= 0) return;
+  timespec falta{milissegundos / 1000, (milissegundos % 1000) * 1000000L};
+  while (::nanosleep(&falta, &falta) != 0 && errno == EINTR) {
+  }
+}
+
+Argumentos LeArgumentos(int argc, const char* const* argv) {
+  Argumentos argumentos;
+  argumentos.valores.reserve(argc > 0 ? static_cast<std::size_t>(argc) : 0);
+  for (int i = 0; i < argc; ++i) {
+    // Um caractere sem forma exata vira "?", que abriria outro arquivo: o parâmetro é marcado
+    // para que a linha de comando o recuse em vez de converter outra coisa.
+    if (i > 0 && argumentos.sem_forma == 0 && !NomeDoSistema(argv[i])) argumentos.sem_forma = i;
+    argumentos.valores.push_back(Utf8ParaCp1252(argv[i]));
+  }
+  return argumentos;
+}
+
+bool EscreveTerminal(std::FILE* destino, std::string_view texto) {
+  // O terminal fala UTF-8.
+  const std::string utf8 = Cp1252ParaUtf8(texto);
+  const bool escrito = std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size();
+  return std::fflush(destino) == 0 && escrito;
+}
+
+}  // namespace quiramo::sistema

@@ -1,0 +1,106 @@
+#pragma once
+
+// A camada que chama o sistema operacional: uma implementação por sistema (posix.cpp,
+// win32.cpp), escolhida pelo CMake. Só os arquivos de src/platform a incluem; o resto do motor
+// fala com os cabeçalhos de src/platform e nunca sabe em que sistema roda.
+//
+// Caminhos entram e nomes saem em Windows-1252, como o motor os guarda; cada implementação
+// converte na sua borda (UTF-8 no Linux, UTF-16 no Windows).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/datas.h"
+
+namespace quiramo::sistema {
+
+// Um descritor de arquivo (POSIX) ou um HANDLE (Windows), que cabem num inteiro do tamanho de
+// um ponteiro; -1 é inválido nos dois.
+using Descritor = std::intptr_t;
+inline constexpr Descritor kSemDescritor = -1;
+
+enum class Abertura {
+  LeituraCompartilhada,     // outros processos leem e gravam ao mesmo tempo
+  LeituraExclusiva,         // falha enquanto qualquer outra abertura existe
+  LeituraEscritaExclusiva,  // arquivo existente, sem esvaziar
+  CriaOuEsvazia,            // cria, ou esvazia só depois de obter a exclusividade
+  LeituraLivre,             // como um leitor de INI: sem trava nenhuma
+};
+
+struct ArquivoAberto {
+  Descritor descritor = kSemDescritor;
+  bool ausente = false;  // a falha foi porque o arquivo (ou a pasta dele) não existe
+};
+
+// Pastas nunca abrem como arquivo.
+ArquivoAberto Abre(const std::string& caminho, Abertura modo);
+// Lê até encher `tamanho` ou chegar ao fim; -1 quando falhou antes do primeiro byte.
+std::int64_t Le(Descritor d, void* destino, std::size_t tamanho);
+// Grava tudo ou devolve false.
+bool Grava(Descritor d, const char* dados, std::size_t tamanho);
+// Leva a posição a `deslocamento` a partir do início ou da posição atual; devolve a nova.
+enum class Origem { Inicio, Atual };
+std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, Origem origem);
+std::optional<std::uint64_t> Tamanho(Descritor d);
+bool Fecha(Descritor d);
+
+enum class Tipo { Arquivo, Pasta, Outro };
+struct Informacao {
+  Tipo tipo = Tipo::Outro;
+  std::uint64_t tamanho = 0;
+  Data modificacao;  // na hora local
+};
+// Segue atalhos.
+std::optional<Informacao> Consulta(const std::string& caminho);
+// Há uma entrada com esse nome exato, seja o que for (um atalho quebrado também conta).
+bool EntradaExiste(const std::string& caminho);
+// Só um arquivo comum ou um atalho; pastas e dispositivos ficam.
+bool ApagaArquivoComum(const std::string& caminho);
+
+struct EntradaPasta {
+  std::string nome;  // Windows-1252
+  bool pasta = false;
+};
+// As entradas de `pasta` (vazio é a pasta atual), na ordem do sistema, com "." e "..", sem os
+// nomes que não têm forma exata em Windows-1252; vazio quando a pasta não abre.
+std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta);
+
+// O sistema de arquivos distingue "LOG" de "log": só então vale procurar a grafia no disco.
+bool NomesDistinguemCaixa();
+// Quantos caracteres do começo de `caminho` são a raiz ("/", "C:\", "\\servidor\pasta\"): a
+// pasta de um arquivo na raiz é a própria raiz, nunca "C:", que é outra coisa no Windows.
+std::size_t TamanhoDaRaiz(std::string_view caminho);
+
+// A pasta atual, sem separador final a não ser na raiz; vazio quando não tem forma exata em
+// Windows-1252 ou não pôde ser consultada.
+std::string PastaAtual();
+bool MudaPastaAtual(const std::string& pasta);
+
+// Substitui o conteúdo de `caminho` de uma vez (temporário ao lado, forçado ao disco, trocado
+// pelo original); o original fica intacto quando algo falha.
+bool SubstituiConteudo(const std::string& caminho, std::string_view conteudo);
+
+struct Momento {
+  Data data;
+  HoraDoDia hora;
+};
+Momento AgoraLocal();
+void Espera(int milissegundos);
+
+// Os parâmetros do processo em Windows-1252. `sem_forma` é o primeiro (contado de 1) que tem
+// um caractere sem forma em Windows-1252, que ali fica como "?"; 0 quando não há.
+struct Argumentos {
+  std::vector<std::string> valores;
+  int sem_forma = 0;
+};
+Argumentos LeArgumentos(int argc, const char* const* argv);
+
+// Escreve texto do motor (Windows-1252, linhas terminadas em "\n") como o terminal o mostra.
+bool EscreveTerminal(std::FILE* destino, std::string_view texto);
+
+}  // namespace quiramo::sistema

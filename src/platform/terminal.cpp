@@ -1,0 +1,11 @@
+#include "platform/terminal.h"
+
+#include "platform/sistema/sistema.h"
+
+namespace quiramo {
+
+bool EscreveNoTerminal(std::FILE* destino, std::string_view texto) {
+  return sistema::EscreveTerminal(destino, texto);
+}
+
+}  // namespace quiramo
