@@ -13,13 +13,12 @@
 #include "app/inicio.h"
 #include "decoding/le_campo.h"
 #include "platform/arquivos.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
 namespace {
-
-namespace p = padrao;
 
 // Cartões de teste cujos dígitos escondidos não aparecem em nenhum outro campo dos registros.
 const std::string kCartao = "4111119753186420";
@@ -65,7 +64,8 @@ class CartoesTeste : public ::testing::Test {
   }
 
   std::string CartaoNoRegistroCorrente() const {
-    return LeCampo(t.ctx.reg.Bytes(), p::num_cartao, p::kTamNumCartao);
+    return LeCampo(t.ctx.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
+                   CampoPadrao("num_cartao").tamanho);
   }
 
   InstalacaoTeste inst;
@@ -98,7 +98,8 @@ TEST_F(CartoesTeste, LinhaPadraoSoMostraOQueARegraDaRedeLibera) {
        "522222**********3333"},
       {"20 dígitos claros sem NUL",
        nullptr,
-       RegistroPadrao().num_cartao_bruto(kCartao20).texto(p::area_rede, 12, "000000001234"),
+       RegistroPadrao().num_cartao_bruto(kCartao20).texto(CampoPadrao("area_rede").deslocamento, 12,
+                                                          "000000001234"),
        {kCartao20, 6, 4},
        "522222**********3333000000001234"},
       {"BlocoFinal 6, rede 4, 407800",

@@ -16,6 +16,7 @@
 #include "app/contexto.h"
 #include "app/inicio.h"
 #include "settings/configuracao.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
@@ -271,7 +272,7 @@ TEST(EntradasCaixa, NomesDaInstalacaoEmOutraCaixaSaoAchados) {
   inst.GravaArquivo("Log/EXT_0914.271", cardse.Bytes());
   inst.GravaLogPadrao("Log/LOG_0914.DAT", {RegistroPadrao().cod_rede(4).cartao("4078009753186420"),
                                            RegistroPadrao().cod_rede(33).cod_rede_ext(271).u16(
-                                               padrao::area_rede + 22, 1)});
+                                               CampoPadrao("area_rede").deslocamento + 22, 1)});
   inst.GravaLogPadrao("Log/EMPRESAS/00000002/Log_0914.Dat", RegistrosComNsu(200001, 2));
 
   const ExecucaoQuiramo r =

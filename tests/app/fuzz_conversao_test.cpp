@@ -20,6 +20,7 @@
 #include "support/arquivo_convertido.h"
 #include "support/embaralhador.h"
 #include "support/instalacao.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
@@ -27,8 +28,6 @@ namespace quiramo::teste {
 namespace {
 
 namespace fs = std::filesystem;
-namespace p = padrao;
-namespace s = stone;
 
 const std::string kCartao = "4111119753186420";
 
@@ -82,31 +81,39 @@ void CartaoSorteado(Sorteio& sorteio, ImagemRegistro<N>& reg, std::size_t desloc
 RegistroLog RegistroPadraoSorteado(Sorteio& sorteio) {
   RegistroLog reg;
   sorteio.Preenche(reg.Bytes());
-  if (sorteio.Moeda()) GravaTexto(reg.Bytes(), p::cod_terminal, 9, "PDV00001");
-  if (sorteio.Moeda()) GravaTexto(reg.Bytes(), p::cod_empresa, 9, "00000001");
-  if (sorteio.Moeda()) GravaTexto(reg.Bytes(), p::nsu_tef, 7, "000123");
-  reg.bytes[p::cod_trn] = sorteio.Um(kCodigosTrn);
-  if (sorteio.Ate(3) > 0) reg.bytes[p::cod_rede] = sorteio.Um(kRedes);
+  if (sorteio.Moeda())
+    GravaTexto(reg.Bytes(), CampoPadrao("cod_terminal").deslocamento, 9, "PDV00001");
+  if (sorteio.Moeda())
+    GravaTexto(reg.Bytes(), CampoPadrao("cod_empresa").deslocamento, 9, "00000001");
+  if (sorteio.Moeda()) GravaTexto(reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7, "000123");
+  reg.bytes[CampoPadrao("cod_trn").deslocamento] = sorteio.Um(kCodigosTrn);
+  if (sorteio.Ate(3) > 0) reg.bytes[CampoPadrao("cod_rede").deslocamento] = sorteio.Um(kRedes);
   if (sorteio.Ate(3) > 0)
-    GravaU16(reg.Bytes(), p::cod_rede_ext, static_cast<std::uint16_t>(sorteio.Um(kRedesExt)));
+    GravaU16(reg.Bytes(), CampoPadrao("cod_rede_ext").deslocamento,
+             static_cast<std::uint16_t>(sorteio.Um(kRedesExt)));
   // Números de registro de extensão pequenos acham registros; os sorteados, o fim do arquivo.
   if (sorteio.Moeda())
-    GravaU16(reg.Bytes(), p::ind_reg_ext, static_cast<std::uint16_t>(sorteio.Ate(4)));
+    GravaU16(reg.Bytes(), CampoPadrao("ind_reg_ext").deslocamento,
+             static_cast<std::uint16_t>(sorteio.Ate(4)));
   if (sorteio.Moeda())
-    GravaU16(reg.Bytes(), p::cod_aux_c, static_cast<std::uint16_t>(sorteio.Ate(4)));
+    GravaU16(reg.Bytes(), CampoPadrao("cod_aux_c").deslocamento,
+             static_cast<std::uint16_t>(sorteio.Ate(4)));
   if (sorteio.Moeda())
-    GravaU16(reg.Bytes(), p::area_rede + 22, static_cast<std::uint16_t>(sorteio.Ate(4)));
-  CartaoSorteado(sorteio, reg, p::num_cartao);
+    GravaU16(reg.Bytes(), CampoPadrao("area_rede").deslocamento + 22,
+             static_cast<std::uint16_t>(sorteio.Ate(4)));
+  CartaoSorteado(sorteio, reg, CampoPadrao("num_cartao").deslocamento);
   return reg;
 }
 
 RegistroLogStone RegistroStoneSorteado(Sorteio& sorteio) {
   RegistroLogStone reg;
   sorteio.Preenche(reg.Bytes());
-  if (sorteio.Moeda()) GravaTexto(reg.Bytes(), s::st_terminal, 9, "PDV00001");
-  if (sorteio.Moeda()) GravaTexto(reg.Bytes(), s::st_empresa, 18, "00000001");
-  GravaU16(reg.Bytes(), s::st_cod_trn, sorteio.Um(kCodigosTrn));
-  CartaoSorteado(sorteio, reg, s::st_cartao);
+  if (sorteio.Moeda())
+    GravaTexto(reg.Bytes(), CampoStone("st_terminal").deslocamento, 9, "PDV00001");
+  if (sorteio.Moeda())
+    GravaTexto(reg.Bytes(), CampoStone("st_empresa").deslocamento, 18, "00000001");
+  GravaU16(reg.Bytes(), CampoStone("st_cod_trn").deslocamento, sorteio.Um(kCodigosTrn));
+  CartaoSorteado(sorteio, reg, CampoStone("st_cartao").deslocamento);
   return reg;
 }
 

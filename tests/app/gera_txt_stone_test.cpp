@@ -9,12 +9,14 @@
 #include "platform/arquivos.h"
 #include "support/arquivo_convertido.h"
 #include "support/instalacao.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo {
 namespace {
 
+using teste::CampoStone;
 using teste::ContextoTeste;
 using teste::InstalacaoTeste;
 using teste::RegistroStone;
@@ -80,7 +82,9 @@ TEST_F(GeraTxtStoneTeste, CartaoSempreMascarado) {
   GravaLog({RegistroStone().cartao("4111111111111111"),
             RegistroStone().st_cartao_bruto("5555666677778888")});
   EXPECT_TRUE(Gera_txt_Stone(*t));
-  EXPECT_EQ(LeCampo(t->reg_stone.Bytes(), stone::st_cartao, stone::kTamCartao), "555566******8888");
+  EXPECT_EQ(LeCampo(t->reg_stone.Bytes(), CampoStone("st_cartao").deslocamento,
+                    CampoStone("st_cartao").tamanho),
+            "555566******8888");
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_NE(linhas[0].find("411111******1111"), std::string::npos) << linhas[0];

@@ -12,12 +12,14 @@
 #include "platform/caminhos.h"
 #include "support/arquivo_convertido.h"
 #include "support/instalacao.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo {
 namespace {
 
+using teste::CampoPadrao;
 using teste::ContextoTeste;
 using teste::InstalacaoTeste;
 using teste::RegistroPadrao;
@@ -57,7 +59,8 @@ class GeraTxtTeste : public ::testing::Test {
   }
 
   std::string CartaoNoRegistro() const {
-    return LeCampo(t.ctx.reg.Bytes(), padrao::num_cartao, padrao::kTamNumCartao);
+    return LeCampo(t.ctx.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
+                   CampoPadrao("num_cartao").tamanho);
   }
 
   bool LogFechado() const { return teste::LogFechado(t.ctx); }
@@ -150,7 +153,7 @@ TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
   ApagaArquivo(t->exec.ArqConvertido);
   EXPECT_FALSE(Gera_txt(*t));
   EXPECT_EQ(t->exec.QtdeRegistros, 0);
-  EXPECT_EQ(LeCampo(t->reg.Bytes(), padrao::nsu_tef, 7), "000001");
+  EXPECT_EQ(LeCampo(t->reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
   EXPECT_TRUE(LogFechado());
 }
 

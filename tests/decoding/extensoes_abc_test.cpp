@@ -8,12 +8,14 @@
 
 #include "support/extensoes_abc.h"
 #include "support/instalacao.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo {
 namespace {
 
+using teste::CampoPadrao;
 using teste::ContextoTeste;
 using teste::InstalacaoTeste;
 using teste::RegistroPadrao;
@@ -59,7 +61,7 @@ TEST(LeExtensaoC, NumeroDoRegistroVemDosBytes209e210) {
   LeExtensaoC(*t, valor);
   EXPECT_EQ(valor, 22);
 
-  t->reg = RegistroPadrao().ind_reg_ext(1).u16(padrao::cod_aux_c, 258);
+  t->reg = RegistroPadrao().ind_reg_ext(1).u16(CampoPadrao("cod_aux_c").deslocamento, 258);
   LeExtensaoC(*t, valor);
   EXPECT_EQ(valor, 0xABCD);
 }

@@ -8,14 +8,18 @@
 
 #include "platform/arquivos.h"
 #include "support/instalacao.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo {
 namespace {
 
+using teste::CampoPadrao;
 using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::kTamRegistroPadrao;
+using teste::kTamRegistroStone;
 using teste::RegistroPadrao;
 using teste::RegistroStone;
 
@@ -52,7 +56,7 @@ TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
   EXPECT_TRUE(AbreArqDeLog(*t));
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000}));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
-  EXPECT_EQ(t->exec.BytesLidos, padrao::kTamRegistro);
+  EXPECT_EQ(t->exec.BytesLidos, kTamRegistroPadrao);
   FechaArqDeLog(*t);
 }
 
@@ -61,9 +65,10 @@ TEST_F(AcessoLogTeste, CabecalhoDeOutraVersaoAbreIgual) {
   UsaLog("log/log_0914.dat");
   EXPECT_TRUE(AbreArqDeLog(*t));
   EXPECT_TRUE(t.relogio.esperas.empty());
-  EXPECT_EQ(t->exec.TamRegistro, padrao::kTamRegistro);
-  EXPECT_EQ(t->exec.BytesLidos, padrao::kTamRegistro);
-  EXPECT_EQ(t->reg.Byte(padrao::versao_log + 2), '9');  // o cabeçalho ficou no registro
+  EXPECT_EQ(t->exec.TamRegistro, kTamRegistroPadrao);
+  EXPECT_EQ(t->exec.BytesLidos, kTamRegistroPadrao);
+  EXPECT_EQ(t->reg.Byte(CampoPadrao("versao_log").deslocamento + 2),
+            '9');  // o cabeçalho ficou no registro
   ASSERT_TRUE(t->exec.HandleArqLog.has_value());
   FechaArqDeLog(*t);
   EXPECT_FALSE(t->exec.HandleArqLog.has_value());
@@ -101,9 +106,9 @@ TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
   inst.GravaLogStone("log/log_0914.265", {RegistroStone(), RegistroStone()});
   UsaLog("log/log_0914.265");
   EXPECT_TRUE(AbreArqDeLogStone(*t));
-  EXPECT_EQ(t->exec.TamRegistro, stone::kTamRegistro);
-  EXPECT_EQ(t->exec.TamArqLog, 3 * stone::kTamRegistro);
-  EXPECT_EQ(t->exec.BytesLidos, stone::kTamRegistro);
+  EXPECT_EQ(t->exec.TamRegistro, kTamRegistroStone);
+  EXPECT_EQ(t->exec.TamArqLog, 3 * kTamRegistroStone);
+  EXPECT_EQ(t->exec.BytesLidos, kTamRegistroStone);
   FechaArqDeLog(*t);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/embaralhador.h"
+#include "support/layout_registros.h"
 
 namespace quiramo::teste {
 
@@ -20,7 +21,17 @@ void GravaU16(std::span<std::uint8_t> bytes, std::size_t deslocamento, std::uint
   bytes[deslocamento + 1] = static_cast<std::uint8_t>(valor >> 8);
 }
 
-namespace p = padrao;
+static_assert(RegistroLog::kTamanho == kTamRegistroPadrao);
+static_assert(RegistroLogStone::kTamanho == kTamRegistroStone);
+
+namespace {
+
+template <typename Imagem>
+void GravaTextoNoCampo(Imagem& reg, const CampoRegistro& campo, std::string_view v) {
+  GravaTexto(reg.Bytes(), campo.deslocamento, campo.tamanho, v);
+}
+
+}  // namespace
 
 RegistroPadrao::RegistroPadrao() {
   cod_terminal("PDV00001");
@@ -41,37 +52,37 @@ RegistroPadrao::RegistroPadrao() {
   modo_entrada("021");
 }
 
-#define CAMPO_TEXTO(nome, casa)                              \
+#define CAMPO_TEXTO(nome)                                    \
   RegistroPadrao& RegistroPadrao::nome(std::string_view v) { \
-    GravaTexto(reg_.Bytes(), p::nome, casa, v);              \
+    GravaTextoNoCampo(reg_, CampoPadrao(#nome), v);          \
     return *this;                                            \
   }
 #define CAMPO_BYTE(nome)                                 \
   RegistroPadrao& RegistroPadrao::nome(std::uint8_t v) { \
-    reg_.bytes[p::nome] = v;                             \
+    reg_.bytes[CampoPadrao(#nome).deslocamento] = v;     \
     return *this;                                        \
   }
 
-CAMPO_TEXTO(cod_terminal, 9)
-CAMPO_TEXTO(nsu_tef, 7)
-CAMPO_TEXTO(nsu_host, 10)
+CAMPO_TEXTO(cod_terminal)
+CAMPO_TEXTO(nsu_tef)
+CAMPO_TEXTO(nsu_host)
 CAMPO_BYTE(cod_status)
 CAMPO_BYTE(cod_trn)
-CAMPO_TEXTO(cod_processamento, 7)
-CAMPO_TEXTO(cod_resposta, 7)
-CAMPO_TEXTO(data_local, 5)
-CAMPO_TEXTO(hora_local, 7)
-CAMPO_TEXTO(valor, 13)
+CAMPO_TEXTO(cod_processamento)
+CAMPO_TEXTO(cod_resposta)
+CAMPO_TEXTO(data_local)
+CAMPO_TEXTO(hora_local)
+CAMPO_TEXTO(valor)
 CAMPO_BYTE(cod_aux_a)
 CAMPO_BYTE(cod_aux_b)
-CAMPO_TEXTO(num_parcelas, 3)
-CAMPO_TEXTO(cod_autorizacao, 7)
+CAMPO_TEXTO(num_parcelas)
+CAMPO_TEXTO(cod_autorizacao)
 CAMPO_BYTE(cod_rede)
-CAMPO_TEXTO(data_rede, 4)
-CAMPO_TEXTO(doc_cancel, 10)
-CAMPO_TEXTO(cod_documento, 16)
-CAMPO_TEXTO(cod_empresa, 9)
-CAMPO_TEXTO(modo_entrada, 3)
+CAMPO_TEXTO(data_rede)
+CAMPO_TEXTO(doc_cancel)
+CAMPO_TEXTO(cod_documento)
+CAMPO_TEXTO(cod_empresa)
+CAMPO_TEXTO(modo_entrada)
 CAMPO_BYTE(cod_aux_c)
 CAMPO_BYTE(subtipo_trn)
 CAMPO_BYTE(tipo_produto)
@@ -80,27 +91,28 @@ CAMPO_BYTE(tipo_produto)
 #undef CAMPO_BYTE
 
 RegistroPadrao& RegistroPadrao::cartao(std::string_view digitos, const ConfigEmbaralhamento& cfg) {
-  EmbaralhaCartao(digitos, reg_.Bytes().subspan(p::num_cartao, p::kTamNumCartao), cfg);
+  constexpr CampoRegistro campo = CampoPadrao("num_cartao");
+  EmbaralhaCartao(digitos, reg_.Bytes().subspan(campo.deslocamento, campo.tamanho), cfg);
   return *this;
 }
 
 RegistroPadrao& RegistroPadrao::num_cartao_bruto(std::string_view v) {
-  GravaTexto(reg_.Bytes(), p::num_cartao, p::kTamNumCartao, v);
+  GravaTextoNoCampo(reg_, CampoPadrao("num_cartao"), v);
   return *this;
 }
 
 RegistroPadrao& RegistroPadrao::cod_indicador(char v) {
-  reg_.bytes[p::cod_indicador] = static_cast<std::uint8_t>(v);
+  reg_.bytes[CampoPadrao("cod_indicador").deslocamento] = static_cast<std::uint8_t>(v);
   return *this;
 }
 
 RegistroPadrao& RegistroPadrao::ind_reg_ext(std::uint16_t v) {
-  GravaU16(reg_.Bytes(), p::ind_reg_ext, v);
+  GravaU16(reg_.Bytes(), CampoPadrao("ind_reg_ext").deslocamento, v);
   return *this;
 }
 
 RegistroPadrao& RegistroPadrao::cod_rede_ext(std::int16_t v) {
-  GravaU16(reg_.Bytes(), p::cod_rede_ext, static_cast<std::uint16_t>(v));
+  GravaU16(reg_.Bytes(), CampoPadrao("cod_rede_ext").deslocamento, static_cast<std::uint16_t>(v));
   return *this;
 }
 
@@ -123,11 +135,9 @@ RegistroPadrao& RegistroPadrao::u16(std::size_t deslocamento, std::uint16_t v) {
 RegistroLog CabecalhoPadrao(std::string_view versao) {
   RegistroLog cab;
   GravaTexto(cab.Bytes(), 0, 9, "CABECALHO");
-  GravaTexto(cab.Bytes(), p::versao_log, 3, versao);
+  GravaTextoNoCampo(cab, CampoPadrao("versao_log"), versao);
   return cab;
 }
-
-namespace s = stone;
 
 RegistroStone::RegistroStone() {
   st_nsu_tef("000001");
@@ -146,49 +156,50 @@ RegistroStone::RegistroStone() {
   st_nome_produto("MASTERCARD");
 }
 
-#define CAMPO_STONE(nome, casa)                            \
+#define CAMPO_STONE(nome)                                  \
   RegistroStone& RegistroStone::nome(std::string_view v) { \
-    GravaTexto(reg_.Bytes(), s::nome, casa, v);            \
+    GravaTextoNoCampo(reg_, CampoStone(#nome), v);         \
     return *this;                                          \
   }
 
-CAMPO_STONE(st_nsu_tef, 12)
-CAMPO_STONE(st_data, 5)
-CAMPO_STONE(st_hora, 11)
-CAMPO_STONE(st_terminal, 9)
-CAMPO_STONE(st_empresa, 18)
-CAMPO_STONE(st_nsu_host, 38)
-CAMPO_STONE(st_documento, 99)
-CAMPO_STONE(st_valor, 13)
-CAMPO_STONE(st_parcelas, 3)
-CAMPO_STONE(st_resposta, 3)
-CAMPO_STONE(st_autorizacao, 35)
-CAMPO_STONE(st_nome_produto, 21)
+CAMPO_STONE(st_nsu_tef)
+CAMPO_STONE(st_data)
+CAMPO_STONE(st_hora)
+CAMPO_STONE(st_terminal)
+CAMPO_STONE(st_empresa)
+CAMPO_STONE(st_nsu_host)
+CAMPO_STONE(st_documento)
+CAMPO_STONE(st_valor)
+CAMPO_STONE(st_parcelas)
+CAMPO_STONE(st_resposta)
+CAMPO_STONE(st_autorizacao)
+CAMPO_STONE(st_nome_produto)
 
 #undef CAMPO_STONE
 
 RegistroStone& RegistroStone::st_cod_trn(std::uint16_t v) {
-  GravaU16(reg_.Bytes(), s::st_cod_trn, v);
+  GravaU16(reg_.Bytes(), CampoStone("st_cod_trn").deslocamento, v);
   return *this;
 }
 
 RegistroStone& RegistroStone::st_cod_status(std::uint8_t v) {
-  reg_.bytes[s::st_cod_status] = v;
+  reg_.bytes[CampoStone("st_cod_status").deslocamento] = v;
   return *this;
 }
 
 RegistroStone& RegistroStone::st_ind_parcelado(std::uint8_t v) {
-  reg_.bytes[s::st_ind_parcelado] = v;
+  reg_.bytes[CampoStone("st_ind_parcelado").deslocamento] = v;
   return *this;
 }
 
 RegistroStone& RegistroStone::cartao(std::string_view digitos, const ConfigEmbaralhamento& cfg) {
-  EmbaralhaCartao(digitos, reg_.Bytes().subspan(s::st_cartao, s::kTamCartao), cfg);
+  constexpr CampoRegistro campo = CampoStone("st_cartao");
+  EmbaralhaCartao(digitos, reg_.Bytes().subspan(campo.deslocamento, campo.tamanho), cfg);
   return *this;
 }
 
 RegistroStone& RegistroStone::st_cartao_bruto(std::string_view v) {
-  GravaTexto(reg_.Bytes(), s::st_cartao, s::kTamCartao, v);
+  GravaTextoNoCampo(reg_, CampoStone("st_cartao"), v);
   return *this;
 }
 

@@ -15,8 +15,9 @@ void GravaTexto(std::span<std::uint8_t> bytes, std::size_t deslocamento, std::si
                 std::string_view texto);
 void GravaU16(std::span<std::uint8_t> bytes, std::size_t deslocamento, std::uint16_t valor);
 
-// Monta um registro padrão campo a campo, pelo nome. Os padrões descrevem uma compra de débito
-// válida: empresa 00000001, NSU 000001, terminal PDV00001, status 4 com resposta "00", código 32.
+// Monta um registro padrão campo a campo, pelo nome, nas posições de kLayoutPadrao
+// (layout_registros.h), nunca nas do motor. Os padrões descrevem uma compra de débito válida:
+// empresa 00000001, NSU 000001, terminal PDV00001, status 4 com resposta "00", código 32.
 class RegistroPadrao {
  public:
   RegistroPadrao();
@@ -66,8 +67,8 @@ class RegistroPadrao {
 // O cabeçalho de um log padrão, com a versão nos bytes 9-11.
 RegistroLog CabecalhoPadrao(std::string_view versao = "020");
 
-// Monta um registro Stone campo a campo. Padrões: empresa 00000001, NSU 000001, terminal
-// PDV00001, código 32, status 4, resposta "00".
+// Monta um registro Stone campo a campo, nas posições de kLayoutStone. Padrões: empresa 00000001,
+// NSU 000001, terminal PDV00001, código 32, status 4, resposta "00".
 class RegistroStone {
  public:
   RegistroStone();

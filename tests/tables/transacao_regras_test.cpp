@@ -7,6 +7,7 @@
 
 #include "apoio_transacao.h"
 #include "app/contexto.h"
+#include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/transacao.h"
@@ -14,6 +15,7 @@
 namespace quiramo {
 namespace {
 
+using teste::CampoPadrao;
 using teste::ContextoTeste;
 using teste::RegistroPadrao;
 using teste::Trn;
@@ -319,7 +321,7 @@ TEST(TrataTransacao, CartoesPresenteEPrePagos) {
 // Um só ramo vale, o da primeira rede que casa.
 TEST(TrataTransacao, OffLine131) {
   ConfereCasos({
-      {"rede 41", Trn(131, 41).byte(padrao::modo_entrada, 16), {}, "CMPCTDEO"},
+      {"rede 41", Trn(131, 41).byte(CampoPadrao("modo_entrada").deslocamento, 16), {}, "CMPCTDEO"},
       {"rede 5 PC 183000", Trn(131, 5).cod_processamento("183000"), {}, "VOUCHOFF"},
       {"rede 5 outro PC n\xe3o cai no EMB", Trn(131, 5).modo_entrada("0"), {}, ""},
       {"rede 229 PC 004000", Trn(131, 229).cod_processamento("004000"), {}, "VOUCHOFF"},
@@ -334,7 +336,7 @@ TEST(TrataTransacao, OffLine131) {
       {"rede 5 vence ext 297", Trn(131, 5).cod_rede_ext(297).cod_processamento("190000"), {}, ""},
       {"rede 82 EMB 48", Trn(131, 82).modo_entrada("021"), {}, "CMPCTCRO"},
       {"rede 82 EMB 49", Trn(131, 82).modo_entrada("121"), {}, ""},
-      {"EMB 16", Trn(131, 7).byte(padrao::modo_entrada, 16), {}, "PREAUTCO"},
+      {"EMB 16", Trn(131, 7).byte(CampoPadrao("modo_entrada").deslocamento, 16), {}, "PREAUTCO"},
       {"EMB 56", Trn(131, 7).modo_entrada("8"), {}, "CMPCRJUO"},
   });
 }
