@@ -6,6 +6,7 @@
 #include "output/linha_padrao.h"
 #include "output/linha_stone.h"
 #include "platform/arquivos.h"
+#include "support/arquivo_convertido.h"
 
 namespace quiramo::teste {
 
@@ -43,27 +44,8 @@ std::string SaidaConvertida::LinhaStone(const RegistroLogStone& reg) {
 }
 
 std::vector<std::string> ColunasSeparadas(const std::string& linha) {
-  std::vector<std::string> colunas;
   EXPECT_TRUE(linha.size() >= 2 && linha.substr(linha.size() - 2) == "\r\n") << linha;
-  const std::string corpo = linha.substr(0, linha.size() >= 2 ? linha.size() - 2 : 0);
-  std::size_t i = 0;
-  while (i < corpo.size()) {
-    std::size_t fim;
-    if (corpo[i] == '"') {
-      fim = corpo.find('"', i + 1);
-      if (fim == std::string::npos) break;
-      colunas.push_back(corpo.substr(i + 1, fim - i - 1));
-      i = fim + 1;
-    } else {
-      fim = corpo.find(';', i);
-      if (fim == std::string::npos) break;
-      colunas.push_back(corpo.substr(i, fim - i));
-      i = fim;
-    }
-    if (i < corpo.size() && corpo[i] == ';') ++i;
-    if (i < corpo.size() && corpo[i] == ' ') ++i;
-  }
-  return colunas;
+  return SeparaColunas(linha.substr(0, linha.size() >= 2 ? linha.size() - 2 : 0));
 }
 
 }  // namespace quiramo::teste

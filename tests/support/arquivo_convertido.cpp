@@ -14,6 +14,28 @@ std::vector<std::string> LinhasCrlf(const std::string& texto, std::string& resto
   return linhas;
 }
 
+std::vector<std::string> SeparaColunas(const std::string& corpo) {
+  std::vector<std::string> colunas;
+  std::size_t i = 0;
+  while (i < corpo.size()) {
+    std::size_t fim;
+    if (corpo[i] == '"') {
+      fim = corpo.find('"', i + 1);
+      if (fim == std::string::npos) break;
+      colunas.push_back(corpo.substr(i + 1, fim - i - 1));
+      i = fim + 1;
+    } else {
+      fim = corpo.find(';', i);
+      if (fim == std::string::npos) break;
+      colunas.push_back(corpo.substr(i, fim - i));
+      i = fim;
+    }
+    if (i < corpo.size() && corpo[i] == ';') ++i;
+    if (i < corpo.size() && corpo[i] == ' ') ++i;
+  }
+  return colunas;
+}
+
 std::string FechaELeConvertido(Contexto& ctx) {
   auto& handle = ctx.exec.HandleArqConvertido;
   if (handle) handle->Fecha();

@@ -11,6 +11,10 @@ namespace quiramo::teste {
 // sem fim de linha) vai para `resto`.
 std::vector<std::string> LinhasCrlf(const std::string& texto, std::string& resto);
 
+// As colunas de uma linha com separadores (sem o CRLF): os valores entre aspas ou nus, sem o
+// "; " (ou ";") que os segue.
+std::vector<std::string> SeparaColunas(const std::string& corpo);
+
 // Fecha o arquivo convertido do contexto (como o condutor no fim) e devolve o seu conteúdo.
 std::string FechaELeConvertido(Contexto& ctx);
 
