@@ -31,6 +31,20 @@ TEST(Validadores, ClassesDeCaracteres) {
   }
 }
 
+// Cada classe escrita pelo que o formato aceita, byte a byte: um validador que aceite uma
+// classe a mais (ou a menos) deixa passar um campo inválido ou marca um válido.
+TEST(Validadores, CadaValidadorAceitaExatamenteASuaClasseEntreOs256Bytes) {
+  const auto digito = [](int b) { return b >= '0' && b <= '9'; };
+  const auto letra = [](int b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); };
+  for (int b = 0; b < 256; ++b) {
+    const std::string texto(1, static_cast<char>(b));
+    EXPECT_EQ(SoAlfanumerico(texto), digito(b) || letra(b) || b <= 32) << "byte " << b;
+    EXPECT_EQ(SoIdentificador(texto), digito(b) || letra(b) || b == '_') << "byte " << b;
+    EXPECT_EQ(SoDigitos(texto), digito(b)) << "byte " << b;
+    EXPECT_EQ(SoDigitosOuAsterisco(texto), digito(b) || b == '*') << "byte " << b;
+  }
+}
+
 TEST(Validadores, ConfereSoOsPrimeirosCaracteresPedidos) {
   EXPECT_TRUE(SoDigitos("123AB", 3));
   EXPECT_FALSE(SoDigitos("123AB", 4));
