@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/extensoes.h"
 #include "support/instalacao.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
@@ -50,6 +51,44 @@ TEST(TrataArqLog, Rede21NaoTiraONsuDoAutorizadorDoRegistro) {
   t->reg = RegistroPadrao().cod_rede(21).nsu_host("000987654");
   TrataArqLog(*t);  // sem arquivo de extensão, nada o preenche
   EXPECT_EQ(t->campos.nsu_autorizador.str(), "");
+}
+
+// O nome da transação lê o indicador e o abreviado do modo de entrada que os passos anteriores
+// gravaram; com a ordem trocada, o nome sai do que estava nos campos (aqui, vazios).
+TEST(TrataArqLog, NomeDaTransacaoVemDepoisDoIndicadorEDoModoDeEntrada) {
+  struct Caso {
+    const char* descricao;
+    RegistroLog reg;
+    const char* nome;
+  } casos[] = {
+      {"indicador I da rede 296",
+       RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador('I'), "PREAUTIN"},
+      {"cr\xe9"
+       "dito com tarja",
+       RegistroPadrao().cod_trn(48).cod_rede(3).modo_entrada("021"), "CMPCTMAG"},
+      {"cancelamento sem contato", RegistroPadrao().cod_trn(35).cod_rede(3).modo_entrada("071"),
+       "CANCDCTE"},
+  };
+  for (const Caso& caso : casos) {
+    InstalacaoTeste inst;
+    ContextoTeste t(inst);
+    t->reg = caso.reg;
+    TrataArqLog(*t);
+    EXPECT_EQ(t->campos.nome_trn.str(), caso.nome) << caso.descricao;
+  }
+}
+
+// O nome da rede vem depois dos extratores e troca o que eles tiraram do registro pelo que a
+// rede guarda no seu arquivo de extensão.
+TEST(TrataArqLog, NomeDaRedeSubstituiONsuDoAutorizadorPeloDaExtensao) {
+  InstalacaoTeste inst;
+  ContextoTeste t(inst);
+  teste::ExtensaoTeste vero(535);
+  vero.Texto(2, 320, "445566778899");
+  t->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.021", vero.Bytes());
+  t->reg = RegistroPadrao().cod_rede(21).nsu_host("000987654").ind_reg_ext(2);
+  TrataArqLog(*t);
+  EXPECT_EQ(t->campos.nsu_autorizador.str(), "445566778899");
 }
 
 }  // namespace
