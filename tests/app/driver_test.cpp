@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +116,27 @@ TEST_F(DriverTeste, LogsNumeradosConvertidosPeloTamanhoEPelaExtensao) {
 
   EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")),
             Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(600001, 2)}));
+}
+
+// Os números que não são logs padrão ficam fora mesmo com tamanho de log padrão válido; os
+// vizinhos de cada um são convertidos, para que um número trocado por outro apareça.
+TEST_F(DriverTeste, ExtensoesNumeradasQueNaoSaoLogsPadraoFicamForaEAsVizinhasEntram) {
+  std::vector<std::string> esperados;
+  int nsu = 100001;
+  for (int ignorada : {114, 194, 206, 265, 295}) {
+    for (int extensao : {ignorada - 1, ignorada, ignorada + 1}) {
+      inst.GravaLogPadrao("log/log_0914." + std::to_string(extensao), RegistrosComNsu(nsu, 2));
+      if (extensao != ignorada) esperados = Junta({esperados, Nsus(nsu, 2)});
+      nsu += 10;
+    }
+  }
+  inst.GravaLogPadrao("log/log_0914.0194", RegistrosComNsu(nsu, 2));  // zeros à esquerda
+
+  okClick(*t);
+
+  std::vector<std::string> convertidos = NsusDoConvertido(Saida("log_0914.txt"));
+  std::sort(convertidos.begin(), convertidos.end());
+  EXPECT_EQ(convertidos, esperados);
 }
 
 TEST_F(DriverTeste, DatComMenosDeDoisRegistrosEncerraSoASuaPasta) {
