@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -266,16 +267,23 @@ TEST_F(ArquivoTeste, LeituraEGravacaoNoMesmoArquivoNaoSeAtropelam) {
   EXPECT_EQ(inst.Le("dados.bin"), "012ab56789XYZ");
 }
 
+// Um dispositivo "full" (1,7) próprio, na pasta do teste: recusa toda gravação com ENOSPC como
+// /dev/full, mas nenhum outro programa de testes o trava ao mesmo tempo (Cria pede trava
+// exclusiva, e /dev/full é um só para todos os testes que rodam em paralelo).
 TEST(ArquivoGravacao, FalhaDeGravacaoApareceEmEscreveEFecha) {
-  // /dev/full recusa toda gravação com ENOSPC, mesmo para root.
+  const teste::InstalacaoTeste inst;
+  const std::string cheio = inst.Caminho("cheio");
+  if (::mknod(cheio.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "sem permissão para criar dispositivo";
+  }
   {
-    auto arquivo = Arquivo::Cria("/dev/full");
+    auto arquivo = Arquivo::Cria(cheio);
     ASSERT_TRUE(arquivo);
     EXPECT_TRUE(arquivo->Escreve("pouco"));  // ainda no buffer
     EXPECT_FALSE(arquivo->Fecha());
   }
   {
-    auto arquivo = Arquivo::Cria("/dev/full");
+    auto arquivo = Arquivo::Cria(cheio);
     ASSERT_TRUE(arquivo);
     bool falhou = false;
     for (int i = 0; i < 2000 && !falhou; ++i) falhou = !arquivo->Escreve(std::string(100, 'x'));
