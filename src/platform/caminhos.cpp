@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/caixa.h"
+#include "platform/nomes_sistema.h"
 #include "platform/sistema/sistema.h"
 
 namespace quiramo {
