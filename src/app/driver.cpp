@@ -15,6 +15,7 @@
 #include "platform/datas.h"
 #include "settings/configuracao.h"
 #include "settings/dados_adicionais.h"
+#include "settings/horario_automatico.h"
 
 namespace quiramo {
 
@@ -310,15 +311,11 @@ void okClick(Contexto& ctx) {
 
 namespace {
 
-// O campo de horário deixa o primeiro dígito da hora em branco (" 9:30:00") e a leitura do INI
-// apara o branco ("9:30:00"), mas a hora do sistema vem sempre com dois dígitos ("09:30:00"): sem
-// o zero, a geração automática das horas antes das 10 nunca começaria.
+// A hora do sistema vem sempre com dois dígitos ("09:30:00"); o horário configurado pode ter
+// a hora de um dígito, como o campo do diálogo e os arquivos antigos a guardam.
 bool HorarioChegou(const std::string& horario, const HoraDoDia& agora) {
-  const std::size_t inicio = horario.find_first_not_of(' ');
-  if (inicio == std::string::npos) return false;
-  std::string configurado = horario.substr(inicio);
-  if (configurado.find(':') == 1) configurado.insert(0, "0");
-  return FormataHora(agora) == configurado;
+  const std::optional<std::string> configurado = HorarioCompleto(horario);
+  return configurado && *configurado == FormataHora(agora);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "settings/horario_automatico.h"
 
 namespace quiramo {
 
@@ -55,6 +56,11 @@ void LeChaves(const ArquivoIni& ini, Configuracao& config) {
   if (config.GerarAutomaticamenteStone) {
     config.HorarioAutomatico = TextoCurto(ini, "HorarioAutomaticoStone");
   }
+  // O campo de horário de versões anteriores gravava a hora digitada com um dígito como
+  // "9 :30:00", que nunca seria igual à hora do relógio: lido, ele vale 09:30:00.
+  if (const auto horario = HorarioCompleto(config.HorarioAutomatico)) {
+    config.HorarioAutomatico = *horario;
+  }
 
   config.ModoStone = false;
   const std::string rede = TextoCurto(ini, "Rede_Especifica");
@@ -102,7 +108,7 @@ bool LeArqConfiguracao(Contexto& ctx) {
   return true;
 }
 
-void GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& v) {
+bool GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& v) {
   // Carrega o arquivo inteiro para que chaves, seções e comentários alheios fiquem como estão.
   ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx.caminhos));
   ini.GravaTexto(kSecao, "PathArqDestino", v.PathArqDestino);
@@ -119,7 +125,7 @@ void GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& v) {
            v.Horario);
   ini.GravaTexto(kSecao, "Rede_Especifica", v.RedeStone ? "265" : "");
   // Uma gravação que falha deixa o arquivo anterior inteiro; o diálogo relê o que ficou.
-  ini.Salva();
+  return ini.Salva();
 }
 
 }  // namespace quiramo

@@ -50,7 +50,8 @@ bool LeArqConfiguracao(Contexto& ctx);
 // DirConfig + "\Configuracao.ini".
 std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos);
 // Grava os valores do diálogo em Configuracao.ini, na ordem das chaves, removendo os pares
-// automáticos desligados; não toca em ctx.config.
-void GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& valores);
+// automáticos desligados; não toca em ctx.config. false quando o arquivo não pôde ser gravado
+// (a pasta config não existe, o arquivo está travado): o anterior fica como estava.
+bool GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& valores);
 
 }  // namespace quiramo

@@ -266,7 +266,8 @@ ValoresDialogoConfiguracao TfrmConfiguracao::Valores() const {
   valores.Nsu_host_tam12 = ck_nsu_host_12->isChecked();
   valores.GerarAutomaticamente = CK_Gera_Automatico->isChecked();
   valores.GerarAutomaticamenteStone = CK_Gera_Automatico_Stone->isChecked();
-  valores.Horario = Cp1252(msk_horario_aut->TextoHorario());
+  valores.Horario =
+      Cp1252(msk_horario_aut->HorarioCompleto().value_or(msk_horario_aut->TextoHorario()));
   valores.RedeStone = CB_Rede_Stone->isChecked();
   return valores;
 }
@@ -285,8 +286,28 @@ void TfrmConfiguracao::SpeedButton1Click() {
   if (diretorios_.exec() == QDialog::Accepted) txt_dir->setText(diretorios_.PastaAberta());
 }
 
+// Um horário incompleto nunca é igual à hora do relógio: a geração automática ficaria ligada
+// sem rodar nunca, e nada avisaria o usuário.
+bool TfrmConfiguracao::HorarioAceito() {
+  const bool algum_automatico =
+      CK_Gera_Automatico->isChecked() || CK_Gera_Automatico_Stone->isChecked();
+  if (!algum_automatico || msk_horario_aut->HorarioCompleto()) return true;
+  ctx_.Mostra(IconeMensagem::Informacao,
+              "Preencha o campo Horario com horas, minutos e segundos, por exemplo 09:30:00: sem "
+              "um hor\xe1rio completo a gera\xe7\xe3o autom\xe1tica n\xe3o roda.");
+  msk_horario_aut->setFocus();
+  return false;
+}
+
 void TfrmConfiguracao::bt_confirmaClick() {
-  GravaArqConfiguracao(ctx_, Valores());
+  if (!HorarioAceito()) return;
+  if (!GravaArqConfiguracao(ctx_, Valores())) {
+    // Nada foi gravado: o diálogo fica aberto com o que o usuário escolheu.
+    ctx_.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" +
+                                         CaminhoConfiguracao(ctx_.caminhos) +
+                                         "]. A configura\xe7\xe3o n\xe3o foi salva.");
+    return;
+  }
   LeArqConfiguracao(ctx_);
   relogio_principal_.stop();
   if (ctx_.config.GerarAutomaticamente) {

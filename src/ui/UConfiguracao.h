@@ -83,6 +83,7 @@ class TfrmConfiguracao : public QDialog {
   void DefineOrdemTeclado();
   void FormCreate();
   void AplicaLayoutGrupo3(bool stone);
+  bool HorarioAceito();
 
   Contexto& ctx_;
   QTimer& relogio_principal_;

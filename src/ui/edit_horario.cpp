@@ -1,5 +1,10 @@
 #include "ui/edit_horario.h"
 
+#include <QKeyEvent>
+
+#include "settings/horario_automatico.h"
+#include "ui/texto_qt.h"
+
 namespace quiramo::ui {
 
 namespace {
@@ -51,6 +56,31 @@ void EditHorario::DefineHorario(const QString& horario) {
 void EditHorario::Esvazia() {
   setText(QString());
   setCursorPosition(0);
+}
+
+std::optional<QString> EditHorario::HorarioCompleto() const {
+  const auto horario = quiramo::HorarioCompleto(Cp1252(TextoHorario()));
+  if (!horario) return std::nullopt;
+  return Texto(*horario);
+}
+
+// A máscara não aceita o branco na casa opcional da hora: quem digita " 9:30:00" veria o 9 cair
+// na primeira casa e o resto andar uma casa. O branco ali deixa a casa vazia e segue.
+void EditHorario::keyPressEvent(QKeyEvent* evento) {
+  if (evento->text() == QStringLiteral(" ") && cursorPosition() == 0 && !hasSelectedText()) {
+    setSelection(0, 1);
+    del();
+    setCursorPosition(1);
+    return;
+  }
+  QLineEdit::keyPressEvent(evento);
+}
+
+// Ao sair do campo, a hora de um dígito ganha o zero: o usuário vê o horário que o relógio vai
+// comparar.
+void EditHorario::focusOutEvent(QFocusEvent* evento) {
+  if (const auto horario = HorarioCompleto()) DefineHorario(*horario);
+  QLineEdit::focusOutEvent(evento);
 }
 
 }  // namespace quiramo::ui

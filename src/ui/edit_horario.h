@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
 namespace quiramo::ui {
 
@@ -21,6 +22,13 @@ class EditHorario : public QLineEdit {
   // hora que perdeu os brancos da frente ("9:30:00") os recebe de volta (" 9:30:00").
   void DefineHorario(const QString& horario);
   void Esvazia();
+  // O horário como o relógio o compara ("09:30:00" também quando a hora foi digitada com um
+  // dígito); nullopt quando falta uma casa ou o horário não existe.
+  std::optional<QString> HorarioCompleto() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void focusOutEvent(QFocusEvent* evento) override;
 };
 
 }  // namespace quiramo::ui

@@ -304,10 +304,11 @@ TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
   EXPECT_FALSE(t->exec.ExecucaoAutomatica);
 }
 
-// O campo de horário guarda a primeira casa da hora em branco; a hora do sistema tem o zero.
-// Lido do INI, o branco é aparado: " 9:30:00" chega como "9:30:00".
+// A hora de um dígito em todas as formas que um Configuracao.ini pode trazer: com o branco na
+// frente, aparada pela leitura, ou com o branco depois do dígito (o campo antigo, digitado
+// "9:30:00"). A hora do sistema tem o zero.
 TEST_F(RelogioTeste, HoraDeUmDigitoDisparaNoSegundoConfigurado) {
-  for (const char* horario : {" 9:30:00", "9:30:00"}) {
+  for (const char* horario : {" 9:30:00", "9:30:00", "9 :30:00"}) {
     SCOPED_TRACE(horario);
     t->config.HorarioAutomatico = horario;
     t.relogio.agora = HoraDoDia{9, 30, 1};

@@ -102,6 +102,10 @@ TEST_F(ConfiguracaoTeste, HorariosDosDoisAgendamentos) {
       {"GerarAutomaticamente=1\nHorarioAutomatico=08:00:00\n"
        "GerarAutomaticamenteStone=0\nHorarioAutomaticoStone=09:00:00\n",
        true, false, "08:00:00"},
+      // A hora de um dígito que o campo antigo gravava com o branco depois dele.
+      {"GerarAutomaticamente=1\nHorarioAutomatico=9 :30:00\n", true, false, "09:30:00"},
+      // O que não é horário fica como está: o diálogo o mostra para ser corrigido.
+      {"GerarAutomaticamente=1\nHorarioAutomatico=10:3 :00\n", true, false, "10:3 :00"},
   };
   for (const Caso& caso : casos) {
     inst.GravaIni(kArquivo, std::string("[Configuracao]\n") + caso.texto);

@@ -11,8 +11,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "apoio_janelas.h"
+#include "app/driver.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "ui/edit_horario.h"
@@ -97,6 +99,9 @@ class TesteConfiguracao : public QObject {
   void confirmaGravaReleEAcertaORelogio();
   void campoHorarioGuardaBrancos_data();
   void campoHorarioGuardaBrancos();
+  void horarioDigitadoEORelogio_data();
+  void horarioDigitadoEORelogio();
+  void confirmaQueNaoGravaFicaAberto();
   void codigoDaEmpresaEmMaiusculas();
   void ordemDoTeclado();
   void seletorDePastasPreencheOCaminho();
@@ -199,9 +204,14 @@ void TesteConfiguracao::aberturaMostraOArquivo_data() {
       << true << "GerarAutomaticamenteStone=1\nHorarioAutomaticoStone=07:15:00\nRede_Especifica=\n"
       << false << false << true << false << "07:15:00" << true << false << 0;
   // O INI apara o branco da frente: a primeira casa da hora em branco volta para o seu lugar.
+  // O INI apara o branco da frente, e o campo antigo gravava "9 :30:00": as duas voltam com o
+  // zero, o horário que o relógio compara.
   QTest::newRow("hora de um dígito, aparada pelo arquivo")
       << true << "GerarAutomaticamente=1\nHorarioAutomatico= 9:30:00\n"
-      << false << true << false << false << " 9:30:00" << true << false << 0;
+      << false << true << false << false << "09:30:00" << true << false << 0;
+  QTest::newRow("hora de um dígito com o branco depois")
+      << true << "GerarAutomaticamente=1\nHorarioAutomatico=9 :30:00\n"
+      << false << true << false << false << "09:30:00" << true << false << 0;
   QTest::newRow("rede Stone sem automático, data da rede")
       << true << "Rede_Especifica=265\nDataRedeLocal=1\nIncluirSeparadores=1\n"
       << true << false << false << true << kHorarioVazio << false << true << 1;
@@ -373,6 +383,79 @@ void TesteConfiguracao::campoHorarioGuardaBrancos() {
   }
   QCOMPARE(campo.TextoHorario(), texto);
   QCOMPARE(campo.TextoHorario().size(), 8);
+}
+
+void TesteConfiguracao::horarioDigitadoEORelogio_data() {
+  QTest::addColumn<QString>("digitado");
+  QTest::addColumn<QString>("gravado");  // vazio: o "Confirma" recusa e nada é gravado
+
+  QTest::newRow("hora de um dígito com os dois-pontos") << "9:30:00"
+                                                        << "09:30:00";
+  QTest::newRow("branco na frente") << " 9:30:00"
+                                    << "09:30:00";
+  QTest::newRow("branco na frente, só os dígitos") << " 93000"
+                                                   << "09:30:00";
+  QTest::newRow("dois dígitos") << "09:30:00"
+                                << "09:30:00";
+  QTest::newRow("vazio") << ""
+                         << "";
+  QTest::newRow("sem os segundos") << "0930"
+                                   << "";
+  QTest::newRow("minuto de um dígito") << "09:3:00"
+                                       << "";
+  QTest::newRow("hora que não existe") << "250000"
+                                       << "";
+}
+
+// O usuário marca o automático e digita o horário como o vê no relógio: o que fica gravado é o
+// que o relógio da janela compara, e ele dispara às 09:30:00; um horário que nunca dispararia é
+// recusado no "Confirma" com o nome do campo, e o diálogo fica aberto.
+void TesteConfiguracao::horarioDigitadoEORelogio() {
+  QFETCH(QString, digitado);
+  QFETCH(QString, gravado);
+  DialogoTeste t("IncluirSeparadores=1\n", true);
+  auto& d = t.dialogo;
+  t.Abre();
+  const std::string antes = t.instalacao.Le("config/Configuracao.ini");
+  QTest::mouseClick(d.CK_Gera_Automatico, Qt::LeftButton);
+  QTest::keyClicks(d.msk_horario_aut, digitado);
+
+  d.bt_confirma->Clica();
+
+  if (gravado.isEmpty()) {
+    QVERIFY(d.isVisible());
+    QCOMPARE(t.instalacao.Le("config/Configuracao.ini"), antes);
+    QCOMPARE(t.ctx.mensagens.mensagens.size(), std::size_t{1});
+    QVERIFY(t.ctx.mensagens.mensagens[0].second.find("campo Horario") != std::string::npos);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.msk_horario_aut));
+    return;
+  }
+  QVERIFY(!d.isVisible());
+  QCOMPARE(QString::fromStdString(t.Valor("HorarioAutomatico")), gravado);
+  t.ctx.relogio.agora = HoraDoDia{9, 30, 0};
+  Timer1Timer(*t.ctx);
+  QVERIFY(t.ctx->exec.ExecucaoAutomatica);
+}
+
+// Fora de uma instalação (sem a pasta config) o "Confirma" não tem onde gravar: ele diz isso e
+// o diálogo fica aberto com a escolha do usuário, em vez de fechar como se tivesse salvo.
+void TesteConfiguracao::confirmaQueNaoGravaFicaAberto() {
+  DialogoTeste t;
+  auto& d = t.dialogo;
+  std::filesystem::remove_all(t.instalacao.Caminho("config"));
+  t.Abre();
+  QTest::mouseClick(d.ChBAspas, Qt::LeftButton);
+  const bool separadores = d.ChBAspas->isChecked();
+
+  d.bt_confirma->Clica();
+
+  QVERIFY(d.isVisible());
+  QCOMPARE(d.ChBAspas->isChecked(), separadores);
+  QVERIFY(!t.instalacao.Existe("config"));
+  QCOMPARE(t.ctx.mensagens.mensagens.size(), std::size_t{1});
+  QCOMPARE(t.ctx.mensagens.mensagens[0].first, IconeMensagem::Erro);
+  const std::string esperado = "[" + t.instalacao.Raiz() + "config/Configuracao.ini]";
+  QVERIFY(t.ctx.mensagens.mensagens[0].second.find(esperado) != std::string::npos);
 }
 
 void TesteConfiguracao::codigoDaEmpresaEmMaiusculas() {
