@@ -43,3 +43,4 @@ echo "  o período:      $quiramo -p$primeiro_dia$dia -d$instalacao/saida -xs -x
 echo "  o modo Stone:   $quiramo -d$dia -d$instalacao/saida -xs -x -x -x -x -x -x -ss"
 echo "  largura fixa:   $quiramo -d$dia -d$instalacao/saida -xn"
 echo "  configuração:   $quiramo -d$dia -CONFIG   (config/Configuracao.ini, saída em lst/)"
+echo "  um registro:    $quiramo --explica ../log/log_$dia.dat 3   (por que a linha saiu assim)"

@@ -5,6 +5,7 @@
 
 #include "app/estado_execucao.h"
 #include "app/painel_conversao.h"
+#include "app/rastro_conversao.h"
 #include "decoding/campos_transacao.h"
 #include "decoding/registro_log.h"
 #include "logs/caminhos_instalacao.h"
@@ -63,6 +64,9 @@ struct Contexto {
   RegistroLogStone reg_stone;
   CamposTransacao campos;
   ValoresTrabalho valores;
+
+  // Só o inspetor e o resumo passam um; a conversão roda sem rastro (rastro_conversao.h).
+  RastroConversao* rastro = nullptr;
 
   void Mostra(IconeMensagem icone, const std::string& texto) {
     servicos.mensagens.Mostra(icone, texto);

@@ -49,12 +49,6 @@ std::string EmpresaFiltroDe(const std::string& empresa) {
   return std::string(8 - empresa.size(), '0') + empresa;
 }
 
-void PrologoLinhaComando(Contexto& ctx) {
-  const std::string empresa = ParametroComPrefixo(ctx, "-e");
-  ctx.config.Empresa = empresa.size() == 8 ? empresa : std::string();
-  ctx.exec.NomeArqCmd = Trecho(ctx.ParamStr(11), 3, std::string::npos);
-}
-
 // De onde vêm a pasta e o nome do arquivo convertido: quem errou é quem ouve o motivo (e, na
 // linha de comando, o código de saída diz qual).
 struct DestinoPedido {
@@ -108,13 +102,6 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(Contexto& ctx, bool linha
   if (cria_arquivo_convertido(ctx)) return std::nullopt;
   ctx.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
-}
-
-void ConverteDia(Contexto& ctx, const std::string& mmdd) {
-  ctx.exec.DiaLog = mmdd;
-  const std::string parte_nome = ParteNomeLog(ctx, mmdd);
-  ConvertePastaPrincipal(ctx, parte_nome);
-  if (!SaidaPerdida(ctx)) ConvertePastasEmpresas(ctx, parte_nome);
 }
 
 // Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
@@ -250,6 +237,19 @@ void ExecutaPassadaStone(Contexto& ctx) {
 }
 
 }  // namespace
+
+void PrologoLinhaComando(Contexto& ctx) {
+  const std::string empresa = ParametroComPrefixo(ctx, "-e");
+  ctx.config.Empresa = empresa.size() == 8 ? empresa : std::string();
+  ctx.exec.NomeArqCmd = Trecho(ctx.ParamStr(11), 3, std::string::npos);
+}
+
+void ConverteDia(Contexto& ctx, const std::string& mmdd) {
+  ctx.exec.DiaLog = mmdd;
+  const std::string parte_nome = ParteNomeLog(ctx, mmdd);
+  ConvertePastaPrincipal(ctx, parte_nome);
+  if (!SaidaPerdida(ctx)) ConvertePastasEmpresas(ctx, parte_nome);
+}
 
 bool GeracaoAutomaticaLigada(const Contexto& ctx) {
   return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;

@@ -148,6 +148,8 @@ void GeraArquivoStone(Contexto& ctx) {
 }
 
 bool SaidaPerdida(const Contexto& ctx) {
+  // Com um rastro as linhas não vão a arquivo nenhum: não há saída que se perca.
+  if (ctx.rastro != nullptr) return false;
   return !ctx.exec.HandleArqConvertido || !ctx.exec.HandleArqConvertido->Aberto();
 }
 

@@ -10,6 +10,12 @@ struct Contexto;
 
 // Peças do condutor repartidas entre driver*.cpp.
 
+// O começo de todo pedido da linha de comando: Empresa do "-e" (só um código de 8 caracteres) e
+// o nome do arquivo convertido da posição 11.
+void PrologoLinhaComando(Contexto& ctx);
+// Converte os logs do dia `mmdd`: a pasta principal e as pastas de empresa.
+void ConverteDia(Contexto& ctx, const std::string& mmdd);
+
 // Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log.
 void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome);
 // Converte os logs do dia das pastas de empresa (todas, ou só a de Empresa).

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "app/cartao_log.h"
 #include "app/contexto.h"
@@ -43,12 +44,6 @@ int LeBlocoFinal(const Contexto& ctx) {
   return *valor;
 }
 
-// As decisões sobre o cartão que valem para o log inteiro.
-struct RegrasCartao {
-  int bloco_final = 0;
-  std::optional<bool> clubcard_liberado;  // lido de KavorLiberacao.ini no primeiro registro 23
-};
-
 bool ClubCardLiberado(Contexto& ctx, RegrasCartao& regras) {
   if (!regras.clubcard_liberado) regras.clubcard_liberado = LiberaMascaraClubCard(ctx);
   return *regras.clubcard_liberado;
@@ -58,42 +53,77 @@ bool ClubCardLiberado(Contexto& ctx, RegrasCartao& regras) {
 // decodificação, de modo que nenhum passo seguinte veja o número inteiro, a não ser onde a
 // instalação o libera.
 void ReescreveCartao(Contexto& ctx, RegrasCartao& regras) {
+  AnotaPasso(ctx.rastro, "cart\xe3o");
   const auto campo = ctx.reg.Bytes().subspan(p::num_cartao, p::kTamNumCartao);
   const int rede = ctx.reg.Byte(p::cod_rede);
   if (BlocoFinalValido(regras.bloco_final) && (rede == 4 || rede == 125)) {
+    Anota(ctx.rastro, [&] {
+      return "rede " + std::to_string(rede) + " com BlocoFinal " +
+             std::to_string(regras.bloco_final) +
+             " em KavorLiberacao.ini: um cart\xe3o 407800 deixa claros os 6 primeiros e os " +
+             std::to_string(regras.bloco_final) + " \xfaltimos d\xedgitos";
+    });
     MascaraCartaoBlocoFinal(campo, ctx.embaralhamento, regras.bloco_final);
   } else if (rede == kRedeClubCard && ClubCardLiberado(ctx, regras)) {
+    Anota(ctx.rastro, [] {
+      return std::string("rede 23 liberada em KavorLiberacao.ini: o cart\xe3o fica claro");
+    });
     DesembaralhaCartao(campo, ctx.embaralhamento);
   } else {
+    Anota(ctx.rastro, [] {
+      return std::string("m\xe1scara comum: claros s\xf3 os 6 primeiros e os 4 \xfaltimos");
+    });
     MascaraCartaoLog(campo, ctx.embaralhamento);
   }
 }
 
-void ConverteRegistro(Contexto& ctx, RegrasCartao& regras) {
-  ctx.valores.Reinicia();
-  ctx.exec.NomeArqExtensao.clear();
-  ReescreveCartao(ctx, regras);
-  if (CodigoTrnDescartado(ctx.reg.Byte(p::cod_trn))) return;
-  ctx.exec.NomeArqExtensao = NomeArqExtensaoDoRegistro(ctx);
-  ExtraiTerminal(ctx);
-  TrataTransacao(ctx);
-  TrataStatus(ctx);
-  if (RegistroViraLinha(ctx)) MontaLinha(ctx);
-}
-
 }  // namespace
 
-bool Gera_txt(Contexto& ctx) {
+RegrasCartao PreparaExecucaoPadrao(Contexto& ctx) {
   RegrasCartao regras;
   regras.bloco_final = LeBlocoFinal(ctx);
   ctx.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ctx);
+  return regras;
+}
+
+void ConverteRegistroPadrao(Contexto& ctx, RegrasCartao& regras) {
+  if (ctx.rastro != nullptr) ctx.rastro->Registro();
+  ctx.valores.Reinicia();
+  ctx.exec.NomeArqExtensao.clear();
+  ReescreveCartao(ctx, regras);
+  if (CodigoTrnDescartado(ctx.reg.Byte(p::cod_trn))) {
+    AnotaDescarte(ctx.rastro, MotivoDescarte::AberturaOuInicializacao);
+    return;
+  }
+  AnotaPasso(ctx.rastro, "arquivo de extens\xe3o");
+  ctx.exec.NomeArqExtensao = NomeArqExtensaoDoRegistro(ctx);
+  Anota(ctx.rastro, [&] {
+    return ctx.exec.NomeArqExtensao.empty()
+               ? std::string("a rede do registro n\xe3o tem arquivo de extens\xe3o")
+               : "[" + ctx.exec.NomeArqExtensao + "]";
+  });
+  AnotaPasso(ctx.rastro, "terminal");
+  ExtraiTerminal(ctx);
+  AnotaPasso(ctx.rastro, "nome da transa\xe7\xe3o");
+  TrataTransacao(ctx);
+  AnotaPasso(ctx.rastro, "status");
+  TrataStatus(ctx);
+  if (RegistroViraLinha(ctx)) {
+    MontaLinha(ctx);
+  } else {
+    AnotaDescarte(ctx.rastro, MotivoNaoViraLinha(ctx));
+  }
+}
+
+bool Gera_txt(Contexto& ctx) {
+  RegrasCartao regras = PreparaExecucaoPadrao(ctx);
   auto& exec = ctx.exec;
   exec.QtdeRegistros = 0;
   if (!AbreArqDeLog(ctx)) return false;
   const FechaLogAoSair fecha(ctx);
 
   return PercorreRegistros(ctx, exec.HandleArqLog->Tamanho().value_or(0), ctx.reg,
-                           [&] { ConverteRegistro(ctx, regras); });
+                           [&] { ConverteRegistroPadrao(ctx, regras); });
 }
 
 }  // namespace quiramo

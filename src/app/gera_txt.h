@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace quiramo {
 
 struct Contexto;
@@ -8,5 +10,18 @@ struct Contexto;
 
 // true quando o log abriu e ao menos dois registros foram aceitos.
 bool Gera_txt(Contexto& ctx);
+
+// As decisões sobre o cartão que valem para o log inteiro.
+struct RegrasCartao {
+  int bloco_final = 0;
+  std::optional<bool> clubcard_liberado;  // lido de KavorLiberacao.ini no primeiro registro 23
+};
+
+// O que a execução lê da instalação antes do primeiro registro: BlocoFinal e
+// AumentaTamNomeProduto. Um BlocoFinal que não é número abandona o pedido (ErroConversao).
+RegrasCartao PreparaExecucaoPadrao(Contexto& ctx);
+// Um registro padrão já lido em ctx.reg, do cartão à linha: é o passo de cada registro da
+// execução, que o inspetor de registros também chama.
+void ConverteRegistroPadrao(Contexto& ctx, RegrasCartao& regras);
 
 }  // namespace quiramo

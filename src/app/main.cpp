@@ -7,6 +7,8 @@
 #include "app/ajuda.h"
 #include "app/codigos_saida.h"
 #include "app/contexto.h"
+#include "app/explica.h"
+#include "app/explica_parametros.h"
 #include "app/inicio.h"
 #include "app/saida_terminal.h"
 #include "platform/nomes_sistema.h"
@@ -49,6 +51,28 @@ int ConverteSemJanela(int argc, char** argv) {
   }
 }
 
+// O inspetor de registros só lê a instalação e escreve na saída padrão; as mensagens vão, como
+// as da conversão, para a saída de erro.
+int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Contexto&, std::FILE*)) {
+  quiramo::SaidaTerminal mensagens;
+  quiramo::ProgressoNulo progresso;
+  quiramo::RelogioSistema relogio;
+  quiramo::PainelMemoria painel;
+  painel.data_abertura = relogio.Hoje();
+  quiramo::Contexto ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
+  ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  try {
+    return modo(ctx, stdout);
+  } catch (const std::exception& erro) {
+    mensagens.Mostra(quiramo::IconeMensagem::Erro, erro.what());
+    return quiramo::kSaidaPedidoAbandonado;
+  }
+}
+
+bool PrimeiroParametroE(int argc, char** argv, const char* modo) {
+  return argc >= 2 && std::string(argv[1]) == modo;
+}
+
 #ifndef QUIRAMO_COM_JANELAS
 int SemJanelas() {
   quiramo::EscreveNoTerminal(
@@ -80,6 +104,9 @@ std::optional<int> RespondeAjuda(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> codigo = RespondeAjuda(argc, argv)) return *codigo;
+  if (PrimeiroParametroE(argc, argv, quiramo::kModoExplica)) {
+    return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);
+  }
   if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
   return quiramo::ui::ExecutaJanelas(argc, argv);

@@ -23,6 +23,12 @@ inline bool RegistroViraLinha(const Contexto& ctx) {
   return !ctx.campos.terminal.empty() && ctx.campos.nome_trn.str() != kNomeTrnNova;
 }
 
+// Por que RegistroViraLinha respondeu false.
+inline MotivoDescarte MotivoNaoViraLinha(const Contexto& ctx) {
+  return ctx.campos.terminal.empty() ? MotivoDescarte::TerminalVazio
+                                     : MotivoDescarte::TransacaoNova;
+}
+
 // Lê de HandleArqLog (o cabeçalho já lido) um registro por vez até o fim, copia cada registro
 // inteiro para `corrente` e chama `converte`; true quando ao menos dois registros foram aceitos.
 // `tamanho_log` é a base da fração lida que o medidor mostra.

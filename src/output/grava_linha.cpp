@@ -32,6 +32,11 @@ void DescartaArquivoConvertido(Contexto& ctx) {
 }  // namespace
 
 bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
+  // Quem passa um rastro só lê: a linha é dele, e nenhum arquivo é tocado.
+  if (ctx.rastro != nullptr) {
+    ctx.rastro->Linha(linha);
+    return true;
+  }
   EstadoExecucao& exec = ctx.exec;
   std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
   if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) return true;

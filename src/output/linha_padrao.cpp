@@ -129,8 +129,10 @@ void MontaLinha(Contexto& ctx) {
   if (!ComecaLinha(ctx, CampoDoRegistro(ctx, p::cod_empresa, 8))) return;
   const bool separadores = ctx.config.IncluirSeparadores;
 
+  AnotaPasso(ctx.rastro, "CNPJ");
   ExtraiCnpj(ctx);
   TrataArqLog(ctx);
+  AnotaPasso(ctx.rastro, "colunas da linha");
   const std::string resposta = ExtraiResposta(ctx);
 
   CamposTransacao& c = ctx.campos;
@@ -149,7 +151,11 @@ void MontaLinha(Contexto& ctx) {
 
   const std::string linha = JuntaLinha(ColunasDaLinha(ctx, resposta, separadores), separadores,
                                        ColunasAdicionais(ctx, separadores));
-  if (LinhaDaEmpresaFiltro(ctx)) GravaLinhaConvertida(ctx, linha);
+  if (LinhaDaEmpresaFiltro(ctx)) {
+    GravaLinhaConvertida(ctx, linha);
+  } else {
+    AnotaDescarte(ctx.rastro, MotivoDescarte::OutraEmpresa);
+  }
 }
 
 }  // namespace quiramo

@@ -77,6 +77,7 @@ void MontaLinhaStone(Contexto& ctx) {
   if (!ComecaLinha(ctx, CampoDoRegistroStone(ctx, s::st_empresa, 8))) return;
   const bool separadores = ctx.config.IncluirSeparadores;
 
+  AnotaPasso(ctx.rastro, "campos do registro Stone");
   ExtraiCnpj(ctx);
   ExtraiDocumento(ctx);
   ExtraiNsu(ctx);
@@ -88,6 +89,7 @@ void MontaLinhaStone(Contexto& ctx) {
   ExtraiCartaoStone(ctx);
   ExtraiValorStone(ctx);
 
+  AnotaPasso(ctx.rastro, "colunas da linha");
   CamposTransacao& c = ctx.campos;
   const std::string resposta = CampoDoRegistroStone(ctx, s::st_resposta, 3);
   c.data_trn = DataDaLinhaStone(ctx);
@@ -100,7 +102,11 @@ void MontaLinhaStone(Contexto& ctx) {
 
   const std::string linha = JuntaLinha(ColunasDaLinhaStone(ctx, resposta), separadores,
                                        ColunasAdicionaisStone(ctx, separadores));
-  if (LinhaDaEmpresaFiltro(ctx)) GravaLinhaConvertida(ctx, linha);
+  if (LinhaDaEmpresaFiltro(ctx)) {
+    GravaLinhaConvertida(ctx, linha);
+  } else {
+    AnotaDescarte(ctx.rastro, MotivoDescarte::OutraEmpresa);
+  }
 }
 
 }  // namespace quiramo

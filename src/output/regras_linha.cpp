@@ -20,10 +20,26 @@ std::string AnoDaData(const std::string& data) {
 }  // namespace
 
 bool ComecaLinha(Contexto& ctx, std::string_view empresa_lida) {
+  AnotaPasso(ctx.rastro, "validade");
   ctx.campos.Limpa();
   ctx.valores.Reinicia();
-  if (!ValidaRegistro(ctx) && ctx.config.DesprezaRegInvalido) return false;
-  if (!EmpresaAceita(ctx, empresa_lida)) return false;
+  const bool valido = ValidaRegistro(ctx);
+  if (!valido && ctx.config.DesprezaRegInvalido) {
+    AnotaDescarte(ctx.rastro, MotivoDescarte::RegistroInvalido);
+    return false;
+  }
+  Anota(ctx.rastro, [&] {
+    return std::string(valido ? "registro v\xe1lido"
+                              : "registro inv\xe1lido, mas DesprezaRegInvalido desligado: segue");
+  });
+  if (!EmpresaAceita(ctx, empresa_lida)) {
+    Anota(ctx.rastro, [&] {
+      return "empresa [" + std::string(empresa_lida) + "] fora do filtro [" + ctx.config.Empresa +
+             "]";
+    });
+    AnotaDescarte(ctx.rastro, MotivoDescarte::OutraEmpresa);
+    return false;
+  }
   ++ctx.exec.QtdeRegistros;
   return true;
 }
@@ -32,6 +48,14 @@ bool ValidaRegistro(Contexto& ctx) {
   const bool empresa = ExtraiEmpresa(ctx);
   const bool nsu = ExtraiNsu(ctx);
   const bool documento = ExtraiDocumento(ctx);
+  Anota(ctx.rastro, [&] {
+    const auto estado = [](bool ok, const char* masculino, const char* feminino) {
+      return ok ? masculino : feminino;
+    };
+    return std::string("empresa ") + estado(empresa, "v\xe1lida", "inv\xe1lida") + ", NSU " +
+           estado(nsu, "v\xe1lido", "inv\xe1lido") + ", documento " +
+           estado(documento, "v\xe1lido", "inv\xe1lido");
+  });
   return empresa && nsu && documento;
 }
 

@@ -90,7 +90,14 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
                                                           const LayoutExtensao& layout) {
   if (ctx.exec.NomeArqExtensao.empty()) return std::nullopt;
   auto arquivo = Arquivo::AbreLeitura(ctx.exec.NomeArqExtensao, Compartilhamento::Compartilhado);
-  if (!arquivo) return std::nullopt;
+  if (!arquivo) {
+    Anota(ctx.rastro, [&] {
+      return "extens\xe3o [" + ctx.exec.NomeArqExtensao +
+             "] n\xe3o existe ou n\xe3o abre: ficam os padr\xf5"
+             "es";
+    });
+    return std::nullopt;
+  }
 
   const std::uint64_t tamanho = EscolheTamanho(*arquivo, ctx, layout);
   const std::uint64_t numero = ctx.reg.U16(layout.desl_numero);
@@ -98,6 +105,11 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
   std::size_t lidos = 0;
   if (arquivo->Posiciona(numero * tamanho)) lidos = LeBlocoInteiro(*arquivo, bytes);
   arquivo->Fecha();
+  Anota(ctx.rastro, [&] {
+    return "extens\xe3o [" + ctx.exec.NomeArqExtensao + "], registro " + std::to_string(numero) +
+           " (registros de " + std::to_string(tamanho) + " bytes): " + std::to_string(lidos) +
+           " de " + std::to_string(bytes.size()) + " bytes lidos";
+  });
   return RegistroExtensao(std::move(bytes), lidos);
 }
 

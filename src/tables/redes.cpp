@@ -17,18 +17,42 @@ void TrataRede(Contexto& ctx) {
 
   const int cod_rede = CodRede(ctx);
   const int cod_rede_ext = CodRedeExt(ctx);
+  Anota(ctx.rastro, [&] {
+    const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
+    if (linha == nullptr) return std::string("nenhuma linha de refinamento para a rede");
+    const bool da_rede = ProcuraRefinamento(cod_rede, -1) == linha;
+    return std::string("linha de refinamento de ") + (da_rede ? "cod_rede " : "cod_rede_ext ") +
+           std::to_string(linha->codigo) +
+           (linha->produto != nullptr ? ", com regra de produto" : ", sem regra de produto");
+  });
   AplicaRefinamento(ctx, cod_rede, cod_rede_ext);
   if (ctx.campos.rede_autorizadora.empty()) ctx.campos.rede_autorizadora = kRedeOutros;
-  if (!MantemProdutoDoRefinamento(cod_rede, cod_rede_ext)) {
-    ctx.campos.nome_produto = ctx.campos.rede_autorizadora.str();
-  }
+  const bool mantem = MantemProdutoDoRefinamento(cod_rede, cod_rede_ext);
+  Anota(ctx.rastro, [&] {
+    return std::string(mantem ? "a rede guarda o produto do refinamento"
+                              : "o produto \xe9 o nome da rede");
+  });
+  if (!mantem) ctx.campos.nome_produto = ctx.campos.rede_autorizadora.str();
   ctx.campos.nome_produto = AjustaVisaElectron(ctx.campos.nome_produto);
 }
 
 void NomeRedeBase(Contexto& ctx) {
-  const char* nome = ProcuraNomeRede(RedesBase(), CodRede(ctx));
-  if (nome == nullptr) nome = ProcuraNomeRede(RedesEstendidasBase(), CodRedeExt(ctx));
-  ctx.campos.rede_autorizadora = nome != nullptr ? nome : kRedeOutros;
+  ctx.campos.rede_autorizadora = NomeRedeBaseDe(CodRede(ctx), CodRedeExt(ctx));
+  Anota(ctx.rastro, [&] {
+    const bool da_rede = ProcuraNomeRede(RedesBase(), CodRede(ctx)) != nullptr;
+    const bool da_estendida = ProcuraNomeRede(RedesEstendidasBase(), CodRedeExt(ctx)) != nullptr;
+    const std::string origem = da_rede ? "lista base de cod_rede " + std::to_string(CodRede(ctx))
+                               : da_estendida
+                                   ? "lista base de cod_rede_ext " + std::to_string(CodRedeExt(ctx))
+                                   : std::string("nenhuma lista base conhece a rede");
+    return origem + ": [" + ctx.campos.rede_autorizadora.str() + "]";
+  });
+}
+
+std::string NomeRedeBaseDe(int cod_rede, int cod_rede_ext) {
+  const char* nome = ProcuraNomeRede(RedesBase(), cod_rede);
+  if (nome == nullptr) nome = ProcuraNomeRede(RedesEstendidasBase(), cod_rede_ext);
+  return nome != nullptr ? nome : kRedeOutros;
 }
 
 // As redes escrevem o Visa Electron de muitos jeitos ("VISA ELECTRON DEBITO",

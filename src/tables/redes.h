@@ -13,6 +13,8 @@ struct Contexto;
 void TrataRede(Contexto& ctx);
 // rede_autorizadora pelas listas base.
 void NomeRedeBase(Contexto& ctx);
+// O nome das listas base: o de cod_rede, senão o de cod_rede_ext, senão "OUTROS".
+std::string NomeRedeBaseDe(int cod_rede, int cod_rede_ext);
 // true quando uma entrada de BIN da rede casou; nome_produto recebe o nome dela.
 bool BuscaProdutoBin(Contexto& ctx);
 // O texto do cartão está na faixa (prefixo ou lo-hi).

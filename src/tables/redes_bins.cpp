@@ -1,6 +1,9 @@
 #include "tables/redes_bins.h"
 
 #include <algorithm>
+#include <string>
+
+#include "app/contexto.h"
 
 #include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
@@ -15,13 +18,15 @@ bool CodigoEmBranco(const std::string& codigo) {
   return codigo.find_first_not_of(' ') == std::string::npos;
 }
 
-bool EntradaCasa(const EntradaBin& entrada, int cod_trn, const std::string& cartao) {
-  if (!TipoBinCompativel(entrada.tipo, cod_trn)) return false;
+// A primeira faixa da entrada que contém o cartão; -1 quando nenhuma contém ou o tipo não
+// combina.
+int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, const std::string& cartao) {
+  if (!TipoBinCompativel(entrada.tipo, cod_trn)) return -1;
   const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
   for (int i = 0; i < faixas; ++i) {
-    if (CartaoNaFaixa(cartao, entrada.faixas[i])) return true;
+    if (CartaoNaFaixa(cartao, entrada.faixas[i])) return i;
   }
-  return false;
+  return -1;
 }
 
 }  // namespace
@@ -56,12 +61,12 @@ bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada) {
   return TipoBinCompativel(entrada.tipo, CodTrn(ctx));
 }
 
-std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
-                                             std::string_view cartao) {
+std::optional<AcertoBin> ProcuraAcertoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
+                                          std::string_view cartao) {
   const std::string texto(cartao);
   if (SemControlesNasPontas(texto).empty()) return std::nullopt;
   const std::string codigo = CodigoRedeBins(cod_rede);
-  std::optional<std::string> nome;
+  std::optional<AcertoBin> acerto;
   for (const auto& rede : tabela.redes) {
     if (CodigoEmBranco(rede.codigo)) break;
     if (rede.codigo != codigo) continue;
@@ -70,18 +75,38 @@ std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_r
     const int ultima = std::clamp(primeira + rede.qtde_entradas, primeira, kMaxEntradasBins);
     // A procura não para no primeiro acerto: uma entrada posterior que também casa vence.
     for (int i = primeira; i < ultima; ++i) {
-      if (EntradaCasa(tabela.entradas[i], cod_trn, texto)) nome = tabela.entradas[i].nome;
+      if (const int faixa = FaixaQueCasa(tabela.entradas[i], cod_trn, texto); faixa >= 0) {
+        acerto = AcertoBin{i, faixa};
+      }
     }
   }
-  return nome;
+  return acerto;
+}
+
+std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
+                                             std::string_view cartao) {
+  const auto acerto = ProcuraAcertoBin(tabela, cod_rede, cod_trn, cartao);
+  if (!acerto) return std::nullopt;
+  return tabela.entradas[acerto->entrada].nome;
 }
 
 bool BuscaProdutoBin(Contexto& ctx) {
   ExtraiCartao(ctx);
-  auto nome =
-      ProcuraProdutoBin(ctx.tabela_bins, CodRede(ctx), CodTrn(ctx), ctx.campos.cartao_linha.str());
-  if (!nome) return false;
-  ctx.campos.nome_produto = *nome;
+  const auto acerto =
+      ProcuraAcertoBin(ctx.tabela_bins, CodRede(ctx), CodTrn(ctx), ctx.campos.cartao_linha.str());
+  Anota(ctx.rastro, [&] {
+    if (!acerto) {
+      return "nenhuma entrada de BIN da rede [" + CodigoRedeBins(CodRede(ctx)) +
+             "] de RELKAVOR.INI casou com o cart\xe3o";
+    }
+    const EntradaBin& entrada = ctx.tabela_bins.entradas[acerto->entrada];
+    return "BIN de RELKAVOR.INI: entrada " + std::to_string(acerto->entrada + 1) + " da rede [" +
+           CodigoRedeBins(CodRede(ctx)) + "], tipo " + std::string(1, entrada.tipo) + ", faixa [" +
+           entrada.faixas[acerto->faixa] + "]: produto [" + entrada.nome +
+           "], que nenhuma regra da rede troca";
+  });
+  if (!acerto) return false;
+  ctx.campos.nome_produto = ctx.tabela_bins.entradas[acerto->entrada].nome;
   return true;
 }
 

@@ -16,6 +16,14 @@ bool TipoBinCompativel(char tipo, int cod_trn);
 
 // O nome (os 20 caracteres guardados) da última entrada de BIN de `cod_rede` cuja faixa contém
 // o cartão e cujo tipo combina com `cod_trn`; nullopt quando nenhuma casa ou o cartão é vazio.
+struct AcertoBin {
+  int entrada;  // índice em TabelaBins::entradas
+  int faixa;    // índice nas faixas da entrada
+};
+// A entrada e a faixa que dão o produto de ProcuraProdutoBin.
+std::optional<AcertoBin> ProcuraAcertoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
+                                          std::string_view cartao);
+
 std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
                                              std::string_view cartao);
 

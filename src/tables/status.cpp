@@ -71,8 +71,25 @@ void TrataStatus(Contexto& ctx) {
   std::string nome;
   if (codigo == kStatusConcluida) {
     nome = NomeConcluidaPadrao(resposta);
+    Anota(ctx.rastro, [&] {
+      return "c\xf3"
+             "digo 4 (conclu\xed"
+             "da pelo autorizador) com a resposta [" +
+             resposta + "]: " + nome;
+    });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->padrao) {
     nome = linha->padrao;
+    Anota(ctx.rastro, [&] {
+      return "tabela de status, c\xf3"
+             "digo " +
+             std::to_string(codigo) + ": " + nome;
+    });
+  } else {
+    Anota(ctx.rastro, [&] {
+      return "o c\xf3"
+             "digo " +
+             std::to_string(codigo) + " n\xe3o tem nome no layout padr\xe3o";
+    });
   }
   // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
   nome.resize(kLarguraStatusPadrao, ' ');
@@ -84,10 +101,26 @@ void TrataStatusStone(Contexto& ctx) {
   const int codigo = ctx.reg_stone.Byte(stone::st_cod_status);
   if (codigo == kStatusConcluida) {
     ctx.campos.status_trn = NomeConcluidaStone(resposta);
+    Anota(ctx.rastro, [&] {
+      return "c\xf3"
+             "digo 4 (conclu\xed"
+             "da pelo autorizador) com a resposta [" +
+             resposta + "]";
+    });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->stone) {
     ctx.campos.status_trn = linha->stone;
+    Anota(ctx.rastro, [&] {
+      return "tabela de status Stone, c\xf3"
+             "digo " +
+             std::to_string(codigo);
+    });
   } else {
     ctx.campos.status_trn = "INDEFINIDA";
+    Anota(ctx.rastro, [&] {
+      return "o c\xf3"
+             "digo " +
+             std::to_string(codigo) + " n\xe3o tem nome no layout Stone";
+    });
   }
 }
 

@@ -33,16 +33,45 @@ constexpr RespostaNaoConsulta kRespostasNaoConsulta[] = {
 }  // namespace
 
 void TrataTransacao(Contexto& ctx) {
-  const LinhaBaseTransacao* base = ProcuraBaseTransacao(ctx.reg.Byte(padrao::cod_trn));
+  const int codigo = ctx.reg.Byte(padrao::cod_trn);
+  const LinhaBaseTransacao* base = ProcuraBaseTransacao(static_cast<std::uint8_t>(codigo));
   if (base == nullptr) {
+    Anota(ctx.rastro, [&] {
+      return "c\xf3"
+             "digo " +
+             std::to_string(codigo) + " fora da tabela base: " + kNomeTrnNova;
+    });
     ctx.campos.nome_trn = kNomeTrnNova;
     return;
   }
   regras_trn::EntradasTransacao entradas(ctx);
   std::string nome(base->nome);
   if (base->acrescenta_sufixo) nome += entradas.sufixo;
+  Anota(ctx.rastro, [&] {
+    std::string nota =
+        "tabela base, c\xf3"
+        "digo " +
+        std::to_string(codigo) + ": [" + std::string(base->nome) + "]";
+    if (base->acrescenta_sufixo) nota += " + modo de entrada [" + entradas.sufixo + "]";
+    return nota;
+  });
   if (regras_trn::RegrasCodigo regras = regras_trn::ProcuraRegras(base->codigo)) {
+    const std::string antes = nome;
     regras(entradas, nome);
+    Anota(ctx.rastro, [&] {
+      const std::string prefixo =
+          "regras do c\xf3"
+          "digo " +
+          std::to_string(codigo);
+      return antes == nome ? prefixo + ": nenhuma casou, o nome fica"
+                           : prefixo + ": [" + antes + "] vira [" + nome + "]";
+    });
+  } else {
+    Anota(ctx.rastro, [&] {
+      return "o c\xf3"
+             "digo " +
+             std::to_string(codigo) + " n\xe3o tem regras: fica o nome base";
+    });
   }
   ctx.campos.nome_trn = nome;
 }

@@ -1,0 +1,267 @@
+#include "app/explica.h"
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/codigos_saida.h"
+#include "app/contexto.h"
+#include "app/driver_nomes.h"
+#include "app/explica_campos.h"
+#include "app/explica_parametros.h"
+#include "app/explica_rastro.h"
+#include "app/gera_txt.h"
+#include "app/gera_txt_stone.h"
+#include "app/leitura_instalacao.h"
+#include "decoding/ajustes_texto.h"
+#include "decoding/validadores.h"
+#include "logs/acesso_log.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
+#include "platform/texto_cp1252.h"
+
+namespace quiramo {
+
+namespace {
+
+enum class Layout { Padrao, Stone };
+
+// O registro pedido não pôde ser relido do log (o arquivo encolheu no meio).
+struct ErroLeitura {};
+
+// O rastro vale só enquanto o registro é convertido, também quando um erro sobe.
+class RastroDuranteConversao {
+ public:
+  RastroDuranteConversao(Contexto& ctx, RastroConversao& rastro) : ctx_(ctx) {
+    ctx_.rastro = &rastro;
+  }
+  ~RastroDuranteConversao() { ctx_.rastro = nullptr; }
+  RastroDuranteConversao(const RastroDuranteConversao&) = delete;
+  RastroDuranteConversao& operator=(const RastroDuranteConversao&) = delete;
+
+ private:
+  Contexto& ctx_;
+};
+
+constexpr const char* kExtensaoStone = "265";
+
+struct LogPedido {
+  std::string mmdd;
+  std::string extensao;  // em maiúsculas
+};
+
+// "log_" + MMDD + "." + extensão, sem olhar a caixa: é o nome que a busca da conversão acha.
+std::optional<LogPedido> NomeDeLog(const std::string& caminho) {
+  const std::string nome = NomeDe(caminho);
+  if (nome.size() < 10 || MaiusculasAscii(nome.substr(0, 4)) != "LOG_" || nome[8] != '.') {
+    return std::nullopt;
+  }
+  const std::string mmdd = nome.substr(4, 4);
+  if (!SoDigitos(mmdd)) return std::nullopt;
+  return LogPedido{mmdd, MaiusculasAscii(nome.substr(9))};
+}
+
+// O log Stone é o da rede 265, a que a linha de comando escolhe com a posição 10.
+std::optional<Layout> LayoutDoLog(const std::string& extensao) {
+  if (extensao == kExtensaoStone) return Layout::Stone;
+  if (extensao == "DAT" || (!extensao.empty() && SoDigitos(extensao))) return Layout::Padrao;
+  return std::nullopt;
+}
+
+std::size_t TamanhoRegistro(Layout layout) {
+  return layout == Layout::Stone ? stone::kTamRegistro : padrao::kTamRegistro;
+}
+
+const char* NomeLayout(Layout layout) {
+  return layout == Layout::Stone ? "Stone" : "padr\xe3o";
+}
+
+int Recusa(Contexto& ctx, const std::string& motivo) {
+  ctx.Mostra(IconeMensagem::Erro, motivo);
+  return kSaidaLinhaComandoInvalida;
+}
+
+// O log como a conversão o abriria (compartilhado: o servidor pode estar gravando) e conferido:
+// registros inteiros do layout e o registro pedido dentro dele.
+class LogAberto {
+ public:
+  // Vazio quando há um motivo para recusar, que fica em `motivo`.
+  static std::optional<LogAberto> Abre(const std::string& caminho, Layout layout,
+                                       std::uint64_t numero, std::string& motivo) {
+    std::optional<Arquivo> arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
+    if (!arquivo) {
+      motivo = "O log [" + caminho + "] n\xe3o existe ou n\xe3o abre.";
+      return std::nullopt;
+    }
+    const std::uint64_t tamanho = arquivo->Tamanho().value_or(0);
+    const std::size_t registro = TamanhoRegistro(layout);
+    if (tamanho < registro || tamanho % registro != 0) {
+      const Layout outro = layout == Layout::Stone ? Layout::Padrao : Layout::Stone;
+      const bool do_outro =
+          tamanho >= TamanhoRegistro(outro) && tamanho % TamanhoRegistro(outro) == 0;
+      motivo = "O arquivo [" + caminho + "] n\xe3o \xe9 um log " + NomeLayout(layout) + ": " +
+               std::to_string(tamanho) + " bytes n\xe3o s\xe3o registros inteiros de " +
+               std::to_string(registro) + " bytes" +
+               (do_outro ? std::string(" (o tamanho \xe9 o de um log ") + NomeLayout(outro) + ")"
+                         : std::string()) +
+               ".";
+      return std::nullopt;
+    }
+    const std::uint64_t registros = tamanho / registro - 1;
+    if (numero > registros) {
+      motivo = "O log [" + caminho + "] tem " + std::to_string(registros) +
+               " registros depois do cabe\xe7"
+               "alho; n\xe3o h\xe1 o registro " +
+               std::to_string(numero) + ".";
+      return std::nullopt;
+    }
+    return LogAberto(std::move(*arquivo), registro, registros, numero);
+  }
+
+  // Relê o registro pedido: a conversão reescreve o cartão no próprio registro.
+  bool Le(std::span<std::uint8_t> destino) {
+    return arquivo_.Posiciona(numero_ * registro_) &&
+           LeBlocoInteiro(arquivo_, destino) == destino.size();
+  }
+  std::uint64_t Registros() const { return registros_; }
+
+ private:
+  LogAberto(Arquivo arquivo, std::size_t registro, std::uint64_t registros, std::uint64_t numero)
+      : arquivo_(std::move(arquivo)), registro_(registro), registros_(registros), numero_(numero) {}
+
+  Arquivo arquivo_;
+  std::size_t registro_;
+  std::uint64_t registros_;
+  std::uint64_t numero_;
+};
+
+// Onde a conversão procuraria o log e as extensões do dia: a pasta do próprio log.
+void PreparaExecucao(Contexto& ctx, const std::string& caminho, const std::string& mmdd) {
+  EstadoExecucao& exec = ctx.exec;
+  exec.ArqLogAtual = caminho;
+  const std::string pasta = PastaDe(caminho).empty() ? PastaAtual() : PastaDe(caminho);
+  exec.MascaraLog = JuntaCaminho(pasta, ParteNomeLog(ctx, mmdd));
+  exec.MascaraLogEmpresa = exec.MascaraLog;
+  exec.LogNaPastaPrincipal = true;
+  exec.QtdeRegistros = 0;
+}
+
+struct Explicacao {
+  std::string campos;
+  std::string passos;
+  std::optional<MotivoDescarte> descarte;
+  std::optional<std::string> linha;
+};
+
+Explicacao Converte(Contexto& ctx, LogAberto& log, Layout layout, RegrasCartao& regras) {
+  RastroExplica rastro(ctx);
+  {
+    const RastroDuranteConversao durante(ctx, rastro);
+    const bool lido =
+        layout == Layout::Stone ? log.Le(ctx.reg_stone.Bytes()) : log.Le(ctx.reg.Bytes());
+    if (!lido) throw ErroLeitura();
+    if (layout == Layout::Stone) {
+      ConverteRegistroStone(ctx);
+    } else {
+      ConverteRegistroPadrao(ctx, regras);
+    }
+  }
+  Explicacao e;
+  e.campos = layout == Layout::Stone ? TextoCamposStone(ctx.reg_stone) : TextoCamposPadrao(ctx.reg);
+  e.passos = rastro.TextoPassos();
+  e.descarte = rastro.Descartado();
+  e.linha = rastro.LinhaGravada();
+  return e;
+}
+
+std::string SemFimDeLinha(std::string linha) {
+  if (linha.ends_with("\r\n")) linha.resize(linha.size() - 2);
+  return linha;
+}
+
+std::string TituloLinha(bool separadores) {
+  return separadores ? "Linha com separadores:\n" : "Linha de largura fixa:\n";
+}
+
+}  // namespace
+
+int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
+  const auto lidos = LeParametrosExplica(ctx.parametros);
+  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx, *erro);
+  const ParametrosExplica& pedido = std::get<ParametrosExplica>(lidos);
+
+  const std::optional<LogPedido> nome = NomeDeLog(pedido.log);
+  if (!nome) {
+    return Recusa(ctx, "O arquivo [" + pedido.log +
+                           "] n\xe3o \xe9 um log: o nome de um log \xe9 log_MMDD.<extens\xe3o>.");
+  }
+  const std::optional<Layout> layout = LayoutDoLog(nome->extensao);
+  if (!layout) {
+    return Recusa(ctx, "O arquivo [" + pedido.log +
+                           "] n\xe3o \xe9 um log que a convers\xe3o l\xea: a extens\xe3o \xe9 DAT, "
+                           "um n\xfamero ou 265 (Stone).");
+  }
+  std::string motivo;
+  std::optional<LogAberto> log = LogAberto::Abre(pedido.log, *layout, pedido.numero, motivo);
+  if (!log) return Recusa(ctx, motivo);
+  if (const auto erro =
+          PreparaLeitura(ctx, {nome->mmdd, pedido.empresa, pedido.sem_configuracao})) {
+    return *erro;
+  }
+  // Um log Stone só é lido no modo Stone, e os extratores comuns aos dois layouts leem o registro
+  // Stone só nele: o registro é explicado como a conversão Stone (-ss) o leria.
+  if (*layout == Layout::Stone) {
+    ctx.config.ModoStone = true;
+    ctx.config.Rede_Especifica = kExtensaoStone;
+  }
+  PreparaExecucao(ctx, pedido.log, nome->mmdd);
+
+  std::string texto;
+  try {
+    RegrasCartao regras;
+    if (*layout == Layout::Stone) {
+      PreparaExecucaoStone(ctx);
+    } else {
+      regras = PreparaExecucaoPadrao(ctx);
+    }
+    const bool separadores = ctx.config.IncluirSeparadores;
+    const Explicacao e = Converte(ctx, *log, *layout, regras);
+
+    texto += "Registro " + std::to_string(pedido.numero) + " de " +
+             std::to_string(log->Registros()) + " do log [" + pedido.log + "], layout " +
+             NomeLayout(*layout) + ".\n";
+    texto += pedido.sem_configuracao
+                 ? std::string("Configura\xe7\xe3o: nenhuma (-n), todas as chaves desligadas.\n")
+                 : "Configura\xe7\xe3o: [" + ctx.caminhos.DirConfig +
+                       CaminhoNativo("\\Configuracao.ini") + "].\n";
+    texto += "\nCampos do registro\n" + e.campos;
+    texto += "\nPassos da convers\xe3o, na ordem\n" + e.passos;
+    texto += "\nResultado\n";
+    if (e.descarte) {
+      texto += "  A linha n\xe3o \xe9 gravada: " + TextoMotivo(*e.descarte) + ".\n";
+    } else if (e.linha) {
+      texto +=
+          "  A linha \xe9 gravada.\n\n" + TituloLinha(separadores) + SemFimDeLinha(*e.linha) + "\n";
+      if (pedido.ambas_formas) {
+        ctx.config.IncluirSeparadores = !separadores;
+        const Explicacao outra = Converte(ctx, *log, *layout, regras);
+        if (outra.linha) {
+          texto += "\n" + TituloLinha(!separadores) + SemFimDeLinha(*outra.linha) + "\n";
+        }
+      }
+    }
+  } catch (const ErroLeitura&) {
+    ctx.Mostra(IconeMensagem::Erro, "Problemas ao ler o arquivo [" + pedido.log + "].");
+    return kSaidaPedidoAbandonado;
+  } catch (const std::exception& erro) {
+    ctx.Mostra(IconeMensagem::Erro, std::string("Explica\xe7\xe3o interrompida: ") + erro.what());
+    return kSaidaPedidoAbandonado;
+  }
+  const std::string utf8 = Cp1252ParaUtf8(texto);
+  const bool escrito = std::fputs(utf8.c_str(), saida) >= 0 && std::fflush(saida) == 0;
+  return escrito ? kSaidaSucesso : kSaidaPedidoAbandonado;
+}
+
+}  // namespace quiramo

@@ -1,0 +1,127 @@
+#include "app/explica_rastro.h"
+
+#include <cstddef>
+#include <string>
+
+#include "app/contexto.h"
+
+namespace quiramo {
+
+namespace {
+
+// Os campos que um passo pode mudar e que o inspetor mostra, na ordem das colunas da linha.
+struct CampoMostrado {
+  const char* nome;
+  std::string (*valor)(const Contexto&);
+};
+
+constexpr CampoMostrado kCamposMostrados[] = {
+    {"empresa", [](const Contexto& c) { return c.campos.empresa.str(); }},
+    {"documento", [](const Contexto& c) { return c.campos.documento.str(); }},
+    {"nsu", [](const Contexto& c) { return c.campos.nsu.str(); }},
+    {"terminal", [](const Contexto& c) { return c.campos.terminal.str(); }},
+    {"nsu_autorizador", [](const Contexto& c) { return c.campos.nsu_autorizador.str(); }},
+    {"nsu_host_stone", [](const Contexto& c) { return c.campos.nsu_host_stone.str(); }},
+    {"status_trn", [](const Contexto& c) { return c.campos.status_trn.str(); }},
+    {"nome_trn", [](const Contexto& c) { return c.campos.nome_trn.str(); }},
+    {"data_trn", [](const Contexto& c) { return c.campos.data_trn.str(); }},
+    {"hora", [](const Contexto& c) { return c.campos.hora.str(); }},
+    {"cartao_linha", [](const Contexto& c) { return c.campos.cartao_linha.str(); }},
+    {"cartao_stone", [](const Contexto& c) { return c.campos.cartao_stone.str(); }},
+    {"valor_txt", [](const Contexto& c) { return c.campos.valor_txt.str(); }},
+    {"valor_stone", [](const Contexto& c) { return c.campos.valor_stone.str(); }},
+    {"parcelas", [](const Contexto& c) { return c.campos.parcelas.str(); }},
+    {"autorizacao", [](const Contexto& c) { return c.campos.autorizacao.str(); }},
+    {"nome_produto", [](const Contexto& c) { return c.campos.nome_produto.str(); }},
+    {"rede_autorizadora", [](const Contexto& c) { return c.campos.rede_autorizadora.str(); }},
+    {"cnpj", [](const Contexto& c) { return c.campos.cnpj.str(); }},
+    {"doc_cancelamento", [](const Contexto& c) { return c.campos.doc_cancelamento.str(); }},
+    {"taxa_servico", [](const Contexto& c) { return c.campos.taxa_servico.str(); }},
+    {"taxa_embarque", [](const Contexto& c) { return c.campos.taxa_embarque.str(); }},
+    {"terminal_logico", [](const Contexto& c) { return c.campos.terminal_logico.str(); }},
+    {"produtos_compra", [](const Contexto& c) { return c.campos.produtos_compra.str(); }},
+    {"indicador", [](const Contexto& c) { return c.campos.indicador.str(); }},
+    {"sufixo do modo de entrada",
+     [](const Contexto& c) { return c.valores.sufixo_modo_entrada.str(); }},
+    {"modo de entrada Cielo", [](const Contexto& c) { return c.valores.cielo_modo_entrada.str(); }},
+    {"arquivo de extens\xe3o", [](const Contexto& c) { return c.exec.NomeArqExtensao; }},
+};
+
+std::vector<std::string> Fotografa(const Contexto& ctx) {
+  std::vector<std::string> valores;
+  for (const CampoMostrado& campo : kCamposMostrados) valores.push_back(campo.valor(ctx));
+  return valores;
+}
+
+}  // namespace
+
+std::string TextoMotivo(MotivoDescarte motivo) {
+  switch (motivo) {
+    case MotivoDescarte::AberturaOuInicializacao:
+      return "c\xf3"
+             "digo de transa\xe7\xe3o 1 ou 2 (abertura de terminal ou inicializa\xe7\xe3o)";
+    case MotivoDescarte::TerminalVazio:
+      return "terminal vazio";
+    case MotivoDescarte::TransacaoNova:
+      return "transa\xe7\xe3o desconhecida (TRN NOVA)";
+    case MotivoDescarte::RegistroInvalido:
+      return "registro inv\xe1lido com DesprezaRegInvalido ligado";
+    case MotivoDescarte::OutraEmpresa:
+      return "registro de outra empresa";
+  }
+  return {};
+}
+
+void RastroExplica::Passo(std::string_view nome) {
+  FechaPasso();
+  passos_.push_back(PassoAnotado{std::string(nome), {}, {}});
+  antes_ = Fotografa(ctx_);
+}
+
+void RastroExplica::Nota(const std::string& texto) {
+  if (passos_.empty())
+    passos_.push_back(
+        PassoAnotado{"in\xed"
+                     "cio",
+                     {},
+                     {}});
+  passos_.back().notas.push_back(texto);
+}
+
+void RastroExplica::Descarte(MotivoDescarte motivo) {
+  FechaPasso();
+  descarte_ = motivo;
+}
+
+void RastroExplica::Linha(std::string_view linha) {
+  FechaPasso();
+  linha_ = std::string(linha);
+}
+
+// Um campo esvaziado não é mostrado: o começo da linha esvazia todos, e o que importa é o
+// valor que cada passo deu.
+void RastroExplica::FechaPasso() {
+  if (passos_.empty() || antes_.empty()) return;
+  const std::vector<std::string> depois = Fotografa(ctx_);
+  for (std::size_t i = 0; i < depois.size(); ++i) {
+    if (depois[i] != antes_[i] && !depois[i].empty()) {
+      passos_.back().mudancas.push_back(std::string(kCamposMostrados[i].nome) + " = \"" +
+                                        depois[i] + "\"");
+    }
+  }
+  antes_.clear();
+}
+
+std::string RastroExplica::TextoPassos() {
+  FechaPasso();
+  std::string texto;
+  int numero = 0;
+  for (const PassoAnotado& passo : passos_) {
+    texto += "  " + std::to_string(++numero) + ". " + passo.nome + "\n";
+    for (const std::string& nota : passo.notas) texto += "       " + nota + "\n";
+    for (const std::string& mudanca : passo.mudancas) texto += "       -> " + mudanca + "\n";
+  }
+  return texto;
+}
+
+}  // namespace quiramo

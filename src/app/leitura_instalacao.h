@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quiramo {
+
+struct Contexto;
+
+// O começo comum do inspetor de registros e do resumo do dia: o estado de uma conversão pela
+// linha de comando do dia `mmdd`, sem criar arquivo nenhum.
+struct PedidoLeitura {
+  std::string mmdd;
+  std::string empresa;            // o -e, como na conversão; vazio para todas
+  bool sem_configuracao = false;  // o modo explícito com todas as chaves desligadas
+};
+
+// Prepara ctx como `quiramo -dMMDD -CONFIG [-e<empresa>]` o prepararia (ou, sem configuração,
+// `quiramo -dMMDD -d<pasta> [-e<empresa>]`), da pasta atual do processo. Devolve o código de
+// saída quando a conversão equivalente também pararia (sem Configuracao.ini, por exemplo); a
+// mensagem já foi mostrada.
+std::optional<int> PreparaLeitura(Contexto& ctx, const PedidoLeitura& pedido);
+
+// Um parâmetro "-e" + código do inspetor e do resumo.
+bool ParametroEmpresa(const std::string& parametro);
+
+}  // namespace quiramo
