@@ -20,7 +20,7 @@
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
-#include "platform/texto_cp1252.h"
+#include "platform/terminal.h"
 
 namespace quiramo {
 
@@ -259,9 +259,7 @@ int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
     ctx.Mostra(IconeMensagem::Erro, std::string("Explica\xe7\xe3o interrompida: ") + erro.what());
     return kSaidaPedidoAbandonado;
   }
-  const std::string utf8 = Cp1252ParaUtf8(texto);
-  const bool escrito = std::fputs(utf8.c_str(), saida) >= 0 && std::fflush(saida) == 0;
-  return escrito ? kSaidaSucesso : kSaidaPedidoAbandonado;
+  return EscreveNoTerminal(saida, texto) ? kSaidaSucesso : kSaidaPedidoAbandonado;
 }
 
 }  // namespace quiramo
