@@ -44,3 +44,4 @@ echo "  o modo Stone:   $quiramo -d$dia -d$instalacao/saida -xs -x -x -x -x -x -
 echo "  largura fixa:   $quiramo -d$dia -d$instalacao/saida -xn"
 echo "  configuração:   $quiramo -d$dia -CONFIG   (config/Configuracao.ini, saída em lst/)"
 echo "  um registro:    $quiramo --explica ../log/log_$dia.dat 3   (por que a linha saiu assim)"
+echo "  totais do dia:  $quiramo --resumo $dia   (ou --resumo $dia --csv)"

@@ -1,5 +1,6 @@
 #include "app/aviso_nada_convertido.h"
 
+#include <optional>
 #include <string>
 
 #include "app/contexto.h"
@@ -13,27 +14,31 @@ namespace {
 // Quem agenda a conversão só vê o código de saída e o terminal: sem este aviso, chamar o
 // programa de outra pasta, errar o dia ou a empresa terminaria em silêncio, sem arquivo.
 std::string Motivo(const Contexto& ctx) {
-  const std::string pasta_log = ctx.caminhos.DirRaiz + "log";
-  if (!PastaExiste(ResolveSemCaixa(pasta_log))) {
-    return "A pasta de logs [" + pasta_log +
-           "] n\xe3o existe; rode o programa da pasta conv da instala\xe7\xe3o.";
-  }
+  if (const std::optional<std::string> sem_log = MotivoSemLog(ctx)) return *sem_log;
   const std::string& empresa = ctx.config.Empresa;
-  if (!ctx.exec.LogNaPastaPrincipal && !ctx.exec.LogEmPastaEmpresa) {
-    const std::string pedido = ctx.servicos.painel.PorPeriodo()
-                                   ? std::string("do per\xedodo")
-                                   : "[" + NomeDe(ctx.exec.MascaraLog) + "]";
-    const std::string empresas = empresa.empty() ? std::string("nas pastas das empresas")
-                                                 : "na pasta da empresa [" + empresa + "]";
-    return "Nenhum log " + pedido + " foi achado em [" + ctx.caminhos.PastaLog + "] nem " +
-           empresas + ".";
-  }
   const std::string filtro = empresa.empty() ? "" : " para a empresa [" + empresa + "]";
   return "Nenhum registro dos logs achados foi convertido" + filtro + "; o arquivo [" +
          ctx.exec.ArqConvertido + "] ficou vazio e foi apagado.";
 }
 
 }  // namespace
+
+std::optional<std::string> MotivoSemLog(const Contexto& ctx) {
+  const std::string pasta_log = ctx.caminhos.DirRaiz + "log";
+  if (!PastaExiste(ResolveSemCaixa(pasta_log))) {
+    return "A pasta de logs [" + pasta_log +
+           "] n\xe3o existe; rode o programa da pasta conv da instala\xe7\xe3o.";
+  }
+  if (ctx.exec.LogNaPastaPrincipal || ctx.exec.LogEmPastaEmpresa) return std::nullopt;
+  const std::string& empresa = ctx.config.Empresa;
+  const std::string pedido = ctx.servicos.painel.PorPeriodo()
+                                 ? std::string("do per\xedodo")
+                                 : "[" + NomeDe(ctx.exec.MascaraLog) + "]";
+  const std::string empresas = empresa.empty() ? std::string("nas pastas das empresas")
+                                               : "na pasta da empresa [" + empresa + "]";
+  return "Nenhum log " + pedido + " foi achado em [" + ctx.caminhos.PastaLog + "] nem " + empresas +
+         ".";
+}
 
 void AvisaNadaConvertido(Contexto& ctx) {
   ctx.Mostra(IconeMensagem::Erro, Motivo(ctx) + " Nada foi convertido.");

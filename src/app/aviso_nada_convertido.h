@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace quiramo {
 
 struct Contexto;
@@ -8,5 +11,9 @@ struct Contexto;
 // a pasta de logs não existe (o programa foi chamado de fora da pasta conv), nenhum log do pedido
 // foi achado, ou os logs achados não deram registro nenhum (por exemplo pelo filtro da empresa).
 void AvisaNadaConvertido(Contexto& ctx);
+
+// Os dois primeiros motivos, depois de uma busca: a pasta de logs que não existe ou nenhum log
+// achado. Vazio quando algum log foi achado.
+std::optional<std::string> MotivoSemLog(const Contexto& ctx);
 
 }  // namespace quiramo

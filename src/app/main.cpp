@@ -10,6 +10,8 @@
 #include "app/explica.h"
 #include "app/explica_parametros.h"
 #include "app/inicio.h"
+#include "app/resumo.h"
+#include "app/resumo_parametros.h"
 #include "app/saida_terminal.h"
 #include "platform/nomes_sistema.h"
 #include "platform/relogio.h"
@@ -51,8 +53,8 @@ int ConverteSemJanela(int argc, char** argv) {
   }
 }
 
-// O inspetor de registros só lê a instalação e escreve na saída padrão; as mensagens vão, como
-// as da conversão, para a saída de erro.
+// O inspetor de registros e o resumo do dia só leem a instalação e escrevem na saída padrão; as
+// mensagens vão, como as da conversão, para a saída de erro.
 int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Contexto&, std::FILE*)) {
   quiramo::SaidaTerminal mensagens;
   quiramo::ProgressoNulo progresso;
@@ -106,6 +108,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> codigo = RespondeAjuda(argc, argv)) return *codigo;
   if (PrimeiroParametroE(argc, argv, quiramo::kModoExplica)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);
+  }
+  if (PrimeiroParametroE(argc, argv, quiramo::kModoResumo)) {
+    return ModoDeLeitura(argc, argv, quiramo::ExecutaResumo);
   }
   if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
