@@ -119,18 +119,23 @@ ArquivoIni ArquivoIni::Carrega(const std::string& caminho) {
     ini.legivel_ = false;
     return ini;
   }
+  // CRLF, LF e um CR sozinho terminam uma linha: um arquivo salvo por um editor antigo, ou
+  // cortado logo depois do CR, não pode deixar o CR dentro do último valor ("5\r" não é número e
+  // "1\r" não liga a chave).
   std::size_t inicio = 0;
   while (inicio < conteudo.size()) {
-    const std::size_t lf = conteudo.find('\n', inicio);
-    if (lf == std::string::npos) {
+    const std::size_t fim = conteudo.find_first_of("\r\n", inicio);
+    if (fim == std::string::npos) {
       ini.linhas_.push_back(conteudo.substr(inicio));
       ini.finais_.emplace_back();
       break;
     }
-    const bool cr = lf > inicio && conteudo[lf - 1] == '\r';
-    ini.linhas_.push_back(conteudo.substr(inicio, lf - inicio - (cr ? 1 : 0)));
-    ini.finais_.emplace_back(cr ? kCrLf : kLf);
-    inicio = lf + 1;
+    const bool crlf =
+        conteudo[fim] == '\r' && fim + 1 < conteudo.size() && conteudo[fim + 1] == '\n';
+    const std::size_t tamanho_fim = crlf ? 2 : 1;
+    ini.linhas_.push_back(conteudo.substr(inicio, fim - inicio));
+    ini.finais_.push_back(conteudo.substr(fim, tamanho_fim));
+    inicio = fim + tamanho_fim;
   }
   return ini;
 }

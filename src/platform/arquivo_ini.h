@@ -7,10 +7,10 @@
 namespace quiramo {
 
 // Um arquivo INI com a semântica das funções de perfil do Windows. Os nomes de seção e de
-// chave comparam sem caixa; os valores são aparados; os bytes ficam em Windows-1252; linhas
-// novas terminam em CRLF (em LF quando o arquivo inteiro já usa só LF). Gravar uma chave cria
-// arquivo, seção e chave quando faltam e mantém cada outra linha, comentário e a ordem do arquivo.
-// Um arquivo que não existe lê como vazio.
+// chave comparam sem caixa; os valores são aparados; os bytes ficam em Windows-1252; CRLF, LF e
+// um CR sozinho terminam uma linha; linhas novas terminam em CRLF (em LF quando o arquivo
+// inteiro já usa só LF). Gravar uma chave cria arquivo, seção e chave quando faltam e mantém
+// cada outra linha, comentário e a ordem do arquivo. Um arquivo que não existe lê como vazio.
 class ArquivoIni {
  public:
   // Lê o arquivo inteiro (vazio quando não existe ou não pode ser lido).
@@ -45,7 +45,7 @@ class ArquivoIni {
  private:
   std::string caminho_;
   std::vector<std::string> linhas_;  // sem o fim de linha
-  std::vector<std::string> finais_;  // o fim de cada linha como estava ("\r\n", "\n" ou "")
+  std::vector<std::string> finais_;  // o fim de cada linha como estava ("\r\n", "\n", "\r", "")
   bool legivel_ = true;
   bool alterado_ = false;
 };

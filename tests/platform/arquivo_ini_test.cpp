@@ -111,19 +111,31 @@ TEST_F(ArquivoIniTeste, LeInteiroAceitaSoSinalEDigitos) {
   EXPECT_EQ(LeInteiroIni(Caminho(), "confnomeprod", "NEGATIVO", 0), -42);
 }
 
-TEST_F(ArquivoIniTeste, FinsDeLinhaLfCrLfESemFinalLeemIgual) {
+// Um CR sozinho também termina a linha: no fim do arquivo ele ficava dentro do valor, e "5\r"
+// não era número nem "1\r" ligava a chave.
+TEST_F(ArquivoIniTeste, FinsDeLinhaCrLfLfCrESemFinalLeemIgual) {
   const char* variantes[] = {
-      "[A]\r\nx=1\r\n[B]\r\ny=2\r\n",
-      "[A]\nx=1\n[B]\ny=2\n",
-      "[A]\nx=1\r\n[B]\ny=2",
+      "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", "[A]\nx=1\n[B]\ny=2\n",       "[A]\nx=1\r\n[B]\ny=2",
+      "[A]\rx=1\r[B]\ry=2\r",         "[A]\r\nx=1\r\n[B]\r\ny=2\r", "[A]\r\r\nx=1\n\r[B]\ry=2  \r",
   };
   for (const char* texto : variantes) {
     Grava(texto);
     const ArquivoIni ini = ArquivoIni::Carrega(Caminho());
     EXPECT_EQ(ini.LeTexto("A", "x", ""), "1") << texto;
     EXPECT_EQ(ini.LeTexto("B", "y", ""), "2") << texto;
+    EXPECT_EQ(ini.LeInteiro("B", "y", -1), 2) << texto;
     EXPECT_EQ(ini.Secoes(), (std::vector<std::string>{"A", "B"})) << texto;
+    EXPECT_EQ(ini.LinhasSecao("B"), (std::vector<std::string>{"y=2"})) << texto;
   }
+}
+
+// Gravar uma chave num arquivo de fins CR não junta linhas nem troca os fins que já estavam.
+TEST_F(ArquivoIniTeste, GravarNumArquivoComCrMantemOsFinsDasOutrasLinhas) {
+  Grava("[A]\rx=1\r[B]\ry=2\r");
+  ASSERT_TRUE(GravaTextoIni(Caminho(), "A", "x", "3"));
+  ASSERT_TRUE(GravaTextoIni(Caminho(), "B", "z", "4"));
+  EXPECT_EQ(Conteudo(), "[A]\rx=3\r[B]\ry=2\rz=4\r\n");
+  EXPECT_EQ(LeTextoIni(Caminho(), "B", "y", ""), "2");
 }
 
 TEST_F(ArquivoIniTeste, SecoesNaOrdemDoArquivoELinhasDeUmaSecao) {

@@ -86,6 +86,18 @@ TEST_F(ConfiguracaoTeste, SoOTextoExato1Liga) {
   }
 }
 
+// Um arquivo cortado, ou salvo por um editor que termina linhas só com CR: o CR no fim da
+// última linha não faz parte do valor.
+TEST_F(ConfiguracaoTeste, CrSozinhoNoFimDaLinhaNaoDesligaAChave) {
+  inst.GravaArquivo(kArquivo,
+                    "[Configuracao]\rPathArqDestino=C:\\lst\rIncluirCNPJ=1\r\n"
+                    "IncluirSeparadores=1\r");
+  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  EXPECT_EQ(ctx.config.PathArqDestino, "C:\\lst");
+  EXPECT_TRUE(ctx.config.IncluirCNPJ);
+  EXPECT_TRUE(ctx.config.IncluirSeparadores);
+}
+
 TEST_F(ConfiguracaoTeste, HorariosDosDoisAgendamentos) {
   struct Caso {
     const char* texto;
