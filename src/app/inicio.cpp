@@ -72,6 +72,19 @@ void FormCreate(Contexto& ctx) {
   ctx.servicos.painel.SelecionaPorDia();
 }
 
+std::string AvisoForaDaInstalacao(const CaminhosInstalacao& caminhos) {
+  std::string faltam;
+  for (const std::string& pasta : {caminhos.DirRaiz + "log", caminhos.DirConfig}) {
+    if (PastaExiste(pasta)) continue;
+    faltam += (faltam.empty() ? "[" : " nem [") + pasta + "]";
+  }
+  if (faltam.empty()) return std::string();
+  return "O programa n\xe3o est\xe1 numa instala\xe7\xe3o do servidor TEF: procurou " + faltam +
+         " e n\xe3o achou. Ele tem de ser instalado numa pasta da instala\xe7\xe3o ao lado das "
+         "pastas log e config (a pasta conv) e aberto a partir dela; sem elas n\xe3o h\xe1 logs "
+         "a converter nem onde gravar a configura\xe7\xe3o.";
+}
+
 void FormActivate(Contexto& ctx) {
   ctx.exec.ExecucaoAutomatica = false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace quiramo {
 
+struct CaminhosInstalacao;
 struct Contexto;
 
 // A preparação que a criação da janela principal faz no início do programa, para as janelas e
@@ -9,6 +12,12 @@ struct Contexto;
 // configuração (quando é o caso), nome do cartão da rede 23, COMUNIC.cnf e tabela de BINs.
 // Espera ctx.parametros preenchido e usa a pasta atual do processo.
 void FormCreate(Contexto& ctx);
+
+// O aviso de uma abertura fora de uma instalação: sem as pastas log e config ao lado da pasta do
+// programa não há o que converter nem onde gravar a configuração, e a janela abriria como se
+// tudo estivesse certo. Diz onde o programa procurou e como tem de ser instalado; vazio dentro
+// de uma instalação.
+std::string AvisoForaDaInstalacao(const CaminhosInstalacao& caminhos);
 
 // Cada vez que a janela principal fica ativa.
 void FormActivate(Contexto& ctx);

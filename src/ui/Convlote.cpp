@@ -293,8 +293,15 @@ void TF_convlote::showEvent(QShowEvent* evento) {
     if (const QScreen* tela = screen()) {
       move(tela->availableGeometry().center() - frameGeometry().center() + pos());
     }
+    // Depois que a janela aparece, para que a caixa fique sobre ela.
+    QTimer::singleShot(0, this, &TF_convlote::AvisaForaDaInstalacao);
   }
   QMainWindow::showEvent(evento);
+}
+
+void TF_convlote::AvisaForaDaInstalacao() {
+  const std::string aviso = quiramo::AvisoForaDaInstalacao(contexto_.caminhos);
+  if (!aviso.empty()) contexto_.Mostra(IconeMensagem::Erro, aviso);
 }
 
 bool TF_convlote::PorPeriodo() const {

@@ -103,6 +103,7 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   void CriaMenu();
   void FormCreate();
   void AplicaCoresJanela();
+  void AvisaForaDaInstalacao();
   template <typename Rotina>
   void ExecutaNoMotor(Rotina rotina);
 

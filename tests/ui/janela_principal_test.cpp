@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 #include "apoio_janelas.h"
 #include "support/registros.h"
@@ -96,6 +97,9 @@ class TesteJanelaPrincipal : public QObject {
   void caixasDeMensagemModaisComTituloEIcone_data();
   void caixasDeMensagemModaisComTituloEIcone();
   void calendarioDosSeletoresEmPortugues();
+  void foraDaInstalacaoAvisaAoAbrir_data();
+  void foraDaInstalacaoAvisaAoAbrir();
+  void pastaDeSaidaVaziaAvisaENadaGrava();
 };
 
 void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
@@ -443,6 +447,72 @@ void TesteJanelaPrincipal::calendarioDosSeletoresEmPortugues() {
     QCOMPARE(calendario->locale().standaloneMonthName(12), QStringLiteral("dezembro"));
     QCOMPARE(calendario->firstDayOfWeek(), Qt::Sunday);
   }
+}
+
+void TesteJanelaPrincipal::foraDaInstalacaoAvisaAoAbrir_data() {
+  QTest::addColumn<QStringList>("removidas");
+  QTest::newRow("sem log nem config") << QStringList{"log", "config"};
+  QTest::newRow("sem config") << QStringList{"config"};
+  QTest::newRow("sem log") << QStringList{"log"};
+  QTest::newRow("instalação inteira") << QStringList{};
+}
+
+// Aberto fora de uma instalação, o programa diz uma vez, ao aparecer, quais pastas procurou;
+// dentro de uma, nada.
+void TesteJanelaPrincipal::foraDaInstalacaoAvisaAoAbrir() {
+  QFETCH(QStringList, removidas);
+  JanelasTeste t([&](const InstalacaoTeste& inst) {
+    for (const QString& pasta : removidas) {
+      std::filesystem::remove_all(inst.Caminho(pasta.toStdString()));
+    }
+  });
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  QVERIFY(t.mensagens.mensagens.empty());  // a caixa vem depois que a janela aparece
+  j.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&j));
+  QTest::qWait(20);
+  j.hide();
+  j.show();
+  QTest::qWait(20);
+
+  if (removidas.isEmpty()) {
+    QVERIFY(t.mensagens.mensagens.empty());
+    return;
+  }
+  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
+  QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
+  const std::string& texto = t.mensagens.mensagens[0].second;
+  for (const char* pasta : {"log", "config"}) {
+    const bool procurada = texto.find("[" + t.instalacao.Raiz() + pasta + "]") != std::string::npos;
+    QCOMPARE(procurada, removidas.contains(QString::fromLatin1(pasta)));
+  }
+  QVERIFY(texto.find("conv") != std::string::npos);
+}
+
+// Aberto com um parâmetro solto, o programa não lê a configuração e fica sem pasta de saída: o
+// "Gera Arquivo" explica isso com o nome da chave e não grava nada, nem na raiz do disco.
+void TesteJanelaPrincipal::pastaDeSaidaVaziaAvisaENadaGrava() {
+  JanelasTeste t(
+      [](const InstalacaoTeste& inst) {
+        GravaConfiguracao(inst);
+        inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+      },
+      {"quiramo", "solto"});
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  const bool havia_na_raiz = std::filesystem::exists("/log_0914.txt");
+
+  QTest::mouseClick(j.ok, Qt::LeftButton);
+
+  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
+  QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
+  const std::string& texto = t.mensagens.mensagens[0].second;
+  QVERIFY(texto.find("PathArqDestino") != std::string::npos);
+  QVERIFY(texto.find("Configuracao.ini") != std::string::npos);
+  QCOMPARE(std::filesystem::exists("/log_0914.txt"), havia_na_raiz);
+  QVERIFY(!t.instalacao.Existe("lst/log_0914.txt"));
+  QVERIFY(!t.instalacao.Existe("conv/log_0914.txt"));
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)
