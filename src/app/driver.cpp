@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/contexto.h"
 #include "app/desfecho_conversao.h"
@@ -229,11 +231,12 @@ bool ProcurouSemAchar(const Contexto& ctx, DesfechoConversao desfecho) {
 
 // Ambas as gerações automáticas: a passada padrão acabou, agora a Stone do mesmo pedido; a
 // releitura da configuração devolve as duas chaves e ModoStone ao que o arquivo diz.
-void ExecutaPassadaStone(Contexto& ctx) {
+std::vector<PedidoConcluido> ExecutaPassadaStone(Contexto& ctx) {
   ctx.config.GerarAutomaticamenteStone = false;
   ctx.config.ModoStone = true;
-  okClick(ctx);
+  std::vector<PedidoConcluido> feitos = okClick(ctx);
   LeArqConfiguracao(ctx);
+  return feitos;
 }
 
 }  // namespace
@@ -275,6 +278,7 @@ DesfechoConversao ConduzConversao(Contexto& ctx) {
   MarcaConversao marca(ctx);
   // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
   ctx.exec.CnpjPorEmpresa.clear();
+  ctx.exec.LinhasGravadas = 0;
   const bool linha_comando = ctx.ParamCount() >= 2;
   if (linha_comando) PrologoLinhaComando(ctx);
   if (ctx.servicos.painel.PorPeriodo()) return ConduzPeriodo(ctx, linha_comando);
@@ -285,15 +289,15 @@ void providencia_conversao(Contexto& ctx) {
   ConduzConversao(ctx);
 }
 
-void okClick(Contexto& ctx) {
+std::vector<PedidoConcluido> okClick(Contexto& ctx) {
   MarcaConversao marca(ctx);
   PainelConversao& painel = ctx.servicos.painel;
   LeArqDadosAdicionais(ctx);
-  if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx)) return;
+  if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx)) return {};
   painel.CursorEspera(true);
   ctx.exec.LogNaPastaPrincipal = false;
   ctx.exec.LogEmPastaEmpresa = false;
-  if (!IntervaloValido(ctx)) return;
+  if (!IntervaloValido(ctx)) return {};
   ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.config.Empresa);
   painel.MostraGeracao(true);
   CopiaDatasDoPedido(ctx);
@@ -306,7 +310,11 @@ void okClick(Contexto& ctx) {
   }
   limpa_campos(ctx);
   painel.CursorEspera(false);
-  if (AmbasAutomaticasLigadas(ctx)) ExecutaPassadaStone(ctx);
+  std::vector<PedidoConcluido> feitos{{ctx.exec.ArqConvertido, ctx.exec.LinhasGravadas, desfecho}};
+  if (AmbasAutomaticasLigadas(ctx)) {
+    for (PedidoConcluido& stone : ExecutaPassadaStone(ctx)) feitos.push_back(std::move(stone));
+  }
+  return feitos;
 }
 
 namespace {
@@ -320,16 +328,16 @@ bool HorarioChegou(const std::string& horario, const HoraDoDia& agora) {
 
 }  // namespace
 
-void Timer1Timer(Contexto& ctx) {
+std::vector<PedidoConcluido> Timer1Timer(Contexto& ctx) {
   // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
   // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
-  if (ctx.exec.ConversaoEmAndamento) return;
+  if (ctx.exec.ConversaoEmAndamento) return {};
   ctx.exec.ExecucaoAutomatica = false;
-  if (!HorarioChegou(ctx.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return;
+  if (!HorarioChegou(ctx.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
   if (AmbasAutomaticasLigadas(ctx)) ctx.config.ModoStone = false;
-  okClick(ctx);
+  return okClick(ctx);
 }
 
 }  // namespace quiramo

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "app/desfecho_conversao.h"
 
 namespace quiramo {
 
@@ -10,10 +13,19 @@ struct Contexto;
 // As janelas e a linha de comando chamam estas rotinas; o que elas fazem na janela passa por
 // ctx.servicos.painel e ctx.servicos.progresso.
 
-// O botão "Gera Arquivo" (também chamado pelo relógio).
-void okClick(Contexto& ctx);
-// O relógio de um segundo.
-void Timer1Timer(Contexto& ctx);
+// Um pedido que chegou ao condutor: o arquivo convertido, as linhas gravadas nele e como
+// terminou. A janela mostra o de uma geração automática, que não abre caixa no sucesso.
+struct PedidoConcluido {
+  std::string arquivo;
+  int linhas = 0;
+  DesfechoConversao desfecho = DesfechoConversao::NadaGravado;
+};
+
+// O botão "Gera Arquivo" (também chamado pelo relógio). Devolve os pedidos convertidos: nenhum
+// quando o clique foi recusado, dois na geração automática padrão e Stone.
+std::vector<PedidoConcluido> okClick(Contexto& ctx);
+// O relógio de um segundo; os pedidos da geração automática que ele disparou.
+std::vector<PedidoConcluido> Timer1Timer(Contexto& ctx);
 // O condutor propriamente dito.
 void providencia_conversao(Contexto& ctx);
 bool cria_arquivo_convertido(Contexto& ctx);

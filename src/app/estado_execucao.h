@@ -42,6 +42,7 @@ struct EstadoExecucao {
   // Saída.
   std::string ArqConvertido;
   std::optional<Arquivo> HandleArqConvertido;
+  int LinhasGravadas = 0;  // no arquivo convertido do pedido
 
   // Execução sobre um log.
   std::string ArqLogAtual;

@@ -39,7 +39,10 @@ bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
   }
   EstadoExecucao& exec = ctx.exec;
   std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
-  if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) return true;
+  if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) {
+    ++exec.LinhasGravadas;
+    return true;
+  }
   if (!arquivo && !ArquivoExiste(exec.ArqConvertido)) {
     // Uma falha anterior deste pedido já avisou o usuário e apagou o arquivo: os logs que ainda
     // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.

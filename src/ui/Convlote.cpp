@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -25,6 +26,7 @@
 #include "ui/aplica_visual.h"
 #include "ui/cores.h"
 #include "ui/desenhos.h"
+#include "ui/linha_status.h"
 #include "ui/painel_botao.h"
 #include "ui/seletor_data.h"
 #include "ui/texto_qt.h"
@@ -80,6 +82,7 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
   contexto_.parametros = std::move(parametros);
   CriaControles();
   CriaMenu();
+  CriaLinhaStatus();
   Timer1_ = new QTimer(this);
   Timer1_->setInterval(kIntervaloTimer1);
   // O horário é comparado ao segundo: um relógio grosso (±5%) pularia segundos de vez em quando,
@@ -181,6 +184,30 @@ void TF_convlote::CriaMenu() {
   connect(Encerra1, &QAction::triggered, this, &TF_convlote::Encerra1Click);
 }
 
+// Abaixo da área do desenho: a geração automática e o modo Stone armados, que antes não se viam
+// em lugar nenhum, e o rastro da última geração automática, que não abre caixa no sucesso.
+void TF_convlote::CriaLinhaStatus() {
+  StatusBar1 = statusBar();
+  StatusBar1->setSizeGripEnabled(false);
+  lbl_geracao_automatica = new QLabel(StatusBar1);
+  StatusBar1->addWidget(lbl_geracao_automatica, 1);
+  lbl_armado = new QLabel(StatusBar1);
+  StatusBar1->addPermanentWidget(lbl_armado);
+}
+
+void TF_convlote::AtualizaStatus() {
+  lbl_armado->setText(Texto(TextoArmado(contexto_.config)));
+}
+
+void TF_convlote::MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
+                                          const std::vector<PedidoConcluido>& pedidos) {
+  const QString texto = Texto(TextoGeracaoAutomatica(dia, hora, pedidos));
+  lbl_geracao_automatica->setText(texto);
+  QStringList caminhos;
+  for (const PedidoConcluido& pedido : pedidos) caminhos << Texto(pedido.arquivo);
+  lbl_geracao_automatica->setToolTip(caminhos.join(u'\n'));
+}
+
 void TF_convlote::FormCreate() {
   AplicaVisual(*this);
   AplicaCoresJanela();
@@ -196,6 +223,7 @@ void TF_convlote::FormCreate() {
   // tem de abrir assim.
   if (const auto abertura = LeData(contexto_.exec.DataAbertura)) DefineDataDia(*abertura);
   SelecionaPorDia();
+  AtualizaStatus();
   Timer1_->start();
   setFixedSize(sizeHint());
 }
@@ -225,11 +253,19 @@ void TF_convlote::ExecutaNoMotor(Rotina rotina) {
 void TF_convlote::okClick() {
   if (em_tratamento_ || contexto_.exec.ConversaoEmAndamento) return;
   ExecutaNoMotor([this] { quiramo::okClick(contexto_); });
+  AtualizaStatus();
 }
 
 void TF_convlote::Timer1Timer() {
   if (em_tratamento_ || contexto_.exec.ConversaoEmAndamento) return;
-  ExecutaNoMotor([this] { quiramo::Timer1Timer(contexto_); });
+  const Relogio& relogio = contexto_.servicos.relogio;
+  const Data dia = relogio.Hoje();
+  const HoraDoDia hora = relogio.Agora();
+  std::vector<PedidoConcluido> pedidos;
+  ExecutaNoMotor([&] { pedidos = quiramo::Timer1Timer(contexto_); });
+  if (pedidos.empty()) return;
+  MostraGeracaoAutomatica(dia, hora, pedidos);
+  AtualizaStatus();
 }
 
 void TF_convlote::FormActivate() {
@@ -280,6 +316,7 @@ void TF_convlote::ConfiguraCampos1Click() {
   SelecionaPorDia();
   if (frmConfiguracao_) frmConfiguracao_->exec();
   SelecionaPorDia();
+  AtualizaStatus();
 }
 
 bool TF_convlote::event(QEvent* evento) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/contexto.h"
+#include "app/driver.h"
 #include "app/painel_conversao.h"
 #include "platform/progresso.h"
 
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
+class QStatusBar;
 class QTimer;
 
 namespace quiramo::ui {
@@ -81,6 +83,9 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   QAction* AdicionarCampos1 = nullptr;
   QAction* ConfiguraCampos1 = nullptr;
   QAction* Encerra1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* lbl_geracao_automatica = nullptr;  // a última geração automática
+  QLabel* lbl_armado = nullptr;              // o horário automático e o modo Stone
 
  public slots:
   void rb_por_diaClick();
@@ -101,6 +106,10 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   void CriaControles();
   void CriaSelecaoData();
   void CriaMenu();
+  void CriaLinhaStatus();
+  void AtualizaStatus();
+  void MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
+                               const std::vector<PedidoConcluido>& pedidos);
   void FormCreate();
   void AplicaCoresJanela();
   void AvisaForaDaInstalacao();

@@ -100,6 +100,8 @@ class TesteJanelaPrincipal : public QObject {
   void foraDaInstalacaoAvisaAoAbrir_data();
   void foraDaInstalacaoAvisaAoAbrir();
   void pastaDeSaidaVaziaAvisaENadaGrava();
+  void linhaDeStatusMostraOArmadoEAGeracaoAutomatica_data();
+  void linhaDeStatusMostraOArmadoEAGeracaoAutomatica();
 };
 
 void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
@@ -513,6 +515,62 @@ void TesteJanelaPrincipal::pastaDeSaidaVaziaAvisaENadaGrava() {
   QCOMPARE(std::filesystem::exists("/log_0914.txt"), havia_na_raiz);
   QVERIFY(!t.instalacao.Existe("lst/log_0914.txt"));
   QVERIFY(!t.instalacao.Existe("conv/log_0914.txt"));
+}
+
+void TesteJanelaPrincipal::linhaDeStatusMostraOArmadoEAGeracaoAutomatica_data() {
+  QTest::addColumn<QString>("ini");
+  QTest::addColumn<bool>("com_logs");
+  QTest::addColumn<QString>("armado");
+  QTest::addColumn<QString>("rastro");  // depois do toque das 10:00:05; vazio: nada rodou
+
+  QTest::newRow("nada armado") << "" << true << ""
+                               << "";
+  QTest::newRow("só a rede Stone") << "Rede_Especifica=265\n"
+                                   << true << "Stone"
+                                   << "";
+  QTest::newRow("automático padrão")
+      << kAutomaticoPadrao << true << "Geração automática às 10:00:05"
+      << "Última geração automática: 14/09/2026 10:00:05, log_0914.txt, 3 linhas";
+  QTest::newRow("automático sem log do dia")
+      << kAutomaticoPadrao << false << "Geração automática às 10:00:05"
+      << "Última geração automática: 14/09/2026 10:00:05, log_0914.txt não gerado";
+  QTest::newRow("automático padrão e Stone")
+      << kAutomaticoDuplo << true << "Geração automática às 10:00:05   |   Stone"
+      << "Última geração automática: 14/09/2026 10:00:05, log_0914.txt, 3 linhas; "
+         "log_Stone_0914.txt, 2 linhas";
+  QTest::newRow("horário que nunca chega") << "GerarAutomaticamente=1\nHorarioAutomatico=10:3 :00\n"
+                                           << true << "Geração automática sem horário"
+                                           << "";
+}
+
+// A linha de status diz o que está armado desde a abertura e, depois de uma geração automática,
+// que não abre caixa no sucesso, quando ela rodou e o que gravou.
+void TesteJanelaPrincipal::linhaDeStatusMostraOArmadoEAGeracaoAutomatica() {
+  QFETCH(QString, ini);
+  QFETCH(bool, com_logs);
+  JanelasTeste t([&](const InstalacaoTeste& inst) {
+    GravaConfiguracao(inst, ini.toStdString());
+    if (!com_logs) return;
+    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+    inst.GravaLogStone("log/log_0914.265", {RegistroStone().st_nsu_tef("000001"),
+                                            RegistroStone().st_nsu_tef("000002")});
+  });
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  QFETCH(QString, armado);
+  QFETCH(QString, rastro);
+  QCOMPARE(j.lbl_armado->text(), armado);
+  QVERIFY(j.lbl_geracao_automatica->text().isEmpty());
+
+  t.relogio.agora = {10, 0, 5};
+  j.Timer1Timer();
+
+  QCOMPARE(j.lbl_geracao_automatica->text(), rastro);
+  QCOMPARE(j.lbl_armado->text(), armado);
+  if (!rastro.isEmpty()) {
+    QVERIFY(j.lbl_geracao_automatica->toolTip().contains(
+        QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt"))));
+  }
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)

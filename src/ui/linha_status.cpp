@@ -1,0 +1,50 @@
+#include "ui/linha_status.h"
+
+#include "platform/caminhos.h"
+#include "settings/horario_automatico.h"
+
+namespace quiramo::ui {
+
+namespace {
+
+const char* const kSeparador = "   |   ";
+
+std::string Linhas(int quantidade) {
+  return std::to_string(quantidade) + (quantidade == 1 ? " linha" : " linhas");
+}
+
+std::string TextoPedido(const PedidoConcluido& pedido) {
+  const std::string nome = NomeDe(pedido.arquivo);
+  if (pedido.desfecho == DesfechoConversao::ArquivoGravado) {
+    return nome + ", " + Linhas(pedido.linhas);
+  }
+  return nome + " n\xe3o gerado";
+}
+
+}  // namespace
+
+std::string TextoArmado(const Configuracao& config) {
+  std::string texto;
+  if (config.GerarAutomaticamente || config.GerarAutomaticamenteStone) {
+    const auto horario = HorarioCompleto(config.HorarioAutomatico);
+    texto = horario ? "Gera\xe7\xe3o autom\xe1tica \xe0s " + *horario
+                    : "Gera\xe7\xe3o autom\xe1tica sem hor\xe1rio";
+  }
+  if (config.ModoStone || config.GerarAutomaticamenteStone) {
+    texto += (texto.empty() ? "" : kSeparador) + std::string("Stone");
+  }
+  return texto;
+}
+
+std::string TextoGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
+                                   const std::vector<PedidoConcluido>& pedidos) {
+  std::string texto =
+      "\xdaltima gera\xe7\xe3o autom\xe1tica: " + FormataData(dia) + " " + FormataHora(hora) + ", ";
+  for (std::size_t i = 0; i < pedidos.size(); ++i) {
+    if (i > 0) texto += "; ";
+    texto += TextoPedido(pedidos[i]);
+  }
+  return texto;
+}
+
+}  // namespace quiramo::ui
