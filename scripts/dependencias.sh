@@ -2,7 +2,7 @@
 # Instala, numa máquina Debian nova, o que falta para construir e testar o Quiramo.
 set -euo pipefail
 
-pacotes=(cmake g++ make libgtest-dev qt6-base-dev libgl-dev)
+pacotes=(cmake g++ make libgtest-dev qt6-base-dev libgl-dev dpkg-dev)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")

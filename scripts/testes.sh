@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instala o que falta, constrói e roda todos os testes: uma vez normal e uma vez com
-# AddressSanitizer e UndefinedBehaviorSanitizer.
+# AddressSanitizer e UndefinedBehaviorSanitizer; depois constrói a versão sem janelas, para
+# servidores, e confere o pacote dela.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +24,8 @@ echo "== Testes =="
 roda build
 echo "== Testes com sanitizadores =="
 roda build-sanitizadores -DQUIRAMO_SANITIZADORES=ON
+echo "== Pacote sem janelas =="
+cmake -S . -B build-servidor -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_COMO_ERROS=ON \
+  -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF
+cmake --build build-servidor -j "$nucleos"
+bash scripts/pacotes.sh build-servidor

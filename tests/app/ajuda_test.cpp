@@ -61,9 +61,30 @@ TEST(Ajuda, ExecutavelRespondeSemTelaESaiComZero) {
   EXPECT_EQ(versao.saida, "Quiramo 1.1.0.2\n");
 }
 
-// A tabela de códigos da ajuda sai da mesma lista que o enum; o README repete a tabela e tem
-// de ter os mesmos códigos.
-TEST(Ajuda, CodigosDeSaidaNaAjudaENoReadme) {
+// Os códigos de uma tabela de documentação: as linhas que casam com `linha_codigo` depois da
+// linha que começa por `inicio`, até a primeira que `fim` reconhece.
+template <typename Fim>
+std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string& inicio,
+                                  const std::regex& linha_codigo, Fim fim) {
+  std::ifstream entrada(std::string(QUIRAMO_FONTES) + "/" + arquivo);
+  EXPECT_TRUE(entrada) << arquivo;
+  std::set<int> codigos;
+  bool na_tabela = false;
+  for (std::string linha; std::getline(entrada, linha);) {
+    if (!na_tabela) {
+      na_tabela = linha.starts_with(inicio);
+      continue;
+    }
+    if (fim(linha)) break;
+    std::smatch m;
+    if (std::regex_match(linha, m, linha_codigo)) codigos.insert(std::stoi(m[1]));
+  }
+  return codigos;
+}
+
+// A tabela de códigos da ajuda sai da mesma lista que o enum; o README e a página de manual a
+// repetem e têm de ter os mesmos códigos.
+TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
   const std::string ajuda = TextoAjuda();
   std::set<int> do_codigo;
   for (const DescricaoCodigoSaida& linha : DescricoesCodigosSaida()) {
@@ -72,25 +93,20 @@ TEST(Ajuda, CodigosDeSaidaNaAjudaENoReadme) {
               std::string::npos)
         << linha.codigo;
   }
-
-  std::ifstream readme(std::string(QUIRAMO_FONTES) + "/README.md");
-  ASSERT_TRUE(readme) << "README.md";
-  std::set<int> do_readme;
-  bool na_tabela = false;
-  const std::regex linha_codigo(R"(^\| (\d+) \|.*)");
-  for (std::string linha; std::getline(readme, linha);) {
-    if (linha.starts_with("| C\xc3\xb3"
-                          "digo de sa\xc3\xad"
-                          "da |")) {
-      na_tabela = true;
-      continue;
-    }
-    if (!na_tabela) continue;
-    if (!linha.starts_with("|")) break;
-    std::smatch m;
-    if (std::regex_match(linha, m, linha_codigo)) do_readme.insert(std::stoi(m[1]));
-  }
-  EXPECT_EQ(do_readme, do_codigo);
+  EXPECT_EQ(CodigosDocumentados("README.md",
+                                "| C\xc3\xb3"
+                                "digo de sa\xc3\xad"
+                                "da |",
+                                std::regex(R"(^\| (\d+) \|.*)"),
+                                [](const std::string& l) { return !l.starts_with("|"); }),
+            do_codigo);
+  EXPECT_EQ(CodigosDocumentados("docs/quiramo.1",
+                                ".SH C\xc3\x93"
+                                "DIGOS DE SA\xc3\x8d"
+                                "DA",
+                                std::regex(R"(^\.B (\d+)$)"),
+                                [](const std::string& l) { return l.starts_with(".SH"); }),
+            do_codigo);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+# Instalação (cmake --install) e pacotes (cpack). Cada sistema escolhe os seus geradores aqui:
+# no Linux, um pacote Debian; a construção para Windows acrescenta o ZIP dela no mesmo lugar.
+
+include(GNUInstallDirs)
+
+install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/agendamento.md
+              ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.service
+              ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.timer
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos)
+if(UNIX)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/quiramo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# Dois pacotes que não convivem: o com janelas, para a máquina do servidor TEF com tela, e o sem
+# janelas, para servidores sem Qt. Os dois instalam o mesmo /usr/bin/quiramo.
+if(QUIRAMO_JANELAS)
+  set(CPACK_PACKAGE_NAME quiramo)
+  set(quiramo_outro_pacote quiramo-servidor)
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+      "Conversor dos logs do servidor TEF para a conciliação (com janelas)")
+else()
+  set(CPACK_PACKAGE_NAME quiramo-servidor)
+  set(quiramo_outro_pacote quiramo)
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+      "Conversor dos logs do servidor TEF para a conciliação (sem janelas)")
+endif()
+set(CPACK_PACKAGE_VENDOR "Quiramo")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Equipe do Quiramo")
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  # As dependências saem das bibliotecas que o executável usa de fato: no pacote com janelas,
+  # as do Qt 6 Widgets; no sem janelas, só a biblioteca do C++.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_CONFLICTS ${quiramo_outro_pacote})
+  set(CPACK_DEBIAN_PACKAGE_REPLACES ${quiramo_outro_pacote})
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "Converte os logs binários diários do servidor TEF nos arquivos texto que os\nsistemas de conciliação importam, com o inspetor de registros e o resumo do dia.")
+endif()
+
+include(CPack)
