@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,11 +62,25 @@ TEST(Ajuda, ExecutavelRespondeSemTelaESaiComZero) {
   EXPECT_EQ(versao.saida, "Quiramo 1.1.0.2\n");
 }
 
-// Os códigos de uma tabela de documentação: as linhas que casam com `linha_codigo` depois da
-// linha que começa por `inicio`, até a primeira que `fim` reconhece.
+// O número que começa `linha` logo depois de `prefixo` e vem seguido de `depois` (o fim da linha
+// quando `depois` é vazio); vazio quando a linha não tem essa forma.
+std::optional<int> CodigoNaLinha(const std::string& linha, const std::string& prefixo,
+                                 const std::string& depois) {
+  if (!linha.starts_with(prefixo)) return std::nullopt;
+  const std::size_t inicio = prefixo.size();
+  std::size_t fim = inicio;
+  while (fim < linha.size() && std::isdigit(static_cast<unsigned char>(linha[fim]))) ++fim;
+  if (fim == inicio) return std::nullopt;
+  const std::string resto = linha.substr(fim);
+  if (depois.empty() ? !resto.empty() : !resto.starts_with(depois)) return std::nullopt;
+  return std::stoi(linha.substr(inicio, fim - inicio));
+}
+
+// Os códigos de uma tabela de documentação: as linhas `prefixo` + número + `depois` que vêm depois
+// da linha que começa por `inicio`, até a primeira que `fim` reconhece.
 template <typename Fim>
 std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string& inicio,
-                                  const std::regex& linha_codigo, Fim fim) {
+                                  const std::string& prefixo, const std::string& depois, Fim fim) {
   std::ifstream entrada(std::string(QUIRAMO_FONTES) + "/" + arquivo);
   EXPECT_TRUE(entrada) << arquivo;
   std::set<int> codigos;
@@ -76,8 +91,7 @@ std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string&
       continue;
     }
     if (fim(linha)) break;
-    std::smatch m;
-    if (std::regex_match(linha, m, linha_codigo)) codigos.insert(std::stoi(m[1]));
+    if (const auto codigo = CodigoNaLinha(linha, prefixo, depois)) codigos.insert(*codigo);
   }
   return codigos;
 }
@@ -93,20 +107,20 @@ TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
               std::string::npos)
         << linha.codigo;
   }
-  EXPECT_EQ(CodigosDocumentados("README.md",
-                                "| C\xc3\xb3"
-                                "digo de sa\xc3\xad"
-                                "da |",
-                                std::regex(R"(^\| (\d+) \|.*)"),
-                                [](const std::string& l) { return !l.starts_with("|"); }),
-            do_codigo);
-  EXPECT_EQ(CodigosDocumentados("docs/quiramo.1",
-                                ".SH C\xc3\x93"
-                                "DIGOS DE SA\xc3\x8d"
-                                "DA",
-                                std::regex(R"(^\.B (\d+)$)"),
-                                [](const std::string& l) { return l.starts_with(".SH"); }),
-            do_codigo);
+  EXPECT_EQ(
+      CodigosDocumentados("README.md",
+                          "| C\xc3\xb3"
+                          "digo de sa\xc3\xad"
+                          "da |",
+                          "| ", " |", [](const std::string& l) { return !l.starts_with("|"); }),
+      do_codigo);
+  EXPECT_EQ(
+      CodigosDocumentados("docs/quiramo.1",
+                          ".SH C\xc3\x93"
+                          "DIGOS DE SA\xc3\x8d"
+                          "DA",
+                          ".B ", "", [](const std::string& l) { return l.starts_with(".SH"); }),
+      do_codigo);
 }
 
 }  // namespace
