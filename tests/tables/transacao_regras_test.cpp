@@ -19,37 +19,7 @@ using teste::CampoPadrao;
 using teste::ContextoTeste;
 using teste::RegistroPadrao;
 using teste::Trn;
-
-// Valores de trabalho que as etapas anteriores (modo de entrada, indicador) e os leitores das
-// redes deixam para o registro. Sem arquivo de extensão nomeado, os leitores não os mudam; o
-// byte de operação Cielo é a exceção (0 sem registro lido) e só aparece nos testes com arquivo.
-struct Valores {
-  std::string cem_;
-  int cind_ = 0;
-  std::uint16_t opx_ = 0;
-  std::uint8_t gaj_ = 0;
-  std::string carne_;
-  std::string sqt_;
-  std::string indicador_;
-  std::string sufixo_;
-
-  Valores cem(std::string v) const { return Com(&Valores::cem_, std::move(v)); }
-  Valores cind(int v) const { return Com(&Valores::cind_, v); }
-  Valores opx(std::uint16_t v) const { return Com(&Valores::opx_, v); }
-  Valores gaj(std::uint8_t v) const { return Com(&Valores::gaj_, v); }
-  Valores carne(std::string v) const { return Com(&Valores::carne_, std::move(v)); }
-  Valores sqt(std::string v) const { return Com(&Valores::sqt_, std::move(v)); }
-  Valores indicador(std::string v) const { return Com(&Valores::indicador_, std::move(v)); }
-  Valores sufixo(std::string v) const { return Com(&Valores::sufixo_, std::move(v)); }
-
- private:
-  template <typename T, typename V>
-  Valores Com(T Valores::*campo, V valor) const {
-    Valores copia = *this;
-    copia.*campo = static_cast<T>(valor);
-    return copia;
-  }
-};
+using teste::Valores;
 
 struct Caso {
   const char* descricao;
@@ -59,20 +29,7 @@ struct Caso {
 };
 
 std::string Nomeia(ContextoTeste& t, const Caso& caso) {
-  t->reg = caso.reg;
-  t->exec.NomeArqExtensao.clear();
-  t->valores.Reinicia();
-  const Valores& v = caso.valores;
-  t->valores.cielo_modo_entrada = v.cem_;
-  t->valores.cielo_indicador = v.cind_;
-  t->valores.tipo_operacao_ext = v.opx_;
-  t->valores.getnet_ajuste = v.gaj_;
-  t->valores.elavon_carne = v.carne_;
-  t->valores.sqcf_tipo = v.sqt_;
-  t->valores.sufixo_modo_entrada = v.sufixo_;
-  t->campos.indicador = v.indicador_;
-  TrataTransacao(*t);
-  return t->campos.nome_trn.str();
+  return teste::Nomeia(t, caso.reg, caso.valores);
 }
 
 void ConfereCasos(const std::vector<Caso>& casos) {
