@@ -141,6 +141,17 @@ TEST_F(NomesDeRede, RegraDoCartaoTecBan) {
       {1, 32, "600818******1234", 0, "TecBan", "V.Refei\xe7\xe3o"},
       {1, 48, "600818******1234", 0, "TecBan", "Bco24Horas"},
       {1, 32, "60081", 0, "TecBan", "Bco24Horas"},  // mais curto que o prefixo
+      // Cada prefixo com o último dígito vizinho, e as bordas das classes de crédito (48-63).
+      {1, 48, "530218******1234", 0, "TecBan", "Bco24Horas"},
+      {1, 32, "603388******1234", 0, "TecBan", "Bco24Horas"},
+      {1, 48, "361234*****1234", 0, "TecBan", "Bco24Horas"},
+      {1, 63, "371234*****1234", 0, "TecBan", "Amex"},
+      {1, 64, "371234*****1234", 0, "TecBan", "Bco24Horas"},
+      {1, 47, "530219******1234", 0, "TecBan", "Bco24Horas"},
+      {1, 32, "603317******1234", 0, "TecBan", "Bco24Horas"},
+      {1, 47, "600818******1234", 0, "TecBan", "V.Refei\xe7\xe3o"},
+      {1, 31, "600818******1234", 0, "TecBan", "Bco24Horas"},
+      {1, 32, "600819******1234", 0, "TecBan", "Bco24Horas"},
       {1, 32, "", 0, "TecBan", "Bco24Horas"},
   };
   ConfereCasos(casos, [&](const CasoNomes& c) { return Trata(c.cod_rede, c.cod_trn, c.cartao); });
@@ -163,6 +174,17 @@ TEST_F(NomesDeRede, RegraDoCartaoCielo) {
       {4, 48, "551234******1234", 0, "Cielo", "Cielo"},
       {4, 100, "371234*****1234", 0, "Cielo", "Cielo"},
       {4, 15, "402588******1234", 0, "Cielo", "Cielo"},
+      // Cada prefixo com o último dígito vizinho, e as bordas das classes.
+      {4, 32, "499905******1234", 0, "Cielo", "Electron"},
+      {4, 32, "402589******1234", 0, "Cielo", "Electron"},
+      {4, 32, "402586******1234", 0, "Cielo", "Electron"},
+      {4, 48, "499904******1234", 0, "Cielo", "Cielo"},
+      {4, 31, "371234*****1234", 0, "Cielo", "Amex"},
+      {4, 32, "371234*****1234", 0, "Cielo", "Electron"},
+      {4, 64, "351234******1234", 0, "Cielo", "Cielo"},
+      {4, 48, "361234******1234", 0, "Cielo", "Cielo"},
+      {4, 48, "391234******1234", 0, "Cielo", "Cielo"},
+      {4, 48, "811111******1111", 0, "Cielo", "Cielo"},
   };
   ConfereCasos(casos, [&](const CasoNomes& c) { return Trata(c.cod_rede, c.cod_trn, c.cartao); });
 }
@@ -187,6 +209,10 @@ TEST_F(NomesDeRede, LinhasQueFazemMaisQueRepetirONomeBase) {
       {81, 32, "", 0, "Supercard", "Supercard"},
       {91, 48, "", 0, "Leader", "Leader"},
       {91, 32, "", 0, "Leader2", "Leader2"},
+      {81, 63, "", 0, "SuperCard", "SuperCard"},
+      {81, 64, "", 0, "Supercard", "Supercard"},
+      {91, 47, "", 0, "Leader2", "Leader2"},
+      {10, 64, "123456******3456", 0, pao_acucar.c_str(), ""},
       {205, 32, "", 0, "GoldenFarma", "GoldenFarma"},
       {255, 32, "", 0, "Directfacil", "Directfacil"},
       {0, 32, "", 310, "Picpay", "Picpay"},
