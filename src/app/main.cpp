@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
   }
   if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
+  quiramo::SoltaConsolePropria();
   return quiramo::ui::ExecutaJanelas(argc, argv);
 #else
   return SemJanelas();

@@ -1,13 +1,10 @@
 #include "platform/caminhos.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "platform/caixa.h"
-#include "platform/nomes_sistema.h"
 #include "platform/sistema/sistema.h"
 
 namespace quiramo {
@@ -89,14 +86,9 @@ std::string ResolveSemCaixa(const std::string& caminho) {
 std::string CaminhoCanonico(const std::string& caminho) {
   if (caminho.empty()) return caminho;
   const std::string resolvido = ResolveSemCaixa(caminho);
-  std::error_code erro;
-  std::filesystem::path sistema(CaminhoDoSistema(resolvido));
-  if (sistema.is_relative()) sistema = std::filesystem::current_path(erro) / sistema;
-  const std::filesystem::path canonico = std::filesystem::weakly_canonical(sistema, erro);
-  const std::filesystem::path escolhido = erro ? sistema.lexically_normal() : canonico;
   // Um nome sem forma em Windows-1252 não volta ao motor: o caminho resolvido, que é o que
   // o motor abriria, serve para a comparação.
-  return NomeDoSistema(escolhido.string()).value_or(resolvido);
+  return sistema::CaminhoCanonico(resolvido).value_or(resolvido);
 }
 
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {

@@ -8,4 +8,8 @@ bool EscreveNoTerminal(std::FILE* destino, std::string_view texto) {
   return sistema::EscreveTerminal(destino, texto);
 }
 
+void SoltaConsolePropria() {
+  sistema::SoltaConsolePropria();
+}
+
 }  // namespace quiramo

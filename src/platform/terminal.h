@@ -12,4 +12,10 @@ namespace quiramo {
 // os programas do Windows esperam.
 bool EscreveNoTerminal(std::FILE* destino, std::string_view texto);
 
+// Antes de abrir as janelas. O programa é de console no Windows, para que a linha de comando
+// escreva no console de quem o chamou e devolva o código de saída aos arquivos .bat e ao
+// Agendador de Tarefas; aberto por um clique, o console é só dele, e some. Nada nos outros
+// sistemas.
+void SoltaConsolePropria();
+
 }  // namespace quiramo

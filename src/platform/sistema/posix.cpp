@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <filesystem>
 #include <random>
 
 #include "platform/nomes_sistema.h"
@@ -236,6 +237,15 @@ std::size_t TamanhoDaRaiz(std::string_view caminho) {
   return !caminho.empty() && caminho.front() == '/' ? 1 : 0;
 }
 
+std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
+  std::error_code erro;
+  std::filesystem::path no_sistema(CaminhoDoSistema(caminho));
+  if (no_sistema.is_relative()) no_sistema = std::filesystem::current_path(erro) / no_sistema;
+  const std::filesystem::path canonico = std::filesystem::weakly_canonical(no_sistema, erro);
+  const std::filesystem::path escolhido = erro ? no_sistema.lexically_normal() : canonico;
+  return NomeDoSistema(escolhido.string());
+}
+
 std::string PastaAtual() {
   std::vector<char> buffer(4096);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -316,5 +326,7 @@ bool EscreveTerminal(std::FILE* destino, std::string_view texto) {
   const bool escrito = std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size();
   return std::fflush(destino) == 0 && escrito;
 }
+
+void SoltaConsolePropria() {}
 
 }  // namespace quiramo::sistema

@@ -76,6 +76,10 @@ bool NomesDistinguemCaixa();
 // pasta de um arquivo na raiz é a própria raiz, nunca "C:", que é outra coisa no Windows.
 std::size_t TamanhoDaRaiz(std::string_view caminho);
 
+// O caminho absoluto, com "." e ".." resolvidos e os atalhos seguidos até o alvo; a parte que
+// ainda não existe fica como veio. Vazio quando o resultado não tem forma em Windows-1252.
+std::optional<std::string> CaminhoCanonico(const std::string& caminho);
+
 // A pasta atual, sem separador final a não ser na raiz; vazio quando não tem forma exata em
 // Windows-1252 ou não pôde ser consultada.
 std::string PastaAtual();
@@ -102,5 +106,7 @@ Argumentos LeArgumentos(int argc, const char* const* argv);
 
 // Escreve texto do motor (Windows-1252, linhas terminadas em "\n") como o terminal o mostra.
 bool EscreveTerminal(std::FILE* destino, std::string_view texto);
+// Fecha o console quando ele foi criado só para este processo (aberto por um clique).
+void SoltaConsolePropria();
 
 }  // namespace quiramo::sistema

@@ -1,0 +1,439 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// Depois de windows.h, de que dependem.
+#include <io.h>
+#include <shellapi.h>
+
+#include <random>
+
+#include "platform/sistema/sistema.h"
+#include "platform/texto_cp1252.h"
+
+namespace quiramo::sistema {
+
+namespace {
+
+constexpr int kTentativasNomeTemporario = 16;
+// Abaixo do limite clássico de 260 caracteres sobra folga para o nome de 8.3 que uma pasta
+// criada ganha; acima disso o caminho vai com o prefixo "\\?\", que o Windows não corta.
+constexpr std::size_t kLimiteSemPrefixo = 240;
+
+HANDLE Handle(Descritor d) {
+  return reinterpret_cast<HANDLE>(d);
+}
+
+Descritor DoHandle(HANDLE h) {
+  return h == INVALID_HANDLE_VALUE ? kSemDescritor : reinterpret_cast<Descritor>(h);
+}
+
+// Windows-1252 para UTF-16 pela tabela do projeto: todo byte tem um ponto de código abaixo de
+// 0x10000, então cada byte vira uma unidade.
+std::wstring Utf16(std::string_view texto) {
+  std::wstring largo;
+  largo.reserve(texto.size());
+  for (char c : texto) {
+    largo.push_back(static_cast<wchar_t>(PontoDeCodigoCp1252(static_cast<unsigned char>(c))));
+  }
+  return largo;
+}
+
+// UTF-16 para Windows-1252, exato: vazio quando alguma unidade não tem forma (o que inclui os
+// pares substitutos, todos fora da página).
+std::optional<std::string> Cp1252Exato(std::wstring_view largo) {
+  std::string texto;
+  texto.reserve(largo.size());
+  for (wchar_t u : largo) {
+    const std::optional<char> byte = ByteCp1252Exato(static_cast<char32_t>(u));
+    if (!byte) return std::nullopt;
+    texto.push_back(*byte);
+  }
+  return texto;
+}
+
+std::string Cp1252Aproximado(std::wstring_view largo) {
+  std::string texto;
+  texto.reserve(largo.size());
+  for (wchar_t u : largo) texto.push_back(ByteCp1252Exato(static_cast<char32_t>(u)).value_or('?'));
+  return texto;
+}
+
+bool ComecaCom(std::wstring_view texto, std::wstring_view prefixo) {
+  return texto.substr(0, prefixo.size()) == prefixo;
+}
+
+// O caminho como as funções "W" o recebem. Os longos vão absolutos e com "\\?\" (ou
+// "\\?\UNC\"), que desliga o limite de 260 caracteres; GetFullPathNameW antes resolve "." e "..",
+// que o prefixo deixaria de interpretar.
+std::wstring CaminhoW(const std::string& caminho) {
+  std::wstring largo = Utf16(caminho);
+  for (wchar_t& c : largo) {
+    if (c == L'/') c = L'\\';
+  }
+  if (largo.size() < kLimiteSemPrefixo || ComecaCom(largo, L"\\\\?\\")) return largo;
+  const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
+  if (tamanho == 0) return largo;
+  std::wstring completo(tamanho, L'\0');
+  const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, completo.data(), nullptr);
+  if (escrito == 0 || escrito >= tamanho) return largo;
+  completo.resize(escrito);
+  if (ComecaCom(completo, L"\\\\")) return L"\\\\?\\UNC\\" + completo.substr(2);
+  return L"\\\\?\\" + completo;
+}
+
+bool Ausencia(DWORD erro) {
+  return erro == ERROR_FILE_NOT_FOUND || erro == ERROR_PATH_NOT_FOUND ||
+         erro == ERROR_INVALID_NAME || erro == ERROR_BAD_NETPATH;
+}
+
+Data DataLocal(const FILETIME& quando) {
+  SYSTEMTIME utc{}, local{};
+  if (!::FileTimeToSystemTime(&quando, &utc) ||
+      !::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+    return Data{};
+  }
+  return Data{local.wYear, local.wMonth, local.wDay};
+}
+
+std::uint64_t Tamanho64(DWORD alto, DWORD baixo) {
+  return (static_cast<std::uint64_t>(alto) << 32) | baixo;
+}
+
+bool GravaTudo(HANDLE h, const char* dados, std::size_t tamanho) {
+  while (tamanho > 0) {
+    // WriteFile conta em DWORD: blocos de até 1 GiB.
+    const DWORD parte = static_cast<DWORD>(std::min<std::size_t>(tamanho, 1u << 30));
+    DWORD escrito = 0;
+    if (!::WriteFile(h, dados, parte, &escrito, nullptr) || escrito == 0) return false;
+    dados += escrito;
+    tamanho -= escrito;
+  }
+  return true;
+}
+
+std::size_t FimDaRaizUnc(std::string_view caminho, std::size_t inicio) {
+  // "\\servidor\pasta\": a raiz vai até o separador depois da pasta compartilhada.
+  const std::size_t servidor = caminho.find('\\', inicio);
+  if (servidor == std::string_view::npos) return caminho.size();
+  const std::size_t pasta = caminho.find('\\', servidor + 1);
+  return pasta == std::string_view::npos ? caminho.size() : pasta + 1;
+}
+
+bool LetraDeUnidade(std::string_view caminho, std::size_t pos) {
+  if (caminho.size() < pos + 2 || caminho[pos + 1] != ':') return false;
+  const char letra = caminho[pos];
+  return (letra >= 'A' && letra <= 'Z') || (letra >= 'a' && letra <= 'z');
+}
+
+}  // namespace
+
+ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
+  DWORD acesso = GENERIC_READ;
+  // A exclusividade é a do próprio Windows: falha enquanto qualquer processo (o servidor TEF
+  // inclusive) mantém o arquivo aberto, e impede que alguém o abra depois.
+  DWORD compartilha = 0;
+  DWORD disposicao = OPEN_EXISTING;
+  switch (modo) {
+    case Abertura::LeituraCompartilhada:
+    case Abertura::LeituraLivre:
+      compartilha = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+      break;
+    case Abertura::LeituraExclusiva:
+      break;
+    case Abertura::LeituraEscritaExclusiva:
+      acesso |= GENERIC_WRITE;
+      break;
+    case Abertura::CriaOuEsvazia:
+      acesso |= GENERIC_WRITE;
+      // Sem TRUNCATE_EXISTING: só se esvazia depois de obter a exclusividade.
+      disposicao = OPEN_ALWAYS;
+      break;
+  }
+  ArquivoAberto aberto;
+  const HANDLE h = ::CreateFileW(CaminhoW(caminho).c_str(), acesso, compartilha, nullptr,
+                                 disposicao, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    aberto.ausente = Ausencia(::GetLastError());
+    return aberto;
+  }
+  // CreateFileW abre dispositivos e pipes; pastas ele já recusa sem FILE_FLAG_BACKUP_SEMANTICS.
+  const bool em_disco = ::GetFileType(h) == FILE_TYPE_DISK;
+  const bool ok = modo != Abertura::CriaOuEsvazia || !em_disco || ::SetEndOfFile(h);
+  if (!ok) {
+    ::CloseHandle(h);
+    return aberto;
+  }
+  aberto.descritor = DoHandle(h);
+  return aberto;
+}
+
+std::int64_t Le(Descritor d, void* destino, std::size_t tamanho) {
+  char* saida = static_cast<char*>(destino);
+  std::size_t total = 0;
+  while (total < tamanho) {
+    const DWORD parte = static_cast<DWORD>(std::min<std::size_t>(tamanho - total, 1u << 30));
+    DWORD lidos = 0;
+    if (!::ReadFile(Handle(d), saida + total, parte, &lidos, nullptr)) {
+      // Um pipe cujo outro lado fechou é o fim dele.
+      if (::GetLastError() == ERROR_BROKEN_PIPE) break;
+      return total > 0 ? static_cast<std::int64_t>(total) : -1;
+    }
+    if (lidos == 0) break;
+    total += lidos;
+  }
+  return static_cast<std::int64_t>(total);
+}
+
+bool Grava(Descritor d, const char* dados, std::size_t tamanho) {
+  return GravaTudo(Handle(d), dados, tamanho);
+}
+
+std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, Origem origem) {
+  LARGE_INTEGER distancia{}, nova{};
+  distancia.QuadPart = deslocamento;
+  if (!::SetFilePointerEx(Handle(d), distancia, &nova,
+                          origem == Origem::Inicio ? FILE_BEGIN : FILE_CURRENT)) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(nova.QuadPart);
+}
+
+std::optional<std::uint64_t> Tamanho(Descritor d) {
+  LARGE_INTEGER tamanho{};
+  if (!::GetFileSizeEx(Handle(d), &tamanho)) return std::nullopt;
+  return static_cast<std::uint64_t>(tamanho.QuadPart);
+}
+
+bool Fecha(Descritor d) {
+  return ::CloseHandle(Handle(d)) != 0;
+}
+
+std::optional<Informacao> Consulta(const std::string& caminho) {
+  WIN32_FILE_ATTRIBUTE_DATA dados{};
+  if (!::GetFileAttributesExW(CaminhoW(caminho).c_str(), GetFileExInfoStandard, &dados)) {
+    return std::nullopt;
+  }
+  Informacao info;
+  info.tipo = (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Tipo::Pasta
+              : (dados.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)  ? Tipo::Outro
+                                                                  : Tipo::Arquivo;
+  info.tamanho = Tamanho64(dados.nFileSizeHigh, dados.nFileSizeLow);
+  info.modificacao = DataLocal(dados.ftLastWriteTime);
+  return info;
+}
+
+bool EntradaExiste(const std::string& caminho) {
+  return ::GetFileAttributesW(CaminhoW(caminho).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ApagaArquivoComum(const std::string& caminho) {
+  const std::wstring largo = CaminhoW(caminho);
+  const DWORD atributos = ::GetFileAttributesW(largo.c_str());
+  if (atributos == INVALID_FILE_ATTRIBUTES ||
+      (atributos & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
+    return false;
+  }
+  return ::DeleteFileW(largo.c_str()) != 0;
+}
+
+std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
+  std::wstring mascara = CaminhoW(pasta.empty() ? std::string(".") : pasta);
+  if (mascara.empty() || mascara.back() != L'\\') mascara.push_back(L'\\');
+  mascara.push_back(L'*');
+  WIN32_FIND_DATAW dados{};
+  // A busca é sempre por "*": o casamento de curingas é do motor, igual nos dois sistemas (o do
+  // Windows também casaria com os nomes curtos 8.3).
+  const HANDLE busca = ::FindFirstFileExW(mascara.c_str(), FindExInfoBasic, &dados,
+                                          FindExSearchNameMatch, nullptr, 0);
+  if (busca == INVALID_HANDLE_VALUE) {
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<EntradaPasta>{};
+    return std::nullopt;
+  }
+  std::vector<EntradaPasta> entradas;
+  do {
+    std::optional<std::string> nome = Cp1252Exato(dados.cFileName);
+    if (!nome) continue;
+    entradas.push_back(
+        {std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+  } while (::FindNextFileW(busca, &dados));
+  ::FindClose(busca);
+  return entradas;
+}
+
+bool NomesDistinguemCaixa() {
+  return false;
+}
+
+std::size_t TamanhoDaRaiz(std::string_view caminho) {
+  if (caminho.substr(0, 4) == "\\\\?\\") {
+    if (caminho.substr(4, 4) == "UNC\\") return FimDaRaizUnc(caminho, 8);
+    return LetraDeUnidade(caminho, 4) ? std::min<std::size_t>(caminho.size(), 7) : 4;
+  }
+  if (caminho.substr(0, 2) == "\\\\") return FimDaRaizUnc(caminho, 2);
+  if (LetraDeUnidade(caminho, 0)) {
+    return caminho.size() > 2 && caminho[2] == '\\' ? 3 : 2;
+  }
+  return !caminho.empty() && caminho.front() == '\\' ? 1 : 0;
+}
+
+std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
+  const std::wstring largo = CaminhoW(caminho);
+  // Um arquivo ou uma pasta que existe dá o caminho final, com os atalhos seguidos.
+  const HANDLE h =
+      ::CreateFileW(largo.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  std::wstring resultado;
+  if (h != INVALID_HANDLE_VALUE) {
+    const DWORD tamanho = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+    if (tamanho > 0) {
+      resultado.assign(tamanho, L'\0');
+      const DWORD escrito =
+          ::GetFinalPathNameByHandleW(h, resultado.data(), tamanho, FILE_NAME_NORMALIZED);
+      resultado.resize(escrito < tamanho ? escrito : 0);
+    }
+    ::CloseHandle(h);
+  }
+  if (resultado.empty()) {
+    const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
+    if (tamanho == 0) return std::nullopt;
+    resultado.assign(tamanho, L'\0');
+    const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, resultado.data(), nullptr);
+    resultado.resize(escrito < tamanho ? escrito : 0);
+  }
+  // Sem o prefixo "\\?\", para que o mesmo arquivo escrito com ou sem ele compare igual.
+  if (ComecaCom(resultado, L"\\\\?\\UNC\\")) {
+    resultado = L"\\\\" + resultado.substr(8);
+  } else if (ComecaCom(resultado, L"\\\\?\\")) {
+    resultado = resultado.substr(4);
+  }
+  if (resultado.empty()) return std::nullopt;
+  return Cp1252Exato(resultado);
+}
+
+std::string PastaAtual() {
+  const DWORD tamanho = ::GetCurrentDirectoryW(0, nullptr);
+  if (tamanho == 0) return std::string();
+  std::wstring largo(tamanho, L'\0');
+  const DWORD escrito = ::GetCurrentDirectoryW(tamanho, largo.data());
+  if (escrito == 0 || escrito >= tamanho) return std::string();
+  largo.resize(escrito);
+  // Um nome aproximado levaria a instalação para outra pasta.
+  std::string pasta = Cp1252Exato(largo).value_or(std::string());
+  // Na raiz o separador fica: "C:" sozinho seria a pasta atual da unidade C, não a raiz dela.
+  while (pasta.size() > TamanhoDaRaiz(pasta) && pasta.back() == '\\') pasta.pop_back();
+  if (pasta.size() == 2 && LetraDeUnidade(pasta, 0)) pasta.push_back('\\');
+  return pasta;
+}
+
+bool MudaPastaAtual(const std::string& pasta) {
+  return ::SetCurrentDirectoryW(CaminhoW(pasta).c_str()) != 0;
+}
+
+bool SubstituiConteudo(const std::string& caminho, std::string_view conteudo) {
+  const std::wstring destino = CaminhoW(caminho);
+  const DWORD atributos = ::GetFileAttributesW(destino.c_str());
+  const bool existia = atributos != INVALID_FILE_ATTRIBUTES;
+  if (existia && (atributos & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) return false;
+
+  const std::size_t barra = destino.find_last_of(L'\\');
+  const std::wstring prefixo =
+      barra == std::wstring::npos
+          ? L"." + destino + L".tmp"
+          : destino.substr(0, barra + 1) + L"." + destino.substr(barra + 1) + L".tmp";
+  std::random_device aleatorio;
+  std::wstring temporario;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario && h == INVALID_HANDLE_VALUE;
+       ++tentativa) {
+    temporario =
+        prefixo + std::to_wstring(::GetCurrentProcessId()) + L"_" + std::to_wstring(aleatorio());
+    h = ::CreateFileW(temporario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
+  if (h == INVALID_HANDLE_VALUE) return false;
+
+  bool ok = GravaTudo(h, conteudo.data(), conteudo.size()) && ::FlushFileBuffers(h);
+  ok = ::CloseHandle(h) && ok;
+  if (ok && existia) {
+    // ReplaceFileW mantém do original as permissões, os atributos e o nome curto; onde ele não
+    // serve (um sistema de arquivos que não o implementa), a troca pelo nome faz o mesmo papel.
+    ok = ::ReplaceFileW(destino.c_str(), temporario.c_str(), nullptr,
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
+         ::MoveFileExW(temporario.c_str(), destino.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  } else if (ok) {
+    ok = ::MoveFileExW(temporario.c_str(), destino.c_str(), MOVEFILE_WRITE_THROUGH);
+  }
+  if (!ok) {
+    ::DeleteFileW(temporario.c_str());
+    return false;
+  }
+  return true;
+}
+
+Momento AgoraLocal() {
+  SYSTEMTIME local{};
+  ::GetLocalTime(&local);
+  return Momento{Data{local.wYear, local.wMonth, local.wDay},
+                 HoraDoDia{local.wHour, local.wMinute, local.wSecond}};
+}
+
+void Espera(int milissegundos) {
+  if (milissegundos > 0) ::Sleep(static_cast<DWORD>(milissegundos));
+}
+
+Argumentos LeArgumentos(int argc, const char* const* argv) {
+  // argv chega convertido pela página ANSI com aproximação ("Ω" vira "O"): os parâmetros vêm da
+  // linha de comando em UTF-16, que é como o Windows os guarda.
+  int quantos = 0;
+  LPWSTR* largos = ::CommandLineToArgvW(::GetCommandLineW(), &quantos);
+  Argumentos argumentos;
+  if (largos == nullptr) {
+    argumentos.valores.assign(argv, argv + argc);
+    return argumentos;
+  }
+  for (int i = 0; i < quantos; ++i) {
+    std::optional<std::string> exato = Cp1252Exato(largos[i]);
+    if (!exato && i > 0 && argumentos.sem_forma == 0) argumentos.sem_forma = i;
+    argumentos.valores.push_back(exato ? std::move(*exato) : Cp1252Aproximado(largos[i]));
+  }
+  ::LocalFree(largos);
+  return argumentos;
+}
+
+bool EscreveTerminal(std::FILE* destino, std::string_view texto) {
+  std::fflush(destino);
+  const intptr_t os = ::_get_osfhandle(::_fileno(destino));
+  const HANDLE h = reinterpret_cast<HANDLE>(os);
+  std::string bytes;
+  bytes.reserve(texto.size() + texto.size() / 32);
+  for (char c : texto) {
+    if (c == '\n') bytes.push_back('\r');
+    bytes.push_back(c);
+  }
+  DWORD modo = 0;
+  if (os != -1 && ::GetConsoleMode(h, &modo)) {
+    const std::wstring largo = Utf16(bytes);
+    DWORD escritos = 0;
+    return ::WriteConsoleW(h, largo.data(), static_cast<DWORD>(largo.size()), &escritos, nullptr) !=
+           0;
+  }
+  // Fora do console os bytes vão pelo handle, sem a tradução de "\n" do modo texto do C.
+  if (os != -1) return GravaTudo(h, bytes.data(), bytes.size());
+  const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), destino) == bytes.size();
+  return std::fflush(destino) == 0 && escrito;
+}
+
+void SoltaConsolePropria() {
+  // Um console com um processo só foi aberto para ele: quem chamou de um prompt divide o
+  // console com o prompt e continua vendo as mensagens.
+  DWORD processos[2];
+  if (::GetConsoleProcessList(processos, 2) == 1) ::FreeConsole();
+}
+
+}  // namespace quiramo::sistema
