@@ -12,6 +12,7 @@
 #include "app/driver_nomes.h"
 #include "app/linha_comando.h"
 #include "decoding/ajustes_texto.h"
+#include "decoding/registro_log.h"
 #include "logs/arquivos_instalacao.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
@@ -185,6 +186,17 @@ DesfechoConversao ConduzPeriodo(Contexto& ctx, bool linha_comando) {
   return EtapaFinal(ctx, false);
 }
 
+void AvisaLogsNumeradosPulados(Contexto& ctx) {
+  for (const auto& [caminho, tamanho] : ctx.exec.LogsNumeradosPulados) {
+    ctx.Mostra(IconeMensagem::Informacao,
+               "O log [" + caminho + "] tem " + std::to_string(tamanho) +
+                   " bytes, que n\xe3o s\xe3o registros inteiros de " +
+                   std::to_string(padrao::kTamRegistro) +
+                   " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
+                   "convertido.");
+  }
+}
+
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
 bool AceitaCliqueManual(Contexto& ctx) {
   if (GeracaoAutomaticaLigada(ctx)) {
@@ -279,10 +291,14 @@ DesfechoConversao ConduzConversao(Contexto& ctx) {
   // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
+  ctx.exec.LogsNumeradosPulados.clear();
   const bool linha_comando = ctx.ParamCount() >= 2;
   if (linha_comando) PrologoLinhaComando(ctx);
-  if (ctx.servicos.painel.PorPeriodo()) return ConduzPeriodo(ctx, linha_comando);
-  return ConduzDia(ctx, linha_comando);
+  const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
+                                         ? ConduzPeriodo(ctx, linha_comando)
+                                         : ConduzDia(ctx, linha_comando);
+  AvisaLogsNumeradosPulados(ctx);
+  return desfecho;
 }
 
 void providencia_conversao(Contexto& ctx) {

@@ -38,6 +38,24 @@ void ConfereLogAberto(const Contexto& ctx) {
                       "de ser aberto.");
 }
 
+// Um log numerado é convertido, e a busca segue qualquer que seja o resultado. O que não abre
+// para o teste de tamanho interrompe o pedido como qualquer log achado que não abre; o de
+// tamanho quebrado fica de fora, mas o pedido o diz no fim: 600 linhas de um dia de 800 não
+// podem passar pelo dia inteiro.
+void ConverteLogNumerado(Contexto& ctx, int numero) {
+  const ExameLogNumerado exame = ExaminaLogNumerado(ctx, numero);
+  if (!exame.tamanho) {
+    throw ErroConversao("O log [" + exame.caminho +
+                        "] n\xe3o p\xf4"
+                        "de ser aberto.");
+  }
+  if (!exame.RegistrosInteiros()) {
+    ctx.exec.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
+    return;
+  }
+  if (!Gera_txt(ctx)) ConfereLogAberto(ctx);
+}
+
 void AvancaBusca(Contexto& ctx) {
   ctx.exec.StatusBusca = ctx.exec.BuscaLog.Proximo();
 }
@@ -130,10 +148,7 @@ void GeraArquivo(Contexto& ctx) {
     return;
   }
   const int numero = NumeroDoLog(extensao);
-  if (numero >= 0 && !ExtensaoIgnorada(numero) && VerificaTamLogPadrao(ctx, numero)) {
-    // Um log numerado é convertido, e a busca segue qualquer que seja o resultado.
-    if (!Gera_txt(ctx)) ConfereLogAberto(ctx);
-  }
+  if (numero >= 0 && !ExtensaoIgnorada(numero)) ConverteLogNumerado(ctx, numero);
   AvancaBusca(ctx);
 }
 

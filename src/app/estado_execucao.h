@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/arquivos.h"
@@ -54,6 +55,10 @@ struct EstadoExecucao {
   std::string NomeArqExtensao;
   // O último log entregue a uma execução não abriu (AbreArqDeLog ou AbreArqDeLogStone falhou).
   bool LogNaoAberto = false;
+
+  // Os logs numerados deixados de fora neste pedido porque o tamanho não dá registros inteiros
+  // (o servidor pode estar no meio de um), com o tamanho em bytes: o pedido os diz no fim.
+  std::vector<std::pair<std::string, std::uint64_t>> LogsNumeradosPulados;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;

@@ -93,12 +93,27 @@ bool AbreArqDeLogStone(Contexto& ctx) {
   return true;
 }
 
-bool VerificaTamLogPadrao(Contexto& ctx, int numero) {
-  auto log = AbreLogCompartilhado(CaminhoLogNumerado(ctx.exec.ArqLogAtual, numero));
-  if (!log) return false;
-  const auto tamanho = log->Tamanho();
-  log->Fecha();
+bool ExameLogNumerado::RegistrosInteiros() const {
   return tamanho && *tamanho % padrao::kTamRegistro == 0;
+}
+
+ExameLogNumerado ExaminaLogNumerado(Contexto& ctx, int numero) {
+  ExameLogNumerado exame{CaminhoLogNumerado(ctx.exec.ArqLogAtual, numero), std::nullopt};
+  for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
+    auto log = AbreLogCompartilhado(exame.caminho);
+    if (!log) {
+      ctx.servicos.relogio.Espera(kEsperaEntreTentativasMs);
+      continue;
+    }
+    exame.tamanho = log->Tamanho();
+    log->Fecha();
+    if (exame.tamanho) break;
+  }
+  return exame;
+}
+
+bool VerificaTamLogPadrao(Contexto& ctx, int numero) {
+  return ExaminaLogNumerado(ctx, numero).RegistrosInteiros();
 }
 
 std::optional<std::uint64_t> TamArquivo(const std::string& caminho) {

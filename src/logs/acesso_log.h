@@ -17,7 +17,16 @@ class Arquivo;
 bool AbreArqDeLog(Contexto& ctx);
 // Abre ctx.exec.ArqLogAtual como log Stone e lê o cabeçalho.
 bool AbreArqDeLogStone(Contexto& ctx);
-// O log numerado de ArqLogAtual tem tamanho múltiplo de 214.
+// O log numerado `numero` do dia de ArqLogAtual (mesma pasta, extensão de três dígitos) e o seu
+// tamanho, tentado como a abertura de um log (três vezes, dois segundos entre elas); sem
+// tamanho quando não abriu.
+struct ExameLogNumerado {
+  std::string caminho;
+  std::optional<std::uint64_t> tamanho;
+  bool RegistrosInteiros() const;
+};
+ExameLogNumerado ExaminaLogNumerado(Contexto& ctx, int numero);
+// O log numerado de ArqLogAtual abre e tem tamanho múltiplo de 214.
 bool VerificaTamLogPadrao(Contexto& ctx, int numero);
 // Tamanho abrindo exclusivo; vazio quando não abre.
 std::optional<std::uint64_t> TamArquivo(const std::string& caminho);
