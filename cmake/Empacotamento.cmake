@@ -3,6 +3,10 @@
 
 include(GNUInstallDirs)
 
+# O cpack instala o que já foi construído, sem reconstruir: a conferência dos pacotes roda entre
+# os testes de uma construção pronta. Construa antes de instalar ou empacotar.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/agendamento.md

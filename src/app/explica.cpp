@@ -89,7 +89,7 @@ class LogAberto {
  public:
   // Vazio quando há um motivo para recusar, que fica em `motivo`.
   static std::optional<LogAberto> Abre(const std::string& caminho, Layout layout,
-                                       std::uint64_t numero, std::string& motivo) {
+                                       std::uint64_t ultimo, std::string& motivo) {
     std::optional<Arquivo> arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
     if (!arquivo) {
       motivo = "O log [" + caminho + "] n\xe3o existe ou n\xe3o abre.";
@@ -110,31 +110,30 @@ class LogAberto {
       return std::nullopt;
     }
     const std::uint64_t registros = tamanho / registro - 1;
-    if (numero > registros) {
+    if (ultimo > registros) {
       motivo = "O log [" + caminho + "] tem " + std::to_string(registros) +
                " registros depois do cabe\xe7"
                "alho; n\xe3o h\xe1 o registro " +
-               std::to_string(numero) + ".";
+               std::to_string(ultimo) + ".";
       return std::nullopt;
     }
-    return LogAberto(std::move(*arquivo), registro, registros, numero);
+    return LogAberto(std::move(*arquivo), registro, registros);
   }
 
-  // Relê o registro pedido: a conversão reescreve o cartão no próprio registro.
-  bool Le(std::span<std::uint8_t> destino) {
-    return arquivo_.Posiciona(numero_ * registro_) &&
+  // Lê (e relê: a conversão reescreve o cartão no próprio registro) o registro `numero`.
+  bool Le(std::uint64_t numero, std::span<std::uint8_t> destino) {
+    return arquivo_.Posiciona(numero * registro_) &&
            LeBlocoInteiro(arquivo_, destino) == destino.size();
   }
   std::uint64_t Registros() const { return registros_; }
 
  private:
-  LogAberto(Arquivo arquivo, std::size_t registro, std::uint64_t registros, std::uint64_t numero)
-      : arquivo_(std::move(arquivo)), registro_(registro), registros_(registros), numero_(numero) {}
+  LogAberto(Arquivo arquivo, std::size_t registro, std::uint64_t registros)
+      : arquivo_(std::move(arquivo)), registro_(registro), registros_(registros) {}
 
   Arquivo arquivo_;
   std::size_t registro_;
   std::uint64_t registros_;
-  std::uint64_t numero_;
 };
 
 // Onde a conversão procuraria o log e as extensões do dia: a pasta do próprio log.
@@ -155,12 +154,13 @@ struct Explicacao {
   std::optional<std::string> linha;
 };
 
-Explicacao Converte(Contexto& ctx, LogAberto& log, Layout layout, RegrasCartao& regras) {
+Explicacao Converte(Contexto& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
+                    RegrasCartao& regras) {
   RastroExplica rastro(ctx);
   {
     const RastroDuranteConversao durante(ctx, rastro);
-    const bool lido =
-        layout == Layout::Stone ? log.Le(ctx.reg_stone.Bytes()) : log.Le(ctx.reg.Bytes());
+    const bool lido = layout == Layout::Stone ? log.Le(numero, ctx.reg_stone.Bytes())
+                                              : log.Le(numero, ctx.reg.Bytes());
     if (!lido) throw ErroLeitura();
     if (layout == Layout::Stone) {
       ConverteRegistroStone(ctx);
@@ -185,6 +185,36 @@ std::string TituloLinha(bool separadores) {
   return separadores ? "Linha com separadores:\n" : "Linha de largura fixa:\n";
 }
 
+// Um registro, do título à linha; `ctx` fica com as chaves como estavam.
+std::string ExplicaRegistro(Contexto& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
+                            RegrasCartao& regras, const ParametrosExplica& pedido) {
+  const bool separadores = ctx.config.IncluirSeparadores;
+  const Explicacao e = Converte(ctx, log, numero, layout, regras);
+
+  std::string texto = "Registro " + std::to_string(numero) + " de " +
+                      std::to_string(log.Registros()) + " do log [" + pedido.log + "], layout " +
+                      NomeLayout(layout) + ".\n";
+  texto += pedido.sem_configuracao
+               ? std::string("Configura\xe7\xe3o: nenhuma (-n), todas as chaves desligadas.\n")
+               : "Configura\xe7\xe3o: [" + ctx.caminhos.DirConfig +
+                     CaminhoNativo("\\Configuracao.ini") + "].\n";
+  texto += "\nCampos do registro\n" + e.campos;
+  texto += "\nPassos da convers\xe3o, na ordem\n" + e.passos;
+  texto += "\nResultado\n";
+  if (e.descarte)
+    return texto + "  A linha n\xe3o \xe9 gravada: " + TextoMotivo(*e.descarte) + ".\n";
+  if (!e.linha) return texto;
+  texto +=
+      "  A linha \xe9 gravada.\n\n" + TituloLinha(separadores) + SemFimDeLinha(*e.linha) + "\n";
+  if (pedido.ambas_formas) {
+    ctx.config.IncluirSeparadores = !separadores;
+    const Explicacao outra = Converte(ctx, log, numero, layout, regras);
+    ctx.config.IncluirSeparadores = separadores;
+    if (outra.linha) texto += "\n" + TituloLinha(!separadores) + SemFimDeLinha(*outra.linha) + "\n";
+  }
+  return texto;
+}
+
 }  // namespace
 
 int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
@@ -204,7 +234,7 @@ int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
                            "um n\xfamero ou 265 (Stone).");
   }
   std::string motivo;
-  std::optional<LogAberto> log = LogAberto::Abre(pedido.log, *layout, pedido.numero, motivo);
+  std::optional<LogAberto> log = LogAberto::Abre(pedido.log, *layout, pedido.ultimo, motivo);
   if (!log) return Recusa(ctx, motivo);
   if (const auto erro =
           PreparaLeitura(ctx, {nome->mmdd, pedido.empresa, pedido.sem_configuracao})) {
@@ -226,31 +256,9 @@ int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
     } else {
       regras = PreparaExecucaoPadrao(ctx);
     }
-    const bool separadores = ctx.config.IncluirSeparadores;
-    const Explicacao e = Converte(ctx, *log, *layout, regras);
-
-    texto += "Registro " + std::to_string(pedido.numero) + " de " +
-             std::to_string(log->Registros()) + " do log [" + pedido.log + "], layout " +
-             NomeLayout(*layout) + ".\n";
-    texto += pedido.sem_configuracao
-                 ? std::string("Configura\xe7\xe3o: nenhuma (-n), todas as chaves desligadas.\n")
-                 : "Configura\xe7\xe3o: [" + ctx.caminhos.DirConfig +
-                       CaminhoNativo("\\Configuracao.ini") + "].\n";
-    texto += "\nCampos do registro\n" + e.campos;
-    texto += "\nPassos da convers\xe3o, na ordem\n" + e.passos;
-    texto += "\nResultado\n";
-    if (e.descarte) {
-      texto += "  A linha n\xe3o \xe9 gravada: " + TextoMotivo(*e.descarte) + ".\n";
-    } else if (e.linha) {
-      texto +=
-          "  A linha \xe9 gravada.\n\n" + TituloLinha(separadores) + SemFimDeLinha(*e.linha) + "\n";
-      if (pedido.ambas_formas) {
-        ctx.config.IncluirSeparadores = !separadores;
-        const Explicacao outra = Converte(ctx, *log, *layout, regras);
-        if (outra.linha) {
-          texto += "\n" + TituloLinha(!separadores) + SemFimDeLinha(*outra.linha) + "\n";
-        }
-      }
+    for (std::uint64_t numero = pedido.primeiro; numero <= pedido.ultimo; ++numero) {
+      if (numero != pedido.primeiro) texto += "\n";
+      texto += ExplicaRegistro(ctx, *log, numero, *layout, regras, pedido);
     }
   } catch (const ErroLeitura&) {
     ctx.Mostra(IconeMensagem::Erro, "Problemas ao ler o arquivo [" + pedido.log + "].");

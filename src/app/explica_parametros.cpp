@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kMaxDigitosNumero = 15;
 
 constexpr const char* kUsoExplica =
-    " Uso: quiramo --explica <log> <n\xfamero do registro> [-e<empresa>] [-x] [-n].";
+    " Uso: quiramo --explica <log> <n\xfamero do registro>[-<\xfaltimo>] [-e<empresa>] [-x] [-n].";
 
 }  // namespace
 
@@ -41,8 +41,13 @@ std::variant<ParametrosExplica, std::string> LeParametrosExplica(
     return std::string("O inspetor precisa do log e do n\xfamero do registro.") + kUsoExplica;
   }
   lidos.log = posicionais[0];
-  if (!LeNumeroRegistro(posicionais[1], lidos.numero)) {
-    return "N\xfamero de registro inv\xe1lido: [" + posicionais[1] + "] no log [" + lidos.log +
+  const std::string& numeros = posicionais[1];
+  const std::size_t traco = numeros.find('-');
+  const bool faixa = traco != std::string::npos;
+  if (!LeNumeroRegistro(numeros.substr(0, traco), lidos.primeiro) ||
+      !LeNumeroRegistro(faixa ? numeros.substr(traco + 1) : numeros, lidos.ultimo) ||
+      lidos.ultimo < lidos.primeiro) {
+    return "N\xfamero de registro inv\xe1lido: [" + numeros + "] no log [" + lidos.log +
            "]; os registros contam de 1, depois do cabe\xe7"
            "alho." +
            kUsoExplica;

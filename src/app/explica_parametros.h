@@ -7,10 +7,12 @@
 
 namespace quiramo {
 
-// quiramo --explica <log> <número do registro> [-e<empresa>] [-x] [-n]
+// quiramo --explica <log> <número do registro>[-<último>] [-e<empresa>] [-x] [-n]
 struct ParametrosExplica {
   std::string log;
-  std::uint64_t numero = 0;  // contado de 1, depois do cabeçalho
+  // Contados de 1, depois do cabeçalho; um registro só tem os dois iguais.
+  std::uint64_t primeiro = 0;
+  std::uint64_t ultimo = 0;
   std::string empresa;
   bool ambas_formas = false;      // -x: a linha com separadores e a de largura fixa
   bool sem_configuracao = false;  // -n: sem Configuracao.ini, todas as chaves desligadas

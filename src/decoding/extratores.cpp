@@ -257,6 +257,17 @@ void ExtraiNomeTrnStone(Contexto& ctx) {
   const auto linha = std::find_if(std::begin(kNomesTrnStone), std::end(kNomesTrnStone),
                                   [&](const NomeTrnStone& l) { return l.codigo == codigo; });
   if (linha != std::end(kNomesTrnStone)) ctx.campos.nome_trn = EscolheNomeStone(ctx, *linha);
+  Anota(ctx.rastro, [&] {
+    return linha == std::end(kNomesTrnStone)
+               ? "c\xf3"
+                 "digo " +
+                     std::to_string(codigo) + " fora da tabela Stone: " + kNomeTrnNova
+               : "tabela Stone, c\xf3"
+                 "digo " +
+                     std::to_string(codigo) + ", indicador de parcelado " +
+                     std::to_string(ctx.reg_stone.Byte(s::st_ind_parcelado)) + ": [" +
+                     ctx.campos.nome_trn.str() + "]";
+  });
 }
 
 void ExtraiNsuHostStone(Contexto& ctx) {

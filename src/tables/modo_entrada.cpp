@@ -119,19 +119,32 @@ void TrataModoEntrada(Contexto& ctx) {
   ctx.valores.sufixo_modo_entrada.clear();
   const std::string m = LeCampo(ctx.reg.Bytes(), p::modo_entrada, 3);
 
+  const char* regra = nullptr;
   if (m == kCodigoQrCode) {
+    regra = "QR code, o mesmo em todas as redes";
     ctx.valores.sufixo_modo_entrada = "QRC";
   } else if (ctx.reg.Byte(p::cod_rede) == 125) {
+    regra = "rede 125: o modo vem da extens\xe3o Cielo";
     LeExtensaoCielo(ctx);
     ctx.valores.sufixo_modo_entrada = Procura(kModosCielo, ctx.valores.cielo_modo_entrada.str());
   } else if (m.empty()) {
+    regra =
+        "sem modo no registro: s\xf3 as transa\xe7\xf5"
+        "es de tarja conhecidas ganham MAG";
     const auto& tarja = kTransacoesTarjaSemModo;
     if (std::find(tarja.begin(), tarja.end(), ctx.reg.Byte(p::cod_trn)) != tarja.end()) {
       ctx.valores.sufixo_modo_entrada = "MAG";
     }
   } else {
+    regra =
+        "tabelas por dois d\xedgitos, por rede, por rede estendida e comuns, a \xfaltima que "
+        "casa vale";
     ctx.valores.sufixo_modo_entrada = PorCodigo(ctx, m);
   }
+  Anota(ctx.rastro, [&] {
+    return "modo de entrada [" + m + "], " + regra + ": [" + ctx.valores.sufixo_modo_entrada.str() +
+           "]";
+  });
 }
 
 }  // namespace quiramo

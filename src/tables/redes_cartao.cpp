@@ -64,14 +64,20 @@ bool ClasseCombina(ClasseTrn classe, int cod_trn) {
   return false;
 }
 
-const char* ProdutoPorCartao(std::span<const RegraCartao> regras, std::string_view cartao,
-                             int cod_trn) {
+const RegraCartao* RegraPorCartao(std::span<const RegraCartao> regras, std::string_view cartao,
+                                  int cod_trn) {
   for (const auto& regra : regras) {
     if (CartaoCombina(regra.prefixo, cartao) && ClasseCombina(regra.classe, cod_trn)) {
-      return regra.produto;
+      return &regra;
     }
   }
   return nullptr;
+}
+
+const char* ProdutoPorCartao(std::span<const RegraCartao> regras, std::string_view cartao,
+                             int cod_trn) {
+  const RegraCartao* regra = RegraPorCartao(regras, cartao, cod_trn);
+  return regra != nullptr ? regra->produto : nullptr;
 }
 
 std::span<const RegraCartao> RegrasCartaoTecBan() {

@@ -26,6 +26,9 @@ bool ClasseCombina(ClasseTrn classe, int cod_trn);
 // cartão mais curto que o prefixo não casa com ele.
 const char* ProdutoPorCartao(std::span<const RegraCartao> regras, std::string_view cartao,
                              int cod_trn);
+// A regra que deu o produto de ProdutoPorCartao.
+const RegraCartao* RegraPorCartao(std::span<const RegraCartao> regras, std::string_view cartao,
+                                  int cod_trn);
 
 // Rede 1 (TecBan), rede 4 (Cielo) e rede 10 (Pão de Açúcar).
 std::span<const RegraCartao> RegrasCartaoTecBan();

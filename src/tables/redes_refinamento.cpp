@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/contexto.h"
 #include "settings/nome_cartao.h"
 #include "tables/cardse.h"
 #include "tables/extensoes_rede.h"
@@ -29,9 +30,18 @@ void ProdutoSipagBin(Contexto& ctx, const char* rotulo) {
 }
 
 void ProdutoPorRegrasCartao(Contexto& ctx, std::span<const RegraCartao> regras) {
-  if (const char* produto = ProdutoPorCartao(regras, TextoCartaoRegistro(ctx), CodTrn(ctx))) {
-    ctx.campos.nome_produto = produto;
-  }
+  const std::string cartao = TextoCartaoRegistro(ctx);
+  const RegraCartao* regra = RegraPorCartao(regras, cartao, CodTrn(ctx));
+  Anota(ctx.rastro, [&] {
+    if (regra == nullptr) {
+      return std::string("nenhuma regra de cart\xe3o da rede casou: o produto fica como est\xe1");
+    }
+    const std::string prefixo = regra->prefixo == nullptr ? "cart\xe3o vazio" : regra->prefixo;
+    return "regra de cart\xe3o da rede, prefixo [" + prefixo + "] (regra " +
+           std::to_string(regra - regras.data() + 1) + " da tabela): produto [" + regra->produto +
+           "]";
+  });
+  if (regra != nullptr) ctx.campos.nome_produto = regra->produto;
 }
 
 void ProdutoCartaoTecBan(Contexto& ctx, const char*) {

@@ -1,5 +1,6 @@
 #include "apoio_leitura.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/texto_cp1252.h"
@@ -26,12 +27,37 @@ std::vector<std::string> LinhasConvertidas(const std::string& caminho) {
 }
 
 std::string LinhaDoInspetor(const ExecucaoQuiramo& execucao, bool separadores) {
-  const std::string titulo = separadores ? "Linha com separadores:\n" : "Linha de largura fixa:\n";
-  const std::size_t posicao = execucao.saida.find(titulo);
+  return LinhaDoBloco(execucao.saida, separadores);
+}
+
+std::vector<std::string> BlocosDoInspetor(const std::string& saida) {
+  std::vector<std::string> blocos;
+  std::size_t inicio = saida.starts_with("Registro ") ? 0 : saida.find("\nRegistro ");
+  while (inicio != std::string::npos) {
+    if (saida[inicio] == '\n') ++inicio;
+    const std::size_t fim = saida.find("\nRegistro ", inicio);
+    blocos.push_back(saida.substr(inicio, fim == std::string::npos ? fim : fim - inicio));
+    inicio = fim;
+  }
+  return blocos;
+}
+
+std::string LinhaDoBloco(const std::string& bloco, std::optional<bool> separadores) {
+  if (bloco.find("A linha \xc3\xa9 gravada.") == std::string::npos) return {};
+  const std::string com = "Linha com separadores:\n";
+  const std::string fixa = "Linha de largura fixa:\n";
+  std::size_t posicao;
+  std::size_t tamanho;
+  if (separadores) {
+    tamanho = *separadores ? com.size() : fixa.size();
+    posicao = bloco.find(*separadores ? com : fixa);
+  } else {
+    posicao = std::min(bloco.find(com), bloco.find(fixa));
+    tamanho = com.size();  // os dois títulos têm o mesmo tamanho
+  }
   if (posicao == std::string::npos) return {};
-  const std::size_t inicio = posicao + titulo.size();
-  const std::size_t fim = execucao.saida.find('\n', inicio);
-  return Utf8ParaCp1252(execucao.saida.substr(inicio, fim - inicio));
+  const std::size_t inicio = posicao + tamanho;
+  return Utf8ParaCp1252(bloco.substr(inicio, bloco.find('\n', inicio) - inicio));
 }
 
 }  // namespace quiramo::teste

@@ -31,15 +31,22 @@ class ExplicaTeste : public ::testing::Test {
     args.insert(args.end(), opcoes.begin(), opcoes.end());
     return Roda(args);
   }
-  // As linhas que o inspetor diz gravadas, registro a registro, na forma `separadores`.
+  // As linhas que o inspetor diz gravadas, registro a registro, numa chamada só pela faixa
+  // inteira, na forma `separadores`.
   std::vector<std::string> LinhasDoLog(const std::string& log, int registros, bool separadores,
                                        const std::vector<std::string>& opcoes = {}) {
+    std::vector<std::string> args = {"--explica", inst.Caminho(log),
+                                     "1-" + std::to_string(registros)};
+    args.insert(args.end(), opcoes.begin(), opcoes.end());
+    const ExecucaoQuiramo r = Roda(args);
+    EXPECT_EQ(r.codigo, kSaidaSucesso) << log << r.erro;
+    const std::vector<std::string> blocos = BlocosDoInspetor(r.saida);
+    EXPECT_EQ(blocos.size(), static_cast<std::size_t>(registros));
     std::vector<std::string> linhas;
-    for (int n = 1; n <= registros; ++n) {
-      const ExecucaoQuiramo r = Explica(log, n, opcoes);
-      EXPECT_EQ(r.codigo, kSaidaSucesso) << log << " " << n << r.erro;
-      if (r.saida.find("A linha \xc3\xa9 gravada.") == std::string::npos) continue;
-      linhas.push_back(LinhaDoInspetor(r, separadores));
+    for (const std::string& bloco : blocos) {
+      if (std::string linha = LinhaDoBloco(bloco, separadores); !linha.empty()) {
+        linhas.push_back(linha);
+      }
     }
     return linhas;
   }
@@ -186,6 +193,9 @@ TEST_F(ExplicaTeste, EntradasRuinsRecusadas) {
            "] tem 2 registros depois do cabe\xe7"
            "alho; n\xe3o h\xe1 o registro 3."},
       {{"--explica", log, "99999999999999999999"}, "N\xfamero de registro inv\xe1lido"},
+      {{"--explica", log, "2-1"}, "N\xfamero de registro inv\xe1lido: [2-1]"},
+      {{"--explica", log, "1-"}, "N\xfamero de registro inv\xe1lido: [1-]"},
+      {{"--explica", log, "1-3"}, "n\xe3o h\xe1 o registro 3."},
       {{"--explica", inst.Caminho("log/log_0915.dat"), "1"},
        "n\xe3o \xe9 um log padr\xe3o: 1130 bytes n\xe3o s\xe3o registros inteiros de 214 bytes"},
       {{"--explica", inst.Caminho("log/log_0916.dat"), "1"},
