@@ -23,6 +23,19 @@
 
 namespace {
 
+// Um caminho com um caractere que Windows-1252 não tem viraria "?" e apontaria para outro arquivo,
+// ou para nenhum: o parâmetro é recusado antes de qualquer leitura.
+bool RecusaParametroSemForma(int argc, char** argv, quiramo::Contexto& ctx) {
+  const int sem_forma = quiramo::ParametroSemForma(argc, argv);
+  if (sem_forma == 0) return false;
+  ctx.Mostra(quiramo::IconeMensagem::Erro,
+             "Par\xe2metro " + std::to_string(sem_forma) + " inv\xe1lido: [" +
+                 ctx.parametros[static_cast<std::size_t>(sem_forma)] +
+                 "]; tem um caractere que n\xe3o existe em Windows-1252 (o \"?\" "
+                 "marca o lugar). Nada foi convertido.");
+  return true;
+}
+
 // Com dois ou mais parâmetros o programa converte uma vez e termina, sem abrir janela nenhuma:
 // é assim que os agendadores e os scripts das lojas o chamam.
 int ConverteSemJanela(int argc, char** argv) {
@@ -35,14 +48,7 @@ int ConverteSemJanela(int argc, char** argv) {
   // O terminal é uma borda: os parâmetros (caminhos com acento inclusive) chegam na codificação
   // do sistema e entram no motor em Windows-1252, como tudo o que ele guarda.
   ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
-  if (const int sem_forma = quiramo::ParametroSemForma(argc, argv)) {
-    mensagens.Mostra(quiramo::IconeMensagem::Erro,
-                     "Par\xe2metro " + std::to_string(sem_forma) + " inv\xe1lido: [" +
-                         ctx.parametros[static_cast<std::size_t>(sem_forma)] +
-                         "]; tem um caractere que n\xe3o existe em Windows-1252 (o \"?\" "
-                         "marca o lugar). Nada foi convertido.");
-    return quiramo::kSaidaLinhaComandoInvalida;
-  }
+  if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
   try {
     quiramo::FormCreate(ctx);
     return quiramo::ExecutaLinhaComando(ctx);
@@ -63,6 +69,7 @@ int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Contexto&, std::FI
   painel.data_abertura = relogio.Hoje();
   quiramo::Contexto ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
   ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
   try {
     return modo(ctx, stdout);
   } catch (const std::exception& erro) {
@@ -85,7 +92,8 @@ int SemJanelas() {
       "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
       "odo)\n"
       "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
-      "Configuracao.ini)\n");
+      "Configuracao.ini)\n"
+      "  quiramo --help                            (o uso inteiro)\n");
   return quiramo::kSaidaLinhaComandoInvalida;
 }
 #endif

@@ -203,6 +203,9 @@ TEST_F(ExplicaTeste, EntradasRuinsRecusadas) {
       {{"--explica", inst.Caminho("log/notas.txt"), "1"}, "n\xe3o \xe9 um log"},
       {{"--explica", inst.Caminho("log/log_0917.dat"), "1"}, "n\xe3o existe ou n\xe3o abre"},
       {{"--explica", log}, "O inspetor precisa do log e do n\xfamero do registro."},
+      // "ł" não existe em Windows-1252: o caminho viraria outro.
+      {{"--explica", inst.Caminho("log/\xc5\x82og_0914.dat"), "1"},
+       "Par\xe2metro 2 inv\xe1lido: ["},
       {{"--explica"}, "O inspetor precisa do log e do n\xfamero do registro."},
   };
   for (const Caso& caso : casos) {
