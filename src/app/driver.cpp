@@ -143,13 +143,21 @@ DesfechoConversao ConduzDia(Contexto& ctx, bool linha_comando) {
   return EtapaFinal(ctx, true);
 }
 
+// Os dias do período, do primeiro ao último; 0 quando o último vem antes.
+std::size_t DiasDoPeriodo(const Data& primeiro, const Data& ultimo) {
+  std::size_t dias = 0;
+  for (Data dia = primeiro; !(dia > ultimo); dia = SomaDias(dia, 1)) ++dias;
+  return dias;
+}
+
 // O primeiro seletor do período serve de variável do laço, um dia por volta.
 void ConverteDiasDoPeriodo(Contexto& ctx) {
   PainelConversao& painel = ctx.servicos.painel;
-  while (!(painel.DataInicial() > painel.DataFinal()) && !SaidaPerdida(ctx)) {
+  const std::size_t dias = DiasDoPeriodo(painel.DataInicial(), painel.DataFinal());
+  for (std::size_t i = 0; !(painel.DataInicial() > painel.DataFinal()) && !SaidaPerdida(ctx); ++i) {
     const Data dia = painel.DataInicial();
     painel.DefineDataInicial(SomaDias(dia, 1));
-    ConverteDia(ctx, MesDiaDe(FormataData(dia)));
+    ConverteDia(ctx, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias));
   }
 }
 
@@ -259,11 +267,9 @@ void PrologoLinhaComando(Contexto& ctx) {
   ctx.exec.NomeArqCmd = Trecho(ctx.ParamStr(11), 3, std::string::npos);
 }
 
-void ConverteDia(Contexto& ctx, const std::string& mmdd) {
+void ConverteDia(Contexto& ctx, const std::string& mmdd, const FaixaProgresso& faixa) {
   ctx.exec.DiaLog = mmdd;
-  const std::string parte_nome = ParteNomeLog(ctx, mmdd);
-  ConvertePastaPrincipal(ctx, parte_nome);
-  if (!SaidaPerdida(ctx)) ConvertePastasEmpresas(ctx, parte_nome);
+  ConvertePastasDoDia(ctx, ParteNomeLog(ctx, mmdd), faixa);
 }
 
 bool GeracaoAutomaticaLigada(const Contexto& ctx) {
@@ -292,6 +298,7 @@ DesfechoConversao ConduzConversao(Contexto& ctx) {
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
+  ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.ParamCount() >= 2;
   if (linha_comando) PrologoLinhaComando(ctx);
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
@@ -316,6 +323,7 @@ std::vector<PedidoConcluido> okClick(Contexto& ctx) {
   if (!IntervaloValido(ctx)) return {};
   ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.config.Empresa);
   painel.MostraGeracao(true);
+  ctx.servicos.progresso.Habilita(true);
   CopiaDatasDoPedido(ctx);
 
   const DesfechoConversao desfecho = ConduzConversao(ctx);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/contexto.h"
 #include "app/driver.h"
@@ -60,16 +61,19 @@ void AvancaBusca(Contexto& ctx) {
   ctx.exec.StatusBusca = ctx.exec.BuscaLog.Proximo();
 }
 
-// Para a pasta corrente neste dia: os arquivos que a listagem daria depois ficam de fora.
+// Para a pasta corrente neste dia: os arquivos que a listagem daria depois ficam de fora. O
+// medidor não volta a zero aqui: ele mede o pedido inteiro, que segue pelas outras pastas e dias.
 void EncerraPasta(Contexto& ctx) {
   ctx.exec.StatusBusca = 2;
-  limpa_campos(ctx);
 }
 
 void DefineArqLogAtual(Contexto& ctx) {
   const std::string& mascara =
       ctx.exec.LogNaPastaPrincipal ? ctx.exec.MascaraLog : ctx.exec.MascaraLogEmpresa;
   ctx.exec.ArqLogAtual = JuntaCaminho(PastaDe(mascara), ctx.exec.BuscaLog.Nome());
+  const std::string& mmdd = ctx.exec.DiaLog;
+  const std::string dia = mmdd.size() == 4 ? mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) : mmdd;
+  ctx.servicos.painel.DefineLogLido(dia, ctx.exec.ArqLogAtual);
 }
 
 std::string ExtensaoEmMaiusculas(const std::string& nome) {
@@ -107,9 +111,11 @@ bool EhOArquivoConvertido(const Contexto& ctx, bool principal) {
                       ctx.exec.ArqConvertido);
 }
 
-// Percorre a busca já iniciada em BuscaLog; `principal` diz de qual pasta vêm os arquivos.
-void ConverteArquivosDaBusca(Contexto& ctx, bool principal) {
+// Percorre a busca já iniciada em BuscaLog; `principal` diz de qual pasta vêm os arquivos e
+// `faixa` a parte do medidor que cabe a esta pasta neste dia, repartida entre os seus arquivos.
+void ConverteArquivosDaBusca(Contexto& ctx, bool principal, const FaixaProgresso& faixa) {
   while (ctx.exec.StatusBusca == 0) {
+    ctx.exec.FaixaLog = faixa.Parte(ctx.exec.BuscaLog.Indice(), ctx.exec.BuscaLog.Quantidade());
     if (EhOArquivoConvertido(ctx, principal)) {
       AvancaBusca(ctx);
       continue;
@@ -125,10 +131,27 @@ void ConverteArquivosDaBusca(Contexto& ctx, bool principal) {
   }
 }
 
-void ConvertePastaEmpresa(Contexto& ctx, const std::string& pasta, const std::string& parte_nome) {
+void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome,
+                            const FaixaProgresso& faixa) {
+  ctx.exec.MascaraLog = JuntaCaminho(ctx.caminhos.PastaLog, parte_nome);
+  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLog);
+  ConverteArquivosDaBusca(ctx, true, faixa);
+}
+
+void ConvertePastaEmpresa(Contexto& ctx, const std::string& pasta, const std::string& parte_nome,
+                          const FaixaProgresso& faixa) {
   ctx.exec.MascaraLogEmpresa = JuntaCaminho(ctx.caminhos.PastaEmpresas + pasta, parte_nome);
   ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLogEmpresa);
-  ConverteArquivosDaBusca(ctx, false);
+  ConverteArquivosDaBusca(ctx, false, faixa);
+}
+
+// As pastas de empresa do dia: todas, ou só a de Empresa quando ela existe.
+std::vector<std::string> PastasDeEmpresa(const Contexto& ctx) {
+  const std::string& empresas = ctx.caminhos.PastaEmpresas;
+  const std::string& empresa = ctx.config.Empresa;
+  if (empresa.empty()) return Subpastas(empresas);
+  if (NomePastaSimples(empresa) && PastaExiste(empresas + empresa)) return {empresa};
+  return {};
 }
 
 }  // namespace
@@ -168,24 +191,13 @@ bool SaidaPerdida(const Contexto& ctx) {
   return !ctx.exec.HandleArqConvertido || !ctx.exec.HandleArqConvertido->Aberto();
 }
 
-void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome) {
-  ctx.exec.MascaraLog = JuntaCaminho(ctx.caminhos.PastaLog, parte_nome);
-  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLog);
-  ConverteArquivosDaBusca(ctx, true);
-}
-
-void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome) {
-  const std::string& empresas = ctx.caminhos.PastaEmpresas;
-  const std::string& empresa = ctx.config.Empresa;
-  if (!empresa.empty()) {
-    if (NomePastaSimples(empresa) && PastaExiste(empresas + empresa)) {
-      ConvertePastaEmpresa(ctx, empresa, parte_nome);
-    }
-    return;
-  }
-  for (const std::string& pasta : Subpastas(empresas)) {
-    if (SaidaPerdida(ctx)) return;
-    ConvertePastaEmpresa(ctx, pasta, parte_nome);
+void ConvertePastasDoDia(Contexto& ctx, const std::string& parte_nome,
+                         const FaixaProgresso& faixa) {
+  const std::vector<std::string> empresas = PastasDeEmpresa(ctx);
+  const std::size_t pastas = empresas.size() + 1;
+  ConvertePastaPrincipal(ctx, parte_nome, faixa.Parte(0, pastas));
+  for (std::size_t i = 0; i < empresas.size() && !SaidaPerdida(ctx); ++i) {
+    ConvertePastaEmpresa(ctx, empresas[i], parte_nome, faixa.Parte(i + 1, pastas));
   }
 }
 

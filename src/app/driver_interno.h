@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/desfecho_conversao.h"
+#include "app/gera_txt_medidor.h"
 
 namespace quiramo {
 
@@ -13,13 +14,13 @@ struct Contexto;
 // O começo de todo pedido da linha de comando: Empresa do "-e" (só um código de 8 caracteres) e
 // o nome do arquivo convertido da posição 11.
 void PrologoLinhaComando(Contexto& ctx);
-// Converte os logs do dia `mmdd`: a pasta principal e as pastas de empresa.
-void ConverteDia(Contexto& ctx, const std::string& mmdd);
+// Converte os logs do dia `mmdd`: a pasta principal e as pastas de empresa; `faixa` é a parte do
+// medidor que cabe ao dia.
+void ConverteDia(Contexto& ctx, const std::string& mmdd, const FaixaProgresso& faixa = {});
 
-// Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log.
-void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome);
-// Converte os logs do dia das pastas de empresa (todas, ou só a de Empresa).
-void ConvertePastasEmpresas(Contexto& ctx, const std::string& parte_nome);
+// Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das
+// pastas de empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
+void ConvertePastasDoDia(Contexto& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);
 
 // Uma gravação falhou no meio do pedido: o arquivo convertido já foi fechado e apagado (e o
 // usuário avisado), então nenhum log a mais deve ser lido.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gera_txt_medidor.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 
@@ -36,6 +37,7 @@ struct EstadoExecucao {
   std::string MascaraLogEmpresa;
   BuscaArquivos BuscaLog;
   int StatusBusca = 1;
+  FaixaProgresso FaixaLog;  // a parte do medidor do log corrente, dentro do pedido inteiro
   bool LogNaPastaPrincipal = false;
   bool LogEmPastaEmpresa = false;
   std::string DiaLog;  // MMDD do dia sendo convertido

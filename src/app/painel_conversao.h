@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/datas.h"
 
@@ -27,6 +28,9 @@ class PainelConversao {
 
   virtual void MostraGeracao(bool visivel) = 0;                // Label5 e lbl_arquivo
   virtual void DefineArquivo(const std::string& caminho) = 0;  // legenda de lbl_arquivo
+  // O log que o pedido está lendo e o seu dia ("DD/MM"), para o usuário saber onde ele está
+  // num período longo.
+  virtual void DefineLogLido(const std::string& dia, const std::string& log) = 0;
   virtual void CursorEspera(bool espera) = 0;
 };
 
@@ -47,6 +51,9 @@ class PainelMemoria : public PainelConversao {
   void DefineDataFinal(const Data& data) override { data_final = data; }
   void MostraGeracao(bool visivel) override { gerando_visivel = visivel; }
   void DefineArquivo(const std::string& caminho) override { arquivo = caminho; }
+  void DefineLogLido(const std::string& dia, const std::string& log) override {
+    logs_lidos.push_back(dia + " " + log);
+  }
   void CursorEspera(bool espera) override { cursor_espera = espera; }
 
   bool por_periodo = false;
@@ -56,6 +63,7 @@ class PainelMemoria : public PainelConversao {
   Data data_final;
   bool gerando_visivel = false;
   std::string arquivo;
+  std::vector<std::string> logs_lidos;  // "DD/MM caminho", na ordem da leitura
   bool cursor_espera = false;
 };
 

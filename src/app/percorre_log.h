@@ -36,7 +36,7 @@ template <typename Registro, typename Converte>
 bool PercorreRegistros(Contexto& ctx, std::uint64_t tamanho_log, Registro& corrente,
                        Converte converte) {
   EstadoExecucao& exec = ctx.exec;
-  MedidorLog medidor(ctx.servicos.progresso, tamanho_log);
+  MedidorLog medidor(ctx.servicos.progresso, tamanho_log, exec.FaixaLog);
   medidor.Avanca(exec.BytesLidos);
   // O montador de linha zera BytesLidos quando a gravação falha, o que encerra a leitura.
   while (exec.BytesLidos != 0) {

@@ -19,6 +19,9 @@ class BuscaArquivos {
   void Encerra();
 
   const std::string& Nome() const;
+  // Quantos nomes a busca achou, e a posição (de 0) do corrente entre eles.
+  std::size_t Quantidade() const { return entradas_.size(); }
+  std::size_t Indice() const { return atual_; }
   bool EhPasta() const;
 
  private:

@@ -21,6 +21,7 @@
 #include "app/driver.h"
 #include "app/inicio.h"
 #include "app/versao.h"
+#include "platform/caminhos.h"
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/aplica_visual.h"
@@ -402,6 +403,13 @@ void TF_convlote::DefineArquivo(const std::string& caminho) {
   if (lbl_arquivo->isVisible()) lbl_arquivo->repaint();
 }
 
+// O medidor diz também o que está sendo lido: num período com várias pastas, o dia e o log.
+void TF_convlote::DefineLogLido(const std::string& dia, const std::string& log) {
+  Gauge->setFormat(Texto(dia + "  " + NomeDe(log)) + QStringLiteral("  %p%"));
+  Gauge->setToolTip(Texto(log));
+  Gauge->repaint();
+}
+
 void TF_convlote::CursorEspera(bool espera) {
   if (espera == cursor_espera_) return;
   cursor_espera_ = espera;
@@ -421,6 +429,11 @@ void TF_convlote::Posiciona(int posicao) {
 
 void TF_convlote::Habilita(bool habilitado) {
   Gauge->setEnabled(habilitado);
+  // Parado, o medidor mostra só a porcentagem, sem o log do último pedido.
+  if (!habilitado) {
+    Gauge->setFormat(QStringLiteral("%p%"));
+    Gauge->setToolTip(QString());
+  }
 }
 
 }  // namespace quiramo::ui

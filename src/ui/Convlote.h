@@ -55,6 +55,7 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   void DefineDataFinal(const Data& data) override;
   void MostraGeracao(bool visivel) override;
   void DefineArquivo(const std::string& caminho) override;
+  void DefineLogLido(const std::string& dia, const std::string& log) override;
   void CursorEspera(bool espera) override;
 
   // O medidor.

@@ -83,6 +83,43 @@ TEST_F(DriverTeste, PeriodoPercorreOsDiasEmOrdemEVoltaOsSeletoresParaAAbertura) 
   EXPECT_EQ(t.painel.data_final, (Data{2026, 9, 14}));
 }
 
+// O medidor mede o pedido inteiro: num período com pastas de empresa ele só anda para a frente,
+// de um log para o outro, até o cheio no último, e o painel diz o dia e o log de cada leitura.
+// Uma pasta encerrada cedo (o .dat de um registro só) e um dia sem log nenhum não o fazem voltar.
+TEST_F(DriverTeste, MedidorAndaUmaVezPeloPeriodoInteiroEDizODiaEOLog) {
+  const std::string empresa2 = "log/empresas/00000002/";
+  const std::string empresa3 = "log/empresas/00000003/";
+  inst.GravaLogPadrao("log/log_0913.dat", RegistrosComNsu(100001, 40));
+  inst.GravaLogPadrao(empresa2 + "log_0913.dat", RegistrosComNsu(110001, 1, "00000002"));
+  inst.GravaLogPadrao(empresa2 + "log_0913.001", RegistrosComNsu(120001, 2, "00000002"));
+  inst.GravaLogPadrao("log/log_0915.001", RegistrosComNsu(300001, 30));
+  inst.GravaLogPadrao("log/log_0915.dat", RegistrosComNsu(310001, 20));
+  inst.GravaLogPadrao(empresa3 + "log_0915.dat", RegistrosComNsu(320001, 50, "00000003"));
+  Periodo({2026, 9, 13}, {2026, 9, 15});
+
+  okClick(*t);
+
+  // O fim do pedido zera o medidor (a etapa final e o okClick, cada um uma vez).
+  std::vector<int> durante = t.progresso.posicoes;
+  ASSERT_GE(durante.size(), 3u);
+  EXPECT_EQ(durante.back(), 0);
+  while (!durante.empty() && durante.back() == 0) durante.pop_back();
+  ASSERT_FALSE(durante.empty());
+  EXPECT_TRUE(std::is_sorted(durante.begin(), durante.end()));
+  EXPECT_EQ(durante.back(), 100);
+  // O primeiro dia é um terço do pedido, e a pasta principal dele um terço do dia.
+  EXPECT_LE(durante.front(), 12);
+  EXPECT_FALSE(t.progresso.habilitado);
+
+  const std::string log = inst.Caminho("log/");
+  EXPECT_EQ(
+      t.painel.logs_lidos,
+      (std::vector<std::string>{
+          "13/09 " + log + "log_0913.dat", "13/09 " + inst.Caminho(empresa2 + "log_0913.001"),
+          "13/09 " + inst.Caminho(empresa2 + "log_0913.dat"), "15/09 " + log + "log_0915.001",
+          "15/09 " + log + "log_0915.dat", "15/09 " + inst.Caminho(empresa3 + "log_0915.dat")}));
+}
+
 TEST_F(DriverTeste, EmpresaConfiguradaProcuraSoAPastaDelaAlemDaPrincipal) {
   t->config.Empresa = "00000002";
   inst.GravaLogPadrao("log/log_0914.dat", Junta({RegistrosComNsu(100001, 2, "00000002"),
