@@ -255,6 +255,10 @@ void TF_convlote::okClick() {
   if (em_tratamento_ || contexto_.exec.ConversaoEmAndamento) return;
   ExecutaNoMotor([this] { quiramo::okClick(contexto_); });
   AtualizaStatus();
+  // Com o foco parado em "Gera Arquivo", o Enter a mais de quem fecha a caixa do resultado
+  // começaria outra conversão e substituiria o arquivo: o foco vai para a data, que é o que o
+  // usuário escolhe antes de pedir de novo.
+  if (ok->hasFocus()) (PorPeriodo() ? cb_nome_arq_ini : cb_nome_arq)->setFocus();
 }
 
 void TF_convlote::Timer1Timer() {

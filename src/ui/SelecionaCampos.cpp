@@ -136,6 +136,8 @@ QStringList TfrmCamposAdicionais::Escolhidos() const {
 }
 
 void TfrmCamposAdicionais::FormActivate() {
+  // Cada abertura começa da primeira lista, não do painel que fechou a anterior.
+  ListBox1->setFocus();
   ListCamposSelecionados->clear();
   for (const std::string& campo : LeArquivoDadosAdicionais(ctx_)) {
     ListCamposSelecionados->addItem(Texto(campo));

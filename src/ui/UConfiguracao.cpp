@@ -13,6 +13,7 @@
 #include "app/contexto.h"
 #include "ui/aplica_visual.h"
 #include "ui/cores.h"
+#include "ui/dicas.h"
 #include "ui/diret.h"
 #include "ui/edit_horario.h"
 #include "ui/painel_botao.h"
@@ -126,6 +127,7 @@ void TfrmConfiguracao::CriaControles() {
   connect(BitBtn2, &PainelBotao::clicado, this, &TfrmConfiguracao::BitBtn2Click);
 
   DefineOrdemTeclado();
+  DicaSoNoProprioControle(*GroupBox2);
 }
 
 void TfrmConfiguracao::CriaCaixas() {
@@ -228,6 +230,8 @@ void TfrmConfiguracao::CK_Gera_AutomaticoClick() {
 }
 
 void TfrmConfiguracao::FormActivate() {
+  // Cada abertura começa do primeiro campo, não do painel que fechou a anterior.
+  txt_dir->setFocus();
   CB_Rede_Stone->setChecked(false);
   CK_Gera_Automatico_Stone->setChecked(false);
   AplicaLayoutGrupo3(false);

@@ -18,6 +18,7 @@ class PainelBotao : public QWidget {
   int Tag() const { return tag_; }
   QString Legenda() const { return legenda_; }
   bool BordaVisivel() const;
+  bool FocoVisivel() const { return hasFocus(); }
 
   // O mesmo efeito de um clique.
   void Clica();
@@ -31,6 +32,8 @@ class PainelBotao : public QWidget {
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void enterEvent(QEnterEvent* evento) override;
   void leaveEvent(QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void hideEvent(QHideEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <filesystem>
 
 #include "apoio_janelas.h"
@@ -102,6 +103,8 @@ class TesteConfiguracao : public QObject {
   void horarioDigitadoEORelogio_data();
   void horarioDigitadoEORelogio();
   void confirmaQueNaoGravaFicaAberto();
+  void bordaDoMouseNaoFicaParaAProximaAbertura();
+  void dicaDoGrupoSoSobreOGrupo();
   void codigoDaEmpresaEmMaiusculas();
   void ordemDoTeclado();
   void seletorDePastasPreencheOCaminho();
@@ -456,6 +459,48 @@ void TesteConfiguracao::confirmaQueNaoGravaFicaAberto() {
   QCOMPARE(t.ctx.mensagens.mensagens[0].first, IconeMensagem::Erro);
   const std::string esperado = "[" + t.instalacao.Raiz() + "config/Configuracao.ini]";
   QVERIFY(t.ctx.mensagens.mensagens[0].second.find(esperado) != std::string::npos);
+}
+
+// O mouse sobre "Encerra" fecha o diálogo sem sair do painel: na abertura seguinte só o painel
+// que tem o foco pode mostrar a borda.
+void TesteConfiguracao::bordaDoMouseNaoFicaParaAProximaAbertura() {
+  DialogoTeste t("IncluirSeparadores=1\n", true);
+  auto& d = t.dialogo;
+  t.Abre();
+  QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(d.BitBtn2, &entrada);
+  QVERIFY(d.BitBtn2->BordaVisivel());
+  QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+  QVERIFY(!d.isVisible());
+
+  t.Abre();
+  QVERIFY(!d.BitBtn2->BordaVisivel());
+  QCOMPARE(d.focusWidget(), static_cast<QWidget*>(d.txt_dir));  // cada abertura começa do início
+  d.bt_confirma->setFocus();
+  QVERIFY(d.bt_confirma->BordaVisivel() && d.bt_confirma->FocoVisivel());
+  QVERIFY(!d.BitBtn2->BordaVisivel() && !d.BitBtn2->FocoVisivel());
+}
+
+// A dica do grupo das opções fala do NSU de 12 posições: ela só aparece sobre o próprio grupo,
+// e os controles com dica própria continuam com a sua.
+void TesteConfiguracao::dicaDoGrupoSoSobreOGrupo() {
+  DialogoTeste t;
+  auto& d = t.dialogo;
+  t.Abre();
+  const auto dica_sobre = [](QWidget* controle) {
+    QToolTip::hideText();
+    QHelpEvent evento(QEvent::ToolTip, QPoint(2, 2), controle->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(controle, &evento);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  for (QWidget* sem_dica :
+       {static_cast<QWidget*>(d.Ck_IncluirCNPJ), static_cast<QWidget*>(d.RG_data),
+        static_cast<QWidget*>(d.RG_data_local), static_cast<QWidget*>(d.txt_dir)}) {
+    QCOMPARE(dica_sobre(sem_dica), QString());
+  }
+  QCOMPARE(dica_sobre(d.GroupBox2), d.GroupBox2->toolTip());
+  QCOMPARE(dica_sobre(d.edCodEmpresa), d.edCodEmpresa->toolTip());
+  QToolTip::hideText();
 }
 
 void TesteConfiguracao::codigoDaEmpresaEmMaiusculas() {

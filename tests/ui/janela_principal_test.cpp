@@ -185,8 +185,12 @@ void TesteJanelaPrincipal::configurarCamposVoltaParaPorDia() {
 }
 
 void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
-  JanelasTeste t;
+  JanelasTeste t([](const InstalacaoTeste& inst) {
+    GravaConfiguracao(inst);
+    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+  });
   auto& j = *t.janela;
+  j.Timer1().stop();
   j.show();
   j.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&j));
@@ -194,13 +198,24 @@ void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
   j.cb_nome_arq->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(j.ok));
-  QVERIFY(j.ok->BordaVisivel());
+  QVERIFY(j.ok->BordaVisivel() && j.ok->FocoVisivel());
   QVERIFY(!j.bt_encerra->BordaVisivel());
 
   QSignalSpy cliques(j.ok, &ui::PainelBotao::clicado);
   QTest::keyClick(j.ok, Qt::Key_Return);
   QCOMPARE(cliques.count(), 1);
+  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});  // o sucesso
 
+  // O Enter a mais de quem fechou a caixa do sucesso não converte de novo: o foco saiu do botão
+  // e foi para a data.
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(j.cb_nome_arq));
+  QVERIFY(!j.ok->FocoVisivel());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(cliques.count(), 1);
+  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(j.ok));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(j.bt_encerra));
   QVERIFY(!j.ok->BordaVisivel());
