@@ -30,7 +30,9 @@ struct Regra {
 };
 
 // Sem sufixo do modo de entrada nos valores de trabalho: os nomes de base com +SUF ficam só no
-// prefixo ("CMPCT", "CANCD", "CANCR", "CMPCR").
+// prefixo ("CMPCT", "CANCD", "CANCR", "CMPCR"). As regras que dependem de um registro de
+// extensão lido (operação Cielo, estado Vero, os valores dos arquivos A, B e C) e a consulta
+// online ficam nos testes com arquivo de extensão e nos da consulta.
 TEST(TrataTransacao, CadaCondicaoDeCadaRegraDecide) {
   const Regra regras[] = {
       // Pré-autorizações e consultas
@@ -777,7 +779,6 @@ TEST(TrataTransacao, CadaCondicaoDeCadaRegraDecide) {
        {{"rede 1", Trn(240, 1).cod_rede_ext(264).subtipo_trn(49), {}, ""},
         {"ext 265", Trn(240, 0).cod_rede_ext(265).subtipo_trn(49), {}, ""},
         {"subtipo 48", Trn(240, 0).cod_rede_ext(264).subtipo_trn(48), {}, ""}}},
-
   };
   ContextoTeste t;
   for (const Regra& r : regras) {

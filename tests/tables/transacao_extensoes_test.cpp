@@ -126,6 +126,9 @@ TEST_F(TransacaoComExtensao, RegistroCielo) {
   EXPECT_EQ(Nomeia(Trn(63, 125).ind_reg_ext(3), arquivo, nome), "SIMCREDI");
   EXPECT_EQ(Nomeia(Trn(63, 125).ind_reg_ext(4), arquivo, nome), "PARPRIVL");
   EXPECT_EQ(Nomeia(Trn(32, 125).ind_reg_ext(1), "", nome), "CMPCT");
+  // O mesmo registro de extensão numa rede vizinha não é lido.
+  EXPECT_EQ(Nomeia(Trn(56, 124).ind_reg_ext(1), arquivo, nome), "CMPCR");
+  EXPECT_EQ(Nomeia(Trn(35, 126).ind_reg_ext(1), arquivo, nome), "CANCD");
 }
 
 // Redecard: o carnê lê registros de 324 bytes (marca no byte 76); o tipo de operação, de 387
@@ -152,6 +155,7 @@ TEST_F(TransacaoComExtensao, RegistroGetNetLac) {
   EXPECT_EQ(Nomeia(Trn(50, 181).ind_reg_ext(2), arquivo, nome), "CMPCT");
   EXPECT_EQ(Nomeia(Trn(56, 181).ind_reg_ext(2), arquivo, nome), "CREDIARI");
   EXPECT_EQ(Nomeia(Trn(63, 181).ind_reg_ext(3), arquivo, nome), "SIMCREDI");
+  EXPECT_EQ(Nomeia(Trn(50, 180).ind_reg_ext(1), arquivo, nome), "CMPCT");
 }
 
 // Elavon: registros de 336 bytes, carnê no byte 123.
@@ -160,6 +164,7 @@ TEST_F(TransacaoComExtensao, RegistroElavon) {
   const char* nome = "log/ext_0914.207";
   EXPECT_EQ(Nomeia(Trn(32, 207).ind_reg_ext(1).modo_entrada("051"), arquivo, nome), "PAGTCARN");
   EXPECT_EQ(Nomeia(Trn(32, 207).ind_reg_ext(2).modo_entrada("051"), arquivo, nome), "CMPCTDEC");
+  EXPECT_EQ(Nomeia(Trn(32, 208).ind_reg_ext(1).modo_entrada("051"), arquivo, nome), "CMPCTDEB");
 }
 
 // Vero: registros de 535 bytes, estado da pré-autorização no byte 332.
@@ -172,6 +177,7 @@ TEST_F(TransacaoComExtensao, RegistroVero) {
   EXPECT_EQ(Nomeia(Trn(18, 21).ind_reg_ext(3), arquivo, nome), "ESTCAPTP");
   EXPECT_EQ(Nomeia(Trn(18, 21).ind_reg_ext(4), arquivo, nome), "PREAUTCN");
   EXPECT_EQ(Nomeia(Trn(18, 21).ind_reg_ext(1), "", nome), "PREAUTCN");
+  EXPECT_EQ(Nomeia(Trn(18, 22).ind_reg_ext(1), arquivo, nome), "PREAUTCN");
 }
 
 // Sqcf: registros de 131 bytes numerados pelos bytes 209-210, tipo no byte 12. A execução não
