@@ -10,6 +10,7 @@
 #include "platform/caminhos.h"
 #include "settings/dados_adicionais.h"
 #include "ui/aplica_visual.h"
+#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/desenhos.h"
 #include "ui/painel_botao.h"
@@ -75,6 +76,17 @@ void TfrmCamposAdicionais::CriaControles() {
   ListCamposSelecionados->setGeometry(288, 40, 161, 193);
 
   CriaBotoesDeOrdem();
+
+  // O duplo clique leva o campo de uma lista para a outra, como ">" e "<".
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    ListBox1->setCurrentItem(item);
+    bt_selec_um_campoClick();
+  });
+  connect(ListCamposSelecionados, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) {
+            ListCamposSelecionados->setCurrentItem(item);
+            SpeedButton1Click();
+          });
 
   BitBtn1 = new PainelBotao(Texto("Confirma"), 2, this);
   BitBtn1->setGeometry(134, 262, 75, 25);
@@ -215,13 +227,17 @@ void TfrmCamposAdicionais::BitBtn2Click() {
 }
 
 void TfrmCamposAdicionais::showEvent(QShowEvent* evento) {
+  if (!evento->spontaneous()) CentralizaNaTela(*this);
   QDialog::showEvent(evento);
   if (!evento->spontaneous()) FormActivate();
 }
 
-// O diálogo só fecha pelos seus dois botões.
+// O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
 void TfrmCamposAdicionais::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) return;
+  if (evento->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
   QDialog::keyPressEvent(evento);
 }
 

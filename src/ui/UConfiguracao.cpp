@@ -12,6 +12,7 @@
 
 #include "app/contexto.h"
 #include "ui/aplica_visual.h"
+#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/dicas.h"
 #include "ui/diret.h"
@@ -90,7 +91,9 @@ void TfrmConfiguracao::CriaControles() {
   GroupBox1->setGeometry(0, 0, 439, 437);
   GroupBox1->setFont(Arial(9));
   GroupBox2 = new QGroupBox(GroupBox1);
-  GroupBox2->setGeometry(14, 16, 411, 379);
+  // Quatro pixels a mais que no desenho: na arrumação Stone o grupo do automático (291 + 89)
+  // passava da borda de baixo e a perdia.
+  GroupBox2->setGeometry(14, 16, 411, 383);
   GroupBox2->setToolTip(
       Texto("Gerar arquivo sem separadores com NSU Host com tamanho de 12 posi\xe7\xf5"
             "es"));
@@ -330,13 +333,17 @@ void TfrmConfiguracao::BitBtn2Click() {
 
 // Cada abertura relê o arquivo: o que ficou nos controles depois de um "Encerra" se perde.
 void TfrmConfiguracao::showEvent(QShowEvent* evento) {
+  if (!evento->spontaneous()) CentralizaNaTela(*this);
   QDialog::showEvent(evento);
   if (!evento->spontaneous()) FormActivate();
 }
 
-// O diálogo só fecha pelos seus dois botões.
+// O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
 void TfrmConfiguracao::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) return;
+  if (evento->key() == Qt::Key_Escape) {
+    BitBtn2Click();
+    return;
+  }
   QDialog::keyPressEvent(evento);
 }
 

@@ -1,7 +1,9 @@
 #include "ui/caixas_mensagem.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <array>
 
 #include "ui/texto_qt.h"
@@ -32,11 +34,25 @@ QWidget* JanelaDaFrente() {
   return QApplication::activeWindow();
 }
 
+// O título e os botões de fechar e do menu da barra.
+constexpr int kFolgaTitulo = 160;
+
+// Uma caixa de texto curto ("Selecione o campo.") saía mais estreita que o seu título, que o
+// sistema então cortava: a largura mínima dá lugar ao título e aos botões da barra.
+void GaranteLarguraDoTitulo(QMessageBox& caixa) {
+  auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
+  if (!grade) return;
+  const int largura = caixa.fontMetrics().horizontalAdvance(caixa.windowTitle()) + kFolgaTitulo;
+  grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                 grade->rowCount(), 0, 1, grade->columnCount());
+}
+
 }  // namespace
 
 void CaixasMensagem::Mostra(IconeMensagem icone, const std::string& texto) {
   QMessageBox caixa(IconeDe(icone), Texto(kTituloMensagens), Texto(texto), QMessageBox::Ok,
                     JanelaDaFrente());
+  GaranteLarguraDoTitulo(caixa);
   caixa.exec();
 }
 

@@ -100,4 +100,27 @@ QIcon IconeCamposAdicionais() {
   return QIcon(icone);
 }
 
+QPixmap DesenhaPasta(bool aberta) {
+  QPixmap figura(16, 16);
+  figura.fill(Qt::transparent);
+  QPainter pintor(&figura);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  const QColor fundo(214, 160, 40);
+  const QColor frente(250, 205, 90);
+  pintor.setPen(QPen(QColor(120, 85, 10), 1));
+  pintor.setBrush(fundo);
+  // A aba e o fundo da pasta.
+  pintor.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6.5, 3.5), QPointF(8, 5),
+                                QPointF(14.5, 5), QPointF(14.5, 13.5), QPointF(1.5, 13.5)}));
+  pintor.setBrush(frente);
+  if (aberta) {
+    // A frente tombada para a frente deixa ver o fundo.
+    pintor.drawPolygon(
+        QPolygonF({QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(13, 13.5), QPointF(1.5, 13.5)}));
+  } else {
+    pintor.drawRect(QRectF(1.5, 6.5, 13, 7));
+  }
+  return figura;
+}
+
 }  // namespace quiramo::ui

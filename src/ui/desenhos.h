@@ -12,6 +12,8 @@ QPixmap DesenhaFaixa();
 // As setas dos botões de ordem do diálogo de campos adicionais, 16 × 16, laranja com contorno
 // preto.
 QPixmap DesenhaSeta(bool para_cima);
+// Uma pasta 16 × 16: fechada (as subpastas) ou aberta (a pasta aberta e as de cima dela).
+QPixmap DesenhaPasta(bool aberta);
 // O ícone do diálogo de campos adicionais: uma lista com colunas.
 QIcon IconeCamposAdicionais();
 

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <algorithm>
 
 #include "ui/aplica_visual.h"
+#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/lista_pastas.h"
 #include "ui/painel_botao.h"
@@ -116,6 +118,11 @@ void TfrmDiretorios::MarcaUnidadeDe(const QString& pasta) {
 void TfrmDiretorios::driveChange(int indice) {
   const QString raiz = drive->itemData(indice).toString();
   if (!raiz.isEmpty()) diret->AbrePasta(raiz);
+}
+
+void TfrmDiretorios::showEvent(QShowEvent* evento) {
+  if (!evento->spontaneous()) CentralizaNaTela(*this);
+  QDialog::showEvent(evento);
 }
 
 QString TfrmDiretorios::PastaAberta() const {

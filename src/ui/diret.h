@@ -36,6 +36,9 @@ class TfrmDiretorios : public QDialog {
   void bt_cancelarClick();
   void driveChange(int indice);
 
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
  private:
   void CriaControles();
   void PreencheUnidades();

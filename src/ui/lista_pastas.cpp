@@ -1,10 +1,11 @@
 #include "ui/lista_pastas.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStringList>
-#include <QStyle>
+
+#include "ui/desenhos.h"
 
 namespace quiramo::ui {
 
@@ -35,6 +36,16 @@ ListaPastas::ListaPastas(QWidget* pai) : QListWidget(pai) {
           [this](QListWidgetItem* item) { AbrePasta(item->data(kPapelCaminho).toString()); });
 }
 
+// O Enter abre a pasta marcada, como o duplo clique.
+void ListaPastas::keyPressEvent(QKeyEvent* evento) {
+  const auto tecla = evento->key();
+  if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && currentItem()) {
+    AbrePasta(currentItem()->data(kPapelCaminho).toString());
+    return;
+  }
+  QListWidget::keyPressEvent(evento);
+}
+
 bool ListaPastas::AbrePasta(const QString& pasta) {
   const QFileInfo info(pasta);
   if (!info.isDir() || !info.isReadable()) return false;
@@ -52,8 +63,10 @@ QString ListaPastas::PastaDaLinha(int linha) const {
 
 void ListaPastas::MontaLinhas(const QString& pasta) {
   clear();
-  const QIcon aberta = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon fechada = QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+  // As figuras do estilo podem ser iguais para pasta aberta e fechada; as próprias distinguem o
+  // caminho aberto das subpastas.
+  const QIcon aberta(DesenhaPasta(true));
+  const QIcon fechada(DesenhaPasta(false));
 
   const QStringList acima = Ascendentes(pasta);
   int nivel = 0;

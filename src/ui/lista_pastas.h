@@ -25,6 +25,7 @@ class ListaPastas : public QListWidget {
   void pastaAberta(const QString& pasta);
 
  private:
+  void keyPressEvent(QKeyEvent* evento) override;
   void MontaLinhas(const QString& pasta);
   QString pasta_aberta_;
 };

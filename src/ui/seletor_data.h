@@ -14,6 +14,7 @@ class SeletorData : public QDateEdit {
 
  protected:
   bool focusNextPrevChild(bool proximo) override;
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
 };
 
 }  // namespace quiramo::ui

@@ -70,6 +70,8 @@ class TesteCamposAdicionais : public QObject {
   void confirmaGravaAOrdemEscolhida();
   void encerraDescartaOQueMudou();
   void confirmaQueNaoGravaDeixaODialogoAberto();
+  void duploCliqueLevaDeUmaListaParaAOutra();
+  void escEncerraSemGravar();
 };
 
 void TesteCamposAdicionais::mostraOsSeisCamposNaOrdem() {
@@ -223,6 +225,37 @@ void TesteCamposAdicionais::confirmaQueNaoGravaDeixaODialogoAberto() {
   QCOMPARE(t.ctx.mensagens.mensagens[0].first, IconeMensagem::Erro);
   QVERIFY(t.ctx.mensagens.mensagens[0].second.starts_with("Problemas ao gravar no arquivo ["));
   QVERIFY(t.ctx.mensagens.mensagens[0].second.ends_with("Converte.ini]."));
+}
+
+void TesteCamposAdicionais::duploCliqueLevaDeUmaListaParaAOutra() {
+  DialogoTeste t;
+  auto& d = t.dialogo;
+  t.Abre();
+  // O primeiro clique do duplo clique, que o QTest não manda sozinho.
+  const auto duplo_clique = [](QListWidget& lista, int linha) {
+    const QPoint ponto = lista.visualItemRect(lista.item(linha)).center();
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, ponto);
+  };
+  duplo_clique(*d.ListBox1, 1);
+  duplo_clique(*d.ListBox1, 4);
+  duplo_clique(*d.ListBox1, 1);  // já escolhido: não repete
+  QCOMPARE(d.Escolhidos(), (QStringList{kSaque, kTerminal}));
+  duplo_clique(*d.ListCamposSelecionados, 0);
+  QCOMPARE(d.Escolhidos(), QStringList{kTerminal});
+  QVERIFY(t.ctx.mensagens.mensagens.empty());
+}
+
+void TesteCamposAdicionais::escEncerraSemGravar() {
+  DialogoTeste t("[DadosAdicionais]\nValorSaque=1\n");
+  auto& d = t.dialogo;
+  const std::string antes = t.instalacao.Le("config/Converte.ini");
+  t.Abre();
+  QTest::mouseClick(d.bt_todos, Qt::LeftButton);
+  QTest::keyClick(d.ListBox1, Qt::Key_Escape);
+  QVERIFY(!d.isVisible());
+  QCOMPARE(d.result(), int(QDialog::Rejected));
+  QCOMPARE(t.instalacao.Le("config/Converte.ini"), antes);
 }
 
 QTEST_MAIN(TesteCamposAdicionais)

@@ -105,6 +105,8 @@ class TesteConfiguracao : public QObject {
   void confirmaQueNaoGravaFicaAberto();
   void bordaDoMouseNaoFicaParaAProximaAbertura();
   void dicaDoGrupoSoSobreOGrupo();
+  void escEncerraSemGravar();
+  void arrumacaoStoneCabeInteiraEAberturasNoMesmoLugar();
   void codigoDaEmpresaEmMaiusculas();
   void ordemDoTeclado();
   void seletorDePastasPreencheOCaminho();
@@ -586,6 +588,34 @@ void TesteConfiguracao::pastaAcentuadaDoSeletorChegaAoMotorEmWindows1252() {
   std::optional<Arquivo> convertido = Arquivo::Cria(JuntaCaminho(no_motor, "log_0914.txt"));
   QVERIFY(convertido && convertido->Escreve("x\r\n") && convertido->Fecha());
   QVERIFY(QFile::exists(destino + QStringLiteral("/log_0914.txt")));
+}
+
+void TesteConfiguracao::escEncerraSemGravar() {
+  DialogoTeste t("IncluirSeparadores=1\n", true);
+  auto& d = t.dialogo;
+  const std::string antes = t.instalacao.Le("config/Configuracao.ini");
+  t.Abre();
+  QTest::mouseClick(d.ChBAspas, Qt::LeftButton);
+  QTest::keyClick(d.txt_dir, Qt::Key_Escape);
+  QVERIFY(!d.isVisible());
+  QCOMPARE(d.result(), int(QDialog::Rejected));
+  QCOMPARE(t.instalacao.Le("config/Configuracao.ini"), antes);
+}
+
+// Na arrumação Stone o grupo do automático cabe inteiro no grupo de fora, sem cobrir os botões;
+// e o diálogo abre centrado no mesmo lugar da primeira abertura em diante.
+void TesteConfiguracao::arrumacaoStoneCabeInteiraEAberturasNoMesmoLugar() {
+  DialogoTeste t("Rede_Especifica=265\n", true);
+  auto& d = t.dialogo;
+  t.Abre();
+  QVERIFY(d.LayoutStone());
+  QVERIFY(d.GroupBox2->rect().adjusted(1, 1, -1, -1).contains(d.GroupBox3->geometry()));
+  QVERIFY(d.GroupBox2->geometry().bottom() < d.bt_confirma->geometry().top());
+  const QRect primeira = d.geometry();
+  QVERIFY((primeira.center() - d.screen()->availableGeometry().center()).manhattanLength() <= 2);
+  d.BitBtn2->Clica();
+  t.Abre();
+  QCOMPARE(d.geometry(), primeira);
 }
 
 QTEST_MAIN(TesteConfiguracao)

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -102,6 +103,8 @@ class TesteJanelaPrincipal : public QObject {
   void pastaDeSaidaVaziaAvisaENadaGrava();
   void linhaDeStatusMostraOArmadoEAGeracaoAutomatica_data();
   void linhaDeStatusMostraOArmadoEAGeracaoAutomatica();
+  void digitosDepoisDeUmCliqueTrocamAParteDaData();
+  void caixaDeMensagemCurtaCabeOTitulo();
 };
 
 void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
@@ -586,6 +589,40 @@ void TesteJanelaPrincipal::linhaDeStatusMostraOArmadoEAGeracaoAutomatica() {
     QVERIFY(j.lbl_geracao_automatica->toolTip().contains(
         QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt"))));
   }
+}
+
+// Um clique no dia e dois dígitos trocam o dia, sem precisar de uma seta antes.
+void TesteJanelaPrincipal::digitosDepoisDeUmCliqueTrocamAParteDaData() {
+  JanelasTeste t;
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  j.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&j));
+  QDateEdit& seletor = *j.cb_nome_arq;
+  // O ano começa depois de "dd/MM/" e da margem do campo.
+  const int meio_do_ano = 4 + seletor.fontMetrics().horizontalAdvance(QStringLiteral("20/09/20"));
+  QWidget* campo = seletor.findChild<QLineEdit*>();
+  QVERIFY(campo);
+  QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(8, campo->height() / 2));
+  QTest::keyClicks(&seletor, QStringLiteral("20"));
+  QCOMPARE(seletor.date(), QDate(2026, 9, 20));
+  QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(meio_do_ano, campo->height() / 2));
+  QTest::keyClicks(&seletor, QStringLiteral("2025"));
+  QCOMPARE(seletor.date(), QDate(2025, 9, 20));
+}
+
+void TesteJanelaPrincipal::caixaDeMensagemCurtaCabeOTitulo() {
+  int largura = 0;
+  int largura_titulo = 0;
+  QuandoModalAbrir([&](QWidget& caixa) {
+    largura = caixa.width();
+    largura_titulo = caixa.fontMetrics().horizontalAdvance(caixa.windowTitle());
+    static_cast<QMessageBox&>(caixa).accept();
+  });
+  ui::CaixasMensagem caixas;
+  caixas.Mostra(IconeMensagem::Nenhum, "Selecione o campo.");
+  QVERIFY(largura_titulo > 0);
+  QVERIFY(largura >= largura_titulo + 100);
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)

@@ -64,6 +64,7 @@ class TestePastas : public QObject {
   void okDaAPastaAbertaNaoAMarcada();
   void cancelarEFecharNaoEntregam();
   void unidadeAbreARaizDoVolume();
+  void enterAbreAMarcadaEOCaminhoTemPastasAbertas();
 };
 
 void TestePastas::comecaNaPastaAtual() {
@@ -149,6 +150,24 @@ void TestePastas::unidadeAbreARaizDoVolume() {
   emit seletor.drive->activated(barra);
   QCOMPARE(seletor.PastaAberta(), QStringLiteral("/"));
   QCOMPARE(seletor.diret->currentRow(), 0);
+}
+
+void TestePastas::enterAbreAMarcadaEOCaminhoTemPastasAbertas() {
+  ArvoreTeste arvore;
+  TfrmDiretorios seletor;
+  auto& lista = *seletor.diret;
+  lista.AbrePasta(arvore.raiz);
+  const int linha_b = LinhaDe(lista, arvore.Sub(QStringLiteral("b")));
+  const int linha_raiz = LinhaDe(lista, QDir::toNativeSeparators(arvore.raiz));
+  // A pasta aberta e as de cima têm a figura da pasta aberta; as subpastas, a da fechada.
+  const QImage aberta = lista.item(linha_raiz)->icon().pixmap(16, 16).toImage();
+  const QImage fechada = lista.item(linha_b)->icon().pixmap(16, 16).toImage();
+  QVERIFY(aberta != fechada);
+  QCOMPARE(lista.item(0)->icon().pixmap(16, 16).toImage(), aberta);
+
+  lista.setCurrentRow(linha_b);
+  QTest::keyClick(&lista, Qt::Key_Return);
+  QCOMPARE(seletor.PastaAberta(), arvore.Sub(QStringLiteral("b")));
 }
 
 QTEST_MAIN(TestePastas)
