@@ -7,7 +7,7 @@ namespace quiramo::ui {
 
 namespace {
 
-const char* const kSeparador = "   |   ";
+const char* const kSeparador = "  |  ";
 
 std::string Linhas(int quantidade) {
   return std::to_string(quantidade) + (quantidade == 1 ? " linha" : " linhas");
@@ -27,8 +27,7 @@ std::string TextoArmado(const Configuracao& config) {
   std::string texto;
   if (config.GerarAutomaticamente || config.GerarAutomaticamenteStone) {
     const auto horario = HorarioCompleto(config.HorarioAutomatico);
-    texto = horario ? "Gera\xe7\xe3o autom\xe1tica \xe0s " + *horario
-                    : "Gera\xe7\xe3o autom\xe1tica sem hor\xe1rio";
+    texto = horario ? "Autom\xe1tico \xe0s " + *horario : "Autom\xe1tico sem hor\xe1rio";
   }
   if (config.ModoStone || config.GerarAutomaticamenteStone) {
     texto += (texto.empty() ? "" : kSeparador) + std::string("Stone");
@@ -38,8 +37,9 @@ std::string TextoArmado(const Configuracao& config) {
 
 std::string TextoGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
                                    const std::vector<PedidoConcluido>& pedidos) {
+  // Curto: a linha de status tem a largura da janela e a divide com o que está armado.
   std::string texto =
-      "\xdaltima gera\xe7\xe3o autom\xe1tica: " + FormataData(dia) + " " + FormataHora(hora) + ", ";
+      "\xdaltimo autom\xe1tico " + FormataData(dia).substr(0, 5) + " " + FormataHora(hora) + ": ";
   for (std::size_t i = 0; i < pedidos.size(); ++i) {
     if (i > 0) texto += "; ";
     texto += TextoPedido(pedidos[i]);

@@ -9,7 +9,9 @@
 #include <cstdio>
 
 #include "apoio_janelas.h"
+#include "support/registros.h"
 #include "ui/lista_pastas.h"
+#include "ui/painel_botao.h"
 
 using namespace quiramo;
 using namespace quiramo::teste;
@@ -26,15 +28,25 @@ bool Grava(QWidget& janela, const QDir& pasta, const char* nome) {
   return gravou;
 }
 
-void PreparaInstalacao(const InstalacaoTeste& inst) {
-  inst.CriaPasta("lst");
-  inst.CriaPasta("log/empresas/00000001");
+// `rede` é a Rede_Especifica: a janela principal sai no modo padrão e a configuração na
+// arrumação Stone, a mais cheia.
+void GravaConfiguracao(const InstalacaoTeste& inst, const std::string& rede) {
   inst.GravaIni("config/Configuracao.ini",
                 "[Configuracao]\nPathArqDestino=" + inst.Caminho("lst") +
                     "\nIncluirSeparadores=1\nEmpresa=\nIncluirAnoLancamento=1\n"
                     "DesprezaRegInvalido=1\nDataRedeLocal=0\nIncluirRedeAutoriz=1\n"
                     "IncluirCNPJ=0\nNsu_host_tam12=0\nGerarAutomaticamente=1\n"
-                    "HorarioAutomatico=06:30:00\nRede_Especifica=\n");
+                    "HorarioAutomatico=06:30:00\nRede_Especifica=" +
+                    rede + "\n");
+}
+
+void PreparaInstalacao(const InstalacaoTeste& inst) {
+  inst.CriaPasta("lst");
+  inst.CriaPasta("log/empresas/00000001");
+  GravaConfiguracao(inst, "");
+  inst.GravaLogPadrao("log/log_0914.dat",
+                      {RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002"),
+                       RegistroPadrao().nsu_tef("000003")});
   inst.GravaIni("config/Converte.ini",
                 "[DadosAdicionais]\nDoc Cancel=1\nValor Saque=2\nTerminal L\xf3gico=3\n");
 }
@@ -43,7 +55,9 @@ void PreparaInstalacao(const InstalacaoTeste& inst) {
 
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
-  const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+  // Absoluta: as janelas de teste mudam a pasta atual para a da instalação.
+  const QDir pasta(
+      QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")).absolutePath());
   if (!pasta.exists()) {
     std::fprintf(stderr,
                  "pasta de sa\xc3\xad"
@@ -53,7 +67,14 @@ int main(int argc, char** argv) {
 
   JanelasTeste t(PreparaInstalacao);
   t.janela->Timer1().stop();
+  // A janela depois da geração automática das 06:30, com o foco no "Gera Arquivo".
+  t.relogio.agora = {6, 30, 0};
+  t.janela->Timer1Timer();
+  t.janela->show();
+  t.janela->activateWindow();
+  t.janela->ok->setFocus();
   bool tudo = Grava(*t.janela, pasta, "janela_principal.png");
+  GravaConfiguracao(t.instalacao, "265");
   tudo = Grava(*t.configuracao, pasta, "configuracao.png") && tudo;
   t.configuracao->hide();
   t.campos->ListBox1->setCurrentRow(1);

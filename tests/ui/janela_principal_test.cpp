@@ -546,18 +546,17 @@ void TesteJanelaPrincipal::linhaDeStatusMostraOArmadoEAGeracaoAutomatica_data() 
   QTest::newRow("só a rede Stone") << "Rede_Especifica=265\n"
                                    << true << "Stone"
                                    << "";
-  QTest::newRow("automático padrão")
-      << kAutomaticoPadrao << true << "Geração automática às 10:00:05"
-      << "Última geração automática: 14/09/2026 10:00:05, log_0914.txt, 3 linhas";
+  QTest::newRow("automático padrão") << kAutomaticoPadrao << true << "Automático às 10:00:05"
+                                     << "Último automático 14/09 10:00:05: log_0914.txt, 3 linhas";
   QTest::newRow("automático sem log do dia")
-      << kAutomaticoPadrao << false << "Geração automática às 10:00:05"
-      << "Última geração automática: 14/09/2026 10:00:05, log_0914.txt não gerado";
+      << kAutomaticoPadrao << false << "Automático às 10:00:05"
+      << "Último automático 14/09 10:00:05: log_0914.txt não gerado";
   QTest::newRow("automático padrão e Stone")
-      << kAutomaticoDuplo << true << "Geração automática às 10:00:05   |   Stone"
-      << "Última geração automática: 14/09/2026 10:00:05, log_0914.txt, 3 linhas; "
+      << kAutomaticoDuplo << true << "Automático às 10:00:05  |  Stone"
+      << "Último automático 14/09 10:00:05: log_0914.txt, 3 linhas; "
          "log_Stone_0914.txt, 2 linhas";
   QTest::newRow("horário que nunca chega") << "GerarAutomaticamente=1\nHorarioAutomatico=10:3 :00\n"
-                                           << true << "Geração automática sem horário"
+                                           << true << "Automático sem horário"
                                            << "";
 }
 
