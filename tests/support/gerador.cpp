@@ -28,6 +28,33 @@ const std::vector<Transacao> kTransacoes = {
 const std::vector<std::uint8_t> kRedesSemExtensao = {1, 2, 3, 6, 33, 51};
 const std::vector<std::uint8_t> kRedesTodas = {1, 2, 3, 4, 5, 6, 21, 33, 51};
 
+// As redes que têm arquivo de extensão, uma por final de arquivo: pelo código de um byte ou, com
+// um código de um byte sem linha própria, pelo estendido.
+struct RedeComExtensao {
+  std::uint8_t cod_rede;
+  std::int16_t cod_rede_ext;
+};
+const std::vector<RedeComExtensao> kRedesComExtensao = {
+    {5, 0},   {21, 0},   {70, 0},   {125, 0},  {146, 0},  {181, 0},  {186, 0},  {206, 0},  {207, 0},
+    {229, 0}, {33, 271}, {33, 296}, {33, 297}, {33, 302}, {33, 303}, {33, 308}, {33, 309},
+};
+
+// Finais dos arquivos de extensão e o passo entre registros de cada um; os com versão começam
+// com um cabeçalho. Cada arquivo tem o passo maior dos leitores que o leem (o 125 também é lido
+// pelos leitores de 150, 1823 e 131 bytes das transações).
+struct ArquivoExtensao {
+  const char* final;
+  std::size_t passo;
+  bool com_cabecalho;
+};
+const std::vector<ArquivoExtensao> kArquivosExtensao = {
+    {"005", 387, true},  {"021", 535, false}, {"070", 336, false}, {"125", 2314, false},
+    {"146", 120, false}, {"181", 536, true},  {"186", 100, false}, {"203", 91, false},
+    {"207", 336, false}, {"229", 485, true},  {"271", 424, false}, {"296", 135, false},
+    {"297", 214, false}, {"302", 214, false}, {"303", 485, true},  {"308", 150, false},
+    {"309", 150, false},
+};
+
 const std::vector<std::string> kModosEntrada = {"021", "051", "071", "011"};
 const std::vector<std::string> kPrefixosCartao = {"4", "5", "36", "38", "606282", "6362"};
 
@@ -117,14 +144,19 @@ std::string Sorteio::Digitos(int quantidade) {
   return texto;
 }
 
-GeradorRegistros::GeradorRegistros(std::uint32_t semente, bool so_redes_sem_extensao)
-    : sorteio_(semente), so_redes_sem_extensao_(so_redes_sem_extensao) {}
+GeradorRegistros::GeradorRegistros(std::uint32_t semente, RedesSorteadas redes)
+    : sorteio_(semente), redes_(redes) {}
 
 RegistroLog GeradorRegistros::Proximo(std::string_view empresa, std::string_view mmdd) {
   ++sequencia_;
   const Transacao& transacao = sorteio_.Escolhe(kTransacoes);
-  const std::uint8_t rede =
-      sorteio_.Escolhe(so_redes_sem_extensao_ ? kRedesSemExtensao : kRedesTodas);
+  RedeComExtensao rede{0, 0};
+  if (redes_ == RedesSorteadas::MetadeComExtensao && sequencia_ % 2 == 0) {
+    rede = sorteio_.Escolhe(kRedesComExtensao);
+  } else {
+    rede.cod_rede =
+        sorteio_.Escolhe(redes_ == RedesSorteadas::Todas ? kRedesTodas : kRedesSemExtensao);
+  }
   const bool negada = sorteio_.Sorteia(1, 20) == 1;
   char nsu[16], hora[16], terminal[16];
   std::snprintf(nsu, sizeof nsu, "%06d", sequencia_ % 1000000);
@@ -148,8 +180,19 @@ RegistroLog GeradorRegistros::Proximo(std::string_view empresa, std::string_view
       .valor(std::to_string(sorteio_.Sorteia(100, 250000)))
       .num_parcelas(transacao.parcelada ? "0" + std::to_string(sorteio_.Sorteia(2, 9)) : "")
       .cod_autorizacao(sorteio_.Digitos(6))
-      .cod_rede(rede)
+      .cod_rede(rede.cod_rede)
       .modo_entrada(sorteio_.Escolhe(kModosEntrada));
+  if (rede.cod_rede_ext != 0) {
+    // Os bytes 209-210 também são lidos como um número de registro: com o estendido ele cai
+    // além do fim do arquivo, o que também acontece nas instalações de verdade.
+    reg.cod_rede_ext(rede.cod_rede_ext);
+  }
+  if (redes_ == RedesSorteadas::MetadeComExtensao) {
+    // O registro 0 dos arquivos com versão é o cabeçalho.
+    const auto numero = static_cast<std::uint16_t>(sorteio_.Sorteia(1, kRegistrosPorExtensao - 1));
+    reg.ind_reg_ext(numero).cod_aux_c(static_cast<std::uint8_t>(numero));
+    reg.u16(padrao::area_rede + 22, numero);
+  }
   return reg.registro();
 }
 
@@ -203,14 +246,37 @@ void CriaInstalacaoExemplo(const std::string& pasta, const OpcoesInstalacaoExemp
     GravaEmpresa(raiz, opcoes.empresas[i], static_cast<int>(i));
   }
 
-  GeradorRegistros gerador(opcoes.semente, opcoes.so_redes_sem_extensao);
+  GeradorRegistros gerador(opcoes.semente, opcoes.redes);
   const std::string log = "log_" + opcoes.mmdd + ".dat";
   GravaLogGerado(raiz + "log/" + log, gerador, opcoes.registros_por_log, opcoes.empresas,
                  opcoes.mmdd);
+  if (opcoes.grava_extensoes) GravaExtensoesDoDia(raiz + "log", opcoes.mmdd);
   for (std::size_t i = 1; i < opcoes.empresas.size(); ++i) {
     const std::string& empresa = opcoes.empresas[i];
-    GravaLogGerado(raiz + "log/empresas/" + empresa + "/" + log, gerador, opcoes.registros_por_log,
-                   {empresa}, opcoes.mmdd);
+    const std::string pasta_empresa = raiz + "log/empresas/" + empresa;
+    GravaLogGerado(pasta_empresa + "/" + log, gerador, opcoes.registros_por_log, {empresa},
+                   opcoes.mmdd);
+    if (opcoes.grava_extensoes) GravaExtensoesDoDia(pasta_empresa, opcoes.mmdd);
+  }
+}
+
+void GravaExtensoesDoDia(const std::string& pasta_log, std::string_view mmdd) {
+  // Nomes de produto a cada 16 bytes: qualquer deslocamento de nome dos leitores cai num texto.
+  static constexpr char kNomes[] =
+      "VISA CREDITO\0\0\0\0MAESTRO\0\0\0\0\0\0\0\0\0ELO DEBITO\0\0\0\0\0\0";
+  std::string modelo;
+  while (modelo.size() < 3000) modelo.append(kNomes, sizeof kNomes - 1);
+  const std::string dia_mes = std::string(mmdd.substr(2, 2)) + "/" + std::string(mmdd.substr(0, 2));
+  for (const ArquivoExtensao& arquivo : kArquivosExtensao) {
+    std::string bytes;
+    for (int n = 0; n < kRegistrosPorExtensao; ++n) bytes.append(modelo, 0, arquivo.passo);
+    if (arquivo.com_cabecalho) {
+      // "DD/MM/AA", versão "0200" e tamanho 0 (o padrão do leitor).
+      bytes.replace(0, 9, dia_mes + std::string("/26\0", 4));
+      bytes.replace(9, 5, std::string("0200\0", 5));
+      bytes.replace(39, 2, std::string(2, '\0'));
+    }
+    GravaBytes(pasta_log + "/ext_" + std::string(mmdd) + "." + arquivo.final, bytes);
   }
 }
 

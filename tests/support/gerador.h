@@ -29,21 +29,36 @@ class Sorteio {
   std::mt19937 aleatorio_;
 };
 
+// De que redes são os registros gerados.
+enum class RedesSorteadas {
+  Todas,        // algumas redes com arquivo de extensão (5 e 21), que a instalação não grava
+  SemExtensao,  // só redes sem arquivo de extensão: a conversão sem a leitura desses arquivos
+  // Um registro em dois de uma rede com arquivo de extensão, de todos os tipos, com números de
+  // registro que caem dentro dos arquivos de GravaExtensoesDoDia.
+  MetadeComExtensao,
+};
+
 // Registros padrão variados (redes, transações, status, valores, parcelas, cartões), sempre
 // os mesmos para a mesma semente.
 class GeradorRegistros {
  public:
-  // Com `so_redes_sem_extensao` os registros evitam as redes que têm arquivo de extensão, para
-  // medir a conversão sem a leitura desses arquivos.
-  explicit GeradorRegistros(std::uint32_t semente, bool so_redes_sem_extensao = false);
+  explicit GeradorRegistros(std::uint32_t semente, RedesSorteadas redes = RedesSorteadas::Todas);
 
   RegistroLog Proximo(std::string_view empresa, std::string_view mmdd);
 
  private:
   Sorteio sorteio_;
-  bool so_redes_sem_extensao_;
+  RedesSorteadas redes_;
   int sequencia_ = 0;
 };
+
+// Quantos registros têm os arquivos de GravaExtensoesDoDia.
+inline constexpr int kRegistrosPorExtensao = 200;
+
+// Grava em `pasta_log` um arquivo de extensão do dia `mmdd` para cada final que o programa lê
+// (ext_MMDD.005 a ext_MMDD.309), com kRegistrosPorExtensao registros de nomes de produto e, nos
+// que têm versão, o cabeçalho do dia.
+void GravaExtensoesDoDia(const std::string& pasta_log, std::string_view mmdd);
 
 // Registros Stone variados: as transações da tabela de nomes Stone (débito, crédito à vista e
 // parcelado, cancelamentos), produtos e status.
@@ -72,7 +87,9 @@ struct OpcoesInstalacaoExemplo {
   int registros_por_log = 200;
   // A empresa da pasta principal vem primeiro; as seguintes têm também uma pasta sua.
   std::vector<std::string> empresas = {"00000001", "00000002", "00000003"};
-  bool so_redes_sem_extensao = false;
+  RedesSorteadas redes = RedesSorteadas::Todas;
+  // Grava os arquivos de extensão do dia em cada pasta de log.
+  bool grava_extensoes = false;
   std::uint32_t semente = 20260914;
 };
 
@@ -84,6 +101,7 @@ struct OpcoesInstalacaoExemplo {
 //   config/Configuracao.ini        separadores, ano, rede autorizadora e CNPJ; saída em lst/
 //   log/log_MMDD.dat               registros de todas as empresas
 //   log/empresas/<empresa>/log_MMDD.dat   registros de cada empresa, menos a primeira
+//   log/ext_MMDD.NNN, log/empresas/<empresa>/ext_MMDD.NNN   com `grava_extensoes`
 //   lst/                           a pasta de saída da configuração
 void CriaInstalacaoExemplo(const std::string& raiz, const OpcoesInstalacaoExemplo& opcoes);
 
