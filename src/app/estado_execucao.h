@@ -14,6 +14,12 @@
 
 namespace quiramo {
 
+// Um arquivo de extensão do dia, como a listagem da pasta do log o achou quando o log começou.
+struct ArquivoExtensaoDoLog {
+  std::string caminho;  // com a grafia do disco quando presente
+  bool presente = false;
+};
+
 // O estado do pedido e da execução correntes: o que o condutor prepara e as execuções sobre
 // cada log leem e escrevem.
 struct EstadoExecucao {
@@ -55,6 +61,12 @@ struct EstadoExecucao {
   std::uint64_t TamArqLog = 0;
   int QtdeRegistros = 0;
   std::string NomeArqExtensao;
+  // O arquivo de extensão do registro quando ele não estava na pasta no começo do log: enquanto
+  // NomeArqExtensao for ele, os leitores ficam com os seus padrões sem procurá-lo de novo.
+  std::string ExtensaoAusente;
+  // Os arquivos de extensão do dia na pasta do log corrente, de todas as redes que os têm
+  // (ResolveExtensoesDoLog).
+  std::vector<ArquivoExtensaoDoLog> ExtensoesDoLog;
   // O último log entregue a uma execução não abriu (AbreArqDeLog ou AbreArqDeLogStone falhou).
   bool LogNaoAberto = false;
 

@@ -83,6 +83,7 @@ RegrasCartao PreparaExecucaoPadrao(Contexto& ctx) {
   RegrasCartao regras;
   regras.bloco_final = LeBlocoFinal(ctx);
   ctx.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ctx);
+  ResolveExtensoesDoLog(ctx.exec);
   return regras;
 }
 
@@ -90,13 +91,14 @@ void ConverteRegistroPadrao(Contexto& ctx, RegrasCartao& regras) {
   if (ctx.rastro != nullptr) ctx.rastro->Registro();
   ctx.valores.Reinicia();
   ctx.exec.NomeArqExtensao.clear();
+  ctx.exec.ExtensaoAusente.clear();
   ReescreveCartao(ctx, regras);
   if (CodigoTrnDescartado(ctx.reg.Byte(p::cod_trn))) {
     AnotaDescarte(ctx.rastro, MotivoDescarte::AberturaOuInicializacao);
     return;
   }
   AnotaPasso(ctx.rastro, "arquivo de extens\xe3o");
-  ctx.exec.NomeArqExtensao = NomeArqExtensaoDoRegistro(ctx);
+  DefineExtensaoDoRegistro(ctx);
   Anota(ctx.rastro, [&] {
     return ctx.exec.NomeArqExtensao.empty()
                ? std::string("a rede do registro n\xe3o tem arquivo de extens\xe3o")

@@ -17,8 +17,9 @@ struct RegrasCartao {
   std::optional<bool> clubcard_liberado;  // lido de KavorLiberacao.ini no primeiro registro 23
 };
 
-// O que a execução lê da instalação antes do primeiro registro: BlocoFinal e
-// AumentaTamNomeProduto. Um BlocoFinal que não é número abandona o pedido (ErroConversao).
+// O que a execução lê da instalação antes do primeiro registro: BlocoFinal,
+// AumentaTamNomeProduto e os arquivos de extensão do dia na pasta do log (ResolveExtensoesDoLog).
+// Um BlocoFinal que não é número abandona o pedido (ErroConversao).
 RegrasCartao PreparaExecucaoPadrao(Contexto& ctx);
 // Um registro padrão já lido em ctx.reg, do cartão à linha: é o passo de cada registro da
 // execução, que o inspetor de registros também chama.

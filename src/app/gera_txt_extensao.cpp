@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "app/contexto.h"
+#include "platform/busca_arquivos.h"
+#include "platform/caixa.h"
 #include "platform/caminhos.h"
 
 namespace quiramo {
@@ -26,34 +29,89 @@ constexpr ExtensaoRede kPorCodRedeExt[] = {
     {271, "271"}, {296, "296"}, {297, "297"}, {302, "302"},
     {303, "303"}, {308, "308"}, {309, "309"},
 };
+constexpr std::size_t kQtdeExtensoes = std::size(kPorCodRede) + std::size(kPorCodRedeExt);
 
-template <std::size_t N>
-const char* Procura(const ExtensaoRede (&tabela)[N], int rede) {
-  const auto linha = std::find_if(std::begin(tabela), std::end(tabela),
-                                  [&](const ExtensaoRede& l) { return l.rede == rede; });
-  return linha == std::end(tabela) ? nullptr : linha->digitos;
+// A linha da rede do registro nas duas tabelas, contadas uma depois da outra.
+std::optional<std::size_t> LinhaDoRegistro(const RegistroLog& reg) {
+  const auto procura = [](const auto& tabela, int rede) -> std::optional<std::size_t> {
+    const auto linha = std::find_if(std::begin(tabela), std::end(tabela),
+                                    [&](const ExtensaoRede& l) { return l.rede == rede; });
+    if (linha == std::end(tabela)) return std::nullopt;
+    return static_cast<std::size_t>(linha - std::begin(tabela));
+  };
+  if (const auto linha = procura(kPorCodRede, reg.Byte(padrao::cod_rede))) return linha;
+  if (const auto linha = procura(kPorCodRedeExt, reg.I16(padrao::cod_rede_ext))) {
+    return std::size(kPorCodRede) + *linha;
+  }
+  return std::nullopt;
 }
 
-const char* DigitosDaExtensao(const Contexto& ctx) {
-  if (const char* digitos = Procura(kPorCodRede, ctx.reg.Byte(padrao::cod_rede))) return digitos;
-  return Procura(kPorCodRedeExt, ctx.reg.I16(padrao::cod_rede_ext));
+const char* DigitosDaLinha(std::size_t linha) {
+  return linha < std::size(kPorCodRede) ? kPorCodRede[linha].digitos
+                                        : kPorCodRedeExt[linha - std::size(kPorCodRede)].digitos;
 }
 
 // O mês e o dia vêm do nome do padrão de busca do dia, "log_MMDD.*".
 constexpr std::size_t kInicioMesDia = 4;
 constexpr std::size_t kTamMesDia = 4;
 
+// O nome que está na pasta para `nome`: ele mesmo quando está escrito assim, senão o que casa
+// sem caixa, o menor em bytes quando há mais de um (a mesma escolha de ResolveSemCaixa).
+std::optional<std::string> NaListagem(const std::vector<std::string>& nomes,
+                                      const std::string& nome) {
+  std::optional<std::string> achado;
+  for (const std::string& candidato : nomes) {
+    if (candidato == nome) return candidato;
+    if (IguaisSemCaixa(candidato, nome) && (!achado || candidato < *achado)) achado = candidato;
+  }
+  return achado;
+}
+
 }  // namespace
 
-std::string NomeArqExtensaoDoRegistro(const Contexto& ctx) {
-  const char* digitos = DigitosDaExtensao(ctx);
-  if (digitos == nullptr) return {};
-  const auto& exec = ctx.exec;
+void ResolveExtensoesDoLog(EstadoExecucao& exec) {
   const std::string& mascara = exec.LogNaPastaPrincipal ? exec.MascaraLog : exec.MascaraLogEmpresa;
   const std::string nome_dia = NomeDe(exec.MascaraLog);
   const std::string mes_dia =
       nome_dia.size() > kInicioMesDia ? nome_dia.substr(kInicioMesDia, kTamMesDia) : "";
-  return PastaDe(mascara) + kSeparador + "ext_" + mes_dia + "." + digitos;
+  const std::string pasta = PastaDe(mascara);
+  const std::string prefixo = "ext_" + mes_dia + ".";
+
+  std::vector<std::string> nomes;
+  BuscaArquivos busca;
+  for (int status = busca.Inicia(JuntaCaminho(pasta, prefixo + "???")); status == 0;
+       status = busca.Proximo()) {
+    nomes.push_back(busca.Nome());
+  }
+  busca.Encerra();
+  const std::string pasta_no_disco = nomes.empty() ? pasta : ResolveSemCaixa(pasta);
+
+  exec.ExtensoesDoLog.assign(kQtdeExtensoes, {});
+  for (std::size_t linha = 0; linha < kQtdeExtensoes; ++linha) {
+    ArquivoExtensaoDoLog& arquivo = exec.ExtensoesDoLog[linha];
+    const std::string nome = prefixo + DigitosDaLinha(linha);
+    const std::optional<std::string> no_disco = NaListagem(nomes, nome);
+    arquivo.presente = no_disco.has_value();
+    arquivo.caminho =
+        no_disco ? pasta_no_disco + kSeparador + *no_disco : pasta + kSeparador + nome;
+  }
+}
+
+void DefineExtensaoDoRegistro(Contexto& ctx) {
+  EstadoExecucao& exec = ctx.exec;
+  const std::optional<std::size_t> linha = LinhaDoRegistro(ctx.reg);
+  if (!linha || *linha >= exec.ExtensoesDoLog.size()) {
+    exec.NomeArqExtensao.clear();
+    exec.ExtensaoAusente.clear();
+    return;
+  }
+  const ArquivoExtensaoDoLog& arquivo = exec.ExtensoesDoLog[*linha];
+  exec.NomeArqExtensao = arquivo.caminho;
+  if (arquivo.presente) {
+    exec.ExtensaoAusente.clear();
+  } else {
+    exec.ExtensaoAusente = arquivo.caminho;
+  }
 }
 
 }  // namespace quiramo

@@ -88,7 +88,10 @@ std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
 
 std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
                                                           const LayoutExtensao& layout) {
-  if (ctx.exec.NomeArqExtensao.empty()) return std::nullopt;
+  const EstadoExecucao& exec = ctx.exec;
+  if (exec.NomeArqExtensao.empty() || exec.NomeArqExtensao == exec.ExtensaoAusente) {
+    return std::nullopt;
+  }
   auto arquivo = Arquivo::AbreLeitura(ctx.exec.NomeArqExtensao, Compartilhamento::Compartilhado);
   if (!arquivo) {
     Anota(ctx.rastro, [&] {

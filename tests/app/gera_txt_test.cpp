@@ -15,6 +15,7 @@
 #include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
+#include "tables/extensoes_rede.h"
 
 namespace quiramo {
 namespace {
@@ -312,6 +313,45 @@ TEST_F(GeraTxtExtensaoTeste, RedeSemExtensaoNaoHerdaOArquivoDoRegistroAnterior) 
             NaPastaLog("ext_0914.203"));
   EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(206), RegistroPadrao().cod_rede(5).cod_trn(1)}),
             "");
+}
+
+// A pasta é listada uma vez quando o log começa; o nome é achado nessa listagem sem caixa, como
+// a abertura de cada arquivo o acharia.
+TEST_F(GeraTxtExtensaoTeste, ArquivoDaListagemDaPastaSemCaixa) {
+  inst.GravaArquivo("log/EXT_0914.005", "x");
+  inst.GravaArquivo("log/Ext_0914.203", std::string("GP CAIXA\0", 9));
+  inst.GravaArquivo("log/EXT_0914.203", std::string("GP MAIUSCULO\0", 13));
+  inst.GravaArquivo("log/ext_0914.125", "x");
+  inst.GravaArquivo("log/EXT_0914.125", "x");
+  inst.GravaArquivo("log/ext_0913.021", "x");
+  struct Caso {
+    int cod_rede;
+    const char* nome;
+    bool presente;
+  } casos[] = {
+      {5, "EXT_0914.005", true},
+      {206, "EXT_0914.203", true},  // dois candidatos: o menor em bytes, como ResolveSemCaixa
+      {125, "ext_0914.125", true},  // o nome escrito assim vence os outros
+      {21, "ext_0914.021", false},  // só o de outro dia
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(static_cast<std::uint8_t>(c.cod_rede))}),
+              NaPastaLog(c.nome))
+        << c.cod_rede;
+    EXPECT_EQ(t->exec.ExtensaoAusente, c.presente ? "" : NaPastaLog(c.nome)) << c.cod_rede;
+  }
+  // O leitor abre o arquivo achado.
+  Extensao({RegistroPadrao().cod_rede(206)});
+  EXPECT_EQ(LeExtensaoGlobalPayments(*t), "GP MAIUSCULO");
+}
+
+// O arquivo que não estava na pasta quando o log começou fica ausente para o log inteiro: os
+// leitores ficam com os seus padrões sem listar a pasta a cada registro.
+TEST_F(GeraTxtExtensaoTeste, ArquivoAusenteNaoEProcuradoPorRegistro) {
+  Extensao({RegistroPadrao().cod_rede(206)});
+  EXPECT_EQ(t->exec.ExtensaoAusente, NaPastaLog("ext_0914.203"));
+  inst.GravaArquivo("log/ext_0914.203", std::string("GP DEPOIS\0", 10));
+  EXPECT_EQ(LeExtensaoGlobalPayments(*t), "GlobalPayments");
 }
 
 TEST_F(GeraTxtExtensaoTeste, LogDeEmpresaUsaAPastaDaEmpresa) {
