@@ -15,6 +15,7 @@
 #include "settings/configuracao.h"
 #include "settings/dados_adicionais.h"
 #include "settings/tabela_bins.h"
+#include "tables/extensao_comum.h"
 #include "tables/valores_trabalho.h"
 
 namespace quiramo {
@@ -64,6 +65,9 @@ struct Contexto {
   RegistroLogStone reg_stone;
   CamposTransacao campos;
   ValoresTrabalho valores;
+  // As leituras de extensão do registro corrente: só evitam reler o mesmo registro de extensão,
+  // nunca mudam o que um leitor vê, por isso os leitores as usam sobre um contexto constante.
+  mutable ExtensoesLidas extensoes_lidas;
 
   // Só o inspetor e o resumo passam um; a conversão roda sem rastro (rastro_conversao.h).
   RastroConversao* rastro = nullptr;

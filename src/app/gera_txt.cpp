@@ -18,6 +18,7 @@
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "settings/dados_adicionais.h"
+#include "tables/extensao_comum.h"
 #include "tables/status.h"
 #include "tables/transacao.h"
 
@@ -90,6 +91,7 @@ RegrasCartao PreparaExecucaoPadrao(Contexto& ctx) {
 void ConverteRegistroPadrao(Contexto& ctx, RegrasCartao& regras) {
   if (ctx.rastro != nullptr) ctx.rastro->Registro();
   ctx.valores.Reinicia();
+  const GuardaExtensoesDoRegistro guarda(ctx.extensoes_lidas);
   ctx.exec.NomeArqExtensao.clear();
   ctx.exec.ExtensaoAusente.clear();
   ReescreveCartao(ctx, regras);

@@ -25,8 +25,8 @@ std::string DiaDeConferencia(const Contexto& ctx, RegraCabecalho regra) {
 
 std::size_t EscolheTamanho(Arquivo& arquivo, const Contexto& ctx, const LayoutExtensao& layout) {
   if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
-  std::vector<std::uint8_t> bytes(cab::kTamanho, 0);
-  LeBlocoInteiro(arquivo, bytes);
+  std::array<std::uint8_t, cab::kTamanho> bytes{};
+  arquivo.LeEm(0, bytes.data(), bytes.size());
   return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
                                  DiaDeConferencia(ctx, layout.regra));
 }
@@ -34,7 +34,7 @@ std::size_t EscolheTamanho(Arquivo& arquivo, const Contexto& ctx, const LayoutEx
 }  // namespace
 
 CabecalhoExtensao LeCabecalhoExtensao(std::span<const std::uint8_t> bytes) {
-  std::vector<std::uint8_t> completo(cab::kTamanho, 0);
+  std::array<std::uint8_t, cab::kTamanho> completo{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), completo.size()), completo.begin());
   CabecalhoExtensao cabecalho;
   cabecalho.data = LeCampo(completo, cab::data, cab::kMaxData);
@@ -77,6 +77,22 @@ std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
   return static_cast<std::uint16_t>(Byte(deslocamento) | (Byte(deslocamento + 1) << 8));
 }
 
+const ExtensoesLidas::Lida* ExtensoesLidas::Procura(const LayoutExtensao& layout) const {
+  for (std::size_t i = 0; guardando_ && i < usadas_; ++i) {
+    if (lidas_[i].layout == layout) return &lidas_[i];
+  }
+  return nullptr;
+}
+
+ExtensoesLidas::Lida& ExtensoesLidas::Nova(const LayoutExtensao& layout) {
+  Lida& lida = guardando_ && usadas_ < kMaxLidas ? lidas_[usadas_++] : lidas_[kMaxLidas];
+  lida.layout = layout;
+  lida.aberto = false;
+  lida.lidos = 0;
+  lida.bytes.assign(layout.bytes_lidos, 0);
+  return lida;
+}
+
 std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
                                                    const LayoutExtensao& layout) {
   std::optional<RegistroExtensao> registro = LeRegistroExtensaoAteOFim(ctx, layout);
@@ -92,28 +108,21 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
   if (exec.NomeArqExtensao.empty() || exec.NomeArqExtensao == exec.ExtensaoAusente) {
     return std::nullopt;
   }
-  auto arquivo = Arquivo::AbreLeitura(ctx.exec.NomeArqExtensao, Compartilhamento::Compartilhado);
-  if (!arquivo) {
-    Anota(ctx.rastro, [&] {
-      return "extens\xe3o [" + ctx.exec.NomeArqExtensao +
-             "] n\xe3o existe ou n\xe3o abre: ficam os padr\xf5"
-             "es";
-    });
-    return std::nullopt;
+  const ExtensoesLidas::Lida* lida = ctx.extensoes_lidas.Procura(layout);
+  if (lida == nullptr) {
+    ExtensoesLidas::Lida& nova = ctx.extensoes_lidas.Nova(layout);
+    auto arquivo = Arquivo::AbreLeitura(exec.NomeArqExtensao, Compartilhamento::Compartilhado);
+    if (arquivo) {
+      const std::uint64_t tamanho = EscolheTamanho(*arquivo, ctx, layout);
+      const std::uint64_t numero = ctx.reg.U16(layout.desl_numero);
+      nova.lidos = arquivo->LeEm(numero * tamanho, nova.bytes.data(), nova.bytes.size());
+      nova.aberto = true;
+      arquivo->Fecha();
+    }
+    lida = &nova;
   }
-
-  const std::uint64_t tamanho = EscolheTamanho(*arquivo, ctx, layout);
-  const std::uint64_t numero = ctx.reg.U16(layout.desl_numero);
-  std::vector<std::uint8_t> bytes(layout.bytes_lidos, 0);
-  std::size_t lidos = 0;
-  if (arquivo->Posiciona(numero * tamanho)) lidos = LeBlocoInteiro(*arquivo, bytes);
-  arquivo->Fecha();
-  Anota(ctx.rastro, [&] {
-    return "extens\xe3o [" + ctx.exec.NomeArqExtensao + "], registro " + std::to_string(numero) +
-           " (registros de " + std::to_string(tamanho) + " bytes): " + std::to_string(lidos) +
-           " de " + std::to_string(bytes.size()) + " bytes lidos";
-  });
-  return RegistroExtensao(std::move(bytes), lidos);
+  if (!lida->aberto) return std::nullopt;
+  return RegistroExtensao(lida->bytes, lida->lidos);
 }
 
 }  // namespace quiramo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,9 +14,11 @@ namespace quiramo {
 struct Contexto;
 
 // O passo comum dos leitores dos arquivos de extensão das redes (ext_MMDD.NNN): abrir
-// ctx.exec.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), escolher o
-// tamanho do registro, ir direto ao registro do log corrente, ler só ele e fechar. Nada fica
-// guardado entre chamadas: cada leitura vê o arquivo como ele está agora.
+// ctx.exec.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), ler o
+// cabeçalho numa leitura posicionada quando o leitor o usa, escolher o tamanho do registro, ler
+// só o registro do log corrente noutra e fechar. Durante a conversão de um registro do log
+// (GuardaExtensoesDoRegistro) o registro de extensão de cada leitor é lido uma vez só; nada passa
+// de um registro do log ao seguinte: cada registro vê o arquivo como ele está agora.
 
 // O cabeçalho das extensões com versão: só os primeiros 118 bytes interessam.
 //
@@ -60,18 +63,21 @@ struct LayoutExtensao {
   std::size_t bytes_lidos;  // quantos bytes do início do registro são lidos
   RegraCabecalho regra;
   std::size_t desl_numero;  // onde está, no registro do log, o número (u16) do registro
+
+  bool operator==(const LayoutExtensao&) const = default;
 };
 
 // O tamanho do registro dado pelo cabeçalho quando ele vale, senão o padrão.
 std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCabecalho regra,
                                     std::size_t tam_padrao, std::string_view mmdd);
 
-// Os bytes lidos de um registro de extensão. Um registro cortado pelo fim do arquivo tem os
-// bytes que faltam em zero: textos vazios e números 0, nunca restos de outro registro.
+// Os bytes lidos de um registro de extensão, vistos no lugar onde a leitura os guardou (valem até a
+// próxima leitura de extensão). Um registro cortado pelo fim do arquivo tem os bytes que faltam em
+// zero: textos vazios e números 0, nunca restos de outro registro.
 class RegistroExtensao {
  public:
-  RegistroExtensao(std::vector<std::uint8_t> bytes, std::size_t lidos)
-      : bytes_(std::move(bytes)), lidos_(lidos) {}
+  RegistroExtensao(std::span<const std::uint8_t> bytes, std::size_t lidos)
+      : bytes_(bytes), lidos_(lidos) {}
 
   // Quantos bytes do registro o arquivo tinha; todos quando o registro está inteiro.
   std::size_t Lidos() const { return lidos_; }
@@ -83,8 +89,58 @@ class RegistroExtensao {
   std::uint16_t U16(std::size_t deslocamento) const;
 
  private:
-  std::vector<std::uint8_t> bytes_;
+  std::span<const std::uint8_t> bytes_;
   std::size_t lidos_;
+};
+
+// Os registros de extensão já lidos para o registro do log corrente. Um leitor rodado mais de
+// uma vez para o mesmo registro (o Cielo é lido pelo nome da transação, pelo modo de entrada e
+// pelo nome da rede) dá o mesmo resultado, então cada um é lido uma vez, num buffer do tamanho
+// do leitor que fica de um registro para o outro sem nova alocação.
+class ExtensoesLidas {
+ public:
+  struct Lida {
+    LayoutExtensao layout{};
+    bool aberto = false;  // o arquivo abriu
+    std::size_t lidos = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  // Guardadas só entre Inicia e Encerra (a conversão de um registro do log); fora disso cada
+  // leitura vai ao arquivo.
+  void Inicia() {
+    guardando_ = true;
+    usadas_ = 0;
+  }
+  void Encerra() {
+    guardando_ = false;
+    usadas_ = 0;
+  }
+
+  // A leitura já feita para `layout` neste registro, ou nullptr.
+  const Lida* Procura(const LayoutExtensao& layout) const;
+  // Onde guardar a leitura de `layout`: uma posição nova enquanto há e se está guardando; senão
+  // a de reserva, que a leitura seguinte reaproveita.
+  Lida& Nova(const LayoutExtensao& layout);
+
+ private:
+  // Mais que os leitores distintos que um registro de uma rede usa.
+  static constexpr std::size_t kMaxLidas = 8;
+  std::array<Lida, kMaxLidas + 1> lidas_{};
+  std::size_t usadas_ = 0;
+  bool guardando_ = false;
+};
+
+// Liga a guarda das leituras de extensão enquanto um registro do log é convertido.
+class GuardaExtensoesDoRegistro {
+ public:
+  explicit GuardaExtensoesDoRegistro(ExtensoesLidas& lidas) : lidas_(lidas) { lidas_.Inicia(); }
+  ~GuardaExtensoesDoRegistro() { lidas_.Encerra(); }
+  GuardaExtensoesDoRegistro(const GuardaExtensoesDoRegistro&) = delete;
+  GuardaExtensoesDoRegistro& operator=(const GuardaExtensoesDoRegistro&) = delete;
+
+ private:
+  ExtensoesLidas& lidas_;
 };
 
 // Lê o registro de extensão do registro de log corrente. Vazio quando não há nome de arquivo,

@@ -174,6 +174,29 @@ TEST_F(ExtensoesRede, CieloEntregaOsValoresDeTrabalhoETerminalETaxa) {
   }
 }
 
+// Durante a conversão de um registro do log cada registro de extensão é lido uma vez: o arquivo
+// regravado no meio não muda o que os leitores seguintes do mesmo registro veem, e um leitor de
+// outro passo no mesmo arquivo lê o seu próprio registro. Nada passa ao registro seguinte.
+TEST_F(ExtensoesRede, RegistroDeExtensaoLidoUmaVezPorRegistroDoLog) {
+  ExtensaoTeste redecard(387);
+  redecard.Texto(1, 0, "MASTERCARD").Texto(1, 76, "0");
+  ExtensaoTeste carne(324);
+  carne.Texto(1, 76, "1");
+  ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(1);
+  Usa("ext_0914.005", redecard);
+  {
+    const GuardaExtensoesDoRegistro guarda(ctx->extensoes_lidas);
+    EXPECT_EQ(LeExtensaoRedecard(*ctx), "MASTERCARD");
+    Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
+    EXPECT_EQ(LeExtensaoRedecard(*ctx), "MASTERCARD");
+    Usa("ext_0914.005", carne);
+    EXPECT_TRUE(EhCarneRedecard(*ctx));  // passo de 324: lido agora, do arquivo como está
+  }
+  EXPECT_EQ(LeExtensaoRedecard(*ctx), "");
+  Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
+  EXPECT_EQ(LeExtensaoRedecard(*ctx), "ELO");
+}
+
 TEST_F(ExtensoesRede, CieloSemTaxaDeixaATaxaVazia) {
   ExtensaoTeste extensao(2314);
   extensao.Texto(1, 0, "ELO");
