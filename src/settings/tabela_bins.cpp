@@ -82,6 +82,23 @@ void LeCodRedeIni(Contexto& ctx) {
     rede.qtde_entradas = LeEntradasDaRede(ctx, ini, secao);
     ++tabela.proxima_rede;
   }
+  IndexaRedesBins(tabela);
+}
+
+void IndexaRedesBins(TabelaBins& tabela) {
+  for (auto& posicoes : tabela.redes_do_codigo) posicoes.clear();
+  for (std::size_t i = 0; i < tabela.redes.size(); ++i) {
+    const std::string& codigo = tabela.redes[i].codigo;
+    if (codigo.find_first_not_of(' ') == std::string::npos) break;
+    // Só um código que a procura de alguma rede formataria igual: três dígitos de 000 a 255.
+    if (codigo.size() != 3 || codigo.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    const int cod_rede = std::stoi(codigo);
+    if (cod_rede > 255) continue;
+    tabela.redes_do_codigo[static_cast<std::size_t>(cod_rede)].push_back(
+        static_cast<std::uint8_t>(i));
+  }
 }
 
 bool IncluiDadosTabBins(Contexto& ctx, const std::string& tipo, const std::string& nome,

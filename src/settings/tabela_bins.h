@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quiramo {
 
@@ -33,6 +34,10 @@ struct TabelaBins {
   std::array<EntradaBin, kMaxEntradasBins> entradas{};
   int proxima_rede = 1;  // contadores a partir de 1
   int proxima_entrada = 1;
+  // As posições em `redes` das entradas de cada cod_rede, na ordem da tabela e só até a primeira
+  // entrada em branco, como a procura as percorreria: montado por IndexaRedesBins ao carregar,
+  // para que uma rede sem BINs custe uma consulta, sem percorrer a tabela a cada registro.
+  std::array<std::vector<std::uint8_t>, 256> redes_do_codigo{};
 
   void Limpa() { *this = TabelaBins{}; }
 };
@@ -44,6 +49,8 @@ std::string CodigoRedeBins(int cod_rede);
 // O que passa da capacidade da tabela é deixado de fora: seções de rede além da 200ª, entradas
 // de BIN além da 200ª, faixas além da 21ª; nomes ficam com 20 caracteres e o tipo com 1.
 void LeCodRedeIni(Contexto& ctx);
+// Monta tabela.redes_do_codigo a partir de tabela.redes; LeCodRedeIni já o chama.
+void IndexaRedesBins(TabelaBins& tabela);
 // Acrescenta uma entrada de BIN na próxima posição livre; false quando a tabela está cheia.
 bool IncluiDadosTabBins(Contexto& ctx, const std::string& tipo, const std::string& nome,
                         const std::string& bins);

@@ -14,17 +14,24 @@ namespace quiramo {
 
 namespace {
 
-bool CodigoEmBranco(const std::string& codigo) {
-  return codigo.find_first_not_of(' ') == std::string::npos;
+// `c` já sem os brancos das pontas.
+bool CartaoLimpoNaFaixa(std::string_view c, std::string_view f) {
+  const auto traco = f.rfind('-');
+  // Uma faixa vazia (entre dois ";") ou "-hi" compara zero caracteres do cartão: vale para
+  // todo cartão da rede cujo tipo combine, o que o RELKAVOR.INI pode usar de propósito.
+  const std::string_view lo = traco == std::string_view::npos ? f : f.substr(0, traco);
+  const std::string_view inicio = c.substr(0, lo.size());
+  if (traco == std::string_view::npos) return inicio == f;
+  return inicio >= lo && inicio <= f.substr(traco + 1);
 }
 
-// A primeira faixa da entrada que contém o cartão; -1 quando nenhuma contém ou o tipo não
-// combina.
-int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, const std::string& cartao) {
+// A primeira faixa da entrada que contém o cartão (sem brancos nas pontas); -1 quando nenhuma
+// contém ou o tipo não combina.
+int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, std::string_view cartao) {
   if (!TipoBinCompativel(entrada.tipo, cod_trn)) return -1;
   const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
   for (int i = 0; i < faixas; ++i) {
-    if (CartaoNaFaixa(cartao, entrada.faixas[i])) return i;
+    if (CartaoLimpoNaFaixa(cartao, entrada.faixas[static_cast<std::size_t>(i)])) return i;
   }
   return -1;
 }
@@ -33,15 +40,7 @@ int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, const std::string& cart
 
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa) {
   // A coluna do cartão chega alinhada à direita com brancos.
-  const std::string_view c = SemControlesNasPontas(cartao);
-  const std::string_view f = faixa;
-  const auto traco = f.rfind('-');
-  // Uma faixa vazia (entre dois ";") ou "-hi" compara zero caracteres do cartão: vale para
-  // todo cartão da rede cujo tipo combine, o que o RELKAVOR.INI pode usar de propósito.
-  const std::string_view lo = traco == std::string_view::npos ? f : f.substr(0, traco);
-  const std::string_view inicio = c.substr(0, lo.size());
-  if (traco == std::string_view::npos) return inicio == f;
-  return inicio >= lo && inicio <= f.substr(traco + 1);
+  return CartaoLimpoNaFaixa(SemControlesNasPontas(cartao), faixa);
 }
 
 bool TipoBinCompativel(char tipo, int cod_trn) {
@@ -63,13 +62,16 @@ bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada) {
 
 std::optional<AcertoBin> ProcuraAcertoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
                                           std::string_view cartao) {
-  const std::string texto(cartao);
-  if (SemControlesNasPontas(texto).empty()) return std::nullopt;
-  const std::string codigo = CodigoRedeBins(cod_rede);
+  if (cod_rede < 0 || cod_rede >= static_cast<int>(tabela.redes_do_codigo.size())) {
+    return std::nullopt;
+  }
+  const auto& posicoes = tabela.redes_do_codigo[static_cast<std::size_t>(cod_rede)];
+  if (posicoes.empty()) return std::nullopt;
+  const std::string_view texto = SemControlesNasPontas(cartao);
+  if (texto.empty()) return std::nullopt;
   std::optional<AcertoBin> acerto;
-  for (const auto& rede : tabela.redes) {
-    if (CodigoEmBranco(rede.codigo)) break;
-    if (rede.codigo != codigo) continue;
+  for (const std::uint8_t posicao : posicoes) {
+    const RedeBins& rede = tabela.redes[posicao];
     // Os limites protegem de uma tabela montada à mão com contadores fora dela.
     const int primeira = std::clamp(rede.primeira_entrada - 1, 0, kMaxEntradasBins);
     const int ultima = std::clamp(primeira + rede.qtde_entradas, primeira, kMaxEntradasBins);
