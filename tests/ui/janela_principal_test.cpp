@@ -280,9 +280,13 @@ void TesteJanelaPrincipal::geraArquivoConverteODiaEscolhido() {
 
   bool gerando_visivel = false;
   QString arquivo_mostrado;
+  QString medidor_durante;
+  bool medidor_habilitado = false;
   t.mensagens.ao_mostrar = [&](IconeMensagem, const std::string&) {
     gerando_visivel = j.Label5->isVisible() && j.lbl_arquivo->isVisible();
     arquivo_mostrado = j.lbl_arquivo->text();
+    medidor_durante = j.Gauge->text();
+    medidor_habilitado = j.Gauge->isEnabled();
   };
   QTest::mouseClick(j.ok, Qt::LeftButton);
 
@@ -295,6 +299,10 @@ void TesteJanelaPrincipal::geraArquivoConverteODiaEscolhido() {
                          "log_0914.txt] gerado com sucesso."));
   QVERIFY(gerando_visivel);
   QVERIFY(arquivo_mostrado.endsWith(QStringLiteral("log_0914.txt")));
+  // O medidor diz o dia e o log lido; parado, volta a dizer só a porcentagem.
+  QCOMPARE(medidor_durante, QStringLiteral("14/09  log_0914.dat  100%"));
+  QVERIFY(medidor_habilitado);
+  QCOMPARE(j.Gauge->text(), QStringLiteral("0%"));
 
   // O medidor andou durante a conversão, sem o laço de mensagens, e voltou a zero no fim.
   const bool pintou_andamento =
