@@ -95,6 +95,16 @@ bool ExtensaoIgnorada(int numero) {
          kExtensoesIgnoradas.end();
 }
 
+}  // namespace
+
+bool LogPadraoConvertido(const std::string& extensao) {
+  if (extensao == "DAT") return true;
+  const int numero = NumeroDoLog(extensao);
+  return numero >= 0 && !ExtensaoIgnorada(numero);
+}
+
+namespace {
+
 void EntregaArquivoCorrente(Contexto& ctx) {
   if (ctx.config.ModoStone) {
     GeraArquivoStone(ctx);

@@ -18,6 +18,10 @@ void PrologoLinhaComando(Contexto& ctx);
 // medidor que cabe ao dia.
 void ConverteDia(Contexto& ctx, const std::string& mmdd, const FaixaProgresso& faixa = {});
 
+// A execução padrão converte um log com esta extensão (em maiúsculas): DAT, ou um número até 800
+// que não seja o de um log de layout próprio (114, 194, 206, 265, 295).
+bool LogPadraoConvertido(const std::string& extensao);
+
 // Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das
 // pastas de empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
 void ConvertePastasDoDia(Contexto& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);

@@ -8,6 +8,7 @@
 
 #include "app/codigos_saida.h"
 #include "app/contexto.h"
+#include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/explica_campos.h"
 #include "app/explica_parametros.h"
@@ -66,7 +67,7 @@ std::optional<LogPedido> NomeDeLog(const std::string& caminho) {
 // O log Stone é o da rede 265, a que a linha de comando escolhe com a posição 10.
 std::optional<Layout> LayoutDoLog(const std::string& extensao) {
   if (extensao == kExtensaoStone) return Layout::Stone;
-  if (extensao == "DAT" || (!extensao.empty() && SoDigitos(extensao))) return Layout::Padrao;
+  if (LogPadraoConvertido(extensao)) return Layout::Padrao;
   return std::nullopt;
 }
 
@@ -229,9 +230,11 @@ int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
   }
   const std::optional<Layout> layout = LayoutDoLog(nome->extensao);
   if (!layout) {
-    return Recusa(ctx, "O arquivo [" + pedido.log +
-                           "] n\xe3o \xe9 um log que a convers\xe3o l\xea: a extens\xe3o \xe9 DAT, "
-                           "um n\xfamero ou 265 (Stone).");
+    return Recusa(ctx,
+                  "O arquivo [" + pedido.log +
+                      "] n\xe3o \xe9 um log que a convers\xe3o l\xea: a extens\xe3o \xe9 DAT, "
+                      "um n\xfamero at\xe9 800 (fora 114, 194, 206 e 295, de layout pr\xf3prio) "
+                      "ou 265 (Stone).");
   }
   std::string motivo;
   std::optional<LogAberto> log = LogAberto::Abre(pedido.log, *layout, pedido.ultimo, motivo);

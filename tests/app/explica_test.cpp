@@ -177,6 +177,7 @@ TEST_F(ExplicaTeste, EntradasRuinsRecusadas) {
   inst.GravaArquivo("log/log_0915.dat", inst.Le("log/log_0914.265"));
   inst.GravaArquivo("log/log_0916.dat", inst.Le("log/log_0914.dat") + "xyz");
   inst.GravaArquivo("log/notas.txt", "nada");
+  inst.GravaArquivo("log/log_0914.194", inst.Le("log/log_0914.dat"));
   const auto antes = FotografaPasta(inst.Raiz());
 
   const std::string log = inst.Caminho("log/log_0914.dat");
@@ -201,6 +202,9 @@ TEST_F(ExplicaTeste, EntradasRuinsRecusadas) {
       {{"--explica", inst.Caminho("log/log_0916.dat"), "1"},
        "n\xe3o \xe9 um log padr\xe3o: 645 bytes"},
       {{"--explica", inst.Caminho("log/notas.txt"), "1"}, "n\xe3o \xe9 um log"},
+      // Um log numerado de layout próprio, que a conversão pula.
+      {{"--explica", inst.Caminho("log/log_0914.194"), "1"},
+       "n\xe3o \xe9 um log que a convers\xe3o l\xea"},
       {{"--explica", inst.Caminho("log/log_0917.dat"), "1"}, "n\xe3o existe ou n\xe3o abre"},
       {{"--explica", log}, "O inspetor precisa do log e do n\xfamero do registro."},
       // "ł" não existe em Windows-1252: o caminho viraria outro.
