@@ -2,7 +2,9 @@
 # Instala, numa máquina Debian nova, o que falta para construir e testar o Quiramo.
 set -euo pipefail
 
-pacotes=(cmake g++ make libgtest-dev qt6-base-dev libgl-dev dpkg-dev)
+# O MinGW-w64, o Wine e as fontes do GoogleTest constroem e rodam os testes da versão Windows.
+pacotes=(cmake g++ make libgtest-dev qt6-base-dev libgl-dev dpkg-dev
+  g++-mingw-w64-x86-64-posix googletest wine wine64)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Instala o que falta, constrói e roda todos os testes: uma vez normal e uma vez com
 # AddressSanitizer e UndefinedBehaviorSanitizer; depois constrói a versão sem janelas, para
-# servidores, e confere o pacote dela.
+# servidores, e confere o pacote dela; por fim constrói a versão Windows com o MinGW-w64 e roda
+# os testes dela, e o quiramo.exe na instalação fixa do teste de ouro, pelo Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,3 +30,14 @@ cmake -S . -B build-servidor -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_
   -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF
 cmake --build build-servidor -j "$nucleos"
 bash scripts/pacotes.sh build-servidor
+echo "== Testes no Windows (MinGW-w64 e Wine) =="
+# Um Wine só deste projeto, dentro da pasta da construção, calado e sem tela.
+export WINEDEBUG=-all
+export WINEPREFIX="$PWD/build-mingw/wine"
+mkdir -p build-mingw
+# O wineserver fica de pé do começo ao fim e sem a saída deste script: um servidor nascido de
+# um teste herdaria o pipe da CI e a seguraria aberta depois do fim.
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
+wineboot -i </dev/null >/dev/null 2>&1
+roda build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUIRAMO_JANELAS=OFF

@@ -1,9 +1,17 @@
 #include "apoio_app.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +21,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/arquivos.h"
+#include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {
@@ -71,14 +81,127 @@ std::vector<std::string> Nsus(int nsu, int quantidade) {
   return nsus;
 }
 
-NaPasta::NaPasta(const std::string& pasta) : anterior_(std::filesystem::current_path()) {
-  std::filesystem::current_path(pasta);
+NaPasta::NaPasta(const std::string& pasta) : anterior_(PastaAtual()) {
+  if (!MudaPastaAtual(pasta)) throw std::runtime_error("a pasta atual não mudou: " + pasta);
 }
 
 NaPasta::~NaPasta() {
-  std::error_code erro;
-  std::filesystem::current_path(anterior_, erro);
+  MudaPastaAtual(anterior_);
 }
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring Largo(const std::string& cp1252) {
+  std::wstring largo;
+  for (char c : cp1252) {
+    largo.push_back(static_cast<wchar_t>(PontoDeCodigoCp1252(static_cast<unsigned char>(c))));
+  }
+  return largo;
+}
+
+// As regras de aspas de CommandLineToArgvW, para que o programa receba cada parâmetro inteiro.
+void AcrescentaParametro(std::wstring& linha, const std::wstring& parametro) {
+  linha.push_back(L' ');
+  if (!parametro.empty() && parametro.find_first_of(L" \t\"") == std::wstring::npos) {
+    linha += parametro;
+    return;
+  }
+  linha.push_back(L'"');
+  std::size_t barras = 0;
+  for (wchar_t c : parametro) {
+    if (c == L'\\') {
+      ++barras;
+      continue;
+    }
+    linha.append(c == L'"' ? barras * 2 + 1 : barras, L'\\');
+    barras = 0;
+    linha.push_back(c);
+  }
+  linha.append(barras * 2, L'\\');
+  linha.push_back(L'"');
+}
+
+// A forma que os testes comparam, a do terminal do Linux (UTF-8 com LF); os bytes do Windows
+// (Windows-1252 com CRLF) são conferidos à parte.
+std::string ComoNoLinux(const std::string& bytes) {
+  std::string sem_cr;
+  for (char c : bytes) {
+    if (c != '\r') sem_cr.push_back(c);
+  }
+  return Cp1252ParaUtf8(sem_cr);
+}
+
+HANDLE CriaHerdavel(const std::wstring& caminho, SECURITY_ATTRIBUTES& herdavel) {
+  return ::CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &herdavel, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+// Sem tela não muda nada no Windows: o programa de console não abre janela.
+ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
+                               int limite_segundos, bool) {
+  const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
+  if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
+  PastaTemporaria temporaria;
+  const std::string arquivo_erro = temporaria.Caminho() + "\\stderr";
+  const std::string arquivo_saida = temporaria.Caminho() + "\\stdout";
+
+  SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE erro = CriaHerdavel(Largo(arquivo_erro), herdavel);
+  HANDLE saida = CriaHerdavel(Largo(arquivo_saida), herdavel);
+  // A entrada fica aberta e muda: quem esperasse uma tecla não terminaria.
+  HANDLE leitura = nullptr, escrita = nullptr;
+  if (erro == INVALID_HANDLE_VALUE || saida == INVALID_HANDLE_VALUE ||
+      !::CreatePipe(&leitura, &escrita, &herdavel, 0)) {
+    throw std::runtime_error("não deu para preparar a execução");
+  }
+  ::SetHandleInformation(escrita, HANDLE_FLAG_INHERIT, 0);
+
+  std::wstring linha;
+  AcrescentaParametro(linha, Largo(executavel));
+  linha.erase(0, 1);
+  for (const std::string& arg : args) AcrescentaParametro(linha, Largo(arg));
+
+  STARTUPINFOW inicio{};
+  inicio.cb = sizeof inicio;
+  inicio.dwFlags = STARTF_USESTDHANDLES;
+  inicio.hStdInput = leitura;
+  inicio.hStdOutput = saida;
+  inicio.hStdError = erro;
+  PROCESS_INFORMATION processo{};
+  const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      Largo(pasta).c_str(), &inicio, &processo);
+  ::CloseHandle(leitura);
+  ::CloseHandle(saida);
+  ::CloseHandle(erro);
+  if (!criou) {
+    ::CloseHandle(escrita);
+    throw std::runtime_error("CreateProcessW falhou");
+  }
+  ExecucaoQuiramo resultado;
+  const DWORD espera =
+      ::WaitForSingleObject(processo.hProcess, static_cast<DWORD>(limite_segundos) * 1000);
+  if (espera == WAIT_OBJECT_0) {
+    DWORD codigo = 0;
+    resultado.terminou = ::GetExitCodeProcess(processo.hProcess, &codigo) != 0;
+    resultado.codigo = static_cast<int>(codigo);
+  } else {
+    ::TerminateProcess(processo.hProcess, 255);
+    ::WaitForSingleObject(processo.hProcess, INFINITE);
+  }
+  ::CloseHandle(escrita);
+  ::CloseHandle(processo.hThread);
+  ::CloseHandle(processo.hProcess);
+  resultado.erro_bruto = LeArquivoInteiro(arquivo_erro);
+  resultado.erro = ComoNoLinux(resultado.erro_bruto);
+  resultado.saida = ComoNoLinux(LeArquivoInteiro(arquivo_saida));
+  return resultado;
+}
+
+#else
 
 ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
                                int limite_segundos, bool sem_tela) {
@@ -133,8 +256,11 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
   ::close(entrada[1]);
   if (resultado.terminou && WIFEXITED(status)) resultado.codigo = WEXITSTATUS(status);
   resultado.erro = LeArquivoInteiro(arquivo_erro);
+  resultado.erro_bruto = resultado.erro;
   resultado.saida = LeArquivoInteiro(arquivo_saida);
   return resultado;
 }
+
+#endif
 
 }  // namespace quiramo::teste

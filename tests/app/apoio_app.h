@@ -44,9 +44,10 @@ class NaPasta {
 
 // O resultado de rodar o executável quiramo.
 struct ExecucaoQuiramo {
-  int codigo = -1;    // o código de saída; -1 quando não terminou sozinho
-  std::string erro;   // o que escreveu na saída de erro
-  std::string saida;  // o que escreveu na saída padrão
+  int codigo = -1;         // o código de saída; -1 quando não terminou sozinho
+  std::string erro;        // o que escreveu na saída de erro, como o terminal do Linux mostra
+  std::string erro_bruto;  // os bytes como saíram (no Windows, Windows-1252 com CRLF)
+  std::string saida;       // o que escreveu na saída padrão
   bool terminou = false;
 };
 

@@ -1,7 +1,9 @@
 #include "apoio_seguranca.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 #include <filesystem>
 
@@ -34,7 +36,8 @@ std::map<std::string, std::string> FotoDosArquivos(const std::string& raiz) {
   std::error_code erro;
   for (fs::recursive_directory_iterator it(raiz, erro), fim; !erro && it != fim;
        it.increment(erro)) {
-    if (it->is_regular_file(erro)) foto[it->path().string()] = LeArquivoInteiro(it->path());
+    if (it->is_regular_file(erro))
+      foto[it->path().string()] = LeArquivoInteiro(it->path().string());
   }
   return foto;
 }
@@ -50,8 +53,14 @@ std::vector<std::string> ConteudosNovos(const std::map<std::string, std::string>
 }
 
 bool CriaDispositivoCheio(const std::string& caminho) {
+#ifdef _WIN32
+  // O Windows não tem dispositivos numa pasta comum.
+  (void)caminho;
+  return false;
+#else
   // 1,7 é o dispositivo "full" do Linux.
   return ::mknod(caminho.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+#endif
 }
 
 }  // namespace quiramo::teste

@@ -16,6 +16,7 @@
 #include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -232,6 +233,7 @@ TEST_F(CartoesTeste, CartaoLiberadoQueFicouNoRegistroCorrenteNaoVaiParaOPedidoSe
 // Um pedido abandonado depois de gravar linhas (um log de empresa preso pelo servidor): o arquivo
 // convertido sai do disco e as mensagens falam de caminhos, nunca de cartões.
 TEST_F(CartoesTeste, PedidoAbandonadoNaoDeixaArquivoNemCartaoNasMensagens) {
+  QUIRAMO_SO_POSIX(teste::kApagaAberto);
   Liberacao(nullptr);
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao().cartao(kCartao),
                                            RegistroPadrao().num_cartao_bruto(kCartao)});

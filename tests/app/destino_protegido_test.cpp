@@ -132,8 +132,8 @@ TEST_F(DestinoProtegidoTeste, PastaDeSaidaVaziaNaConfiguracaoNuncaGravaNaRaiz) {
   const ExecucaoQuiramo r = Roda({"-d1220", "-CONFIG"});
 
   EXPECT_EQ(r.codigo, kSaidaConfiguracaoInvalida) << r.erro;
-  EXPECT_TRUE(Contem(r.erro, "a chave PathArqDestino de [" + inst.Caminho("config") +
-                                 "/Configuracao.ini] est\xe1 vazia"))
+  EXPECT_TRUE(Contem(r.erro, "a chave PathArqDestino de [" +
+                                 inst.Caminho("config/Configuracao.ini") + "] est\xe1 vazia"))
       << r.erro;
   EXPECT_EQ(FotoDaInstalacao(), antes);
   if (!ja_havia) {

@@ -15,10 +15,12 @@
 #include "app/codigos_saida.h"
 #include "app/contexto.h"
 #include "app/inicio.h"
+#include "platform/caminhos.h"
 #include "settings/configuracao.h"
 #include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -41,12 +43,12 @@ std::vector<std::string> GravadosForaDe(const std::map<std::string, std::string>
                                         const std::string& pasta_saida) {
   std::vector<std::string> fora;
   for (const auto& [caminho, conteudo] : depois) {
-    if (caminho.rfind(pasta_saida + "/", 0) == 0) continue;
+    if (caminho.rfind(pasta_saida + kSeparador, 0) == 0) continue;
     const auto anterior = antes.find(caminho);
     if (anterior == antes.end() || anterior->second != conteudo) fora.push_back(caminho);
   }
   for (const auto& [caminho, conteudo] : antes) {
-    if (caminho.rfind(pasta_saida + "/", 0) == 0) continue;
+    if (caminho.rfind(pasta_saida + kSeparador, 0) == 0) continue;
     if (!depois.count(caminho)) fora.push_back(caminho + " (apagado)");
   }
   return fora;
@@ -255,6 +257,7 @@ TEST_F(EntradasExecutavelTeste, LogsEstranhosSaoLidosAteOFimSemDerrubar) {
 // A instalação com os nomes numa caixa que não é a do programa (pastas e arquivos): tudo é
 // achado, e a regra do BlocoFinal de um kavorliberacao.INI vale como a do arquivo bem escrito.
 TEST(EntradasCaixa, NomesDaInstalacaoEmOutraCaixaSaoAchados) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   InstalacaoTeste inst;
   inst.CriaPasta("saida");
   fs::rename(inst.Caminho("config"), inst.Caminho("CONFIG"));

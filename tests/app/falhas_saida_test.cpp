@@ -22,6 +22,7 @@
 #include "app/inicio.h"
 #include "platform/arquivos.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -117,9 +118,11 @@ TEST_F(FalhasSaidaTeste, DispositivoCheioNoLugarDoArquivoNuncaEApagado) {
       EXPECT_TRUE(AlgumErroCom("Problemas ao gravar no arquivo [" + dispositivo + "]."))
           << Mensagens();
       EXPECT_FALSE(AlgumSucesso());
+#ifndef _WIN32
       struct stat info {};
       ASSERT_EQ(::lstat(dispositivo.c_str(), &info), 0) << "o dispositivo foi apagado";
       EXPECT_TRUE(S_ISCHR(info.st_mode));
+#endif
     }
   }
 }
@@ -128,6 +131,7 @@ TEST_F(FalhasSaidaTeste, DispositivoCheioNoLugarDoArquivoNuncaEApagado) {
 // não tem nome em pasta nenhuma: o pedido não pode terminar como se nada tivesse sido gravado
 // (nem, muito menos, como sucesso).
 TEST_F(FalhasSaidaTeste, PastaDeSaidaQueSomeNoMeioEFalhaDeGravacao) {
+  QUIRAMO_SO_POSIX(teste::kApagaAberto);
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
   const std::string arquivo = inst.Caminho("saida/log_0914.txt");
   for (const Modo modo : {Modo::LinhaComando, Modo::Janela}) {
@@ -148,6 +152,7 @@ TEST_F(FalhasSaidaTeste, PastaDeSaidaQueSomeNoMeioEFalhaDeGravacao) {
 // pasta com nome de log): o arquivo convertido ficaria sem as transações dele. O pedido é
 // abandonado: o aviso nomeia o log, o arquivo convertido com as linhas dos outros logs é apagado.
 TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
+  QUIRAMO_SO_POSIX(teste::kApagaAberto);
   struct Caso {
     const char* nome;
     const char* log;  // o fim do caminho do log que não abre, como a mensagem o mostra

@@ -11,6 +11,7 @@
 #include "apoio_app.h"
 #include "app/contexto.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(InicioTeste, ConfiguracaoSoSemParametrosOuNoModoConfiguracao) {
 }
 
 TEST_F(InicioTeste, SemPastaDeLogFicaNaPastaAtual) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   std::filesystem::remove_all(inst.Caminho("log"));
   Inicia();
   EXPECT_EQ(t->caminhos.PastaLog, inst.PastaPrograma());

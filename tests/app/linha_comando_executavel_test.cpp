@@ -13,6 +13,7 @@
 #include "app/codigos_saida.h"
 #include "platform/texto_cp1252.h"
 #include "support/registro_referencia.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -50,6 +51,7 @@ TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
 // "Ω" não existe em Windows-1252: trocá-lo por uma letra parecida levaria a conversão para outra
 // pasta, que pode existir ("O" existe aqui).
 TEST_F(ExecutavelTeste, ParametroComCaractereForaDeWindows1252EhRecusado) {
+  QUIRAMO_SO_POSIX(teste::kUtf8);
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.CriaPasta("saida/O");
   inst.CriaPasta("saida/?");
@@ -93,7 +95,11 @@ TEST_F(ExecutavelTeste, LinhaDeReferenciaNasDuasFormas) {
       std::chrono::file_clock::to_sys(modificado));
   const std::time_t instante = std::chrono::system_clock::to_time_t(segundos);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &instante);
+#else
   localtime_r(&instante, &local);
+#endif
   const std::string ano = std::to_string(local.tm_year + 1900);
 
   for (Forma& forma : formas) {
@@ -142,6 +148,7 @@ TEST_F(ExecutavelTeste, NadaAchadoSaiComUmSemDeixarArquivo) {
 }
 
 TEST_F(ExecutavelTeste, PastaDeSaidaQueNaoPodeSerEscritaSaiComDois) {
+  QUIRAMO_SO_POSIX(teste::kPermissoes);
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaArquivo("saida/arquivo", "x");  // uma "pasta" que é arquivo
   for (const std::string pasta : {"nao/existe", "saida/arquivo"}) {
@@ -157,6 +164,7 @@ TEST_F(ExecutavelTeste, PastaDeSaidaQueNaoPodeSerEscritaSaiComDois) {
 // O terminal fala UTF-8: a pasta acentuada digitada é a que recebe o arquivo, e a mensagem a
 // mostra como foi digitada.
 TEST_F(ExecutavelTeste, PastaDeSaidaAcentuadaEmUtf8) {
+  QUIRAMO_SO_POSIX(teste::kUtf8);
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   const std::string relatorios = "relat\xc3\xb3rios/a\xc3\xa7\xc3\xa3o";
   inst.CriaPasta(relatorios);

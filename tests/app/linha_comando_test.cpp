@@ -15,6 +15,7 @@
 #include "app/contexto.h"
 #include "app/inicio.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -378,6 +379,7 @@ TEST_F(PedidoLinhaComandoTeste, ParametrosEstranhosNuncaDerrubamOPrograma) {
 }
 
 TEST_F(PedidoLinhaComandoTeste, SaidaNumDispositivoNuncaApagaODispositivo) {
+  QUIRAMO_SO_POSIX(teste::kDispositivos);
   // Um atalho para /dev/null no lugar do arquivo convertido: nada convertido, e o que fica para
   // trás é o atalho intacto, não um buraco no sistema.
   const std::string atalho = inst.Caminho("saida/log_0914.txt");

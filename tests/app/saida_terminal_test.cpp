@@ -10,6 +10,7 @@
 #include "platform/nomes_sistema.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -25,6 +26,7 @@ std::string MostraNoTerminal(const std::string& texto) {
 }
 
 TEST(SaidaTerminalTeste, TodoTextoDoMotorEWindows1252) {
+  QUIRAMO_SO_POSIX(teste::kUtf8);
   struct Caso {
     const char* texto;
     const char* terminal;
@@ -42,6 +44,7 @@ TEST(SaidaTerminalTeste, TodoTextoDoMotorEWindows1252) {
 }
 
 TEST(SaidaTerminalTeste, CaminhoDigitadoEmUtf8ApareceComoFoiDigitado) {
+  QUIRAMO_SO_POSIX(teste::kUtf8);
   const char* argv[] = {"quiramo", "-d/srv/relat\xc3\xb3rios/a\xc3\xa7\xc3\xa3o"};
   const std::string pasta = ArgumentosDoSistema(2, argv)[1].substr(2);
   EXPECT_EQ(

@@ -7,6 +7,7 @@
 #include "platform/caminhos.h"
 #include "support/instalacao.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo {
 namespace {
@@ -54,6 +55,7 @@ TEST(DefineCaminhos, InstalacaoDeTesteAchaSuasPastas) {
 
 // As pastas que existem ficam com a grafia do disco: "Log\empresas" e "LOG" são "log".
 TEST(DefineCaminhos, PastasQueExistemFicamComAGrafiaDoDisco) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   InstalacaoTeste inst;
   inst.CriaPasta("log/empresas/00000001");
   ContextoTeste t(inst);

@@ -13,6 +13,7 @@
 #include "app/contexto.h"
 #include "support/instalacao.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -53,6 +54,7 @@ TEST(TrataArquivosDaLog, TiraOsNomesSemDataValida) {
 }
 
 TEST(ListaLogsAno, SoOsPadroesDosLogs) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   InstalacaoTeste inst;
   for (const char* nome : {"log_0914.dat", "LOG_0915.DAT", "log_0914.001", "log_0914.799",
                            "log_0914.899", "log_0914.txt", "ext_0914.005", "log_0914"}) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/instalacao.h"
+#include "support/so_posix.h"
 
 namespace quiramo {
 namespace {
@@ -274,6 +275,7 @@ TEST_F(ArquivoIniTeste, ArquivoQueNaoExisteLeVazioENasceNaPrimeiraGravacao) {
 }
 
 TEST_F(ArquivoIniTeste, GravaNoArquivoQueJaExisteEmOutraCaixa) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.GravaIni("config/CONVERTE.INI", "[DadosAdicionais]\nDoc Cancel=1\n");
   ASSERT_TRUE(
       GravaTextoIni(inst.Caminho("config/Converte.ini"), "DadosAdicionais", "Valor Saque", "2"));
@@ -294,6 +296,7 @@ std::vector<std::string> NomesNaPasta(const std::string& pasta) {
 }
 
 TEST_F(ArquivoIniTeste, SalvarMantemAsPermissoesENaoDeixaTemporarios) {
+  QUIRAMO_SO_POSIX(teste::kPermissoes);
   Grava("[Configuracao]\r\nEmpresa=1\r\n");
   ASSERT_EQ(::chmod(Caminho().c_str(), 0640), 0);
   ASSERT_TRUE(GravaTextoIni(Caminho(), "Configuracao", "Empresa", "2"));

@@ -1,10 +1,12 @@
 #include "platform/arquivos.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 
 #include "pasta_atual_teste.h"
 #include "support/instalacao.h"
+#include "support/so_posix.h"
 
 namespace quiramo {
 namespace {
@@ -76,10 +79,11 @@ TEST_F(ArquivoTeste, ModosDeCompartilhamentoNoMesmoProcesso) {
       ASSERT_TRUE(primeiro) << caso.primeiro;
       EXPECT_EQ(AbreCom(caso.segundo, caminho), caso.segundo_abre)
           << caso.primeiro << " depois " << caso.segundo;
-      // Uma abertura recusada não pode ter mexido no arquivo (Cria não esvazia o que é de outro).
-      if (std::string(caso.primeiro) != "cria") {
-        EXPECT_EQ(inst.Le("log/log_0914.dat"), "conteudo") << caso.primeiro << " " << caso.segundo;
-      }
+    }
+    // Uma abertura recusada não pode ter mexido no arquivo (Cria não esvazia o que é de outro).
+    // Conferido depois de soltar: no Windows nem a leitura do teste abre o arquivo preso.
+    if (std::string(caso.primeiro) != "cria") {
+      EXPECT_EQ(inst.Le("log/log_0914.dat"), "conteudo") << caso.primeiro << " " << caso.segundo;
     }
     // Solto o primeiro, o segundo abre em qualquer modo.
     EXPECT_TRUE(AbreCom(caso.segundo, caminho)) << caso.segundo;
@@ -110,6 +114,9 @@ TEST_F(ArquivoTeste, ATravaSaiComFechaComODestrutorEAoSerSubstituido) {
   EXPECT_EQ(movido.Caminho(), b);
 }
 
+// Com fork e flock; os modos de compartilhamento do Windows entre dois processos têm o seu
+// teste em windows/platform_compartilhamento_test.cpp.
+#ifndef _WIN32
 // Um processo filho abre o arquivo no modo pedido, avisa por um pipe e só solta quando o pai
 // manda; assim o pai testa o conflito entre processos de verdade.
 class OutroProcesso {
@@ -186,6 +193,8 @@ TEST_F(ArquivoTeste, OutroProcessoLendoCompartilhadoDeixaLerMasNaoTomarExclusivo
   OutroProcesso bloqueado(caminho, Compartilhamento::Exclusivo);
   EXPECT_FALSE(bloqueado.Abriu());
 }
+
+#endif  // !_WIN32
 
 TEST_F(ArquivoTeste, LeituraSequencialAtravessaOBufferEEntregaOFinalParcial) {
   // 1000 registros de 214 bytes e um pedaço de 100: os limites de 64 KiB caem no meio de
@@ -288,6 +297,7 @@ TEST_F(ArquivoTeste, LeituraEGravacaoNoMesmoArquivoNaoSeAtropelam) {
   EXPECT_EQ(inst.Le("dados.bin"), "012ab56789XYZ");
 }
 
+#ifndef _WIN32
 // Um dispositivo "full" (1,7) próprio, na pasta do teste: recusa toda gravação com ENOSPC como
 // /dev/full, mas nenhum outro programa de testes o trava ao mesmo tempo (Cria pede trava
 // exclusiva, e /dev/full é um só para todos os testes que rodam em paralelo).
@@ -314,7 +324,10 @@ TEST(ArquivoGravacao, FalhaDeGravacaoApareceEmEscreveEFecha) {
   }
 }
 
+#endif  // !_WIN32
+
 TEST_F(ArquivoTeste, CriaEsvaziaEReaproveitaONomeEmOutraCaixa) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.GravaArquivo("LST/Saida.TXT", "conteudo antigo");
   auto arquivo = Arquivo::Cria(inst.Caminho("lst/SAIDA.txt"));
   ASSERT_TRUE(arquivo);
@@ -365,6 +378,8 @@ TEST_F(ArquivoTeste, ConsultasDeArquivosEPastasSemCaixa) {
   EXPECT_TRUE(PastaExiste(inst.Caminho("Ref")));
 }
 
+// Datas com utimensat e a raiz "/"; a raiz de unidade do Windows tem o seu teste em windows/.
+#ifndef _WIN32
 TEST_F(ArquivoTeste, DataModificacaoEANaHoraLocal) {
   inst.GravaArquivo("log/log_1231.dat", "x");
   std::tm local{};
@@ -391,7 +406,10 @@ TEST_F(ArquivoTeste, PastaAtualSemSeparadorFinal) {
   EXPECT_EQ(PastaAtual(), "/");
 }
 
+#endif  // !_WIN32
+
 TEST_F(ArquivoTeste, ProcuraArquivoOlhaAPastaAtualEDepoisAOutra) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.GravaIni("config/CSU.INI", "[NomeCartao]\nNome=csu\n");
   inst.GravaIni("config/Converte.ini", "[DadosAdicionais]\n");
   inst.GravaIni("conv/Converte.ini", "[DadosAdicionais]\n");

@@ -5,17 +5,20 @@
 #include "pasta_atual_teste.h"
 #include "platform/arquivos.h"
 #include "support/instalacao.h"
+#include "support/so_posix.h"
 
 namespace quiramo {
 namespace {
 
 TEST(CaminhoNativo, TrocaAsBarrasInvertidasPeloSeparador) {
+  QUIRAMO_SO_POSIX(teste::kSeparadorBarra);
   EXPECT_EQ(CaminhoNativo("config\\Converte.ini"), "config/Converte.ini");
   EXPECT_EQ(CaminhoNativo("Log\\empresas\\"), "Log/empresas/");
   EXPECT_EQ(CaminhoNativo("sem_barra"), "sem_barra");
 }
 
 TEST(PastaDeNomeDe, SeparamNoUltimoSeparador) {
+  QUIRAMO_SO_POSIX(teste::kSeparadorBarra);
   struct Caso {
     const char* caminho;
     const char* pasta;
@@ -39,6 +42,7 @@ class ResolveSemCaixaTeste : public ::testing::Test {
 };
 
 TEST_F(ResolveSemCaixaTeste, AchaPastasEArquivosEmOutraCaixa) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.GravaArquivo("LOG/Empresas/00000001/log_0914.DAT", "x");
   const std::string esperado = inst.Caminho("LOG/Empresas/00000001/log_0914.DAT");
   // "log" existe como escrito (a instalação de teste o cria), "LOG" também: cada um fica.
@@ -49,6 +53,7 @@ TEST_F(ResolveSemCaixaTeste, AchaPastasEArquivosEmOutraCaixa) {
 }
 
 TEST_F(ResolveSemCaixaTeste, ComDuasGrafiasExistentesMantemAEscritaOuEscolheSempreAMesma) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.CriaPasta("Lst");
   inst.CriaPasta("lst");
   EXPECT_EQ(ResolveSemCaixa(inst.Caminho("lst")), inst.Caminho("lst"));
@@ -57,6 +62,7 @@ TEST_F(ResolveSemCaixaTeste, ComDuasGrafiasExistentesMantemAEscritaOuEscolheSemp
 }
 
 TEST_F(ResolveSemCaixaTeste, ResolveOQuePodeEDeixaORestoComoVeio) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.CriaPasta("Saida");
   // Um arquivo novo numa pasta existente: a pasta resolvida, o nome como pedido.
   EXPECT_EQ(ResolveSemCaixa(inst.Caminho("SAIDA/Novo.txt")), inst.Caminho("Saida/Novo.txt"));
@@ -68,6 +74,7 @@ TEST_F(ResolveSemCaixaTeste, ResolveOQuePodeEDeixaORestoComoVeio) {
 }
 
 TEST_F(ResolveSemCaixaTeste, ComparaAcentosDeWindows1252SemCaixa) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   // No disco os nomes estão em UTF-8; o motor pede e recebe Windows-1252.
   inst.GravaArquivo("CONFIGURA\xc3\x87\xc3\x83O/Servi\xc3\xa7o.ini", "x");
   EXPECT_EQ(ResolveSemCaixa(inst.Caminho("configura\xe7\xe3o/SERVI\xc7O.INI")),
@@ -83,6 +90,7 @@ TEST_F(ResolveSemCaixaTeste, ComparaAcentosDeWindows1252SemCaixa) {
 }
 
 TEST_F(ResolveSemCaixaTeste, CaminhoRelativoPartiDaPastaAtual) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.GravaArquivo("Ref/CSU.INI", "x");
   teste::PastaAtualTrocada pasta(inst.Raiz());
   EXPECT_EQ(ResolveSemCaixa("ref/csu.ini"), "Ref/CSU.INI");

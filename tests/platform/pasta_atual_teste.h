@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -17,12 +15,10 @@ namespace quiramo::teste {
 class PastaAtualTrocada {
  public:
   explicit PastaAtualTrocada(const std::string& pasta) : anterior_(PastaAtual()) {
-    if (::chdir(CaminhoDoSistema(pasta).c_str()) != 0) {
-      throw std::runtime_error("chdir falhou: " + pasta);
-    }
+    if (!MudaPastaAtual(pasta)) throw std::runtime_error("a pasta atual n\xe3o mudou: " + pasta);
   }
   ~PastaAtualTrocada() {
-    if (::chdir(CaminhoDoSistema(anterior_).c_str()) != 0) std::abort();
+    if (!MudaPastaAtual(anterior_)) std::abort();
   }
   PastaAtualTrocada(const PastaAtualTrocada&) = delete;
   PastaAtualTrocada& operator=(const PastaAtualTrocada&) = delete;

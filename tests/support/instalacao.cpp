@@ -5,13 +5,27 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/caminhos.h"
 #include "support/registros.h"
 
 namespace quiramo::teste {
 
 namespace fs = std::filesystem;
 
-InstalacaoTeste::InstalacaoTeste() : raiz_(pasta_.Caminho() + "/kavor/") {
+namespace {
+
+// Os testes escrevem os caminhos com "/"; o motor os quer com o separador do sistema, que no
+// Windows é "\\" (PastaDe e NomeDe só conhecem esse).
+std::string ComSeparadorDoSistema(std::string caminho) {
+  for (char& c : caminho) {
+    if (c == '/') c = kSeparador;
+  }
+  return caminho;
+}
+
+}  // namespace
+
+InstalacaoTeste::InstalacaoTeste() : raiz_(ComSeparadorDoSistema(pasta_.Caminho() + "/kavor/")) {
   fs::create_directories(raiz_ + "conv");
   fs::create_directories(raiz_ + "config");
   fs::create_directories(raiz_ + "log");
@@ -24,7 +38,7 @@ std::string InstalacaoTeste::PastaPrograma() const {
   return raiz_ + "conv";
 }
 std::string InstalacaoTeste::Caminho(std::string_view relativo) const {
-  return raiz_ + std::string(relativo);
+  return raiz_ + ComSeparadorDoSistema(std::string(relativo));
 }
 
 void InstalacaoTeste::CriaPasta(std::string_view relativo) const {

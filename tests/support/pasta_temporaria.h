@@ -4,7 +4,8 @@
 
 namespace quiramo::teste {
 
-// Uma pasta nova na pasta temporária do sistema, apagada com tudo o que tiver quando o objeto sai de cena.
+// Uma pasta nova na pasta temporária do sistema, apagada com tudo o que tiver quando o objeto sai
+// de cena.
 class PastaTemporaria {
  public:
   PastaTemporaria();
