@@ -140,9 +140,8 @@ HANDLE CriaHerdavel(const std::wstring& caminho, SECURITY_ATTRIBUTES& herdavel) 
 
 }  // namespace
 
-// Sem tela não muda nada no Windows: o programa de console não abre janela.
-ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                               int limite_segundos, bool) {
+ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
+                                int limite_segundos) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
   PastaTemporaria temporaria;
@@ -163,7 +162,7 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
   std::wstring linha;
   AcrescentaParametro(linha, Largo(executavel));
   linha.erase(0, 1);
-  for (const std::string& arg : args) AcrescentaParametro(linha, Largo(arg));
+  for (const std::wstring& arg : args) AcrescentaParametro(linha, arg);
 
   STARTUPINFOW inicio{};
   inicio.cb = sizeof inicio;
@@ -199,6 +198,14 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
   resultado.erro = ComoNoLinux(resultado.erro_bruto);
   resultado.saida = ComoNoLinux(LeArquivoInteiro(arquivo_saida));
   return resultado;
+}
+
+// Sem tela não muda nada no Windows: o programa de console não abre janela.
+ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
+                               int limite_segundos, bool) {
+  std::vector<std::wstring> largos;
+  for (const std::string& arg : args) largos.push_back(Largo(arg));
+  return ExecutaQuiramoW(pasta, largos, limite_segundos);
 }
 
 #else

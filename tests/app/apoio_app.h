@@ -57,5 +57,11 @@ struct ExecucaoQuiramo {
 // DISPLAY, WAYLAND_DISPLAY e QT_QPA_PLATFORM, como num servidor: uma janela criada o abortaria.
 ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
                                int limite_segundos = 60, bool sem_tela = false);
+#ifdef _WIN32
+// Com os parâmetros em UTF-16, como o Windows os guarda: também os que não têm forma em
+// Windows-1252.
+ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
+                                int limite_segundos = 60);
+#endif
 
 }  // namespace quiramo::teste

@@ -207,9 +207,12 @@ TEST_F(ExplicaTeste, EntradasRuinsRecusadas) {
        "n\xe3o \xe9 um log que a convers\xe3o l\xea"},
       {{"--explica", inst.Caminho("log/log_0917.dat"), "1"}, "n\xe3o existe ou n\xe3o abre"},
       {{"--explica", log}, "O inspetor precisa do log e do n\xfamero do registro."},
-      // "ł" não existe em Windows-1252: o caminho viraria outro.
+#ifndef _WIN32
+      // "ł" não existe em Windows-1252: o caminho viraria outro. Os parâmetros dos testes vão em
+      // UTF-8 só no Linux; no Windows o caso está em tests/windows/.
       {{"--explica", inst.Caminho("log/\xc5\x82og_0914.dat"), "1"},
        "Par\xe2metro 2 inv\xe1lido: ["},
+#endif
       {{"--explica"}, "O inspetor precisa do log e do n\xfamero do registro."},
   };
   for (const Caso& caso : casos) {

@@ -338,6 +338,16 @@ bool SubstituiConteudo(const std::string& caminho, std::string_view conteudo) {
   const DWORD atributos = ::GetFileAttributesW(destino.c_str());
   const bool existia = atributos != INVALID_FILE_ATTRIBUTES;
   if (existia && (atributos & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) return false;
+  if (existia) {
+    // Quem mantém o original aberto sem deixar apagá-lo impede a troca: descobre-se antes de
+    // gravar qualquer coisa, porque um ReplaceFileW recusado pode deixar a cópia de segurança
+    // dele na pasta.
+    const HANDLE original = ::CreateFileW(destino.c_str(), DELETE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (original == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(original);
+  }
 
   const std::size_t barra = destino.find_last_of(L'\\');
   const std::wstring prefixo =
