@@ -14,6 +14,7 @@
 #include "app/contexto.h"
 #include "settings/configuracao.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 
 namespace quiramo::teste {
 namespace {
@@ -87,6 +88,8 @@ TEST_F(DriverTeste, PeriodoPercorreOsDiasEmOrdemEVoltaOsSeletoresParaAAbertura) 
 // de um log para o outro, até o cheio no último, e o painel diz o dia e o log de cada leitura.
 // Uma pasta encerrada cedo (o .dat de um registro só) e um dia sem log nenhum não o fazem voltar.
 TEST_F(DriverTeste, MedidorAndaUmaVezPeloPeriodoInteiroEDizODiaEOLog) {
+  // Os caminhos esperados têm a grafia do disco, que só se procura onde a caixa importa.
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   const std::string empresa2 = "log/empresas/00000002/";
   const std::string empresa3 = "log/empresas/00000003/";
   inst.GravaLogPadrao("log/log_0913.dat", RegistrosComNsu(100001, 40));
