@@ -7,13 +7,20 @@ include(GNUInstallDirs)
 # os testes de uma construção pronta. Construa antes de instalar ou empacotar.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
-install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/agendamento.md
-              ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.service
-              ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.timer
-        DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos)
-if(UNIX)
+if(WIN32)
+  # O ZIP do Windows é a pasta conv: o quiramo.exe, o README e a tarefa do dia anterior, lado a
+  # lado, para copiar inteira para a instalação.
+  install(TARGETS quiramo RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md
+                ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
+          DESTINATION .)
+else()
+  install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/agendamento.md
+                ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.service
+                ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.timer
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/quiramo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
@@ -38,6 +45,8 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
