@@ -15,6 +15,7 @@
 #include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
+#include "support/so_posix.h"
 #include "tables/extensoes_rede.h"
 
 namespace quiramo {
@@ -318,6 +319,7 @@ TEST_F(GeraTxtExtensaoTeste, RedeSemExtensaoNaoHerdaOArquivoDoRegistroAnterior) 
 // A pasta é listada uma vez quando o log começa; o nome é achado nessa listagem sem caixa, como
 // a abertura de cada arquivo o acharia.
 TEST_F(GeraTxtExtensaoTeste, ArquivoDaListagemDaPastaSemCaixa) {
+  QUIRAMO_SO_POSIX(teste::kCaixa);
   inst.GravaArquivo("log/EXT_0914.005", "x");
   inst.GravaArquivo("log/Ext_0914.203", std::string("GP CAIXA\0", 9));
   inst.GravaArquivo("log/EXT_0914.203", std::string("GP MAIUSCULO\0", 13));
