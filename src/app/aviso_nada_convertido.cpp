@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 
@@ -13,35 +13,39 @@ namespace {
 
 // Quem agenda a conversão só vê o código de saída e o terminal: sem este aviso, chamar o
 // programa de outra pasta, errar o dia ou a empresa terminaria em silêncio, sem arquivo.
-std::string Motivo(const Contexto& ctx) {
-  if (const std::optional<std::string> sem_log = MotivoSemLog(ctx)) return *sem_log;
-  const std::string& empresa = ctx.config.Empresa;
+std::string Motivo(const Referencias& ref, const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                   const Servicos& servicos) {
+  if (const std::optional<std::string> sem_log = MotivoSemLog(ref, opcoes, exec, servicos))
+    return *sem_log;
+  const std::string& empresa = opcoes.config.Empresa;
   const std::string filtro = empresa.empty() ? "" : " para a empresa [" + empresa + "]";
   return "Nenhum registro dos logs achados foi convertido" + filtro + "; o arquivo [" +
-         ctx.exec.ArqConvertido + "] ficou vazio e foi apagado.";
+         exec.ArqConvertido + "] ficou vazio e foi apagado.";
 }
 
 }  // namespace
 
-std::optional<std::string> MotivoSemLog(const Contexto& ctx) {
-  const std::string pasta_log = ctx.caminhos.DirRaiz + "log";
+std::optional<std::string> MotivoSemLog(const Referencias& ref, const OpcoesPedido& opcoes,
+                                        const EstadoExecucao& exec, const Servicos& servicos) {
+  const std::string pasta_log = ref.caminhos.DirRaiz + "log";
   if (!PastaExiste(ResolveSemCaixa(pasta_log))) {
     return "A pasta de logs [" + pasta_log +
            "] n\xe3o existe; rode o programa da pasta conv da instala\xe7\xe3o.";
   }
-  if (ctx.exec.LogNaPastaPrincipal || ctx.exec.LogEmPastaEmpresa) return std::nullopt;
-  const std::string& empresa = ctx.config.Empresa;
-  const std::string pedido = ctx.servicos.painel.PorPeriodo()
-                                 ? std::string("do per\xedodo")
-                                 : "[" + NomeDe(ctx.exec.MascaraLog) + "]";
+  if (exec.LogNaPastaPrincipal || exec.LogEmPastaEmpresa) return std::nullopt;
+  const std::string& empresa = opcoes.config.Empresa;
+  const std::string pedido = servicos.painel.PorPeriodo() ? std::string("do per\xedodo")
+                                                          : "[" + NomeDe(exec.MascaraLog) + "]";
   const std::string empresas = empresa.empty() ? std::string("nas pastas das empresas")
                                                : "na pasta da empresa [" + empresa + "]";
-  return "Nenhum log " + pedido + " foi achado em [" + ctx.caminhos.PastaLog + "] nem " + empresas +
+  return "Nenhum log " + pedido + " foi achado em [" + ref.caminhos.PastaLog + "] nem " + empresas +
          ".";
 }
 
-void AvisaNadaConvertido(Contexto& ctx) {
-  ctx.Mostra(IconeMensagem::Erro, Motivo(ctx) + " Nada foi convertido.");
+void AvisaNadaConvertido(const Referencias& ref, const OpcoesPedido& opcoes,
+                         const EstadoExecucao& exec, const Servicos& servicos) {
+  servicos.Mostra(IconeMensagem::Erro,
+                  Motivo(ref, opcoes, exec, servicos) + " Nada foi convertido.");
 }
 
 }  // namespace quiramo

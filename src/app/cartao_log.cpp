@@ -66,16 +66,16 @@ void MascaraCartaoBlocoFinal(std::span<std::uint8_t> campo, const ConfigEmbaralh
   MascaraMeio(campo, static_cast<std::size_t>(finais));
 }
 
-void LeConfigEmbaralhamento(Contexto& ctx) {
+void LeConfigEmbaralhamento(Referencias& ref) {
   const ArquivoIni ini =
-      ArquivoIni::Carrega(ctx.caminhos.DirConfig + CaminhoNativo("\\Quiramo.ini"));
+      ArquivoIni::Carrega(ref.caminhos.DirConfig + CaminhoNativo("\\Quiramo.ini"));
   const std::string secao = "CartaoEmbaralhado";
   ConfigEmbaralhamento cfg;
   const std::string letra = ini.LeTexto(secao, "PrimeiraLetra", std::string(1, cfg.PrimeiraLetra));
   if (letra.size() == 1) cfg.PrimeiraLetra = letra[0];
   cfg.Deslocamento = ini.LeInteiro(secao, "Deslocamento", cfg.Deslocamento) & 0xFF;
   cfg.Mascara = ini.LeInteiro(secao, "Mascara", cfg.Mascara) & 0xFF;
-  ctx.embaralhamento = cfg;
+  ref.embaralhamento = cfg;
 }
 
 }  // namespace quiramo

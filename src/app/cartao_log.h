@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <span>
-#include "app/contexto.h"
+#include "app/programa.h"
 
 namespace quiramo {
+
+struct Referencias;
 
 // O campo do cartão como o servidor TEF o embaralha.
 
@@ -18,7 +20,7 @@ bool BlocoFinalValido(int bloco_final);
 // `bloco_final` últimos (4 a 6), qualquer outro os 6 primeiros e os 4 últimos.
 void MascaraCartaoBlocoFinal(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg,
                              int bloco_final);
-// ctx.embaralhamento de DirConfig + "\Quiramo.ini", [CartaoEmbaralhado].
-void LeConfigEmbaralhamento(Contexto& ctx);
+// ref.embaralhamento de DirConfig + "\Quiramo.ini", [CartaoEmbaralhado].
+void LeConfigEmbaralhamento(Referencias& ref);
 
 }  // namespace quiramo

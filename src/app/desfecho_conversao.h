@@ -2,7 +2,7 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 // Como terminou um pedido de conversão; a linha de comando o traduz no código de saída.
 enum class DesfechoConversao {
@@ -17,6 +17,6 @@ enum class DesfechoConversao {
 };
 
 // O condutor propriamente dito (providencia_conversao), dizendo como o pedido terminou.
-DesfechoConversao ConduzConversao(Contexto& ctx);
+DesfechoConversao ConduzConversao(Programa& ctx);
 
 }  // namespace quiramo

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/contexto.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/linha_comando.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
-#include "decoding/registro_log.h"
+#include "estado/registro_log.h"
 #include "logs/arquivos_instalacao.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
@@ -29,8 +29,8 @@ namespace {
 // dentro da primeira.
 class MarcaConversao {
  public:
-  explicit MarcaConversao(Contexto& ctx)
-      : exec_(ctx.exec), anterior_(ctx.exec.ConversaoEmAndamento) {
+  explicit MarcaConversao(EstadoExecucao& exec)
+      : exec_(exec), anterior_(exec.ConversaoEmAndamento) {
     exec_.ConversaoEmAndamento = true;
   }
   ~MarcaConversao() { exec_.ConversaoEmAndamento = anterior_; }
@@ -42,8 +42,8 @@ class MarcaConversao {
   bool anterior_;
 };
 
-bool AmbasAutomaticasLigadas(const Contexto& ctx) {
-  return ctx.config.GerarAutomaticamente && ctx.config.GerarAutomaticamenteStone;
+bool AmbasAutomaticasLigadas(const OpcoesPedido& opcoes) {
+  return opcoes.config.GerarAutomaticamente && opcoes.config.GerarAutomaticamenteStone;
 }
 
 // Empresa com 1 a 7 caracteres ganha zeros à esquerda até 8, a largura do código nos logs.
@@ -61,32 +61,34 @@ struct DestinoPedido {
   bool pasta_da_configuracao;
 };
 
-DestinoPedido DestinoDoPedido(const Contexto& ctx, bool linha_comando,
-                              const std::string& nome_padrao) {
-  const EstadoExecucao& exec = ctx.exec;
+DestinoPedido DestinoDoPedido(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                              bool linha_comando, const std::string& nome_padrao) {
   const bool nome_cmd = linha_comando && !exec.NomeArqCmd.empty();
-  return DestinoPedido{linha_comando ? exec.PastaDestinoCmd : ctx.config.PathArqDestino,
+  return DestinoPedido{linha_comando ? exec.PastaDestinoCmd : opcoes.config.PathArqDestino,
                        nome_cmd ? exec.NomeArqCmd : nome_padrao, nome_cmd,
-                       !linha_comando || ModoConfiguracao(ctx)};
+                       !linha_comando || ModoConfiguracao(opcoes)};
 }
 
 // Recusa o destino antes que qualquer arquivo seja criado: uma pasta vazia levaria o arquivo à
 // raiz do disco, e um caminho sobre um arquivo da instalação destruiria um log ou um INI que o
 // servidor TEF e o próprio programa leem.
-std::optional<DesfechoConversao> RecusaDestino(Contexto& ctx, const DestinoPedido& destino) {
+std::optional<DesfechoConversao> RecusaDestino(const Referencias& ref, const EstadoExecucao& exec,
+                                               const Servicos& servicos,
+                                               const DestinoPedido& destino) {
   if (destino.pasta.empty()) {
-    ctx.Mostra(IconeMensagem::Erro,
-               "A pasta de sa\xed"
-               "da n\xe3o est\xe1 configurada: a chave PathArqDestino de [" +
-                   CaminhoConfiguracao(ctx.caminhos) + "] est\xe1 vazia. Nada foi convertido.");
+    servicos.Mostra(IconeMensagem::Erro,
+                    "A pasta de sa\xed"
+                    "da n\xe3o est\xe1 configurada: a chave PathArqDestino de [" +
+                        CaminhoConfiguracao(ref.caminhos) +
+                        "] est\xe1 vazia. Nada foi convertido.");
     return DesfechoConversao::DestinoInvalidoConfiguracao;
   }
-  const std::optional<std::string> motivo =
-      ArquivoDaInstalacao(ctx.caminhos, ctx.exec.ArqConvertido);
+  const std::optional<std::string> motivo = ArquivoDaInstalacao(ref.caminhos, exec.ArqConvertido);
   if (!motivo) return std::nullopt;
-  ctx.Mostra(IconeMensagem::Erro, "O arquivo convertido [" + ctx.exec.ArqConvertido +
-                                      "] seria gravado sobre um arquivo da instala\xe7\xe3o (" +
-                                      *motivo + "). Nada foi convertido.");
+  servicos.Mostra(IconeMensagem::Erro,
+                  "O arquivo convertido [" + exec.ArqConvertido +
+                      "] seria gravado sobre um arquivo da instala\xe7\xe3o (" + *motivo +
+                      "). Nada foi convertido.");
   const bool culpa_da_configuracao =
       destino.pasta_da_configuracao && !destino.nome_da_linha_comando;
   return culpa_da_configuracao ? DesfechoConversao::DestinoInvalidoConfiguracao
@@ -95,52 +97,59 @@ std::optional<DesfechoConversao> RecusaDestino(Contexto& ctx, const DestinoPedid
 
 // Cria o arquivo convertido do pedido com o nome padrão ou, na linha de comando, com o nome
 // do parâmetro 11; o desfecho volta quando o pedido termina aqui.
-std::optional<DesfechoConversao> AbreArquivoConvertido(Contexto& ctx, bool linha_comando,
+std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
+                                                       const OpcoesPedido& opcoes,
+                                                       EstadoExecucao& exec,
+                                                       const Servicos& servicos, bool linha_comando,
                                                        const std::string& nome_padrao) {
-  EstadoExecucao& exec = ctx.exec;
-  const DestinoPedido destino = DestinoDoPedido(ctx, linha_comando, nome_padrao);
+  const DestinoPedido destino = DestinoDoPedido(opcoes, exec, linha_comando, nome_padrao);
   exec.ArqConvertido = JuntaCaminho(destino.pasta, destino.nome);
-  ctx.servicos.painel.DefineArquivo(exec.ArqConvertido);
-  if (const auto recusa = RecusaDestino(ctx, destino)) return recusa;
-  if (cria_arquivo_convertido(ctx)) return std::nullopt;
-  ctx.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
+  servicos.painel.DefineArquivo(exec.ArqConvertido);
+  if (const auto recusa = RecusaDestino(ref, exec, servicos, destino)) return recusa;
+  if (cria_arquivo_convertido(exec, servicos)) return std::nullopt;
+  servicos.Mostra(IconeMensagem::Erro,
+                  "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
 }
 
 // Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
 template <typename Conversao>
-std::optional<DesfechoConversao> ConverteOuAbandona(Contexto& ctx, Conversao conversao) {
+std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const Servicos& servicos,
+                                                    Conversao conversao) {
   try {
     conversao();
     return std::nullopt;
   } catch (const std::exception& erro) {
-    return AbandonaPedido(ctx, erro.what());
+    return AbandonaPedido(exec, servicos, erro.what());
   }
 }
 
-DesfechoConversao ConduzDia(Contexto& ctx, bool linha_comando) {
+DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
   std::string mmdd;
   std::string nome;
   if (linha_comando) {
-    mmdd = Trecho(ctx.ParamStr(1), 3, 4);
-    nome = NomeConvertidoLinhaComando(ctx);
+    mmdd = Trecho(ctx.opcoes.ParamStr(1), 3, 4);
+    nome = NomeConvertidoLinhaComando(ctx.opcoes, ctx.exec);
   } else {
     Data dia = ctx.servicos.painel.DataDia();
     // Numa execução automática o dia é sempre o de hoje, qualquer que seja o seletor.
-    if (GeracaoAutomaticaLigada(ctx)) {
+    if (GeracaoAutomaticaLigada(ctx.opcoes)) {
       dia = ctx.servicos.relogio.Hoje();
       ctx.exec.DataMovimento = FormataData(dia);
     }
     mmdd = MesDiaDe(FormataData(dia));
-    nome = NomeConvertidoDia(ctx, mmdd);
+    nome = NomeConvertidoDia(ctx.opcoes, mmdd);
   }
   ctx.exec.DiaLog = mmdd;
-  if (const auto fim = AbreArquivoConvertido(ctx, linha_comando, nome)) return *fim;
-  if (const auto abandono = ConverteOuAbandona(ctx, [&] { ConverteDia(ctx, mmdd); })) {
+  if (const auto fim =
+          AbreArquivoConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos, linha_comando, nome))
+    return *fim;
+  if (const auto abandono =
+          ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDia(ctx, mmdd); })) {
     return *abandono;
   }
-  if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
-  return EtapaFinal(ctx, true);
+  if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
+  return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, true);
 }
 
 // Os dias do período, do primeiro ao último; 0 quando o último vem antes.
@@ -151,139 +160,145 @@ std::size_t DiasDoPeriodo(const Data& primeiro, const Data& ultimo) {
 }
 
 // O primeiro seletor do período serve de variável do laço, um dia por volta.
-void ConverteDiasDoPeriodo(Contexto& ctx) {
+void ConverteDiasDoPeriodo(Programa& ctx) {
   PainelConversao& painel = ctx.servicos.painel;
   const std::size_t dias = DiasDoPeriodo(painel.DataInicial(), painel.DataFinal());
-  for (std::size_t i = 0; !(painel.DataInicial() > painel.DataFinal()) && !SaidaPerdida(ctx); ++i) {
+  for (std::size_t i = 0; !(painel.DataInicial() > painel.DataFinal()) && !SaidaPerdida(ctx.exec);
+       ++i) {
     const Data dia = painel.DataInicial();
     painel.DefineDataInicial(SomaDias(dia, 1));
     ConverteDia(ctx, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias));
   }
 }
 
-void RestauraSeletoresDoPeriodo(Contexto& ctx) {
-  PainelConversao& painel = ctx.servicos.painel;
+void RestauraSeletoresDoPeriodo(const EstadoExecucao& exec, const Servicos& servicos) {
+  PainelConversao& painel = servicos.painel;
   if (!painel.PorPeriodo()) return;
-  const Data abertura = LeData(ctx.exec.DataAbertura).value_or(ctx.servicos.relogio.Hoje());
+  const Data abertura = LeData(exec.DataAbertura).value_or(servicos.relogio.Hoje());
   painel.DefineDataInicial(abertura);
   painel.DefineDataFinal(abertura);
 }
 
-DesfechoConversao ConduzPeriodo(Contexto& ctx, bool linha_comando) {
+DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
   PainelConversao& painel = ctx.servicos.painel;
   std::string nome;
   if (linha_comando) {
-    const std::optional<PeriodoPedido> periodo = PeriodoLinhaComando(ctx);
+    const std::optional<PeriodoPedido> periodo = PeriodoLinhaComando(ctx.exec, ctx.servicos);
     if (!periodo) {
-      ctx.Mostra(IconeMensagem::Erro, "Per\xedodo inv\xe1lido na linha de comando: " +
-                                          ctx.ParamStr(1) + ". Nada foi convertido.");
+      ctx.servicos.Mostra(IconeMensagem::Erro,
+                          "Per\xedodo inv\xe1lido na linha de comando: " + ctx.opcoes.ParamStr(1) +
+                              ". Nada foi convertido.");
       return DesfechoConversao::Abandonado;
     }
     painel.DefineDataInicial(periodo->primeiro);
     painel.DefineDataFinal(periodo->ultimo);
-    nome = NomeConvertidoLinhaComando(ctx);
+    nome = NomeConvertidoLinhaComando(ctx.opcoes, ctx.exec);
   } else {
-    nome = NomeConvertidoPeriodo(ctx, MesDiaDe(FormataData(painel.DataInicial())),
+    nome = NomeConvertidoPeriodo(ctx.opcoes, MesDiaDe(FormataData(painel.DataInicial())),
                                  MesDiaDe(FormataData(painel.DataFinal())));
   }
-  if (const auto fim = AbreArquivoConvertido(ctx, linha_comando, nome)) return *fim;
-  const auto abandono = ConverteOuAbandona(ctx, [&] { ConverteDiasDoPeriodo(ctx); });
-  RestauraSeletoresDoPeriodo(ctx);
+  if (const auto fim =
+          AbreArquivoConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos, linha_comando, nome))
+    return *fim;
+  const auto abandono =
+      ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDiasDoPeriodo(ctx); });
+  RestauraSeletoresDoPeriodo(ctx.exec, ctx.servicos);
   if (abandono) return *abandono;
-  if (SaidaPerdida(ctx)) return DesfechoConversao::ArquivoNaoGravado;
-  return EtapaFinal(ctx, false);
+  if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
+  return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, false);
 }
 
-void AvisaLogsNumeradosPulados(Contexto& ctx) {
-  for (const auto& [caminho, tamanho] : ctx.exec.LogsNumeradosPulados) {
-    ctx.Mostra(IconeMensagem::Informacao,
-               "O log [" + caminho + "] tem " + std::to_string(tamanho) +
-                   " bytes, que n\xe3o s\xe3o registros inteiros de " +
-                   std::to_string(padrao::kTamRegistro) +
-                   " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
-                   "convertido.");
+void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servicos) {
+  for (const auto& [caminho, tamanho] : exec.LogsNumeradosPulados) {
+    servicos.Mostra(IconeMensagem::Informacao,
+                    "O log [" + caminho + "] tem " + std::to_string(tamanho) +
+                        " bytes, que n\xe3o s\xe3o registros inteiros de " +
+                        std::to_string(padrao::kTamRegistro) +
+                        " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
+                        "convertido.");
   }
 }
 
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
-bool AceitaCliqueManual(Contexto& ctx) {
-  if (GeracaoAutomaticaLigada(ctx)) {
-    ctx.Mostra(IconeMensagem::Informacao,
-               "Para gerar arquivo manual, desmarcar a op\xe7\xe3o 'Gerar Aplicativo "
-               "Autom\xe1ticamente' em Configurar Campos.");
+bool AceitaCliqueManual(const OpcoesPedido& opcoes, const Servicos& servicos) {
+  if (GeracaoAutomaticaLigada(opcoes)) {
+    servicos.Mostra(IconeMensagem::Informacao,
+                    "Para gerar arquivo manual, desmarcar a op\xe7\xe3o 'Gerar Aplicativo "
+                    "Autom\xe1ticamente' em Configurar Campos.");
     return false;
   }
-  if (ctx.config.ModoStone) {
-    ctx.Mostra(IconeMensagem::Informacao,
-               "Rede Espec\xed"
-               "fica configurada. Ser\xe1 gerado apenas arquivos Stones.");
+  if (opcoes.config.ModoStone) {
+    servicos.Mostra(IconeMensagem::Informacao,
+                    "Rede Espec\xed"
+                    "fica configurada. Ser\xe1 gerado apenas arquivos Stones.");
   }
   return true;
 }
 
-bool IntervaloValido(Contexto& ctx) {
-  PainelConversao& painel = ctx.servicos.painel;
+bool IntervaloValido(const Servicos& servicos) {
+  PainelConversao& painel = servicos.painel;
   if (!painel.PorPeriodo() || !(painel.DataFinal() < painel.DataInicial())) return true;
-  ctx.Mostra(IconeMensagem::Erro, "Intervalo Inv\xe1lido. Data Inicial maior do que a Data Final");
+  servicos.Mostra(IconeMensagem::Erro,
+                  "Intervalo Inv\xe1lido. Data Inicial maior do que a Data Final");
   painel.CursorEspera(false);
   return false;
 }
 
-void CopiaDatasDoPedido(Contexto& ctx) {
-  PainelConversao& painel = ctx.servicos.painel;
+void CopiaDatasDoPedido(EstadoExecucao& exec, const Servicos& servicos) {
+  PainelConversao& painel = servicos.painel;
   if (painel.PorPeriodo()) {
-    ctx.exec.DataInicial = FormataData(painel.DataInicial());
-    ctx.exec.DataFinal = FormataData(painel.DataFinal());
+    exec.DataInicial = FormataData(painel.DataInicial());
+    exec.DataFinal = FormataData(painel.DataFinal());
   } else {
-    ctx.exec.DataMovimento = FormataData(painel.DataDia());
+    exec.DataMovimento = FormataData(painel.DataDia());
   }
 }
 
 // "Não existe a data selecionada" só quando os logs foram procurados e nenhum apareceu: se o
 // arquivo convertido nem pôde ser criado, ou um erro interrompeu o pedido, a data pode existir
 // e o aviso já dado é o que vale.
-bool ProcurouSemAchar(const Contexto& ctx, DesfechoConversao desfecho) {
+bool ProcurouSemAchar(const EstadoExecucao& exec, DesfechoConversao desfecho) {
   if (desfecho != DesfechoConversao::ArquivoGravado && desfecho != DesfechoConversao::NadaGravado) {
     return false;
   }
-  return !ctx.exec.LogNaPastaPrincipal && !ctx.exec.LogEmPastaEmpresa;
+  return !exec.LogNaPastaPrincipal && !exec.LogEmPastaEmpresa;
 }
 
 // Ambas as gerações automáticas: a passada padrão acabou, agora a Stone do mesmo pedido; a
 // releitura da configuração devolve as duas chaves e ModoStone ao que o arquivo diz.
-std::vector<PedidoConcluido> ExecutaPassadaStone(Contexto& ctx) {
-  ctx.config.GerarAutomaticamenteStone = false;
-  ctx.config.ModoStone = true;
+std::vector<PedidoConcluido> ExecutaPassadaStone(Programa& ctx) {
+  ctx.opcoes.config.GerarAutomaticamenteStone = false;
+  ctx.opcoes.config.ModoStone = true;
   std::vector<PedidoConcluido> feitos = okClick(ctx);
-  LeArqConfiguracao(ctx);
+  LeArqConfiguracao(ctx.ref, ctx.opcoes);
   return feitos;
 }
 
 }  // namespace
 
-void PrologoLinhaComando(Contexto& ctx) {
-  const std::string empresa = ParametroComPrefixo(ctx, "-e");
-  ctx.config.Empresa = empresa.size() == 8 ? empresa : std::string();
-  ctx.exec.NomeArqCmd = Trecho(ctx.ParamStr(11), 3, std::string::npos);
+void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
+  const std::string empresa = ParametroComPrefixo(opcoes, "-e");
+  opcoes.config.Empresa = empresa.size() == 8 ? empresa : std::string();
+  exec.NomeArqCmd = Trecho(opcoes.ParamStr(11), 3, std::string::npos);
 }
 
-void ConverteDia(Contexto& ctx, const std::string& mmdd, const FaixaProgresso& faixa) {
+void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa) {
   ctx.exec.DiaLog = mmdd;
-  ConvertePastasDoDia(ctx, ParteNomeLog(ctx, mmdd), faixa);
+  ConvertePastasDoDia(ctx, ParteNomeLog(ctx.opcoes, mmdd), faixa);
 }
 
-bool GeracaoAutomaticaLigada(const Contexto& ctx) {
-  return ctx.config.GerarAutomaticamente || ctx.config.GerarAutomaticamenteStone;
+bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes) {
+  return opcoes.config.GerarAutomaticamente || opcoes.config.GerarAutomaticamenteStone;
 }
 
-void limpa_campos(Contexto& ctx) {
-  ctx.servicos.progresso.Posiciona(0);
-  ctx.servicos.progresso.Habilita(false);
+void limpa_campos(const Servicos& servicos) {
+  servicos.progresso.Posiciona(0);
+  servicos.progresso.Habilita(false);
 }
 
-std::string ParametroComPrefixo(const Contexto& ctx, const std::string& prefixo) {
+std::string ParametroComPrefixo(const OpcoesPedido& opcoes, const std::string& prefixo) {
   for (int posicao = 0; posicao <= 100; ++posicao) {
-    const std::string parametro = ctx.ParamStr(posicao);
+    const std::string parametro = opcoes.ParamStr(posicao);
     if (parametro.empty()) break;
     if (parametro.size() > prefixo.size() && parametro.compare(0, prefixo.size(), prefixo) == 0) {
       return parametro.substr(prefixo.size());
@@ -292,50 +307,50 @@ std::string ParametroComPrefixo(const Contexto& ctx, const std::string& prefixo)
   return std::string();
 }
 
-DesfechoConversao ConduzConversao(Contexto& ctx) {
-  MarcaConversao marca(ctx);
+DesfechoConversao ConduzConversao(Programa& ctx) {
+  MarcaConversao marca(ctx.exec);
   // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
-  const bool linha_comando = ctx.ParamCount() >= 2;
-  if (linha_comando) PrologoLinhaComando(ctx);
+  const bool linha_comando = ctx.opcoes.ParamCount() >= 2;
+  if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
                                          ? ConduzPeriodo(ctx, linha_comando)
                                          : ConduzDia(ctx, linha_comando);
-  AvisaLogsNumeradosPulados(ctx);
+  AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
   return desfecho;
 }
 
-void providencia_conversao(Contexto& ctx) {
+void providencia_conversao(Programa& ctx) {
   ConduzConversao(ctx);
 }
 
-std::vector<PedidoConcluido> okClick(Contexto& ctx) {
-  MarcaConversao marca(ctx);
+std::vector<PedidoConcluido> okClick(Programa& ctx) {
+  MarcaConversao marca(ctx.exec);
   PainelConversao& painel = ctx.servicos.painel;
-  LeArqDadosAdicionais(ctx);
-  if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx)) return {};
+  LeArqDadosAdicionais(ctx.ref);
+  if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx.opcoes, ctx.servicos)) return {};
   painel.CursorEspera(true);
   ctx.exec.LogNaPastaPrincipal = false;
   ctx.exec.LogEmPastaEmpresa = false;
-  if (!IntervaloValido(ctx)) return {};
-  ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.config.Empresa);
+  if (!IntervaloValido(ctx.servicos)) return {};
+  ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.opcoes.config.Empresa);
   painel.MostraGeracao(true);
   ctx.servicos.progresso.Habilita(true);
-  CopiaDatasDoPedido(ctx);
+  CopiaDatasDoPedido(ctx.exec, ctx.servicos);
 
   const DesfechoConversao desfecho = ConduzConversao(ctx);
 
   painel.MostraGeracao(false);
-  if (ProcurouSemAchar(ctx, desfecho)) {
-    ctx.Mostra(IconeMensagem::Erro, "N\xe3o existe a data selecionada");
+  if (ProcurouSemAchar(ctx.exec, desfecho)) {
+    ctx.servicos.Mostra(IconeMensagem::Erro, "N\xe3o existe a data selecionada");
   }
-  limpa_campos(ctx);
+  limpa_campos(ctx.servicos);
   painel.CursorEspera(false);
   std::vector<PedidoConcluido> feitos{{ctx.exec.ArqConvertido, ctx.exec.LinhasGravadas, desfecho}};
-  if (AmbasAutomaticasLigadas(ctx)) {
+  if (AmbasAutomaticasLigadas(ctx.opcoes)) {
     for (PedidoConcluido& stone : ExecutaPassadaStone(ctx)) feitos.push_back(std::move(stone));
   }
   return feitos;
@@ -352,15 +367,15 @@ bool HorarioChegou(const std::string& horario, const HoraDoDia& agora) {
 
 }  // namespace
 
-std::vector<PedidoConcluido> Timer1Timer(Contexto& ctx) {
+std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
   // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
   // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
   if (ctx.exec.ConversaoEmAndamento) return {};
   ctx.exec.ExecucaoAutomatica = false;
-  if (!HorarioChegou(ctx.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
+  if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
-  if (AmbasAutomaticasLigadas(ctx)) ctx.config.ModoStone = false;
+  if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
   return okClick(ctx);
 }
 

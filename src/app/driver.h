@@ -7,7 +7,10 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct Programa;
+struct Servicos;
 
 // O condutor da conversão: transforma um pedido (um dia ou um período) num arquivo convertido.
 // As janelas e a linha de comando chamam estas rotinas; o que elas fazem na janela passa por
@@ -23,18 +26,18 @@ struct PedidoConcluido {
 
 // O botão "Gera Arquivo" (também chamado pelo relógio). Devolve os pedidos convertidos: nenhum
 // quando o clique foi recusado, dois na geração automática padrão e Stone.
-std::vector<PedidoConcluido> okClick(Contexto& ctx);
+std::vector<PedidoConcluido> okClick(Programa& ctx);
 // O relógio de um segundo; os pedidos da geração automática que ele disparou.
-std::vector<PedidoConcluido> Timer1Timer(Contexto& ctx);
+std::vector<PedidoConcluido> Timer1Timer(Programa& ctx);
 // O condutor propriamente dito.
-void providencia_conversao(Contexto& ctx);
-bool cria_arquivo_convertido(Contexto& ctx);
-void GeraArquivo(Contexto& ctx);
-void GeraArquivoStone(Contexto& ctx);
+void providencia_conversao(Programa& ctx);
+bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos);
+void GeraArquivo(Programa& ctx);
+void GeraArquivoStone(Programa& ctx);
 // Zera o medidor e o desabilita.
-void limpa_campos(Contexto& ctx);
+void limpa_campos(const Servicos& servicos);
 // O primeiro parâmetro (posições 0 a 100, até o primeiro vazio) com mais de dois caracteres que
 // começa por `prefixo`, sem o prefixo; vazio quando não há.
-std::string ParametroComPrefixo(const Contexto& ctx, const std::string& prefixo);
+std::string ParametroComPrefixo(const OpcoesPedido& opcoes, const std::string& prefixo);
 
 }  // namespace quiramo

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
 #include "app/driver.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/erro_conversao.h"
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/validadores.h"
 #include "logs/acesso_log.h"
@@ -32,9 +32,9 @@ constexpr int kMaiorExtensaoNumerica = 800;
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
 // incompleto: o pedido é abandonado e o arquivo convertido, apagado.
-void ConfereLogAberto(const Contexto& ctx) {
-  if (!ctx.exec.LogNaoAberto) return;
-  throw ErroConversao("O log [" + ctx.exec.ArqLogAtual +
+void ConfereLogAberto(const EstadoExecucao& exec) {
+  if (!exec.LogNaoAberto) return;
+  throw ErroConversao("O log [" + exec.ArqLogAtual +
                       "] n\xe3o p\xf4"
                       "de ser aberto.");
 }
@@ -43,8 +43,8 @@ void ConfereLogAberto(const Contexto& ctx) {
 // para o teste de tamanho interrompe o pedido como qualquer log achado que não abre; o de
 // tamanho quebrado fica de fora, mas o pedido o diz no fim: 600 linhas de um dia de 800 não
 // podem passar pelo dia inteiro.
-void ConverteLogNumerado(Contexto& ctx, int numero) {
-  const ExameLogNumerado exame = ExaminaLogNumerado(ctx, numero);
+void ConverteLogNumerado(Programa& ctx, int numero) {
+  const ExameLogNumerado exame = ExaminaLogNumerado(ctx.exec, ctx.servicos, numero);
   if (!exame.tamanho) {
     throw ErroConversao("O log [" + exame.caminho +
                         "] n\xe3o p\xf4"
@@ -54,26 +54,25 @@ void ConverteLogNumerado(Contexto& ctx, int numero) {
     ctx.exec.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
     return;
   }
-  if (!Gera_txt(ctx)) ConfereLogAberto(ctx);
+  if (!Gera_txt(ctx)) ConfereLogAberto(ctx.exec);
 }
 
-void AvancaBusca(Contexto& ctx) {
-  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Proximo();
+void AvancaBusca(EstadoExecucao& exec) {
+  exec.StatusBusca = exec.BuscaLog.Proximo();
 }
 
 // Para a pasta corrente neste dia: os arquivos que a listagem daria depois ficam de fora. O
 // medidor não volta a zero aqui: ele mede o pedido inteiro, que segue pelas outras pastas e dias.
-void EncerraPasta(Contexto& ctx) {
-  ctx.exec.StatusBusca = 2;
+void EncerraPasta(EstadoExecucao& exec) {
+  exec.StatusBusca = 2;
 }
 
-void DefineArqLogAtual(Contexto& ctx) {
-  const std::string& mascara =
-      ctx.exec.LogNaPastaPrincipal ? ctx.exec.MascaraLog : ctx.exec.MascaraLogEmpresa;
-  ctx.exec.ArqLogAtual = JuntaCaminho(PastaDe(mascara), ctx.exec.BuscaLog.Nome());
-  const std::string& mmdd = ctx.exec.DiaLog;
+void DefineArqLogAtual(EstadoExecucao& exec, const Servicos& servicos) {
+  const std::string& mascara = exec.LogNaPastaPrincipal ? exec.MascaraLog : exec.MascaraLogEmpresa;
+  exec.ArqLogAtual = JuntaCaminho(PastaDe(mascara), exec.BuscaLog.Nome());
+  const std::string& mmdd = exec.DiaLog;
   const std::string dia = mmdd.size() == 4 ? mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) : mmdd;
-  ctx.servicos.painel.DefineLogLido(dia, ctx.exec.ArqLogAtual);
+  servicos.painel.DefineLogLido(dia, exec.ArqLogAtual);
 }
 
 std::string ExtensaoEmMaiusculas(const std::string& nome) {
@@ -105,8 +104,8 @@ bool LogPadraoConvertido(const std::string& extensao) {
 
 namespace {
 
-void EntregaArquivoCorrente(Contexto& ctx) {
-  if (ctx.config.ModoStone) {
+void EntregaArquivoCorrente(Programa& ctx) {
+  if (ctx.opcoes.config.ModoStone) {
     GeraArquivoStone(ctx);
   } else {
     GeraArquivo(ctx);
@@ -115,19 +114,18 @@ void EntregaArquivoCorrente(Contexto& ctx) {
 
 // O arquivo convertido do pedido, gravado numa pasta de log, casa com "log_MMDD.*" mas não é
 // log nenhum: achá-lo não pode contar como log do dia.
-bool EhOArquivoConvertido(const Contexto& ctx, bool principal) {
-  const std::string& mascara = principal ? ctx.exec.MascaraLog : ctx.exec.MascaraLogEmpresa;
-  return MesmoArquivo(JuntaCaminho(PastaDe(mascara), ctx.exec.BuscaLog.Nome()),
-                      ctx.exec.ArqConvertido);
+bool EhOArquivoConvertido(const EstadoExecucao& exec, bool principal) {
+  const std::string& mascara = principal ? exec.MascaraLog : exec.MascaraLogEmpresa;
+  return MesmoArquivo(JuntaCaminho(PastaDe(mascara), exec.BuscaLog.Nome()), exec.ArqConvertido);
 }
 
 // Percorre a busca já iniciada em BuscaLog; `principal` diz de qual pasta vêm os arquivos e
 // `faixa` a parte do medidor que cabe a esta pasta neste dia, repartida entre os seus arquivos.
-void ConverteArquivosDaBusca(Contexto& ctx, bool principal, const FaixaProgresso& faixa) {
+void ConverteArquivosDaBusca(Programa& ctx, bool principal, const FaixaProgresso& faixa) {
   while (ctx.exec.StatusBusca == 0) {
     ctx.exec.FaixaLog = faixa.Parte(ctx.exec.BuscaLog.Indice(), ctx.exec.BuscaLog.Quantidade());
-    if (EhOArquivoConvertido(ctx, principal)) {
-      AvancaBusca(ctx);
+    if (EhOArquivoConvertido(ctx.exec, principal)) {
+      AvancaBusca(ctx.exec);
       continue;
     }
     if (principal) {
@@ -137,28 +135,28 @@ void ConverteArquivosDaBusca(Contexto& ctx, bool principal, const FaixaProgresso
       ctx.exec.LogNaPastaPrincipal = false;
     }
     EntregaArquivoCorrente(ctx);
-    if (SaidaPerdida(ctx)) return;
+    if (SaidaPerdida(ctx.exec)) return;
   }
 }
 
-void ConvertePastaPrincipal(Contexto& ctx, const std::string& parte_nome,
+void ConvertePastaPrincipal(Programa& ctx, const std::string& parte_nome,
                             const FaixaProgresso& faixa) {
-  ctx.exec.MascaraLog = JuntaCaminho(ctx.caminhos.PastaLog, parte_nome);
+  ctx.exec.MascaraLog = JuntaCaminho(ctx.ref.caminhos.PastaLog, parte_nome);
   ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLog);
   ConverteArquivosDaBusca(ctx, true, faixa);
 }
 
-void ConvertePastaEmpresa(Contexto& ctx, const std::string& pasta, const std::string& parte_nome,
+void ConvertePastaEmpresa(Programa& ctx, const std::string& pasta, const std::string& parte_nome,
                           const FaixaProgresso& faixa) {
-  ctx.exec.MascaraLogEmpresa = JuntaCaminho(ctx.caminhos.PastaEmpresas + pasta, parte_nome);
+  ctx.exec.MascaraLogEmpresa = JuntaCaminho(ctx.ref.caminhos.PastaEmpresas + pasta, parte_nome);
   ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLogEmpresa);
   ConverteArquivosDaBusca(ctx, false, faixa);
 }
 
 // As pastas de empresa do dia: todas, ou só a de Empresa quando ela existe.
-std::vector<std::string> PastasDeEmpresa(const Contexto& ctx) {
-  const std::string& empresas = ctx.caminhos.PastaEmpresas;
-  const std::string& empresa = ctx.config.Empresa;
+std::vector<std::string> PastasDeEmpresa(const Referencias& ref, const OpcoesPedido& opcoes) {
+  const std::string& empresas = ref.caminhos.PastaEmpresas;
+  const std::string& empresa = opcoes.config.Empresa;
   if (empresa.empty()) return Subpastas(empresas);
   if (NomePastaSimples(empresa) && PastaExiste(empresas + empresa)) return {empresa};
   return {};
@@ -166,47 +164,47 @@ std::vector<std::string> PastasDeEmpresa(const Contexto& ctx) {
 
 }  // namespace
 
-void GeraArquivo(Contexto& ctx) {
-  DefineArqLogAtual(ctx);
+void GeraArquivo(Programa& ctx) {
+  DefineArqLogAtual(ctx.exec, ctx.servicos);
   const std::string extensao = ExtensaoEmMaiusculas(ctx.exec.BuscaLog.Nome());
   if (extensao == "DAT") {
     // O log diário que não rende dois registros encerra a pasta: os numerados do mesmo dia
     // que viriam depois dele na listagem não são lidos.
     if (Gera_txt(ctx)) {
-      AvancaBusca(ctx);
+      AvancaBusca(ctx.exec);
     } else {
-      ConfereLogAberto(ctx);
-      EncerraPasta(ctx);
+      ConfereLogAberto(ctx.exec);
+      EncerraPasta(ctx.exec);
     }
     return;
   }
   const int numero = NumeroDoLog(extensao);
   if (numero >= 0 && !ExtensaoIgnorada(numero)) ConverteLogNumerado(ctx, numero);
-  AvancaBusca(ctx);
+  AvancaBusca(ctx.exec);
 }
 
-void GeraArquivoStone(Contexto& ctx) {
-  DefineArqLogAtual(ctx);
+void GeraArquivoStone(Programa& ctx) {
+  DefineArqLogAtual(ctx.exec, ctx.servicos);
   if (Gera_txt_Stone(ctx)) {
-    AvancaBusca(ctx);
+    AvancaBusca(ctx.exec);
   } else {
-    ConfereLogAberto(ctx);
-    EncerraPasta(ctx);
+    ConfereLogAberto(ctx.exec);
+    EncerraPasta(ctx.exec);
   }
 }
 
-bool SaidaPerdida(const Contexto& ctx) {
+bool SaidaPerdida(const EstadoExecucao& exec) {
   // Com um rastro as linhas não vão a arquivo nenhum: não há saída que se perca.
-  if (ctx.rastro != nullptr) return false;
-  return !ctx.exec.HandleArqConvertido || !ctx.exec.HandleArqConvertido->Aberto();
+  if (exec.rastro != nullptr) return false;
+  return !exec.HandleArqConvertido || !exec.HandleArqConvertido->Aberto();
 }
 
-void ConvertePastasDoDia(Contexto& ctx, const std::string& parte_nome,
+void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome,
                          const FaixaProgresso& faixa) {
-  const std::vector<std::string> empresas = PastasDeEmpresa(ctx);
+  const std::vector<std::string> empresas = PastasDeEmpresa(ctx.ref, ctx.opcoes);
   const std::size_t pastas = empresas.size() + 1;
   ConvertePastaPrincipal(ctx, parte_nome, faixa.Parte(0, pastas));
-  for (std::size_t i = 0; i < empresas.size() && !SaidaPerdida(ctx); ++i) {
+  for (std::size_t i = 0; i < empresas.size() && !SaidaPerdida(ctx.exec); ++i) {
     ConvertePastaEmpresa(ctx, empresas[i], parte_nome, faixa.Parte(i + 1, pastas));
   }
 }

@@ -7,16 +7,19 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct Programa;
+struct Servicos;
 
 // Peças do condutor repartidas entre driver*.cpp.
 
 // O começo de todo pedido da linha de comando: Empresa do "-e" (só um código de 8 caracteres) e
 // o nome do arquivo convertido da posição 11.
-void PrologoLinhaComando(Contexto& ctx);
+void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec);
 // Converte os logs do dia `mmdd`: a pasta principal e as pastas de empresa; `faixa` é a parte do
 // medidor que cabe ao dia.
-void ConverteDia(Contexto& ctx, const std::string& mmdd, const FaixaProgresso& faixa = {});
+void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa = {});
 
 // A execução padrão converte um log com esta extensão (em maiúsculas): DAT, ou um número até 800
 // que não seja o de um log de layout próprio (114, 194, 206, 265, 295).
@@ -24,19 +27,21 @@ bool LogPadraoConvertido(const std::string& extensao);
 
 // Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das
 // pastas de empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
-void ConvertePastasDoDia(Contexto& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);
+void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);
 
 // Uma gravação falhou no meio do pedido: o arquivo convertido já foi fechado e apagado (e o
 // usuário avisado), então nenhum log a mais deve ser lido.
-bool SaidaPerdida(const Contexto& ctx);
+bool SaidaPerdida(const EstadoExecucao& exec);
 
 // Com alguma geração automática ligada (padrão ou Stone) o dia convertido é sempre o de hoje, o
 // clique manual é recusado e o sucesso não é anunciado.
-bool GeracaoAutomaticaLigada(const Contexto& ctx);
+bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes);
 
 // Fecha o arquivo convertido, apaga-o quando ficou vazio e avisa o usuário conforme o pedido.
-DesfechoConversao EtapaFinal(Contexto& ctx, bool pedido_por_dia);
+DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                             const Servicos& servicos, bool pedido_por_dia);
 // Um erro abandonou o pedido: nada de arquivo pela metade, cursor normal e o motivo na tela.
-DesfechoConversao AbandonaPedido(Contexto& ctx, const std::string& motivo);
+DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
+                                 const std::string& motivo);
 
 }  // namespace quiramo

@@ -1,6 +1,6 @@
 #include "app/driver_nomes.h"
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "platform/caminhos.h"
 
@@ -10,29 +10,29 @@ std::string MesDiaDe(const std::string& data) {
   return Trecho(data, 4, 2) + Trecho(data, 1, 2);
 }
 
-static std::string PrefixoConvertido(const Contexto& ctx) {
-  return ctx.config.ModoStone ? "log_Stone_" : "log_";
+static std::string PrefixoConvertido(const OpcoesPedido& opcoes) {
+  return opcoes.config.ModoStone ? "log_Stone_" : "log_";
 }
 
-std::string NomeConvertidoDia(const Contexto& ctx, const std::string& mmdd) {
-  return PrefixoConvertido(ctx) + mmdd + ".txt";
+std::string NomeConvertidoDia(const OpcoesPedido& opcoes, const std::string& mmdd) {
+  return PrefixoConvertido(opcoes) + mmdd + ".txt";
 }
 
-std::string NomeConvertidoPeriodo(const Contexto& ctx, const std::string& mmdd_inicial,
+std::string NomeConvertidoPeriodo(const OpcoesPedido& opcoes, const std::string& mmdd_inicial,
                                   const std::string& mmdd_final) {
-  return PrefixoConvertido(ctx) + mmdd_inicial + "_" + mmdd_final + ".txt";
+  return PrefixoConvertido(opcoes) + mmdd_inicial + "_" + mmdd_final + ".txt";
 }
 
-std::string NomeConvertidoLinhaComando(const Contexto& ctx) {
+std::string NomeConvertidoLinhaComando(const OpcoesPedido& opcoes, const EstadoExecucao& exec) {
   // Os nomes da linha de comando são os que os scripts das lojas já esperam: "Log_Stone_" com
   // maiúscula e, num período Stone, só o MMDD do último dia.
-  const std::string& base = ctx.exec.BaseLogCmd;
-  if (ctx.config.ModoStone) return "Log_Stone_" + Trecho(base, 5, 4) + ".txt";
+  const std::string& base = exec.BaseLogCmd;
+  if (opcoes.config.ModoStone) return "Log_Stone_" + Trecho(base, 5, 4) + ".txt";
   return Trecho(base, 1, 8) + ".txt";
 }
 
-std::string ParteNomeLog(const Contexto& ctx, const std::string& mmdd) {
-  if (ctx.config.ModoStone) return "log_" + mmdd + "." + ctx.config.Rede_Especifica;
+std::string ParteNomeLog(const OpcoesPedido& opcoes, const std::string& mmdd) {
+  if (opcoes.config.ModoStone) return "log_" + mmdd + "." + opcoes.config.Rede_Especifica;
   return "log_" + mmdd + ".*";
 }
 

@@ -4,7 +4,8 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct OpcoesPedido;
 
 // Os nomes que o condutor monta: arquivo convertido, padrões de busca dos logs, MMDD dos dias.
 
@@ -12,15 +13,15 @@ struct Contexto;
 std::string MesDiaDe(const std::string& data);
 
 // Os nomes padrão do arquivo convertido de um pedido da janela.
-std::string NomeConvertidoDia(const Contexto& ctx, const std::string& mmdd);
-std::string NomeConvertidoPeriodo(const Contexto& ctx, const std::string& mmdd_inicial,
+std::string NomeConvertidoDia(const OpcoesPedido& opcoes, const std::string& mmdd);
+std::string NomeConvertidoPeriodo(const OpcoesPedido& opcoes, const std::string& mmdd_inicial,
                                   const std::string& mmdd_final);
 // O nome padrão de um pedido da linha de comando, tirado de BaseLogCmd.
-std::string NomeConvertidoLinhaComando(const Contexto& ctx);
+std::string NomeConvertidoLinhaComando(const OpcoesPedido& opcoes, const EstadoExecucao& exec);
 
 // A parte do nome que a busca procura nas pastas de log para o dia `mmdd`: "log_MMDD.*", ou no
 // modo Stone "log_MMDD." + Rede_Especifica (um único arquivo por pasta).
-std::string ParteNomeLog(const Contexto& ctx, const std::string& mmdd);
+std::string ParteNomeLog(const OpcoesPedido& opcoes, const std::string& mmdd);
 
 // Um nome de pasta de empresa utilizável: nem vazio, nem "." ou "..", nem com separadores.
 // O código vem do usuário e não pode levar a busca para fora da pasta das empresas.

@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/explica_campos.h"
@@ -16,6 +15,7 @@
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
 #include "app/leitura_instalacao.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/validadores.h"
 #include "logs/acesso_log.h"
@@ -35,15 +35,15 @@ struct ErroLeitura {};
 // O rastro vale só enquanto o registro é convertido, também quando um erro sobe.
 class RastroDuranteConversao {
  public:
-  RastroDuranteConversao(Contexto& ctx, RastroConversao& rastro) : ctx_(ctx) {
-    ctx_.rastro = &rastro;
+  RastroDuranteConversao(Programa& ctx, RastroConversao& rastro) : ctx_(ctx) {
+    ctx_.exec.rastro = &rastro;
   }
-  ~RastroDuranteConversao() { ctx_.rastro = nullptr; }
+  ~RastroDuranteConversao() { ctx_.exec.rastro = nullptr; }
   RastroDuranteConversao(const RastroDuranteConversao&) = delete;
   RastroDuranteConversao& operator=(const RastroDuranteConversao&) = delete;
 
  private:
-  Contexto& ctx_;
+  Programa& ctx_;
 };
 
 constexpr const char* kExtensaoStone = "265";
@@ -79,8 +79,8 @@ const char* NomeLayout(Layout layout) {
   return layout == Layout::Stone ? "Stone" : "padr\xe3o";
 }
 
-int Recusa(Contexto& ctx, const std::string& motivo) {
-  ctx.Mostra(IconeMensagem::Erro, motivo);
+int Recusa(const Servicos& servicos, const std::string& motivo) {
+  servicos.Mostra(IconeMensagem::Erro, motivo);
   return kSaidaLinhaComandoInvalida;
 }
 
@@ -138,11 +138,11 @@ class LogAberto {
 };
 
 // Onde a conversão procuraria o log e as extensões do dia: a pasta do próprio log.
-void PreparaExecucao(Contexto& ctx, const std::string& caminho, const std::string& mmdd) {
-  EstadoExecucao& exec = ctx.exec;
+void PreparaExecucao(const OpcoesPedido& opcoes, EstadoExecucao& exec, const std::string& caminho,
+                     const std::string& mmdd) {
   exec.ArqLogAtual = caminho;
   const std::string pasta = PastaDe(caminho).empty() ? PastaAtual() : PastaDe(caminho);
-  exec.MascaraLog = JuntaCaminho(pasta, ParteNomeLog(ctx, mmdd));
+  exec.MascaraLog = JuntaCaminho(pasta, ParteNomeLog(opcoes, mmdd));
   exec.MascaraLogEmpresa = exec.MascaraLog;
   exec.LogNaPastaPrincipal = true;
   exec.QtdeRegistros = 0;
@@ -155,13 +155,13 @@ struct Explicacao {
   std::optional<std::string> linha;
 };
 
-Explicacao Converte(Contexto& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
+Explicacao Converte(Programa& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
                     RegrasCartao& regras) {
   RastroExplica rastro(ctx);
   {
     const RastroDuranteConversao durante(ctx, rastro);
-    const bool lido = layout == Layout::Stone ? log.Le(numero, ctx.reg_stone.Bytes())
-                                              : log.Le(numero, ctx.reg.Bytes());
+    const bool lido = layout == Layout::Stone ? log.Le(numero, ctx.atual.reg_stone.Bytes())
+                                              : log.Le(numero, ctx.atual.reg.Bytes());
     if (!lido) throw ErroLeitura();
     if (layout == Layout::Stone) {
       ConverteRegistroStone(ctx);
@@ -170,7 +170,8 @@ Explicacao Converte(Contexto& ctx, LogAberto& log, std::uint64_t numero, Layout 
     }
   }
   Explicacao e;
-  e.campos = layout == Layout::Stone ? TextoCamposStone(ctx.reg_stone) : TextoCamposPadrao(ctx.reg);
+  e.campos = layout == Layout::Stone ? TextoCamposStone(ctx.atual.reg_stone)
+                                     : TextoCamposPadrao(ctx.atual.reg);
   e.passos = rastro.TextoPassos();
   e.descarte = rastro.Descartado();
   e.linha = rastro.LinhaGravada();
@@ -187,9 +188,9 @@ std::string TituloLinha(bool separadores) {
 }
 
 // Um registro, do título à linha; `ctx` fica com as chaves como estavam.
-std::string ExplicaRegistro(Contexto& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
+std::string ExplicaRegistro(Programa& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
                             RegrasCartao& regras, const ParametrosExplica& pedido) {
-  const bool separadores = ctx.config.IncluirSeparadores;
+  const bool separadores = ctx.opcoes.config.IncluirSeparadores;
   const Explicacao e = Converte(ctx, log, numero, layout, regras);
 
   std::string texto = "Registro " + std::to_string(numero) + " de " +
@@ -197,7 +198,7 @@ std::string ExplicaRegistro(Contexto& ctx, LogAberto& log, std::uint64_t numero,
                       NomeLayout(layout) + ".\n";
   texto += pedido.sem_configuracao
                ? std::string("Configura\xe7\xe3o: nenhuma (-n), todas as chaves desligadas.\n")
-               : "Configura\xe7\xe3o: [" + ctx.caminhos.DirConfig +
+               : "Configura\xe7\xe3o: [" + ctx.ref.caminhos.DirConfig +
                      CaminhoNativo("\\Configuracao.ini") + "].\n";
   texto += "\nCampos do registro\n" + e.campos;
   texto += "\nPassos da convers\xe3o, na ordem\n" + e.passos;
@@ -208,9 +209,9 @@ std::string ExplicaRegistro(Contexto& ctx, LogAberto& log, std::uint64_t numero,
   texto +=
       "  A linha \xe9 gravada.\n\n" + TituloLinha(separadores) + SemFimDeLinha(*e.linha) + "\n";
   if (pedido.ambas_formas) {
-    ctx.config.IncluirSeparadores = !separadores;
+    ctx.opcoes.config.IncluirSeparadores = !separadores;
     const Explicacao outra = Converte(ctx, log, numero, layout, regras);
-    ctx.config.IncluirSeparadores = separadores;
+    ctx.opcoes.config.IncluirSeparadores = separadores;
     if (outra.linha) texto += "\n" + TituloLinha(!separadores) + SemFimDeLinha(*outra.linha) + "\n";
   }
   return texto;
@@ -218,19 +219,20 @@ std::string ExplicaRegistro(Contexto& ctx, LogAberto& log, std::uint64_t numero,
 
 }  // namespace
 
-int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
-  const auto lidos = LeParametrosExplica(ctx.parametros);
-  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx, *erro);
+int ExecutaExplica(Programa& ctx, std::FILE* saida) {
+  const auto lidos = LeParametrosExplica(ctx.opcoes.parametros);
+  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
   const ParametrosExplica& pedido = std::get<ParametrosExplica>(lidos);
 
   const std::optional<LogPedido> nome = NomeDeLog(pedido.log);
   if (!nome) {
-    return Recusa(ctx, "O arquivo [" + pedido.log +
-                           "] n\xe3o \xe9 um log: o nome de um log \xe9 log_MMDD.<extens\xe3o>.");
+    return Recusa(ctx.servicos,
+                  "O arquivo [" + pedido.log +
+                      "] n\xe3o \xe9 um log: o nome de um log \xe9 log_MMDD.<extens\xe3o>.");
   }
   const std::optional<Layout> layout = LayoutDoLog(nome->extensao);
   if (!layout) {
-    return Recusa(ctx,
+    return Recusa(ctx.servicos,
                   "O arquivo [" + pedido.log +
                       "] n\xe3o \xe9 um log que a convers\xe3o l\xea: a extens\xe3o \xe9 DAT, "
                       "um n\xfamero at\xe9 800 (fora 114, 194, 206 e 295, de layout pr\xf3prio) "
@@ -238,7 +240,7 @@ int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
   }
   std::string motivo;
   std::optional<LogAberto> log = LogAberto::Abre(pedido.log, *layout, pedido.ultimo, motivo);
-  if (!log) return Recusa(ctx, motivo);
+  if (!log) return Recusa(ctx.servicos, motivo);
   if (const auto erro =
           PreparaLeitura(ctx, {nome->mmdd, pedido.empresa, pedido.sem_configuracao})) {
     return *erro;
@@ -246,28 +248,29 @@ int ExecutaExplica(Contexto& ctx, std::FILE* saida) {
   // Um log Stone só é lido no modo Stone, e os extratores comuns aos dois layouts leem o registro
   // Stone só nele: o registro é explicado como a conversão Stone (-ss) o leria.
   if (*layout == Layout::Stone) {
-    ctx.config.ModoStone = true;
-    ctx.config.Rede_Especifica = kExtensaoStone;
+    ctx.opcoes.config.ModoStone = true;
+    ctx.opcoes.config.Rede_Especifica = kExtensaoStone;
   }
-  PreparaExecucao(ctx, pedido.log, nome->mmdd);
+  PreparaExecucao(ctx.opcoes, ctx.exec, pedido.log, nome->mmdd);
 
   std::string texto;
   try {
     RegrasCartao regras;
     if (*layout == Layout::Stone) {
-      PreparaExecucaoStone(ctx);
+      PreparaExecucaoStone(ctx.ref, ctx.opcoes);
     } else {
-      regras = PreparaExecucaoPadrao(ctx);
+      regras = PreparaExecucaoPadrao(ctx.ref, ctx.opcoes, ctx.exec);
     }
     for (std::uint64_t numero = pedido.primeiro; numero <= pedido.ultimo; ++numero) {
       if (numero != pedido.primeiro) texto += "\n";
       texto += ExplicaRegistro(ctx, *log, numero, *layout, regras, pedido);
     }
   } catch (const ErroLeitura&) {
-    ctx.Mostra(IconeMensagem::Erro, "Problemas ao ler o arquivo [" + pedido.log + "].");
+    ctx.servicos.Mostra(IconeMensagem::Erro, "Problemas ao ler o arquivo [" + pedido.log + "].");
     return kSaidaPedidoAbandonado;
   } catch (const std::exception& erro) {
-    ctx.Mostra(IconeMensagem::Erro, std::string("Explica\xe7\xe3o interrompida: ") + erro.what());
+    ctx.servicos.Mostra(IconeMensagem::Erro,
+                        std::string("Explica\xe7\xe3o interrompida: ") + erro.what());
     return kSaidaPedidoAbandonado;
   }
   return EscreveNoTerminal(saida, texto) ? kSaidaSucesso : kSaidaPedidoAbandonado;

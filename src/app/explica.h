@@ -4,7 +4,7 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 // quiramo --explica <log> <número do registro> [-e<empresa>] [-x] [-n]
 //
@@ -13,6 +13,6 @@ struct Contexto;
 // É a conversão de `quiramo -dMMDD -CONFIG [-e<empresa>]` (com -n, a do modo explícito com todas
 // as chaves desligadas) aplicada só a esse registro: os mesmos passos, nada gravado. Espera os
 // parâmetros em ctx.parametros e a pasta atual na pasta conv; devolve o código de saída.
-int ExecutaExplica(Contexto& ctx, std::FILE* saida);
+int ExecutaExplica(Programa& ctx, std::FILE* saida);
 
 }  // namespace quiramo

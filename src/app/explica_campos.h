@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "decoding/registro_log.h"
+#include "estado/registro_log.h"
 
 namespace quiramo {
 

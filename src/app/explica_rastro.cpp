@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 
 namespace quiramo {
 
@@ -12,42 +12,43 @@ namespace {
 // Os campos que um passo pode mudar e que o inspetor mostra, na ordem das colunas da linha.
 struct CampoMostrado {
   const char* nome;
-  std::string (*valor)(const Contexto&);
+  std::string (*valor)(const Programa&);
 };
 
 constexpr CampoMostrado kCamposMostrados[] = {
-    {"empresa", [](const Contexto& c) { return c.campos.empresa.str(); }},
-    {"documento", [](const Contexto& c) { return c.campos.documento.str(); }},
-    {"nsu", [](const Contexto& c) { return c.campos.nsu.str(); }},
-    {"terminal", [](const Contexto& c) { return c.campos.terminal.str(); }},
-    {"nsu_autorizador", [](const Contexto& c) { return c.campos.nsu_autorizador.str(); }},
-    {"nsu_host_stone", [](const Contexto& c) { return c.campos.nsu_host_stone.str(); }},
-    {"status_trn", [](const Contexto& c) { return c.campos.status_trn.str(); }},
-    {"nome_trn", [](const Contexto& c) { return c.campos.nome_trn.str(); }},
-    {"data_trn", [](const Contexto& c) { return c.campos.data_trn.str(); }},
-    {"hora", [](const Contexto& c) { return c.campos.hora.str(); }},
-    {"cartao_linha", [](const Contexto& c) { return c.campos.cartao_linha.str(); }},
-    {"cartao_stone", [](const Contexto& c) { return c.campos.cartao_stone.str(); }},
-    {"valor_txt", [](const Contexto& c) { return c.campos.valor_txt.str(); }},
-    {"valor_stone", [](const Contexto& c) { return c.campos.valor_stone.str(); }},
-    {"parcelas", [](const Contexto& c) { return c.campos.parcelas.str(); }},
-    {"autorizacao", [](const Contexto& c) { return c.campos.autorizacao.str(); }},
-    {"nome_produto", [](const Contexto& c) { return c.campos.nome_produto.str(); }},
-    {"rede_autorizadora", [](const Contexto& c) { return c.campos.rede_autorizadora.str(); }},
-    {"cnpj", [](const Contexto& c) { return c.campos.cnpj.str(); }},
-    {"doc_cancelamento", [](const Contexto& c) { return c.campos.doc_cancelamento.str(); }},
-    {"taxa_servico", [](const Contexto& c) { return c.campos.taxa_servico.str(); }},
-    {"taxa_embarque", [](const Contexto& c) { return c.campos.taxa_embarque.str(); }},
-    {"terminal_logico", [](const Contexto& c) { return c.campos.terminal_logico.str(); }},
-    {"produtos_compra", [](const Contexto& c) { return c.campos.produtos_compra.str(); }},
-    {"indicador", [](const Contexto& c) { return c.campos.indicador.str(); }},
+    {"empresa", [](const Programa& c) { return c.atual.campos.empresa.str(); }},
+    {"documento", [](const Programa& c) { return c.atual.campos.documento.str(); }},
+    {"nsu", [](const Programa& c) { return c.atual.campos.nsu.str(); }},
+    {"terminal", [](const Programa& c) { return c.atual.campos.terminal.str(); }},
+    {"nsu_autorizador", [](const Programa& c) { return c.atual.campos.nsu_autorizador.str(); }},
+    {"nsu_host_stone", [](const Programa& c) { return c.atual.campos.nsu_host_stone.str(); }},
+    {"status_trn", [](const Programa& c) { return c.atual.campos.status_trn.str(); }},
+    {"nome_trn", [](const Programa& c) { return c.atual.campos.nome_trn.str(); }},
+    {"data_trn", [](const Programa& c) { return c.atual.campos.data_trn.str(); }},
+    {"hora", [](const Programa& c) { return c.atual.campos.hora.str(); }},
+    {"cartao_linha", [](const Programa& c) { return c.atual.campos.cartao_linha.str(); }},
+    {"cartao_stone", [](const Programa& c) { return c.atual.campos.cartao_stone.str(); }},
+    {"valor_txt", [](const Programa& c) { return c.atual.campos.valor_txt.str(); }},
+    {"valor_stone", [](const Programa& c) { return c.atual.campos.valor_stone.str(); }},
+    {"parcelas", [](const Programa& c) { return c.atual.campos.parcelas.str(); }},
+    {"autorizacao", [](const Programa& c) { return c.atual.campos.autorizacao.str(); }},
+    {"nome_produto", [](const Programa& c) { return c.atual.campos.nome_produto.str(); }},
+    {"rede_autorizadora", [](const Programa& c) { return c.atual.campos.rede_autorizadora.str(); }},
+    {"cnpj", [](const Programa& c) { return c.atual.campos.cnpj.str(); }},
+    {"doc_cancelamento", [](const Programa& c) { return c.atual.campos.doc_cancelamento.str(); }},
+    {"taxa_servico", [](const Programa& c) { return c.atual.campos.taxa_servico.str(); }},
+    {"taxa_embarque", [](const Programa& c) { return c.atual.campos.taxa_embarque.str(); }},
+    {"terminal_logico", [](const Programa& c) { return c.atual.campos.terminal_logico.str(); }},
+    {"produtos_compra", [](const Programa& c) { return c.atual.campos.produtos_compra.str(); }},
+    {"indicador", [](const Programa& c) { return c.atual.campos.indicador.str(); }},
     {"sufixo do modo de entrada",
-     [](const Contexto& c) { return c.valores.sufixo_modo_entrada.str(); }},
-    {"modo de entrada Cielo", [](const Contexto& c) { return c.valores.cielo_modo_entrada.str(); }},
-    {"arquivo de extens\xe3o", [](const Contexto& c) { return c.exec.NomeArqExtensao; }},
+     [](const Programa& c) { return c.atual.valores.sufixo_modo_entrada.str(); }},
+    {"modo de entrada Cielo",
+     [](const Programa& c) { return c.atual.valores.cielo_modo_entrada.str(); }},
+    {"arquivo de extens\xe3o", [](const Programa& c) { return c.exec.NomeArqExtensao; }},
 };
 
-std::vector<std::string> Fotografa(const Contexto& ctx) {
+std::vector<std::string> Fotografa(const Programa& ctx) {
   std::vector<std::string> valores;
   for (const CampoMostrado& campo : kCamposMostrados) valores.push_back(campo.valor(ctx));
   return valores;

@@ -5,16 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/rastro_conversao.h"
+#include "estado/rastro_conversao.h"
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 // O rastro do inspetor: para cada passo da conversão, as notas e os campos que ele mudou.
 class RastroExplica : public RastroConversao {
  public:
-  explicit RastroExplica(const Contexto& ctx) : ctx_(ctx) {}
+  explicit RastroExplica(const Programa& ctx) : ctx_(ctx) {}
 
   void Passo(std::string_view nome) override;
   void Nota(const std::string& texto) override;
@@ -34,7 +34,7 @@ class RastroExplica : public RastroConversao {
   };
   void FechaPasso();
 
-  const Contexto& ctx_;
+  const Programa& ctx_;
   std::vector<PassoAnotado> passos_;
   std::vector<std::string> antes_;  // os campos quando o passo corrente começou
   std::optional<MotivoDescarte> descarte_;

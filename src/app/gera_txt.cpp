@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/cartao_log.h"
-#include "app/contexto.h"
 #include "app/erro_conversao.h"
 #include "app/gera_txt_extensao.h"
 #include "app/percorre_log.h"
+#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "decoding/validadores.h"
@@ -35,8 +35,8 @@ constexpr int kRedeClubCard = 23;
 // Quantos dígitos finais do cartão ficam claros na regra das redes 4 e 125. Um valor
 // que não é número abandona o pedido: converter com uma máscara que o usuário não escolheu
 // poderia deixar números de cartão à mostra.
-int LeBlocoFinal(const Contexto& ctx) {
-  const std::string caminho = ctx.caminhos.DirRaiz + CaminhoNativo("config\\KavorLiberacao.ini");
+int LeBlocoFinal(const Referencias& ref) {
+  const std::string caminho = ref.caminhos.DirRaiz + CaminhoNativo("config\\KavorLiberacao.ini");
   if (!ArquivoExiste(caminho)) return kBlocoFinalSemArquivo;
   const auto texto = ArquivoIni::Carrega(caminho).Le("MascaraCartao", "BlocoFinal");
   if (!texto) return kBlocoFinalSemChave;
@@ -45,89 +45,91 @@ int LeBlocoFinal(const Contexto& ctx) {
   return *valor;
 }
 
-bool ClubCardLiberado(Contexto& ctx, RegrasCartao& regras) {
-  if (!regras.clubcard_liberado) regras.clubcard_liberado = LiberaMascaraClubCard(ctx);
+bool ClubCardLiberado(const Referencias& ref, RegrasCartao& regras) {
+  if (!regras.clubcard_liberado) regras.clubcard_liberado = LiberaMascaraClubCard(ref);
   return *regras.clubcard_liberado;
 }
 
 // O cartão sai do log embaralhado e é reescrito no próprio registro antes de qualquer
 // decodificação, de modo que nenhum passo seguinte veja o número inteiro, a não ser onde a
 // instalação o libera.
-void ReescreveCartao(Contexto& ctx, RegrasCartao& regras) {
-  AnotaPasso(ctx.rastro, "cart\xe3o");
-  const auto campo = ctx.reg.Bytes().subspan(p::num_cartao, p::kTamNumCartao);
-  const int rede = ctx.reg.Byte(p::cod_rede);
+void ReescreveCartao(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual,
+                     RegrasCartao& regras) {
+  AnotaPasso(exec.rastro, "cart\xe3o");
+  const auto campo = atual.reg.Bytes().subspan(p::num_cartao, p::kTamNumCartao);
+  const int rede = atual.reg.Byte(p::cod_rede);
   if (BlocoFinalValido(regras.bloco_final) && (rede == 4 || rede == 125)) {
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       return "rede " + std::to_string(rede) + " com BlocoFinal " +
              std::to_string(regras.bloco_final) +
              " em KavorLiberacao.ini: um cart\xe3o 407800 deixa claros os 6 primeiros e os " +
              std::to_string(regras.bloco_final) + " \xfaltimos d\xedgitos";
     });
-    MascaraCartaoBlocoFinal(campo, ctx.embaralhamento, regras.bloco_final);
-  } else if (rede == kRedeClubCard && ClubCardLiberado(ctx, regras)) {
-    Anota(ctx.rastro, [] {
+    MascaraCartaoBlocoFinal(campo, ref.embaralhamento, regras.bloco_final);
+  } else if (rede == kRedeClubCard && ClubCardLiberado(ref, regras)) {
+    Anota(exec.rastro, [] {
       return std::string("rede 23 liberada em KavorLiberacao.ini: o cart\xe3o fica claro");
     });
-    DesembaralhaCartao(campo, ctx.embaralhamento);
+    DesembaralhaCartao(campo, ref.embaralhamento);
   } else {
-    Anota(ctx.rastro, [] {
+    Anota(exec.rastro, [] {
       return std::string("m\xe1scara comum: claros s\xf3 os 6 primeiros e os 4 \xfaltimos");
     });
-    MascaraCartaoLog(campo, ctx.embaralhamento);
+    MascaraCartaoLog(campo, ref.embaralhamento);
   }
 }
 
 }  // namespace
 
-RegrasCartao PreparaExecucaoPadrao(Contexto& ctx) {
+RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
+                                   EstadoExecucao& exec) {
   RegrasCartao regras;
-  regras.bloco_final = LeBlocoFinal(ctx);
-  ctx.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ctx);
-  ResolveExtensoesDoLog(ctx.exec);
+  regras.bloco_final = LeBlocoFinal(ref);
+  opcoes.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
+  ResolveExtensoesDoLog(exec);
   return regras;
 }
 
-void ConverteRegistroPadrao(Contexto& ctx, RegrasCartao& regras) {
-  if (ctx.rastro != nullptr) ctx.rastro->Registro();
-  ctx.valores.Reinicia();
-  const GuardaExtensoesDoRegistro guarda(ctx.extensoes_lidas);
+void ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
+  if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
+  ctx.atual.valores.Reinicia();
+  const GuardaExtensoesDoRegistro guarda(ctx.atual.extensoes_lidas);
   ctx.exec.NomeArqExtensao.clear();
   ctx.exec.ExtensaoAusente.clear();
-  ReescreveCartao(ctx, regras);
-  if (CodigoTrnDescartado(ctx.reg.Byte(p::cod_trn))) {
-    AnotaDescarte(ctx.rastro, MotivoDescarte::AberturaOuInicializacao);
+  ReescreveCartao(ctx.ref, ctx.exec, ctx.atual, regras);
+  if (CodigoTrnDescartado(ctx.atual.reg.Byte(p::cod_trn))) {
+    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
     return;
   }
-  AnotaPasso(ctx.rastro, "arquivo de extens\xe3o");
-  DefineExtensaoDoRegistro(ctx);
-  Anota(ctx.rastro, [&] {
+  AnotaPasso(ctx.exec.rastro, "arquivo de extens\xe3o");
+  DefineExtensaoDoRegistro(ctx.exec, ctx.atual);
+  Anota(ctx.exec.rastro, [&] {
     return ctx.exec.NomeArqExtensao.empty()
                ? std::string("a rede do registro n\xe3o tem arquivo de extens\xe3o")
                : "[" + ctx.exec.NomeArqExtensao + "]";
   });
-  AnotaPasso(ctx.rastro, "terminal");
-  ExtraiTerminal(ctx);
-  AnotaPasso(ctx.rastro, "nome da transa\xe7\xe3o");
-  TrataTransacao(ctx);
-  AnotaPasso(ctx.rastro, "status");
-  TrataStatus(ctx);
-  if (RegistroViraLinha(ctx)) {
+  AnotaPasso(ctx.exec.rastro, "terminal");
+  ExtraiTerminal(ctx.opcoes, ctx.atual);
+  AnotaPasso(ctx.exec.rastro, "nome da transa\xe7\xe3o");
+  TrataTransacao(ctx.exec, ctx.atual);
+  AnotaPasso(ctx.exec.rastro, "status");
+  TrataStatus(ctx.exec, ctx.atual);
+  if (RegistroViraLinha(ctx.atual)) {
     MontaLinha(ctx);
   } else {
-    AnotaDescarte(ctx.rastro, MotivoNaoViraLinha(ctx));
+    AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
   }
 }
 
-bool Gera_txt(Contexto& ctx) {
-  RegrasCartao regras = PreparaExecucaoPadrao(ctx);
+bool Gera_txt(Programa& ctx) {
+  RegrasCartao regras = PreparaExecucaoPadrao(ctx.ref, ctx.opcoes, ctx.exec);
   auto& exec = ctx.exec;
   exec.QtdeRegistros = 0;
-  if (!AbreArqDeLog(ctx)) return false;
-  const FechaLogAoSair fecha(ctx);
+  if (!AbreArqDeLog(ctx.exec, ctx.atual, ctx.servicos)) return false;
+  const FechaLogAoSair fecha(ctx.exec);
 
-  return PercorreRegistros(ctx, exec.HandleArqLog->Tamanho().value_or(0), ctx.reg,
-                           [&] { ConverteRegistroPadrao(ctx, regras); });
+  return PercorreRegistros(ctx.exec, ctx.servicos, exec.HandleArqLog->Tamanho().value_or(0),
+                           ctx.atual.reg, [&] { ConverteRegistroPadrao(ctx, regras); });
 }
 
 }  // namespace quiramo

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <optional>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
@@ -97,9 +97,8 @@ void ResolveExtensoesDoLog(EstadoExecucao& exec) {
   }
 }
 
-void DefineExtensaoDoRegistro(Contexto& ctx) {
-  EstadoExecucao& exec = ctx.exec;
-  const std::optional<std::size_t> linha = LinhaDoRegistro(ctx.reg);
+void DefineExtensaoDoRegistro(EstadoExecucao& exec, RegistroCorrente& atual) {
+  const std::optional<std::size_t> linha = LinhaDoRegistro(atual.reg);
   if (!linha || *linha >= exec.ExtensoesDoLog.size()) {
     exec.NomeArqExtensao.clear();
     exec.ExtensaoAusente.clear();

@@ -4,7 +4,9 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct RegistroCorrente;
+
 struct EstadoExecucao;
 
 // Acha, numa só listagem da pasta do log corrente (principal ou da empresa), os arquivos de
@@ -17,6 +19,6 @@ void ResolveExtensoesDoLog(EstadoExecucao& exec);
 // Põe em ctx.exec.NomeArqExtensao o arquivo de extensão da rede do registro padrão corrente
 // (e em ExtensaoAusente quando ele não estava na pasta). Vazio quando a rede do registro não guarda
 // nada em arquivo de extensão, para que nenhum leitor use o arquivo de outro registro.
-void DefineExtensaoDoRegistro(Contexto& ctx);
+void DefineExtensaoDoRegistro(EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

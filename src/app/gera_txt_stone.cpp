@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/cartao_log.h"
-#include "app/contexto.h"
 #include "app/percorre_log.h"
+#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "logs/acesso_log.h"
 #include "output/linha_stone.h"
@@ -15,47 +15,49 @@ namespace quiramo {
 
 namespace s = stone;
 
-void ConverteRegistroStone(Contexto& ctx) {
-  if (ctx.rastro != nullptr) ctx.rastro->Registro();
-  ctx.valores.Reinicia();
-  AnotaPasso(ctx.rastro, "cart\xe3o");
-  Anota(ctx.rastro,
+void ConverteRegistroStone(Programa& ctx) {
+  if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
+  ctx.atual.valores.Reinicia();
+  AnotaPasso(ctx.exec.rastro, "cart\xe3o");
+  Anota(ctx.exec.rastro,
         [] { return std::string("Stone: claros s\xf3 os 6 primeiros e os 4 \xfaltimos, sempre"); });
   // Os cartões Stone saem sempre mascarados: não há rede que os libere.
-  MascaraCartaoLog(ctx.reg_stone.Bytes().subspan(s::st_cartao, s::kTamCartao), ctx.embaralhamento);
-  if (CodigoTrnDescartado(ctx.reg_stone.U16(s::st_cod_trn))) {
-    AnotaDescarte(ctx.rastro, MotivoDescarte::AberturaOuInicializacao);
+  MascaraCartaoLog(ctx.atual.reg_stone.Bytes().subspan(s::st_cartao, s::kTamCartao),
+                   ctx.ref.embaralhamento);
+  if (CodigoTrnDescartado(ctx.atual.reg_stone.U16(s::st_cod_trn))) {
+    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
     return;
   }
-  AnotaPasso(ctx.rastro, "NSU");
-  ExtraiNsu(ctx);
-  AnotaPasso(ctx.rastro, "terminal");
-  ExtraiTerminal(ctx);
-  AnotaPasso(ctx.rastro, "nome da transa\xe7\xe3o");
-  ExtraiNomeTrnStone(ctx);
-  AnotaPasso(ctx.rastro, "status");
-  TrataStatusStone(ctx);
-  if (RegistroViraLinha(ctx)) {
+  AnotaPasso(ctx.exec.rastro, "NSU");
+  ExtraiNsu(ctx.opcoes, ctx.atual);
+  AnotaPasso(ctx.exec.rastro, "terminal");
+  ExtraiTerminal(ctx.opcoes, ctx.atual);
+  AnotaPasso(ctx.exec.rastro, "nome da transa\xe7\xe3o");
+  ExtraiNomeTrnStone(ctx.exec, ctx.atual);
+  AnotaPasso(ctx.exec.rastro, "status");
+  TrataStatusStone(ctx.exec, ctx.atual);
+  if (RegistroViraLinha(ctx.atual)) {
     MontaLinhaStone(ctx);
   } else {
-    AnotaDescarte(ctx.rastro, MotivoNaoViraLinha(ctx));
+    AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
   }
 }
 
-void PreparaExecucaoStone(Contexto& ctx) {
+void PreparaExecucaoStone(const Referencias& ref, OpcoesPedido& opcoes) {
   // Quem alarga a coluna do produto espera vê-la larga também no arquivo Stone, mesmo quando
   // nenhuma conversão padrão rodou antes neste processo.
-  ctx.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ctx);
+  opcoes.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
 }
 
-bool Gera_txt_Stone(Contexto& ctx) {
-  PreparaExecucaoStone(ctx);
+bool Gera_txt_Stone(Programa& ctx) {
+  PreparaExecucaoStone(ctx.ref, ctx.opcoes);
   auto& exec = ctx.exec;
   exec.QtdeRegistros = 0;
-  if (!AbreArqDeLogStone(ctx)) return false;
-  const FechaLogAoSair fecha(ctx);
+  if (!AbreArqDeLogStone(ctx.exec, ctx.atual, ctx.servicos)) return false;
+  const FechaLogAoSair fecha(ctx.exec);
 
-  return PercorreRegistros(ctx, exec.TamArqLog, ctx.reg_stone, [&] { ConverteRegistroStone(ctx); });
+  return PercorreRegistros(ctx.exec, ctx.servicos, exec.TamArqLog, ctx.atual.reg_stone,
+                           [&] { ConverteRegistroStone(ctx); });
 }
 
 }  // namespace quiramo

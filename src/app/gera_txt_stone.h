@@ -2,15 +2,17 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct OpcoesPedido;
+struct Programa;
+struct Referencias;
 
 // A execução Stone sobre um log.
 
-bool Gera_txt_Stone(Contexto& ctx);
+bool Gera_txt_Stone(Programa& ctx);
 
 // O que a execução lê da instalação antes do primeiro registro (AumentaTamNomeProduto).
-void PreparaExecucaoStone(Contexto& ctx);
+void PreparaExecucaoStone(const Referencias& ref, OpcoesPedido& opcoes);
 // Um registro Stone já lido em ctx.reg_stone, do cartão à linha.
-void ConverteRegistroStone(Contexto& ctx);
+void ConverteRegistroStone(Programa& ctx);
 
 }  // namespace quiramo

@@ -2,10 +2,10 @@
 
 #include "app/aviso_nada_convertido.h"
 #include "app/cartao_log.h"
-#include "app/contexto.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver.h"
 #include "app/linha_comando.h"
+#include "app/programa.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -19,9 +19,9 @@ namespace quiramo {
 
 namespace {
 
-void DesligaChaves(Contexto& ctx) {
-  Configuracao& config = ctx.config;
-  ctx.exec.ExecucaoAutomatica = false;
+void DesligaChaves(OpcoesPedido& opcoes, EstadoExecucao& exec) {
+  Configuracao& config = opcoes.config;
+  exec.ExecucaoAutomatica = false;
   config.IncluirAnoLancamento = false;
   config.IncluirSeparadores = false;
   config.DesprezaRegInvalido = false;
@@ -35,25 +35,25 @@ void DesligaChaves(Contexto& ctx) {
 
 // A configuração vem do arquivo numa abertura sem parâmetros e no modo configuração; com
 // parâmetros explícitos a linha de comando é a única fonte.
-bool LeConfiguracaoNoInicio(const Contexto& ctx) {
-  return ctx.ParamCount() == 0 || ModoConfiguracao(ctx);
+bool LeConfiguracaoNoInicio(const OpcoesPedido& opcoes) {
+  return opcoes.ParamCount() == 0 || ModoConfiguracao(opcoes);
 }
 
 // Sem a pasta de log a lista de pastas da janela fica na pasta atual, em silêncio.
-void DefinePastaLog(Contexto& ctx) {
-  const std::string pasta = ResolveSemCaixa(ctx.caminhos.PastaLog);
-  ctx.caminhos.PastaLog = PastaExiste(pasta) ? pasta : PastaAtual();
+void DefinePastaLog(Referencias& ref) {
+  const std::string pasta = ResolveSemCaixa(ref.caminhos.PastaLog);
+  ref.caminhos.PastaLog = PastaExiste(pasta) ? pasta : PastaAtual();
 }
 
 }  // namespace
 
-void FormCreate(Contexto& ctx) {
-  DesligaChaves(ctx);
+void FormCreate(Programa& ctx) {
+  DesligaChaves(ctx.opcoes, ctx.exec);
   ctx.servicos.painel.DefineArquivo("");
-  limpa_campos(ctx);
+  limpa_campos(ctx.servicos);
 
-  DefineCaminhos(ctx, PastaAtual());
-  LeConfigEmbaralhamento(ctx);
+  DefineCaminhos(ctx.ref, PastaAtual());
+  LeConfigEmbaralhamento(ctx.ref);
 
   const Data hoje = ctx.servicos.relogio.Hoje();
   ctx.exec.DataAbertura = FormataData(hoje);
@@ -61,14 +61,14 @@ void FormCreate(Contexto& ctx) {
 
   ctx.exec.LogNaPastaPrincipal = false;
   ctx.exec.LogEmPastaEmpresa = false;
-  LeArqDadosAdicionais(ctx);
-  if (LeConfiguracaoNoInicio(ctx)) LeArqConfiguracao(ctx);
-  LeNomeCartaoClubCard(ctx);
-  ctx.campos.id_comunic.clear();
-  LeComunicCnf(ctx);
-  ctx.tabela_bins.Limpa();
-  LeCodRedeIni(ctx);
-  DefinePastaLog(ctx);
+  LeArqDadosAdicionais(ctx.ref);
+  if (LeConfiguracaoNoInicio(ctx.opcoes)) LeArqConfiguracao(ctx.ref, ctx.opcoes);
+  LeNomeCartaoClubCard(ctx.ref);
+  ctx.atual.campos.id_comunic.clear();
+  LeComunicCnf(ctx.ref, ctx.atual);
+  ctx.ref.tabela_bins.Limpa();
+  LeCodRedeIni(ctx.ref);
+  DefinePastaLog(ctx.ref);
   ctx.servicos.painel.SelecionaPorDia();
 }
 
@@ -85,14 +85,16 @@ std::string AvisoForaDaInstalacao(const CaminhosInstalacao& caminhos) {
          "a converter nem onde gravar a configura\xe7\xe3o.";
 }
 
-void FormActivate(Contexto& ctx) {
-  ctx.exec.ExecucaoAutomatica = false;
+void FormActivate(EstadoExecucao& exec) {
+  exec.ExecucaoAutomatica = false;
 }
 
-int ExecutaLinhaComando(Contexto& ctx) {
-  if (const std::optional<int> erro = LeLinhaComando(ctx)) return *erro;
+int ExecutaLinhaComando(Programa& ctx) {
+  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos))
+    return *erro;
   const DesfechoConversao desfecho = ConduzConversao(ctx);
-  if (desfecho == DesfechoConversao::NadaGravado) AvisaNadaConvertido(ctx);
+  if (desfecho == DesfechoConversao::NadaGravado)
+    AvisaNadaConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos);
   return CodigoSaidaDe(desfecho);
 }
 

@@ -4,14 +4,16 @@
 
 namespace quiramo {
 
+struct EstadoExecucao;
+struct Programa;
+
 struct CaminhosInstalacao;
-struct Contexto;
 
 // A preparação que a criação da janela principal faz no início do programa, para as janelas e
 // para a linha de comando: estado inicial, caminhos da instalação, lista de campos adicionais,
 // configuração (quando é o caso), nome do cartão da rede 23, COMUNIC.cnf e tabela de BINs.
-// Espera ctx.parametros preenchido e usa a pasta atual do processo.
-void FormCreate(Contexto& ctx);
+// Espera ctx.opcoes.parametros preenchido e usa a pasta atual do processo.
+void FormCreate(Programa& ctx);
 
 // O aviso de uma abertura fora de uma instalação: sem as pastas log e config ao lado da pasta do
 // programa não há o que converter nem onde gravar a configuração, e a janela abriria como se
@@ -20,10 +22,10 @@ void FormCreate(Contexto& ctx);
 std::string AvisoForaDaInstalacao(const CaminhosInstalacao& caminhos);
 
 // Cada vez que a janela principal fica ativa.
-void FormActivate(Contexto& ctx);
+void FormActivate(EstadoExecucao& exec);
 
 // A execução pela linha de comando (dois ou mais parâmetros), depois de FormCreate: lê os
 // parâmetros, converte uma vez e devolve o código de saída do processo (codigos_saida.h).
-int ExecutaLinhaComando(Contexto& ctx);
+int ExecutaLinhaComando(Programa& ctx);
 
 }  // namespace quiramo

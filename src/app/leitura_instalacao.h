@@ -5,7 +5,7 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 // O começo comum do inspetor de registros e do resumo do dia: o estado de uma conversão pela
 // linha de comando do dia `mmdd`, sem criar arquivo nenhum.
@@ -19,7 +19,7 @@ struct PedidoLeitura {
 // `quiramo -dMMDD -d<pasta> [-e<empresa>]`), da pasta atual do processo. Devolve o código de
 // saída quando a conversão equivalente também pararia (sem Configuracao.ini, por exemplo); a
 // mensagem já foi mostrada.
-std::optional<int> PreparaLeitura(Contexto& ctx, const PedidoLeitura& pedido);
+std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido);
 
 // Um parâmetro "-e" + código do inspetor e do resumo.
 bool ParametroEmpresa(const std::string& parametro);

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/driver_nomes.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/validadores.h"
 #include "logs/descoberta_logs.h"
@@ -53,30 +53,30 @@ std::optional<bool> LeChave(const std::string& parametro, FormaChave forma) {
   return std::nullopt;
 }
 
-void AplicaChaves(Contexto& ctx) {
+void AplicaChaves(OpcoesPedido& opcoes) {
   for (const ChaveLinhaComando& chave : kChaves) {
-    if (const auto valor = LeChave(ctx.ParamStr(chave.posicao), chave.forma)) {
-      ctx.config.*chave.campo = *valor;
+    if (const auto valor = LeChave(opcoes.ParamStr(chave.posicao), chave.forma)) {
+      opcoes.config.*chave.campo = *valor;
     }
   }
-  const std::string data_rede = ctx.ParamStr(kPosicaoDataRedeLocal);
+  const std::string data_rede = opcoes.ParamStr(kPosicaoDataRedeLocal);
   if (data_rede.size() == 3) {
     const char valor = TerceiroEmMaiuscula(data_rede);
-    if (valor == 'L') ctx.config.DataRedeLocal = 0;
-    if (valor == 'R') ctx.config.DataRedeLocal = 1;
+    if (valor == 'L') opcoes.config.DataRedeLocal = 0;
+    if (valor == 'R') opcoes.config.DataRedeLocal = 1;
   }
-  if (ctx.ParamStr(kPosicaoModoStone).size() == 3) {
-    ctx.config.Rede_Especifica = ctx.config.ModoStone ? kRedeStone : "";
+  if (opcoes.ParamStr(kPosicaoModoStone).size() == 3) {
+    opcoes.config.Rede_Especifica = opcoes.config.ModoStone ? kRedeStone : "";
   }
 }
 
-void SelecionaPedido(Contexto& ctx) {
-  const std::string pedido = ctx.ParamStr(kPosicaoPedido);
+void SelecionaPedido(const OpcoesPedido& opcoes, const Servicos& servicos) {
+  const std::string pedido = opcoes.ParamStr(kPosicaoPedido);
   if (pedido.empty()) return;
   if (Trecho(pedido, 3, 1) == "s" || Trecho(pedido, 3, 1) == "S") {
-    ctx.servicos.painel.SelecionaPorPeriodo();
+    servicos.painel.SelecionaPorPeriodo();
   } else {
-    ctx.servicos.painel.SelecionaPorDia();
+    servicos.painel.SelecionaPorDia();
   }
 }
 
@@ -88,27 +88,27 @@ bool DiasBemFormados(const std::string& dias, bool periodo, bool exato) {
   return SoDigitos(Trecho(dias, 3, tamanho - 2));
 }
 
-int LinhaComandoInvalida(Contexto& ctx, const std::string& motivo) {
-  ctx.Mostra(IconeMensagem::Erro, motivo + " Nada foi convertido.");
+int LinhaComandoInvalida(const Servicos& servicos, const std::string& motivo) {
+  servicos.Mostra(IconeMensagem::Erro, motivo + " Nada foi convertido.");
   return kSaidaLinhaComandoInvalida;
 }
 
-std::string ExplicaDias(const Contexto& ctx, bool periodo) {
+std::string ExplicaDias(const OpcoesPedido& opcoes, bool periodo) {
   const std::string forma =
       periodo ? "num per\xedodo, dois caracteres e os dias MMDDMMDD (por exemplo -p09140920)"
               : "num dia, dois caracteres e o dia MMDD (por exemplo -d0914)";
-  return "Par\xe2metro 1 inv\xe1lido: [" + ctx.ParamStr(1) + "]; " + forma + ".";
+  return "Par\xe2metro 1 inv\xe1lido: [" + opcoes.ParamStr(1) + "]; " + forma + ".";
 }
 
 // BaseLogCmd, DataInicial e DataFinal a partir da posição 1 já conferida.
-void LeDiasDoPedido(Contexto& ctx, bool periodo) {
-  const std::string dias = ctx.ParamStr(1);
+void LeDiasDoPedido(const OpcoesPedido& opcoes, EstadoExecucao& exec, bool periodo) {
+  const std::string dias = opcoes.ParamStr(1);
   if (periodo) {
-    ctx.exec.DataInicial = "log_" + Trecho(dias, 3, 4) + ".*";
-    ctx.exec.DataFinal = "log_" + Trecho(dias, 7, 4) + ".*";
-    ctx.exec.BaseLogCmd = Trecho(dias, 3, 8);
+    exec.DataInicial = "log_" + Trecho(dias, 3, 4) + ".*";
+    exec.DataFinal = "log_" + Trecho(dias, 7, 4) + ".*";
+    exec.BaseLogCmd = Trecho(dias, 3, 8);
   } else {
-    ctx.exec.BaseLogCmd = "log_" + Trecho(dias, 3, 4) + ".*";
+    exec.BaseLogCmd = "log_" + Trecho(dias, 3, 4) + ".*";
   }
 }
 
@@ -119,65 +119,69 @@ bool DiaExiste(const std::string& mmdd) {
   return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
 }
 
-std::optional<int> LeDias(Contexto& ctx, bool exato) {
-  const bool periodo = ctx.servicos.painel.PorPeriodo();
-  if (!DiasBemFormados(ctx.ParamStr(1), periodo, exato) ||
-      (!periodo && !DiaExiste(Trecho(ctx.ParamStr(1), 3, 4)))) {
-    return LinhaComandoInvalida(ctx, ExplicaDias(ctx, periodo));
+std::optional<int> LeDias(const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                          const Servicos& servicos, bool exato) {
+  const bool periodo = servicos.painel.PorPeriodo();
+  if (!DiasBemFormados(opcoes.ParamStr(1), periodo, exato) ||
+      (!periodo && !DiaExiste(Trecho(opcoes.ParamStr(1), 3, 4)))) {
+    return LinhaComandoInvalida(servicos, ExplicaDias(opcoes, periodo));
   }
-  LeDiasDoPedido(ctx, periodo);
-  if (periodo && !PeriodoLinhaComando(ctx)) {
+  LeDiasDoPedido(opcoes, exec, periodo);
+  if (periodo && !PeriodoLinhaComando(exec, servicos)) {
     return LinhaComandoInvalida(
-        ctx, "Per\xedodo inv\xe1lido na linha de comando: [" + ctx.ParamStr(1) + "].");
+        servicos, "Per\xedodo inv\xe1lido na linha de comando: [" + opcoes.ParamStr(1) + "].");
   }
   return std::nullopt;
 }
 
 // O ano de lançamento do dia pedido, achado entre as datas dos logs da instalação.
-void ProcuraDataLancamento(Contexto& ctx) {
-  const std::string dias = ctx.ParamStr(1);
-  ctx.exec.DataMovimento = Trecho(dias, 5, 2) + "/" + Trecho(dias, 3, 2);
-  VerificaAnoLancamento(ctx);
+void ProcuraDataLancamento(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                           const Servicos& servicos) {
+  const std::string dias = opcoes.ParamStr(1);
+  exec.DataMovimento = Trecho(dias, 5, 2) + "/" + Trecho(dias, 3, 2);
+  VerificaAnoLancamento(ref, exec, servicos);
   const std::string mmdd = Trecho(dias, 3, 4);
-  for (const std::string& data : ctx.exec.DatasLogs) {
+  for (const std::string& data : exec.DatasLogs) {
     if (MesDiaDe(data) == mmdd) {
-      ctx.exec.DataLancamento = data;
+      exec.DataLancamento = data;
       return;
     }
   }
 }
 
-std::optional<int> LeModoConfiguracao(Contexto& ctx) {
-  if (!LeArqConfiguracao(ctx)) {
-    const std::string arquivo = CaminhoConfiguracao(ctx.caminhos);
+std::optional<int> LeModoConfiguracao(const Referencias& ref, OpcoesPedido& opcoes,
+                                      EstadoExecucao& exec, const Servicos& servicos) {
+  if (!LeArqConfiguracao(ref, opcoes)) {
+    const std::string arquivo = CaminhoConfiguracao(ref.caminhos);
     // Sem janela para cair no modo interativo: o motivo vai ao terminal e nada é convertido.
-    ctx.Mostra(IconeMensagem::Erro,
-               "N\xe3o foi encontrado o arquivo [" + arquivo + "]. Nada foi convertido.");
+    servicos.Mostra(IconeMensagem::Erro,
+                    "N\xe3o foi encontrado o arquivo [" + arquivo + "]. Nada foi convertido.");
     return kSaidaNadaConvertido;
   }
   // O modo configuração só aceita as formas exatas, e o tamanho escolhe o pedido: 6 caracteres
   // são um dia, 10 um período, qualquer que seja a posição 9.
-  const std::size_t tamanho = ctx.ParamStr(1).size();
-  if (tamanho == 6) ctx.servicos.painel.SelecionaPorDia();
-  if (tamanho == 10) ctx.servicos.painel.SelecionaPorPeriodo();
-  if (auto erro = LeDias(ctx, true)) return erro;
-  ctx.exec.PastaDestinoCmd = ctx.config.PathArqDestino;
+  const std::size_t tamanho = opcoes.ParamStr(1).size();
+  if (tamanho == 6) servicos.painel.SelecionaPorDia();
+  if (tamanho == 10) servicos.painel.SelecionaPorPeriodo();
+  if (auto erro = LeDias(opcoes, exec, servicos, true)) return erro;
+  exec.PastaDestinoCmd = opcoes.config.PathArqDestino;
   return std::nullopt;
 }
 
-std::optional<int> LeModoExplicito(Contexto& ctx) {
-  const bool periodo = ctx.servicos.painel.PorPeriodo();
+std::optional<int> LeModoExplicito(const Referencias& ref, OpcoesPedido& opcoes,
+                                   EstadoExecucao& exec, const Servicos& servicos) {
+  const bool periodo = servicos.painel.PorPeriodo();
   // Um período precisa exatamente dos dois dias; um dia vale pelos caracteres 3 a 6.
-  if (auto erro = LeDias(ctx, periodo)) return erro;
-  ctx.exec.PastaDestinoCmd = Trecho(ctx.ParamStr(2), 3, std::string::npos);
-  if (ctx.exec.PastaDestinoCmd.empty()) {
-    return LinhaComandoInvalida(ctx,
+  if (auto erro = LeDias(opcoes, exec, servicos, periodo)) return erro;
+  exec.PastaDestinoCmd = Trecho(opcoes.ParamStr(2), 3, std::string::npos);
+  if (exec.PastaDestinoCmd.empty()) {
+    return LinhaComandoInvalida(servicos,
                                 "Par\xe2metro 2 sem a pasta de sa\xed"
                                 "da: [" +
-                                    ctx.ParamStr(2) + "].");
+                                    opcoes.ParamStr(2) + "].");
   }
-  AplicaChaves(ctx);
-  if (ctx.config.IncluirAnoLancamento) ProcuraDataLancamento(ctx);
+  AplicaChaves(opcoes);
+  if (opcoes.config.IncluirAnoLancamento) ProcuraDataLancamento(ref, opcoes, exec, servicos);
   return std::nullopt;
 }
 
@@ -191,25 +195,28 @@ std::optional<Data> DiaDoPeriodo(const std::string& log_mmdd, int ano) {
 
 }  // namespace
 
-bool ModoConfiguracao(const Contexto& ctx) {
-  const std::string parametro = ctx.ParamStr(2);
+bool ModoConfiguracao(const OpcoesPedido& opcoes) {
+  const std::string parametro = opcoes.ParamStr(2);
   return MaiusculasAscii(SemControlesNasPontas(parametro)) == "-CONFIG";
 }
 
-std::optional<int> LeLinhaComando(Contexto& ctx) {
-  SelecionaPedido(ctx);
-  return ModoConfiguracao(ctx) ? LeModoConfiguracao(ctx) : LeModoExplicito(ctx);
+std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
+                                  EstadoExecucao& exec, const Servicos& servicos) {
+  SelecionaPedido(opcoes, servicos);
+  return ModoConfiguracao(opcoes) ? LeModoConfiguracao(ref, opcoes, exec, servicos)
+                                  : LeModoExplicito(ref, opcoes, exec, servicos);
 }
 
-std::optional<PeriodoPedido> PeriodoLinhaComando(const Contexto& ctx) {
-  const int ano = ctx.servicos.relogio.Hoje().ano;
-  const std::string inicial = Trecho(ctx.exec.DataInicial, 5, 4);
-  const std::string final_ = Trecho(ctx.exec.DataFinal, 5, 4);
+std::optional<PeriodoPedido> PeriodoLinhaComando(const EstadoExecucao& exec,
+                                                 const Servicos& servicos) {
+  const int ano = servicos.relogio.Hoje().ano;
+  const std::string inicial = Trecho(exec.DataInicial, 5, 4);
+  const std::string final_ = Trecho(exec.DataFinal, 5, 4);
   // MMDD compara como texto na ordem do calendário: um primeiro dia depois do último é
   // dezembro de um ano para janeiro do seguinte.
   const int ano_inicial = inicial > final_ ? ano - 1 : ano;
-  const auto primeiro = DiaDoPeriodo(ctx.exec.DataInicial, ano_inicial);
-  const auto ultimo = DiaDoPeriodo(ctx.exec.DataFinal, ano);
+  const auto primeiro = DiaDoPeriodo(exec.DataInicial, ano_inicial);
+  const auto ultimo = DiaDoPeriodo(exec.DataFinal, ano);
   if (!primeiro || !ultimo) return std::nullopt;
   return PeriodoPedido{*primeiro, *ultimo};
 }

@@ -8,7 +8,10 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct Referencias;
+struct Servicos;
 
 // A leitura dos parâmetros de uma execução pela linha de comando.
 //
@@ -20,11 +23,12 @@ struct Contexto;
 //   "-e" + código da empresa, em qualquer posição
 
 // A posição 2, sem brancos e em maiúsculas, é "-CONFIG": a configuração vem do arquivo.
-bool ModoConfiguracao(const Contexto& ctx);
+bool ModoConfiguracao(const OpcoesPedido& opcoes);
 
 // Prepara o pedido a partir dos parâmetros. Devolve o código de saída quando a linha de comando
 // não permite converter (nada é criado nesse caso); vazio quando a conversão pode seguir.
-std::optional<int> LeLinhaComando(Contexto& ctx);
+std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
+                                  EstadoExecucao& exec, const Servicos& servicos);
 
 struct PeriodoPedido {
   Data primeiro;
@@ -34,7 +38,8 @@ struct PeriodoPedido {
 // Os dias do período da linha de comando (DataInicial e DataFinal como "log_MMDD.*") no ano de
 // hoje. Um período que atravessa o ano novo (1220 a 0105) começa no ano anterior. Vazio quando
 // um dos dias não é uma data.
-std::optional<PeriodoPedido> PeriodoLinhaComando(const Contexto& ctx);
+std::optional<PeriodoPedido> PeriodoLinhaComando(const EstadoExecucao& exec,
+                                                 const Servicos& servicos);
 
 // O código de saída do processo (codigos_saida.h) para o desfecho de um pedido.
 int CodigoSaidaDe(DesfechoConversao desfecho);

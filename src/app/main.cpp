@@ -6,10 +6,10 @@
 
 #include "app/ajuda.h"
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/explica.h"
 #include "app/explica_parametros.h"
 #include "app/inicio.h"
+#include "app/programa.h"
 #include "app/resumo.h"
 #include "app/resumo_parametros.h"
 #include "app/saida_terminal.h"
@@ -25,14 +25,14 @@ namespace {
 
 // Um caminho com um caractere que Windows-1252 não tem viraria "?" e apontaria para outro arquivo,
 // ou para nenhum: o parâmetro é recusado antes de qualquer leitura.
-bool RecusaParametroSemForma(int argc, char** argv, quiramo::Contexto& ctx) {
+bool RecusaParametroSemForma(int argc, char** argv, quiramo::Programa& ctx) {
   const int sem_forma = quiramo::ParametroSemForma(argc, argv);
   if (sem_forma == 0) return false;
-  ctx.Mostra(quiramo::IconeMensagem::Erro,
-             "Par\xe2metro " + std::to_string(sem_forma) + " inv\xe1lido: [" +
-                 ctx.parametros[static_cast<std::size_t>(sem_forma)] +
-                 "]; tem um caractere que n\xe3o existe em Windows-1252 (o \"?\" "
-                 "marca o lugar). Nada foi convertido.");
+  ctx.servicos.Mostra(quiramo::IconeMensagem::Erro,
+                      "Par\xe2metro " + std::to_string(sem_forma) + " inv\xe1lido: [" +
+                          ctx.opcoes.parametros[static_cast<std::size_t>(sem_forma)] +
+                          "]; tem um caractere que n\xe3o existe em Windows-1252 (o \"?\" "
+                          "marca o lugar). Nada foi convertido.");
   return true;
 }
 
@@ -44,10 +44,10 @@ int ConverteSemJanela(int argc, char** argv) {
   quiramo::RelogioSistema relogio;
   quiramo::PainelMemoria painel;
   painel.data_abertura = relogio.Hoje();
-  quiramo::Contexto ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
+  quiramo::Programa ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
   // O terminal é uma borda: os parâmetros (caminhos com acento inclusive) chegam na codificação
   // do sistema e entram no motor em Windows-1252, como tudo o que ele guarda.
-  ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  ctx.opcoes.parametros = quiramo::ArgumentosDoSistema(argc, argv);
   if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
   try {
     quiramo::FormCreate(ctx);
@@ -61,14 +61,14 @@ int ConverteSemJanela(int argc, char** argv) {
 
 // O inspetor de registros e o resumo do dia só leem a instalação e escrevem na saída padrão; as
 // mensagens vão, como as da conversão, para a saída de erro.
-int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Contexto&, std::FILE*)) {
+int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Programa&, std::FILE*)) {
   quiramo::SaidaTerminal mensagens;
   quiramo::ProgressoNulo progresso;
   quiramo::RelogioSistema relogio;
   quiramo::PainelMemoria painel;
   painel.data_abertura = relogio.Hoje();
-  quiramo::Contexto ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
-  ctx.parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  quiramo::Programa ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
+  ctx.opcoes.parametros = quiramo::ArgumentosDoSistema(argc, argv);
   if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
   try {
     return modo(ctx, stdout);

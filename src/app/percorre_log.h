@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
-#include "app/contexto.h"
 #include "app/gera_txt_medidor.h"
+#include "app/programa.h"
 #include "logs/acesso_log.h"
 
 namespace quiramo {
+
+struct EstadoExecucao;
+struct RegistroCorrente;
+struct Servicos;
 
 // O que as execuções padrão e Stone fazem igual sobre um log já aberto.
 
@@ -19,24 +23,23 @@ inline bool CodigoTrnDescartado(int cod_trn) {
 }
 
 // Um registro sem terminal ou de transação desconhecida não vai ao montador de linha.
-inline bool RegistroViraLinha(const Contexto& ctx) {
-  return !ctx.campos.terminal.empty() && ctx.campos.nome_trn.str() != kNomeTrnNova;
+inline bool RegistroViraLinha(const RegistroCorrente& atual) {
+  return !atual.campos.terminal.empty() && atual.campos.nome_trn.str() != kNomeTrnNova;
 }
 
 // Por que RegistroViraLinha respondeu false.
-inline MotivoDescarte MotivoNaoViraLinha(const Contexto& ctx) {
-  return ctx.campos.terminal.empty() ? MotivoDescarte::TerminalVazio
-                                     : MotivoDescarte::TransacaoNova;
+inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
+  return atual.campos.terminal.empty() ? MotivoDescarte::TerminalVazio
+                                       : MotivoDescarte::TransacaoNova;
 }
 
 // Lê de HandleArqLog (o cabeçalho já lido) um registro por vez até o fim, copia cada registro
 // inteiro para `corrente` e chama `converte`; true quando ao menos dois registros foram aceitos.
 // `tamanho_log` é a base da fração lida que o medidor mostra.
 template <typename Registro, typename Converte>
-bool PercorreRegistros(Contexto& ctx, std::uint64_t tamanho_log, Registro& corrente,
-                       Converte converte) {
-  EstadoExecucao& exec = ctx.exec;
-  MedidorLog medidor(ctx.servicos.progresso, tamanho_log, exec.FaixaLog);
+bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
+                       Registro& corrente, Converte converte) {
+  MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
   medidor.Avanca(exec.BytesLidos);
   // O montador de linha zera BytesLidos quando a gravação falha, o que encerra a leitura.
   while (exec.BytesLidos != 0) {

@@ -7,9 +7,9 @@
 
 #include "app/aviso_nada_convertido.h"
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/driver_interno.h"
 #include "app/leitura_instalacao.h"
+#include "app/programa.h"
 #include "app/resumo_parametros.h"
 #include "app/resumo_rastro.h"
 #include "decoding/formatacao.h"
@@ -131,16 +131,16 @@ std::string Csv(const RastroResumo& rastro) {
   return texto + LinhasCsv(kTotal, "", total);
 }
 
-int Recusa(Contexto& ctx, const std::string& motivo) {
-  ctx.Mostra(IconeMensagem::Erro, motivo);
+int Recusa(const Servicos& servicos, const std::string& motivo) {
+  servicos.Mostra(IconeMensagem::Erro, motivo);
   return kSaidaLinhaComandoInvalida;
 }
 
 }  // namespace
 
-int ExecutaResumo(Contexto& ctx, std::FILE* saida) {
-  const auto lidos = LeParametrosResumo(ctx.parametros);
-  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx, *erro);
+int ExecutaResumo(Programa& ctx, std::FILE* saida) {
+  const auto lidos = LeParametrosResumo(ctx.opcoes.parametros);
+  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
   const ParametrosResumo& pedido = std::get<ParametrosResumo>(lidos);
   if (const auto erro =
           PreparaLeitura(ctx, {pedido.mmdd, pedido.empresa, pedido.sem_configuracao})) {
@@ -148,17 +148,17 @@ int ExecutaResumo(Contexto& ctx, std::FILE* saida) {
   }
 
   RastroResumo rastro(ctx);
-  ctx.rastro = &rastro;
+  ctx.exec.rastro = &rastro;
   try {
     ConverteDia(ctx, pedido.mmdd);
   } catch (const std::exception& erro) {
-    ctx.rastro = nullptr;
-    ctx.Mostra(IconeMensagem::Erro, std::string("Resumo interrompido: ") + erro.what());
+    ctx.exec.rastro = nullptr;
+    ctx.servicos.Mostra(IconeMensagem::Erro, std::string("Resumo interrompido: ") + erro.what());
     return kSaidaPedidoAbandonado;
   }
-  ctx.rastro = nullptr;
-  if (const auto sem_log = MotivoSemLog(ctx)) {
-    ctx.Mostra(IconeMensagem::Erro, *sem_log);
+  ctx.exec.rastro = nullptr;
+  if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+    ctx.servicos.Mostra(IconeMensagem::Erro, *sem_log);
     return kSaidaNadaConvertido;
   }
   const std::string texto = pedido.csv ? Csv(rastro) : Texto(rastro, pedido.mmdd);

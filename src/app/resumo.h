@@ -4,7 +4,7 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 // quiramo --resumo <MMDD> [-e<empresa>] [--csv] [-n]
 //
@@ -13,6 +13,6 @@ struct Contexto;
 // empresa e por rede, os registros lidos, os gravados, os descartados por motivo e a soma dos
 // valores gravados por status; depois os totais. Texto alinhado, ou CSV com --csv. Devolve o
 // código de saída: o de "nada convertido" quando o dia não tem log.
-int ExecutaResumo(Contexto& ctx, std::FILE* saida);
+int ExecutaResumo(Programa& ctx, std::FILE* saida);
 
 }  // namespace quiramo

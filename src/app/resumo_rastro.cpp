@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/le_campo.h"
 #include "decoding/validadores.h"
@@ -16,13 +16,13 @@ namespace {
 constexpr std::size_t kMaxEmpresa = 8;
 constexpr const char* kRedeStone = "Stone";
 
-ChaveResumo ChaveDoRegistro(const Contexto& ctx) {
-  if (ctx.config.ModoStone) {
-    return {LeCampo(ctx.reg_stone.Bytes(), stone::st_empresa, kMaxEmpresa), kRedeStone};
+ChaveResumo ChaveDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& atual) {
+  if (opcoes.config.ModoStone) {
+    return {LeCampo(atual.reg_stone.Bytes(), stone::st_empresa, kMaxEmpresa), kRedeStone};
   }
   const std::string rede =
-      NomeRedeBaseDe(ctx.reg.Byte(padrao::cod_rede), ctx.reg.I16(padrao::cod_rede_ext));
-  return {LeCampo(ctx.reg.Bytes(), padrao::cod_empresa, kMaxEmpresa),
+      NomeRedeBaseDe(atual.reg.Byte(padrao::cod_rede), atual.reg.I16(padrao::cod_rede_ext));
+  return {LeCampo(atual.reg.Bytes(), padrao::cod_empresa, kMaxEmpresa),
           std::string(SemControlesNasPontas(rede))};
 }
 
@@ -50,7 +50,7 @@ void ContagemResumo::Soma(const ContagemResumo& outra) {
 }
 
 void RastroResumo::Registro() {
-  corrente_ = &grupos_[ChaveDoRegistro(ctx_)];
+  corrente_ = &grupos_[ChaveDoRegistro(ctx_.opcoes, ctx_.atual)];
   ++corrente_->lidos;
 }
 
@@ -61,9 +61,10 @@ void RastroResumo::Descarte(MotivoDescarte motivo) {
 void RastroResumo::Linha(std::string_view) {
   if (corrente_ == nullptr) return;
   ++corrente_->gravados;
-  const CamposTransacao& c = ctx_.campos;
+  const CamposTransacao& c = ctx_.atual.campos;
   const std::string status(SemControlesNasPontas(c.status_trn.str()));
-  const auto centavos = Centavos(ctx_.config.ModoStone ? c.valor_stone.str() : c.valor_txt.str());
+  const auto centavos =
+      Centavos(ctx_.opcoes.config.ModoStone ? c.valor_stone.str() : c.valor_txt.str());
   if (!centavos) ++corrente_->valores_ilegiveis;
   SomaStatus& soma = corrente_->por_status[status];
   ++soma.linhas;

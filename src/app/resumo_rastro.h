@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "app/rastro_conversao.h"
+#include "estado/rastro_conversao.h"
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 inline constexpr std::size_t kQuantidadeMotivos = 5;
 static_assert(static_cast<std::size_t>(MotivoDescarte::OutraEmpresa) + 1 == kQuantidadeMotivos,
@@ -39,7 +39,7 @@ using ChaveResumo = std::pair<std::string, std::string>;
 // O rastro do resumo: conta cada registro que a conversão lê e o destino dele.
 class RastroResumo : public RastroConversao {
  public:
-  explicit RastroResumo(const Contexto& ctx) : ctx_(ctx) {}
+  explicit RastroResumo(const Programa& ctx) : ctx_(ctx) {}
 
   void Registro() override;
   void Descarte(MotivoDescarte motivo) override;
@@ -48,7 +48,7 @@ class RastroResumo : public RastroConversao {
   const std::map<ChaveResumo, ContagemResumo>& Grupos() const { return grupos_; }
 
  private:
-  const Contexto& ctx_;
+  const Programa& ctx_;
   std::map<ChaveResumo, ContagemResumo> grupos_;
   ContagemResumo* corrente_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "tables/extensao_comum.h"
 
 namespace quiramo {
@@ -21,10 +21,11 @@ constexpr std::size_t kValorC = 31;
 // Sem cabeçalho: o registro `numero` começa em numero × tamanho. Um registro cortado pelo fim do
 // arquivo (o servidor pode estar gravando-o agora) ou que começa depois dele não descreve
 // transação nenhuma e dá 0; sem arquivo para o registro, o valor do chamador fica.
-std::optional<RegistroExtensao> LeRegistro(const Contexto& ctx, std::size_t tamanho,
+std::optional<RegistroExtensao> LeRegistro(const EstadoExecucao& exec,
+                                           const RegistroCorrente& atual, std::size_t tamanho,
                                            std::size_t desl_numero) {
   return LeRegistroExtensaoAteOFim(
-      ctx, LayoutExtensao{tamanho, tamanho, RegraCabecalho::SemCabecalho, desl_numero});
+      exec, atual, LayoutExtensao{tamanho, tamanho, RegraCabecalho::SemCabecalho, desl_numero});
 }
 
 std::uint16_t ValorCompleto(const RegistroExtensao& registro, std::size_t deslocamento) {
@@ -33,22 +34,22 @@ std::uint16_t ValorCompleto(const RegistroExtensao& registro, std::size_t desloc
 
 }  // namespace
 
-void LeExtensaoA(const Contexto& ctx, std::uint16_t& valor) {
-  const auto registro = LeRegistro(ctx, kTamRegistroA, padrao::ind_reg_ext);
+void LeExtensaoA(const EstadoExecucao& exec, const RegistroCorrente& atual, std::uint16_t& valor) {
+  const auto registro = LeRegistro(exec, atual, kTamRegistroA, padrao::ind_reg_ext);
   if (registro) valor = ValorCompleto(*registro, kValorA);
 }
 
-void LeExtensaoB(const Contexto& ctx, std::uint16_t& sigacred_operacao,
-                 std::uint16_t& sigacred_consulta) {
-  const auto registro = LeRegistro(ctx, kTamRegistroB, padrao::ind_reg_ext);
+void LeExtensaoB(const EstadoExecucao& exec, const RegistroCorrente& atual,
+                 std::uint16_t& sigacred_operacao, std::uint16_t& sigacred_consulta) {
+  const auto registro = LeRegistro(exec, atual, kTamRegistroB, padrao::ind_reg_ext);
   if (!registro) return;
   sigacred_operacao = ValorCompleto(*registro, kOperacaoB);
   sigacred_consulta = ValorCompleto(*registro, kConsultaB);
 }
 
 // O número do registro fica nos bytes 209-210 do registro de log (cod_aux_c e o byte seguinte).
-void LeExtensaoC(const Contexto& ctx, std::uint16_t& valor) {
-  const auto registro = LeRegistro(ctx, kTamRegistroC, padrao::cod_aux_c);
+void LeExtensaoC(const EstadoExecucao& exec, const RegistroCorrente& atual, std::uint16_t& valor) {
+  const auto registro = LeRegistro(exec, atual, kTamRegistroC, padrao::cod_aux_c);
   if (registro) valor = ValorCompleto(*registro, kValorC);
 }
 

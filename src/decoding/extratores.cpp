@@ -7,10 +7,10 @@
 #include <iterator>
 #include <limits>
 
-#include "app/contexto.h"
+#include "app/programa.h"
+#include "decoding/codigos_registro.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
-#include "decoding/registro_corrente.h"
 #include "decoding/validadores.h"
 #include "tables/cardse.h"
 
@@ -59,14 +59,15 @@ constexpr int kTrnSemTaxaServico = 64;
 constexpr int kRedeDocCancelNaArea = 207;
 constexpr int kRedeExtCardSE = 271;
 
-std::string LePadrao(const Contexto& ctx, Fonte fonte) {
-  return LeCampo(ctx.reg.Bytes(), fonte.deslocamento, fonte.max_caracteres);
+std::string LePadrao(const RegistroCorrente& atual, Fonte fonte) {
+  return LeCampo(atual.reg.Bytes(), fonte.deslocamento, fonte.max_caracteres);
 }
-std::string LeStone(const Contexto& ctx, Fonte fonte) {
-  return LeCampo(ctx.reg_stone.Bytes(), fonte.deslocamento, fonte.max_caracteres);
+std::string LeStone(const RegistroCorrente& atual, Fonte fonte) {
+  return LeCampo(atual.reg_stone.Bytes(), fonte.deslocamento, fonte.max_caracteres);
 }
-std::string LeFonte(const Contexto& ctx, const FonteDupla& fonte) {
-  return ctx.config.ModoStone ? LeStone(ctx, fonte.stone) : LePadrao(ctx, fonte.padrao);
+std::string LeFonte(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                    const FonteDupla& fonte) {
+  return opcoes.config.ModoStone ? LeStone(atual, fonte.stone) : LePadrao(atual, fonte.padrao);
 }
 
 // Onde fica o NSU do autorizador: as redes que o guardam na área da rede, na ordem em que as
@@ -87,9 +88,9 @@ constexpr RegraNsuHost kRegrasNsuHost[] = {
 constexpr std::size_t kMaxNsuHostArea = 12;
 constexpr Fonte kNsuHostPadrao{p::nsu_host, 10};
 
-Fonte FonteNsuHost(const Contexto& ctx) {
-  const int rede = CodRede(ctx);
-  const int rede_ext = CodRedeExt(ctx);
+Fonte FonteNsuHost(const RegistroCorrente& atual) {
+  const int rede = CodRede(atual);
+  const int rede_ext = CodRedeExt(atual);
   for (const auto& regra : kRegrasNsuHost) {
     if (rede == regra.cod_rede || rede_ext == regra.cod_rede_ext) {
       return {regra.deslocamento, kMaxNsuHostArea};
@@ -134,130 +135,131 @@ constexpr NomeTrnStone kNomesTrnStone[] = {
 
 // A quantidade de parcelas do registro Stone. Um texto que não é número inteiro conta como 0
 // (menos de duas parcelas): um campo estragado não pode abandonar a conversão do log inteiro.
-int ParcelasStone(const Contexto& ctx) {
-  std::string texto = LeStone(ctx, kParcelasStone);
+int ParcelasStone(const RegistroCorrente& atual) {
+  std::string texto = LeStone(atual, kParcelasStone);
   if (texto.empty()) texto = "00";
   return ComoNumeroInteiro(texto).value_or(0);
 }
 
-const char* EscolheNomeStone(const Contexto& ctx, const NomeTrnStone& linha) {
-  const bool ind = ctx.reg_stone.Byte(s::st_ind_parcelado) == 1 && linha.nome_ind != nullptr;
+const char* EscolheNomeStone(const RegistroCorrente& atual, const NomeTrnStone& linha) {
+  const bool ind = atual.reg_stone.Byte(s::st_ind_parcelado) == 1 && linha.nome_ind != nullptr;
   const char* avista = ind ? linha.nome_ind : linha.nome;
   const char* em_parcelas = ind ? linha.nome_ind_em_parcelas : linha.nome_em_parcelas;
   if (em_parcelas == nullptr) return avista;
-  return ParcelasStone(ctx) < 2 ? avista : em_parcelas;
+  return ParcelasStone(atual) < 2 ? avista : em_parcelas;
 }
 
 }  // namespace
 
-bool ExtraiEmpresa(Contexto& ctx) {
-  const std::string texto = LeFonte(ctx, kEmpresa);
+bool ExtraiEmpresa(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
+  const std::string texto = LeFonte(opcoes, atual, kEmpresa);
   const bool valido = texto.size() == kTamEmpresa && SoAlfanumerico(texto);
-  ctx.campos.empresa = valido ? texto : kMarcaInvalido;
+  atual.campos.empresa = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
-bool ExtraiHora(Contexto& ctx) {
-  const std::string texto = LeFonte(ctx, kHora);
+bool ExtraiHora(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
+  const std::string texto = LeFonte(opcoes, atual, kHora);
   if (!SoDigitos(texto)) {
-    ctx.campos.hora = kMarcaInvalido;
+    atual.campos.hora = kMarcaInvalido;
     return false;
   }
-  ctx.campos.hora = HoraComSeparadores(texto);
+  atual.campos.hora = HoraComSeparadores(texto);
   return true;
 }
 
-bool ExtraiNsu(Contexto& ctx) {
-  const std::string texto = LeFonte(ctx, kNsu);
+bool ExtraiNsu(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
+  const std::string texto = LeFonte(opcoes, atual, kNsu);
   if (!SoDigitos(texto)) {
-    ctx.campos.nsu = kMarcaInvalido;
+    atual.campos.nsu = kMarcaInvalido;
     return false;
   }
   // Um NSU curto fica como foi lido, mas torna o registro inválido.
-  ctx.campos.nsu = texto;
+  atual.campos.nsu = texto;
   return texto.size() >= kNsuMinimo;
 }
 
-bool ExtraiTerminal(Contexto& ctx) {
-  const std::string texto = LeFonte(ctx, kTerminal);
+bool ExtraiTerminal(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
+  const std::string texto = LeFonte(opcoes, atual, kTerminal);
   const bool valido = SoIdentificador(texto);
-  ctx.campos.terminal = valido ? texto : kMarcaInvalido;
+  atual.campos.terminal = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
-bool ExtraiAutorizacao(Contexto& ctx) {
-  ctx.campos.autorizacao = LeFonte(ctx, kAutorizacao);
-  if (ctx.config.ModoStone || CodRedeExt(ctx) != kRedeExtCardSE) return true;
+bool ExtraiAutorizacao(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                       RegistroCorrente& atual) {
+  atual.campos.autorizacao = LeFonte(opcoes, atual, kAutorizacao);
+  if (opcoes.config.ModoStone || CodRedeExt(atual) != kRedeExtCardSE) return true;
   // A rede CardSE guarda o código de autorização no arquivo de extensão; o leitor o troca.
   try {
-    LeExtensaoCardSE(ctx);
+    LeExtensaoCardSE(exec, atual);
   } catch (const std::exception&) {
-    ctx.campos.autorizacao = kMarcaAutorizacao;
+    atual.campos.autorizacao = kMarcaAutorizacao;
     return false;
   }
   return true;
 }
 
-bool ExtraiTaxaServico(Contexto& ctx) {
-  ctx.campos.taxa_servico.clear();
-  const bool tem_taxa = CodRede(ctx) == kRedeTaxaServico && CodTrn(ctx) != kTrnSemTaxaServico;
-  if (tem_taxa) ctx.campos.taxa_servico = FormataValor(LePadrao(ctx, kTaxaServico));
+bool ExtraiTaxaServico(RegistroCorrente& atual) {
+  atual.campos.taxa_servico.clear();
+  const bool tem_taxa = CodRede(atual) == kRedeTaxaServico && CodTrn(atual) != kTrnSemTaxaServico;
+  if (tem_taxa) atual.campos.taxa_servico = FormataValor(LePadrao(atual, kTaxaServico));
   return true;
 }
 
-bool ExtraiDocCancel(Contexto& ctx) {
-  const Fonte fonte = CodRede(ctx) == kRedeDocCancelNaArea ? kDocCancelRede207 : kDocCancel;
-  const std::string texto = LePadrao(ctx, fonte);
+bool ExtraiDocCancel(RegistroCorrente& atual) {
+  const Fonte fonte = CodRede(atual) == kRedeDocCancelNaArea ? kDocCancelRede207 : kDocCancel;
+  const std::string texto = LePadrao(atual, fonte);
   const bool valido = SoAlfanumerico(texto);
-  ctx.campos.doc_cancelamento = valido ? texto : kMarcaInvalido;
+  atual.campos.doc_cancelamento = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
-bool ExtraiDocumento(Contexto& ctx) {
-  const std::string texto = LeFonte(ctx, kDocumento);
+bool ExtraiDocumento(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
+  const std::string texto = LeFonte(opcoes, atual, kDocumento);
   const bool valido = SoAlfanumerico(texto);
-  ctx.campos.documento = valido ? texto : kMarcaInvalido;
+  atual.campos.documento = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
-bool ExtraiNsuHost(Contexto& ctx) {
-  const std::string texto = LePadrao(ctx, FonteNsuHost(ctx));
+bool ExtraiNsuHost(RegistroCorrente& atual) {
+  const std::string texto = LePadrao(atual, FonteNsuHost(atual));
   const bool valido = SoDigitos(texto);
-  ctx.campos.nsu_autorizador = valido ? texto : kMarcaInvalidoLonga;
+  atual.campos.nsu_autorizador = valido ? texto : kMarcaInvalidoLonga;
   return valido;
 }
 
-bool ExtraiIndicador(Contexto& ctx) {
-  ctx.campos.indicador = LePadrao(ctx, kIndicador);
+bool ExtraiIndicador(RegistroCorrente& atual) {
+  atual.campos.indicador = LePadrao(atual, kIndicador);
   return true;
 }
 
-bool ExtraiValor(Contexto& ctx) {
-  std::string texto = LePadrao(ctx, kValor);
+bool ExtraiValor(RegistroCorrente& atual) {
+  std::string texto = LePadrao(atual, kValor);
   const bool valido = SoDigitos(texto);
   // Um valor inválido sai como zero, isto é, coluna vazia.
   if (!valido) texto = "0";
-  ctx.campos.valor_txt = FormataValor(texto);
+  atual.campos.valor_txt = FormataValor(texto);
   return valido;
 }
 
-bool ExtraiParcelas(Contexto& ctx) {
-  const std::string texto = LePadrao(ctx, kParcelas);
+bool ExtraiParcelas(RegistroCorrente& atual) {
+  const std::string texto = LePadrao(atual, kParcelas);
   if (!SoDigitos(texto)) {
-    ctx.campos.parcelas = "??";
+    atual.campos.parcelas = "??";
     return false;
   }
-  ctx.campos.parcelas = (texto == "0" || texto == "00") ? std::string() : texto;
+  atual.campos.parcelas = (texto == "0" || texto == "00") ? std::string() : texto;
   return true;
 }
 
-void ExtraiNomeTrnStone(Contexto& ctx) {
-  ctx.campos.nome_trn = kNomeTrnNova;
-  const int codigo = ctx.reg_stone.U16(s::st_cod_trn);
+void ExtraiNomeTrnStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  atual.campos.nome_trn = kNomeTrnNova;
+  const int codigo = atual.reg_stone.U16(s::st_cod_trn);
   const auto linha = std::find_if(std::begin(kNomesTrnStone), std::end(kNomesTrnStone),
                                   [&](const NomeTrnStone& l) { return l.codigo == codigo; });
-  if (linha != std::end(kNomesTrnStone)) ctx.campos.nome_trn = EscolheNomeStone(ctx, *linha);
-  Anota(ctx.rastro, [&] {
+  if (linha != std::end(kNomesTrnStone)) atual.campos.nome_trn = EscolheNomeStone(atual, *linha);
+  Anota(exec.rastro, [&] {
     return linha == std::end(kNomesTrnStone)
                ? "c\xf3"
                  "digo " +
@@ -265,21 +267,21 @@ void ExtraiNomeTrnStone(Contexto& ctx) {
                : "tabela Stone, c\xf3"
                  "digo " +
                      std::to_string(codigo) + ", indicador de parcelado " +
-                     std::to_string(ctx.reg_stone.Byte(s::st_ind_parcelado)) + ": [" +
-                     ctx.campos.nome_trn.str() + "]";
+                     std::to_string(atual.reg_stone.Byte(s::st_ind_parcelado)) + ": [" +
+                     atual.campos.nome_trn.str() + "]";
   });
 }
 
-void ExtraiNsuHostStone(Contexto& ctx) {
-  ctx.campos.nsu_host_stone = LeStone(ctx, kNsuHostStone);
+void ExtraiNsuHostStone(RegistroCorrente& atual) {
+  atual.campos.nsu_host_stone = LeStone(atual, kNsuHostStone);
 }
 
-void ExtraiCartaoStone(Contexto& ctx) {
-  ctx.campos.cartao_stone = LeStone(ctx, kCartaoStone);
+void ExtraiCartaoStone(RegistroCorrente& atual) {
+  atual.campos.cartao_stone = LeStone(atual, kCartaoStone);
 }
 
-void ExtraiValorStone(Contexto& ctx) {
-  ctx.campos.valor_stone = FormataValor(LeStone(ctx, kValorStone));
+void ExtraiValorStone(RegistroCorrente& atual) {
+  atual.campos.valor_stone = FormataValor(LeStone(atual, kValorStone));
 }
 
 std::string RetiraEspacos(std::string_view texto) {

@@ -5,28 +5,31 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct RegistroCorrente;
 
 // Os extratores: cada um lê um campo do registro corrente, confere seus caracteres e grava
 // seu campo de CamposTransacao (ou a marca de inválido).
 
-bool ExtraiEmpresa(Contexto& ctx);
-bool ExtraiHora(Contexto& ctx);
-bool ExtraiNsu(Contexto& ctx);
-bool ExtraiTerminal(Contexto& ctx);
-bool ExtraiAutorizacao(Contexto& ctx);
-bool ExtraiTaxaServico(Contexto& ctx);
-bool ExtraiDocCancel(Contexto& ctx);
-bool ExtraiDocumento(Contexto& ctx);
-bool ExtraiNsuHost(Contexto& ctx);
-bool ExtraiIndicador(Contexto& ctx);
-bool ExtraiValor(Contexto& ctx);
-bool ExtraiParcelas(Contexto& ctx);
+bool ExtraiEmpresa(const OpcoesPedido& opcoes, RegistroCorrente& atual);
+bool ExtraiHora(const OpcoesPedido& opcoes, RegistroCorrente& atual);
+bool ExtraiNsu(const OpcoesPedido& opcoes, RegistroCorrente& atual);
+bool ExtraiTerminal(const OpcoesPedido& opcoes, RegistroCorrente& atual);
+bool ExtraiAutorizacao(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                       RegistroCorrente& atual);
+bool ExtraiTaxaServico(RegistroCorrente& atual);
+bool ExtraiDocCancel(RegistroCorrente& atual);
+bool ExtraiDocumento(const OpcoesPedido& opcoes, RegistroCorrente& atual);
+bool ExtraiNsuHost(RegistroCorrente& atual);
+bool ExtraiIndicador(RegistroCorrente& atual);
+bool ExtraiValor(RegistroCorrente& atual);
+bool ExtraiParcelas(RegistroCorrente& atual);
 // Stone.
-void ExtraiNomeTrnStone(Contexto& ctx);
-void ExtraiNsuHostStone(Contexto& ctx);
-void ExtraiCartaoStone(Contexto& ctx);
-void ExtraiValorStone(Contexto& ctx);
+void ExtraiNomeTrnStone(const EstadoExecucao& exec, RegistroCorrente& atual);
+void ExtraiNsuHostStone(RegistroCorrente& atual);
+void ExtraiCartaoStone(RegistroCorrente& atual);
+void ExtraiValorStone(RegistroCorrente& atual);
 // O texto sem nenhum branco.
 std::string RetiraEspacos(std::string_view texto);
 

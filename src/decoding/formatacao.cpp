@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
+#include "decoding/codigos_registro.h"
 #include "decoding/le_campo.h"
-#include "decoding/registro_corrente.h"
 #include "decoding/validadores.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivo_ini.h"
@@ -74,16 +74,16 @@ std::string MascaraCartaoCurto(std::string texto) {
 
 // As redes 5 e 8 mandam o cartão aberto nas compras de crédito (códigos 48 a 63); a coluna o
 // mascara de novo para que ele nunca saia claro.
-bool PedeSegundaMascara(const Contexto& ctx, const std::string& texto) {
-  const int rede = CodRede(ctx);
-  const int trn = CodTrn(ctx);
+bool PedeSegundaMascara(const RegistroCorrente& atual, const std::string& texto) {
+  const int rede = CodRede(atual);
+  const int trn = CodTrn(atual);
   return !texto.empty() && texto.front() != '-' && texto.size() > 10 && (rede == 8 || rede == 5) &&
          (trn >> 4) == 3;
 }
 
 // As redes 219 e 221 gravam no campo do cartão um texto que não é número.
-bool CartaoSemConferencia(const Contexto& ctx) {
-  const int rede = CodRede(ctx);
+bool CartaoSemConferencia(const RegistroCorrente& atual) {
+  const int rede = CodRede(atual);
   return rede == 221 || rede == 219;
 }
 
@@ -118,11 +118,11 @@ std::string RetiraPontuacao(std::string_view texto) {
   return resultado;
 }
 
-std::string ExtraiResposta(Contexto& ctx) {
-  TrataStatus(ctx);
-  const auto bytes = ctx.reg.Bytes();
-  if (CodRede(ctx) == 125) return LeCampo(bytes, p::cod_resposta, 3);
-  if (CodRedeExt(ctx) == 296) {
+std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  TrataStatus(exec, atual);
+  const auto bytes = atual.reg.Bytes();
+  if (CodRede(atual) == 125) return LeCampo(bytes, p::cod_resposta, 3);
+  if (CodRedeExt(atual) == 296) {
     std::string resposta = LeCampo(bytes, p::cod_resposta, 3);
     return resposta.size() == 2 ? "0" + resposta : resposta;
   }
@@ -130,30 +130,30 @@ std::string ExtraiResposta(Contexto& ctx) {
   return resposta.empty() ? std::string(3, ' ') : "0" + resposta;
 }
 
-void ExtraiCnpj(Contexto& ctx) {
-  const std::string& empresa = ctx.campos.empresa.str();
-  auto& cache = ctx.exec.CnpjPorEmpresa;
+void ExtraiCnpj(const Referencias& ref, EstadoExecucao& exec, RegistroCorrente& atual) {
+  const std::string& empresa = atual.campos.empresa.str();
+  auto& cache = exec.CnpjPorEmpresa;
   auto achado = cache.find(empresa);
   if (achado == cache.end()) {
     // O arquivo da empresa não muda durante um pedido: lê-lo uma vez por empresa poupa uma
     // abertura de arquivo a cada linha. Um arquivo que falta também fica guardado (vazio).
-    const std::string caminho = ctx.caminhos.DirConfig + CaminhoNativo("\\") + empresa + ".cnf";
+    const std::string caminho = ref.caminhos.DirConfig + CaminhoNativo("\\") + empresa + ".cnf";
     const std::string cnpj = ArquivoExiste(caminho) ? LeCnpjDoArquivo(caminho) : std::string();
     achado = cache.emplace(empresa, cnpj).first;
   }
-  ctx.campos.cnpj = achado->second;
+  atual.campos.cnpj = achado->second;
 }
 
-bool ExtraiCartao(Contexto& ctx) {
-  auto& campos = ctx.campos;
+bool ExtraiCartao(RegistroCorrente& atual) {
+  auto& campos = atual.campos;
   campos.cartao.clear();
   campos.cartao_lido.clear();
   campos.cartao_linha.clear();
   bool valido = true;
-  const auto bytes = ctx.reg.Bytes();
+  const auto bytes = atual.reg.Bytes();
 
   std::string texto;
-  if (CodRedeExt(ctx) == kRedeExtCartaoCurto) {
+  if (CodRedeExt(atual) == kRedeExtCartaoCurto) {
     texto = LeCampo(bytes, p::num_cartao, kMaxCartao);
     if (texto.empty()) return true;
     texto = MascaraCartaoCurto(texto);
@@ -162,11 +162,11 @@ bool ExtraiCartao(Contexto& ctx) {
     const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
     texto = LeCampo(bytes, inicio, kMaxCartao);
     campos.cartao_lido = texto;
-    if (!CartaoSemConferencia(ctx) && !SoDigitosOuAsterisco(texto)) {
+    if (!CartaoSemConferencia(atual) && !SoDigitosOuAsterisco(texto)) {
       texto = kMarcaInvalidoLonga;
       valido = false;
     }
-    if (PedeSegundaMascara(ctx, texto)) std::fill(texto.begin() + 6, texto.end() - 4, '*');
+    if (PedeSegundaMascara(atual, texto)) std::fill(texto.begin() + 6, texto.end() - 4, '*');
   }
 
   campos.cartao = texto;
@@ -175,8 +175,8 @@ bool ExtraiCartao(Contexto& ctx) {
   return valido;
 }
 
-bool LiberaMascaraClubCard(Contexto& ctx) {
-  const std::string caminho = ctx.caminhos.DirConfig + CaminhoNativo("\\KavorLiberacao.ini");
+bool LiberaMascaraClubCard(const Referencias& ref) {
+  const std::string caminho = ref.caminhos.DirConfig + CaminhoNativo("\\KavorLiberacao.ini");
   if (!ArquivoExiste(caminho)) return false;
   return LeTextoIni(caminho, "ConsultaCartao", "23", "") == "1";
 }

@@ -2,10 +2,14 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct Referencias;
+struct RegistroCorrente;
 
 // A sequência de decodificação de um registro padrão.
 
-void TrataArqLog(Contexto& ctx);
+void TrataArqLog(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                 RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 
@@ -45,35 +45,33 @@ std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco) {
   return lidos;
 }
 
-void FechaArqDeLog(Contexto& ctx) {
-  auto& handle = ctx.exec.HandleArqLog;
+void FechaArqDeLog(EstadoExecucao& exec) {
+  auto& handle = exec.HandleArqLog;
   if (handle) handle->Fecha();
   handle.reset();
 }
 
-bool AbreArqDeLog(Contexto& ctx) {
-  auto& exec = ctx.exec;
+bool AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos& servicos) {
   exec.LogNaoAberto = false;
   for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
     exec.TamRegistro = padrao::kTamRegistro;
     exec.BytesLidos = 0;
     exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
     if (!exec.HandleArqLog) {
-      ctx.servicos.relogio.Espera(kEsperaEntreTentativasMs);
+      servicos.relogio.Espera(kEsperaEntreTentativasMs);
       continue;
     }
     // O cabeçalho fica no registro corrente. Um log de versão diferente de "020" é convertido
     // do mesmo jeito: a versão não decide nada.
-    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, ctx.reg.Bytes());
+    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, atual.reg.Bytes());
     return true;
   }
   exec.LogNaoAberto = true;
-  ctx.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
+  servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
   return false;
 }
 
-bool AbreArqDeLogStone(Contexto& ctx) {
-  auto& exec = ctx.exec;
+bool AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos& servicos) {
   exec.LogNaoAberto = false;
   try {
     exec.TamRegistro = stone::kTamRegistro;
@@ -82,14 +80,14 @@ bool AbreArqDeLogStone(Contexto& ctx) {
   } catch (const std::exception&) {
     exec.HandleArqLog.reset();
     exec.LogNaoAberto = true;
-    ctx.Mostra(IconeMensagem::Nenhum, MensagemAcesso(exec.ArqLogAtual));
+    servicos.Mostra(IconeMensagem::Nenhum, MensagemAcesso(exec.ArqLogAtual));
     return false;
   }
   if (!exec.HandleArqLog) {
     exec.LogNaoAberto = true;
     return false;
   }
-  exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, ctx.reg_stone.Bytes());
+  exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, atual.reg_stone.Bytes());
   return true;
 }
 
@@ -97,12 +95,13 @@ bool ExameLogNumerado::RegistrosInteiros() const {
   return tamanho && *tamanho % padrao::kTamRegistro == 0;
 }
 
-ExameLogNumerado ExaminaLogNumerado(Contexto& ctx, int numero) {
-  ExameLogNumerado exame{CaminhoLogNumerado(ctx.exec.ArqLogAtual, numero), std::nullopt};
+ExameLogNumerado ExaminaLogNumerado(const EstadoExecucao& exec, const Servicos& servicos,
+                                    int numero) {
+  ExameLogNumerado exame{CaminhoLogNumerado(exec.ArqLogAtual, numero), std::nullopt};
   for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
     auto log = AbreLogCompartilhado(exame.caminho);
     if (!log) {
-      ctx.servicos.relogio.Espera(kEsperaEntreTentativasMs);
+      servicos.relogio.Espera(kEsperaEntreTentativasMs);
       continue;
     }
     exame.tamanho = log->Tamanho();
@@ -112,8 +111,8 @@ ExameLogNumerado ExaminaLogNumerado(Contexto& ctx, int numero) {
   return exame;
 }
 
-bool VerificaTamLogPadrao(Contexto& ctx, int numero) {
-  return ExaminaLogNumerado(ctx, numero).RegistrosInteiros();
+bool VerificaTamLogPadrao(const EstadoExecucao& exec, const Servicos& servicos, int numero) {
+  return ExaminaLogNumerado(exec, servicos, numero).RegistrosInteiros();
 }
 
 std::optional<std::uint64_t> TamArquivo(const std::string& caminho) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/le_campo.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
@@ -51,8 +51,8 @@ std::string ExtraiDirRaiz(const std::string& caminho) {
   return ultimo == std::string::npos ? std::string() : caminho.substr(0, ultimo + 1);
 }
 
-void DefineCaminhos(Contexto& ctx, const std::string& pasta_atual) {
-  CaminhosInstalacao& c = ctx.caminhos;
+void DefineCaminhos(Referencias& ref, const std::string& pasta_atual) {
+  CaminhosInstalacao& c = ref.caminhos;
   c.DirRaiz = ExtraiDirRaiz(SemSeparadorFinal(pasta_atual));
   c.DirConfig = PastaNoDisco(c.DirRaiz + "config");
   c.ArqComunic = c.DirConfig + CaminhoNativo("\\COMUNIC.cnf");
@@ -62,8 +62,8 @@ void DefineCaminhos(Contexto& ctx, const std::string& pasta_atual) {
   c.PastaEmpresasAno = CaminhoNativo("\\kavor\\log\\empresas");
 }
 
-bool LeComunicCnf(Contexto& ctx) {
-  const std::string& caminho = ctx.caminhos.ArqComunic;
+bool LeComunicCnf(const Referencias& ref, RegistroCorrente& atual) {
+  const std::string& caminho = ref.caminhos.ArqComunic;
   if (!ArquivoExiste(caminho)) return false;
   auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
   if (!arquivo) return false;
@@ -79,7 +79,7 @@ bool LeComunicCnf(Contexto& ctx) {
     const std::span<const std::uint8_t> registro(bloco.data(), lidos);
     const std::uint16_t tipo = static_cast<std::uint16_t>(bloco[0] | (bloco[1] << 8));
     if (tipo == kTipoIdComunic) {
-      ctx.campos.id_comunic = LeCampo(registro, kTamTipoComunic, kMaxIdComunic);
+      atual.campos.id_comunic = LeCampo(registro, kTamTipoComunic, kMaxIdComunic);
     }
     if (lidos < bloco.size()) break;
   }

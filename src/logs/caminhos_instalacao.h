@@ -2,30 +2,18 @@
 
 #include <string>
 
+#include "estado/caminhos_instalacao.h"
+
 namespace quiramo {
 
-struct Contexto;
-
-// Os caminhos da instalação do servidor TEF, derivados uma vez no início da pasta atual.
-// Nenhum caminho é cortado em 100 ou 255 caracteres: um caminho cortado apontaria para lugar
-// nenhum.
-struct CaminhosInstalacao {
-  std::string DirRaiz;        // a pasta-mãe da pasta atual, com separador final
-  std::string DirConfig;      // DirRaiz + "config", sem separador final
-  std::string ArqComunic;     // DirConfig + "\COMUNIC.cnf"
-  std::string PastaLog;       // DirRaiz + "log"
-  std::string PastaLogAno;    // DirRaiz + "LOG" (verificação do ano de lançamento)
-  std::string PastaEmpresas;  // DirRaiz + "Log\empresas\", com separador final
-  // As pastas de empresa da verificação do ano de lançamento: "\kavor\log\empresas" da unidade
-  // atual, fixo (no Linux, /kavor/log/empresas). Os testes apontam para outro lugar.
-  std::string PastaEmpresasAno;
-};
+struct Referencias;
+struct RegistroCorrente;
 
 // `caminho` até o último separador, inclusive.
 std::string ExtraiDirRaiz(const std::string& caminho);
-// Preenche ctx.caminhos a partir da pasta `pasta_atual`.
-void DefineCaminhos(Contexto& ctx, const std::string& pasta_atual);
-// Lê COMUNIC.cnf em ctx.campos.id_comunic; true quando o arquivo existe e foi lido sem erro.
-bool LeComunicCnf(Contexto& ctx);
+// Preenche ref.caminhos a partir da pasta `pasta_atual`.
+void DefineCaminhos(Referencias& ref, const std::string& pasta_atual);
+// Lê COMUNIC.cnf em atual.campos.id_comunic; true quando o arquivo existe e foi lido sem erro.
+bool LeComunicCnf(const Referencias& ref, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
@@ -63,23 +63,24 @@ bool MesDiaValido(const std::string& mmdd, std::optional<int> ano) {
 }
 
 // A data completa de um log, ou vazio quando não se forma.
-std::optional<std::string> DataDoLog(const Contexto& ctx, const std::string& pasta,
+std::optional<std::string> DataDoLog(const Servicos& servicos, const std::string& pasta,
                                      const std::string& nome) {
   const std::optional<int> ano = AnoModificacao(JuntaCaminho(pasta, nome));
   if (!ano) return std::nullopt;
   const std::string data = nome.substr(6, 2) + "/" + nome.substr(4, 2) + "/" + std::to_string(*ano);
-  std::optional<std::string> corrigida = CorrigeAnoLog(ctx, data, *ano);
+  std::optional<std::string> corrigida = CorrigeAnoLog(servicos, data, *ano);
   // A correção pode levar um 29 de fevereiro a um ano que não o tem.
   if (!corrigida || !LeData(*corrigida)) return std::nullopt;
   return corrigida;
 }
 
-void AcrescentaDatasDaPasta(Contexto& ctx, const std::string& pasta, bool sem_repetir) {
+void AcrescentaDatasDaPasta(EstadoExecucao& exec, const Servicos& servicos,
+                            const std::string& pasta, bool sem_repetir) {
   std::vector<std::string> nomes = ListaLogsAno(pasta);
   Trata_arquivos_da_log(pasta, nomes);
-  std::vector<std::string>& datas = ctx.exec.DatasLogs;
+  std::vector<std::string>& datas = exec.DatasLogs;
   for (const std::string& nome : nomes) {
-    const std::optional<std::string> data = DataDoLog(ctx, pasta, nome);
+    const std::optional<std::string> data = DataDoLog(servicos, pasta, nome);
     if (!data) continue;
     if (sem_repetir && std::find(datas.begin(), datas.end(), *data) != datas.end()) continue;
     datas.push_back(*data);
@@ -118,21 +119,22 @@ void Trata_arquivos_da_log(const std::string& pasta, std::vector<std::string>& n
   nomes = std::move(validos);
 }
 
-std::optional<std::string> CorrigeAnoLog(const Contexto& ctx, const std::string& data, int ano) {
+std::optional<std::string> CorrigeAnoLog(const Servicos& servicos, const std::string& data,
+                                         int ano) {
   const std::optional<Data> dia = LeData(data);
   if (!dia) return std::nullopt;
-  const Data limite = SomaDias(ctx.servicos.relogio.Hoje(), 90);
+  const Data limite = SomaDias(servicos.relogio.Hoje(), 90);
   if (*dia > limite) return data.substr(0, 6) + std::to_string(ano - 1);
   return data;
 }
 
-void VerificaAnoLancamento(Contexto& ctx) {
-  ctx.exec.DatasLogs.clear();
-  AcrescentaDatasDaPasta(ctx, ctx.caminhos.PastaLogAno, false);
+void VerificaAnoLancamento(const Referencias& ref, EstadoExecucao& exec, const Servicos& servicos) {
+  exec.DatasLogs.clear();
+  AcrescentaDatasDaPasta(exec, servicos, ref.caminhos.PastaLogAno, false);
 
-  const std::string& empresas = ctx.caminhos.PastaEmpresasAno;
+  const std::string& empresas = ref.caminhos.PastaEmpresasAno;
   for (const std::string& pasta : Subpastas(empresas)) {
-    AcrescentaDatasDaPasta(ctx, JuntaCaminho(empresas, pasta), true);
+    AcrescentaDatasDaPasta(exec, servicos, JuntaCaminho(empresas, pasta), true);
   }
 }
 

@@ -6,7 +6,9 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct Referencias;
+struct Servicos;
 
 // O ano de cada log da instalação. O nome do log só tem mês e dia (log_MMDD.ext); o ano vem da
 // data de modificação do arquivo, corrigida quando põe o dia longe demais no futuro.
@@ -15,9 +17,9 @@ struct Contexto;
 inline constexpr const char* kPadroesLogsAno =
     "log_*.dat;log_*.0*;log_*.1*;log_*.2*;log_*.3*;log_*.4*;log_*.5*;log_*.6*;log_*.7*";
 
-// Refaz ctx.exec.DatasLogs ("DD/MM/YYYY", na ordem achada) com os logs de PastaLogAno e, sem
+// Refaz exec.DatasLogs ("DD/MM/YYYY", na ordem achada) com os logs de PastaLogAno e, sem
 // repetir datas, os das pastas de PastaEmpresasAno.
-void VerificaAnoLancamento(Contexto& ctx);
+void VerificaAnoLancamento(const Referencias& ref, EstadoExecucao& exec, const Servicos& servicos);
 
 // Os arquivos de `pasta` que casam com kPadroesLogsAno, na ordem da listagem.
 std::vector<std::string> ListaLogsAno(const std::string& pasta);
@@ -28,7 +30,8 @@ void Trata_arquivos_da_log(const std::string& pasta, std::vector<std::string>& n
 
 // `data` ("DD/MM/YYYY") no ano `ano` − 1 quando cai mais de 90 dias depois de hoje; vazio
 // quando `data` não é uma data válida.
-std::optional<std::string> CorrigeAnoLog(const Contexto& ctx, const std::string& data, int ano);
+std::optional<std::string> CorrigeAnoLog(const Servicos& servicos, const std::string& data,
+                                         int ano);
 
 bool IsLeapYear(int ano);
 

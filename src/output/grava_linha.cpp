@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/arquivos.h"
 
 namespace quiramo {
@@ -18,9 +18,9 @@ void EncerraExecucaoDoLog(EstadoExecucao& exec) {
 
 // O arquivo que falhou não é confiável: alguma linha pode ter ficado de fora, e um arquivo
 // convertido incompleto importado como se estivesse inteiro é pior do que arquivo nenhum.
-void DescartaArquivoConvertido(Contexto& ctx) {
-  EstadoExecucao& exec = ctx.exec;
-  ctx.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
+void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
+  servicos.Mostra(IconeMensagem::Erro,
+                  "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
   if (exec.HandleArqConvertido) {
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
@@ -31,13 +31,12 @@ void DescartaArquivoConvertido(Contexto& ctx) {
 
 }  // namespace
 
-bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
+bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::string_view linha) {
   // Quem passa um rastro só lê: a linha é dele, e nenhum arquivo é tocado.
-  if (ctx.rastro != nullptr) {
-    ctx.rastro->Linha(linha);
+  if (exec.rastro != nullptr) {
+    exec.rastro->Linha(linha);
     return true;
   }
-  EstadoExecucao& exec = ctx.exec;
   std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
   if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) {
     ++exec.LinhasGravadas;
@@ -49,17 +48,17 @@ bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha) {
     EncerraExecucaoDoLog(exec);
     return false;
   }
-  DescartaArquivoConvertido(ctx);
+  DescartaArquivoConvertido(exec, servicos);
   return false;
 }
 
-bool FechaArquivoConvertido(Contexto& ctx) {
-  std::optional<Arquivo>& arquivo = ctx.exec.HandleArqConvertido;
+bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
+  std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
   if (!arquivo) return true;
   const bool fechou = !arquivo->Aberto() || arquivo->Fecha();
   arquivo.reset();
   if (fechou) return true;
-  DescartaArquivoConvertido(ctx);
+  DescartaArquivoConvertido(exec, servicos);
   return false;
 }
 

@@ -4,7 +4,8 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct Servicos;
 
 // A gravação no arquivo convertido, comum às duas linhas.
 //
@@ -13,11 +14,11 @@ struct Contexto;
 // execução sobre o log corrente. Um arquivo pela metade nunca fica para trás.
 
 // Acrescenta `linha` (já com CRLF) ao arquivo convertido; false quando a gravação falhou.
-bool GravaLinhaConvertida(Contexto& ctx, std::string_view linha);
+bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::string_view linha);
 
 // Fecha o arquivo convertido no fim do pedido. Como Arquivo guarda as gravações num buffer, um
 // erro pode aparecer só aqui: então o caminho de falha acima é seguido e a resposta é false.
 // Sem arquivo aberto não há o que fechar: true.
-bool FechaArquivoConvertido(Contexto& ctx);
+bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos);
 
 }  // namespace quiramo

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
@@ -27,41 +27,45 @@ constexpr std::uint8_t kRedeDataRede = 5;
 // Os códigos de cancelamento, que levam o documento cancelado na coluna do parâmetro 4.
 constexpr std::array<std::uint8_t, 4> kCodigosCancelamento = {35, 54, 55, 58};
 
-std::string CampoDoRegistro(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
-  return LeCampo(ctx.reg.Bytes(), deslocamento, max);
+std::string CampoDoRegistro(const RegistroCorrente& atual, std::size_t deslocamento,
+                            std::size_t max) {
+  return LeCampo(atual.reg.Bytes(), deslocamento, max);
 }
 
 // D, o MMDD da coluna de data: a data local ou, para a rede 5, a da rede.
-std::string DataLidaDoRegistro(const Contexto& ctx) {
-  if (ctx.config.DataRedeLocal == 0) return CampoDoRegistro(ctx, p::data_local, 5);
-  if (ctx.config.DataRedeLocal == 1 && ctx.reg.Byte(p::cod_rede) == kRedeDataRede) {
-    return CampoDoRegistro(ctx, p::data_rede, 5);
+std::string DataLidaDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& atual) {
+  if (opcoes.config.DataRedeLocal == 0) return CampoDoRegistro(atual, p::data_local, 5);
+  if (opcoes.config.DataRedeLocal == 1 && atual.reg.Byte(p::cod_rede) == kRedeDataRede) {
+    return CampoDoRegistro(atual, p::data_rede, 5);
   }
   return {};
 }
 
-bool DataZerada(const Contexto& ctx, const std::string& data) {
-  return Apara(data) == (ctx.config.IncluirAnoLancamento ? "00/00/0000" : "00/00");
+bool DataZerada(const OpcoesPedido& opcoes, const std::string& data) {
+  return Apara(data) == (opcoes.config.IncluirAnoLancamento ? "00/00/0000" : "00/00");
 }
 
 // Sem data no registro vale o dia que está sendo convertido: DataMovimento fica vazio na
 // linha de comando e guarda o dia de um pedido anterior num pedido de período.
-std::string DataOuDiaConvertido(const Contexto& ctx, std::string d) {
-  if (d.empty() || d == "0000") return ctx.exec.DiaLog;
+std::string DataOuDiaConvertido(const EstadoExecucao& exec, std::string d) {
+  if (d.empty() || d == "0000") return exec.DiaLog;
   return d;
 }
 
-std::string DataDaLinha(const Contexto& ctx) {
-  const std::string data = MontaDataTrn(ctx, DataOuDiaConvertido(ctx, DataLidaDoRegistro(ctx)));
-  if (!DataZerada(ctx, data)) return data;
+std::string DataDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                        const RegistroCorrente& atual, const Servicos& servicos) {
+  const std::string data = MontaDataTrn(
+      opcoes, exec, servicos, DataOuDiaConvertido(exec, DataLidaDoRegistro(opcoes, atual)));
+  if (!DataZerada(opcoes, data)) return data;
   // A segunda montagem, da data local, também cai no dia convertido: sem isso a data da rede
   // zerada com a data local vazia daria "  /  ", e com a local "0000" ficaria "00/00".
-  return MontaDataTrn(ctx, DataOuDiaConvertido(ctx, CampoDoRegistro(ctx, p::data_local, 5)));
+  return MontaDataTrn(opcoes, exec, servicos,
+                      DataOuDiaConvertido(exec, CampoDoRegistro(atual, p::data_local, 5)));
 }
 
-std::string AutorizacaoDaLinha(const Contexto& ctx, bool separadores) {
-  std::string autorizacao = ctx.campos.autorizacao.str();
-  if (autorizacao.empty()) autorizacao = CampoDoRegistro(ctx, p::cod_autorizacao, 7);
+std::string AutorizacaoDaLinha(const RegistroCorrente& atual, bool separadores) {
+  std::string autorizacao = atual.campos.autorizacao.str();
+  if (autorizacao.empty()) autorizacao = CampoDoRegistro(atual, p::cod_autorizacao, 7);
   if (!separadores && autorizacao == "      ") return "000000";
   return AutorizacaoDaColuna(autorizacao, separadores);
 }
@@ -75,28 +79,29 @@ void CompletaCamposAdicionais(CamposTransacao& c) {
   c.produtos_compra = CompletaComBrancos(c.produtos_compra.str(), 160);
 }
 
-bool EhCancelamento(const Contexto& ctx) {
-  const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
+bool EhCancelamento(const RegistroCorrente& atual) {
+  const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
   return std::find(kCodigosCancelamento.begin(), kCodigosCancelamento.end(), cod_trn) !=
          kCodigosCancelamento.end();
 }
 
-std::string ColunasAdicionais(const Contexto& ctx, bool separadores) {
-  if (!ctx.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ctx, separadores, ";");
+std::string ColunasAdicionais(const Referencias& ref, const OpcoesPedido& opcoes,
+                              const RegistroCorrente& atual, bool separadores) {
+  if (!ref.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ref, atual, separadores, ";");
   // Só a forma de largura fixa conhece a coluna de cancelamento do parâmetro 4; os
   // importadores da forma com separadores contam com a linha sem ela.
-  if (separadores || !ColunaCancelamentoPedida(ctx)) return {};
-  return EhCancelamento(ctx) ? ctx.campos.doc_cancelamento.str() : std::string(9, ' ');
+  if (separadores || !ColunaCancelamentoPedida(opcoes)) return {};
+  return EhCancelamento(atual) ? atual.campos.doc_cancelamento.str() : std::string(9, ' ');
 }
 
-std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& resposta,
-                                   bool separadores) {
-  const CamposTransacao& c = ctx.campos;
+std::vector<Coluna> ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                   const std::string& resposta, bool separadores) {
+  const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
   using P = Preenchimento;
   const std::string nsu_autorizador =
       separadores ? c.nsu_autorizador.str()
-                  : NsuAutorizadorDeLarguraFixa(ctx, c.nsu_autorizador.str());
+                  : NsuAutorizadorDeLarguraFixa(opcoes, atual, c.nsu_autorizador.str());
 
   std::vector<Coluna> colunas = {
       {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
@@ -114,47 +119,49 @@ std::vector<Coluna> ColunasDaLinha(const Contexto& ctx, const std::string& respo
       {c.valor_txt, E::Nua, 13, P::ZerosEsquerda},
       {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
       {c.autorizacao, E::Aspas, 6, P::ZerosEsquerda},
-      {c.nome_produto, E::Aspas, LarguraNomeProduto(ctx), P::BrancosDireita},
+      {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
   };
-  if (ColunaRedeEscrita(ctx))
+  if (ColunaRedeEscrita(opcoes))
     colunas.push_back({c.rede_autorizadora, E::Aspas, 11, P::BrancosDireita});
   colunas.push_back({c.id_comunic, E::Aspas, 4, P::ZerosEsquerda});
-  if (ColunaCnpjEscrita(ctx)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
+  if (ColunaCnpjEscrita(opcoes)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
   return colunas;
 }
 
 }  // namespace
 
-void MontaLinha(Contexto& ctx) {
-  if (!ComecaLinha(ctx, CampoDoRegistro(ctx, p::cod_empresa, 8))) return;
-  const bool separadores = ctx.config.IncluirSeparadores;
+void MontaLinha(Programa& ctx) {
+  if (!ComecaLinha(ctx.opcoes, ctx.exec, ctx.atual, CampoDoRegistro(ctx.atual, p::cod_empresa, 8)))
+    return;
+  const bool separadores = ctx.opcoes.config.IncluirSeparadores;
 
-  AnotaPasso(ctx.rastro, "CNPJ");
-  ExtraiCnpj(ctx);
-  TrataArqLog(ctx);
-  AnotaPasso(ctx.rastro, "colunas da linha");
-  const std::string resposta = ExtraiResposta(ctx);
+  AnotaPasso(ctx.exec.rastro, "CNPJ");
+  ExtraiCnpj(ctx.ref, ctx.exec, ctx.atual);
+  TrataArqLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual);
+  AnotaPasso(ctx.exec.rastro, "colunas da linha");
+  const std::string resposta = ExtraiResposta(ctx.exec, ctx.atual);
 
-  CamposTransacao& c = ctx.campos;
-  c.data_trn = DataDaLinha(ctx);
-  c.parcelas = ParcelasDaColuna(CampoDoRegistro(ctx, p::num_parcelas, 3));
+  CamposTransacao& c = ctx.atual.campos;
+  c.data_trn = DataDaLinha(ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  c.parcelas = ParcelasDaColuna(CampoDoRegistro(ctx.atual, p::num_parcelas, 3));
   if (separadores) c.nome_produto = Apara(c.nome_produto.str());
-  if (!ctx.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
-  if (!ctx.config.IncluirCNPJ) c.cnpj = "";
+  if (!ctx.opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
+  if (!ctx.opcoes.config.IncluirCNPJ) c.cnpj = "";
   c.rede_autorizadora = RemoveAcento(c.rede_autorizadora.str());
   c.nome_produto = RemoveAcento(c.nome_produto.str());
-  c.autorizacao = AutorizacaoDaLinha(ctx, separadores);
+  c.autorizacao = AutorizacaoDaLinha(ctx.atual, separadores);
   if (!separadores) {
     c.empresa = CompletaComZeros(c.empresa.str(), 8);
     CompletaCamposAdicionais(c);
   }
 
-  const std::string linha = JuntaLinha(ColunasDaLinha(ctx, resposta, separadores), separadores,
-                                       ColunasAdicionais(ctx, separadores));
-  if (LinhaDaEmpresaFiltro(ctx)) {
-    GravaLinhaConvertida(ctx, linha);
+  const std::string linha =
+      JuntaLinha(ColunasDaLinha(ctx.opcoes, ctx.atual, resposta, separadores), separadores,
+                 ColunasAdicionais(ctx.ref, ctx.opcoes, ctx.atual, separadores));
+  if (LinhaDaEmpresaFiltro(ctx.exec, ctx.atual)) {
+    GravaLinhaConvertida(ctx.exec, ctx.servicos, linha);
   } else {
-    AnotaDescarte(ctx.rastro, MotivoDescarte::OutraEmpresa);
+    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::OutraEmpresa);
   }
 }
 

@@ -2,11 +2,11 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
 
 // A linha padrão do arquivo convertido.
 
 // Valida, filtra, decodifica e acrescenta a linha do registro padrão corrente.
-void MontaLinha(Contexto& ctx);
+void MontaLinha(Programa& ctx);
 
 }  // namespace quiramo

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
@@ -19,27 +19,31 @@ namespace {
 
 namespace s = stone;
 
-std::string CampoDoRegistroStone(const Contexto& ctx, std::size_t deslocamento, std::size_t max) {
-  return LeCampo(ctx.reg_stone.Bytes(), deslocamento, max);
+std::string CampoDoRegistroStone(const RegistroCorrente& atual, std::size_t deslocamento,
+                                 std::size_t max) {
+  return LeCampo(atual.reg_stone.Bytes(), deslocamento, max);
 }
 
-std::string DataDaLinhaStone(const Contexto& ctx) {
-  std::string d = CampoDoRegistroStone(ctx, s::st_data, 5);
+std::string DataDaLinhaStone(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                             const RegistroCorrente& atual, const Servicos& servicos) {
+  std::string d = CampoDoRegistroStone(atual, s::st_data, 5);
   // Só a data ausente cai no dia convertido; "0000" é o que o registro Stone diz e fica.
-  if (d.empty()) d = ctx.exec.DiaLog;
-  return MontaDataTrn(ctx, d);
+  if (d.empty()) d = exec.DiaLog;
+  return MontaDataTrn(opcoes, exec, servicos, d);
 }
 
-std::string ColunasAdicionaisStone(const Contexto& ctx, bool separadores) {
-  if (!ctx.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ctx, separadores, "; ");
+std::string ColunasAdicionaisStone(const Referencias& ref, const OpcoesPedido& opcoes,
+                                   const RegistroCorrente& atual, bool separadores) {
+  if (!ref.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ref, atual, separadores, "; ");
   // O registro Stone não traz documento cancelado: quando o parâmetro 4 pede a coluna, ela sai
   // em branco em toda linha, para que a posição que o importador espera exista.
-  if (separadores || !ColunaCancelamentoPedida(ctx)) return {};
+  if (separadores || !ColunaCancelamentoPedida(opcoes)) return {};
   return std::string(9, ' ');
 }
 
-std::vector<Coluna> ColunasDaLinhaStone(const Contexto& ctx, const std::string& resposta) {
-  const CamposTransacao& c = ctx.campos;
+std::vector<Coluna> ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                        const std::string& resposta) {
+  const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
   using P = Preenchimento;
 
@@ -59,53 +63,57 @@ std::vector<Coluna> ColunasDaLinhaStone(const Contexto& ctx, const std::string& 
       {c.valor_stone, E::Nua, 13, P::ZerosEsquerda},
       {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
       {c.autorizacao, E::Aspas, 0, P::Nenhum},
-      {c.nome_produto, E::Aspas, LarguraNomeProduto(ctx), P::BrancosDireita},
+      {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
       {"Stone", E::Aspas, 0, P::Nenhum},
       {c.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
   };
-  if (ColunaCnpjEscrita(ctx)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
+  if (ColunaCnpjEscrita(opcoes)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
   return colunas;
 }
 
 }  // namespace
 
-void TrataNomeProduto(Contexto& ctx) {
-  ctx.campos.nome_produto = CampoDoRegistroStone(ctx, s::st_nome_produto, 21);
+void TrataNomeProduto(RegistroCorrente& atual) {
+  atual.campos.nome_produto = CampoDoRegistroStone(atual, s::st_nome_produto, 21);
 }
 
-void MontaLinhaStone(Contexto& ctx) {
-  if (!ComecaLinha(ctx, CampoDoRegistroStone(ctx, s::st_empresa, 8))) return;
-  const bool separadores = ctx.config.IncluirSeparadores;
+void MontaLinhaStone(Programa& ctx) {
+  if (!ComecaLinha(ctx.opcoes, ctx.exec, ctx.atual,
+                   CampoDoRegistroStone(ctx.atual, s::st_empresa, 8)))
+    return;
+  const bool separadores = ctx.opcoes.config.IncluirSeparadores;
 
-  AnotaPasso(ctx.rastro, "campos do registro Stone");
-  ExtraiCnpj(ctx);
-  ExtraiDocumento(ctx);
-  ExtraiNsu(ctx);
-  ExtraiTerminal(ctx);
-  TrataStatusStone(ctx);
-  ExtraiNomeTrnStone(ctx);
-  ExtraiHora(ctx);
-  ExtraiNsuHostStone(ctx);
-  ExtraiCartaoStone(ctx);
-  ExtraiValorStone(ctx);
+  AnotaPasso(ctx.exec.rastro, "campos do registro Stone");
+  ExtraiCnpj(ctx.ref, ctx.exec, ctx.atual);
+  ExtraiDocumento(ctx.opcoes, ctx.atual);
+  ExtraiNsu(ctx.opcoes, ctx.atual);
+  ExtraiTerminal(ctx.opcoes, ctx.atual);
+  TrataStatusStone(ctx.exec, ctx.atual);
+  ExtraiNomeTrnStone(ctx.exec, ctx.atual);
+  ExtraiHora(ctx.opcoes, ctx.atual);
+  ExtraiNsuHostStone(ctx.atual);
+  ExtraiCartaoStone(ctx.atual);
+  ExtraiValorStone(ctx.atual);
 
-  AnotaPasso(ctx.rastro, "colunas da linha");
-  CamposTransacao& c = ctx.campos;
-  const std::string resposta = CampoDoRegistroStone(ctx, s::st_resposta, 3);
-  c.data_trn = DataDaLinhaStone(ctx);
-  c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(ctx, s::st_parcelas, 3));
-  TrataNomeProduto(ctx);
+  AnotaPasso(ctx.exec.rastro, "colunas da linha");
+  CamposTransacao& c = ctx.atual.campos;
+  const std::string resposta = CampoDoRegistroStone(ctx.atual, s::st_resposta, 3);
+  c.data_trn = DataDaLinhaStone(ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(ctx.atual, s::st_parcelas, 3));
+  TrataNomeProduto(ctx.atual);
   c.nome_produto = RemoveAcento(c.nome_produto.str());
-  if (!ctx.config.IncluirCNPJ) c.cnpj = "";
-  c.autorizacao = AutorizacaoDaColuna(CampoDoRegistroStone(ctx, s::st_autorizacao, 7), separadores);
+  if (!ctx.opcoes.config.IncluirCNPJ) c.cnpj = "";
+  c.autorizacao =
+      AutorizacaoDaColuna(CampoDoRegistroStone(ctx.atual, s::st_autorizacao, 7), separadores);
   if (!separadores) c.empresa = CompletaComZeros(c.empresa.str(), 8);
 
-  const std::string linha = JuntaLinha(ColunasDaLinhaStone(ctx, resposta), separadores,
-                                       ColunasAdicionaisStone(ctx, separadores));
-  if (LinhaDaEmpresaFiltro(ctx)) {
-    GravaLinhaConvertida(ctx, linha);
+  const std::string linha =
+      JuntaLinha(ColunasDaLinhaStone(ctx.opcoes, ctx.atual, resposta), separadores,
+                 ColunasAdicionaisStone(ctx.ref, ctx.opcoes, ctx.atual, separadores));
+  if (LinhaDaEmpresaFiltro(ctx.exec, ctx.atual)) {
+    GravaLinhaConvertida(ctx.exec, ctx.servicos, linha);
   } else {
-    AnotaDescarte(ctx.rastro, MotivoDescarte::OutraEmpresa);
+    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::OutraEmpresa);
   }
 }
 

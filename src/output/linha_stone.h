@@ -2,12 +2,13 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Programa;
+struct RegistroCorrente;
 
 // A linha Stone do arquivo convertido.
 
-void MontaLinhaStone(Contexto& ctx);
+void MontaLinhaStone(Programa& ctx);
 // nome_produto := st_nome_produto, no máximo 21 caracteres.
-void TrataNomeProduto(Contexto& ctx);
+void TrataNomeProduto(RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/contexto.h"
 #include "app/linha_comando.h"
+#include "app/programa.h"
 #include "output/texto_linha.h"
 
 namespace quiramo {
@@ -20,17 +20,18 @@ FormaNsu FormaPeloParametro13(const std::string& parametro) {
   return parametro[2] == 'N' || parametro[2] == 'n' ? FormaNsu::Nove : FormaNsu::Doze;
 }
 
-FormaNsu FormaNsuAutorizador(const Contexto& ctx) {
-  if (ctx.ParamCount() > 0 && !ModoConfiguracao(ctx)) {
-    return FormaPeloParametro13(ctx.ParamStr(13));
+FormaNsu FormaNsuAutorizador(const OpcoesPedido& opcoes) {
+  if (opcoes.ParamCount() > 0 && !ModoConfiguracao(opcoes)) {
+    return FormaPeloParametro13(opcoes.ParamStr(13));
   }
-  return ctx.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;
+  return opcoes.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;
 }
 
 }  // namespace
 
-std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string_view nsu) {
-  switch (FormaNsuAutorizador(ctx)) {
+std::string NsuAutorizadorDeLarguraFixa(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                        std::string_view nsu) {
+  switch (FormaNsuAutorizador(opcoes)) {
     case FormaNsu::Inalterada:
       return std::string(nsu);
     case FormaNsu::Doze:
@@ -39,7 +40,7 @@ std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string_view ns
       break;
   }
   // A rede 21 põe três dígitos à frente do NSU de 9.
-  if (ctx.reg.Byte(padrao::cod_rede) == kRedeNsuLongo && nsu.size() > 8) nsu.remove_prefix(3);
+  if (atual.reg.Byte(padrao::cod_rede) == kRedeNsuLongo && nsu.size() > 8) nsu.remove_prefix(3);
   return CompletaComZeros(nsu, 9);
 }
 

@@ -5,12 +5,14 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct OpcoesPedido;
+struct RegistroCorrente;
 
 // A coluna do NSU do autorizador na linha padrão de largura fixa. Na linha de comando (fora do
 // modo -CONFIG) o parâmetro 13 escolhe a largura: ausente ou curto deixa o valor como veio,
 // "N"/"n" no terceiro de três caracteres dá 9 dígitos, outro terceiro caractere 12, um
 // parâmetro mais longo 9. Nos demais casos Nsu_host_tam12 escolhe entre 12 e 9.
-std::string NsuAutorizadorDeLarguraFixa(const Contexto& ctx, std::string_view nsu);
+std::string NsuAutorizadorDeLarguraFixa(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                        std::string_view nsu);
 
 }  // namespace quiramo

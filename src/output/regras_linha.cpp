@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/validadores.h"
 #include "output/colunas_linha.h"
@@ -19,36 +19,38 @@ std::string AnoDaData(const std::string& data) {
 
 }  // namespace
 
-bool ComecaLinha(Contexto& ctx, std::string_view empresa_lida) {
-  AnotaPasso(ctx.rastro, "validade");
-  ctx.campos.Limpa();
-  ctx.valores.Reinicia();
-  const bool valido = ValidaRegistro(ctx);
-  if (!valido && ctx.config.DesprezaRegInvalido) {
-    AnotaDescarte(ctx.rastro, MotivoDescarte::RegistroInvalido);
+bool ComecaLinha(const OpcoesPedido& opcoes, EstadoExecucao& exec, RegistroCorrente& atual,
+                 std::string_view empresa_lida) {
+  AnotaPasso(exec.rastro, "validade");
+  atual.campos.Limpa();
+  atual.valores.Reinicia();
+  const bool valido = ValidaRegistro(opcoes, exec, atual);
+  if (!valido && opcoes.config.DesprezaRegInvalido) {
+    AnotaDescarte(exec.rastro, MotivoDescarte::RegistroInvalido);
     return false;
   }
-  Anota(ctx.rastro, [&] {
+  Anota(exec.rastro, [&] {
     return std::string(valido ? "registro v\xe1lido"
                               : "registro inv\xe1lido, mas DesprezaRegInvalido desligado: segue");
   });
-  if (!EmpresaAceita(ctx, empresa_lida)) {
-    Anota(ctx.rastro, [&] {
-      return "empresa [" + std::string(empresa_lida) + "] fora do filtro [" + ctx.config.Empresa +
-             "]";
+  if (!EmpresaAceita(opcoes, empresa_lida)) {
+    Anota(exec.rastro, [&] {
+      return "empresa [" + std::string(empresa_lida) + "] fora do filtro [" +
+             opcoes.config.Empresa + "]";
     });
-    AnotaDescarte(ctx.rastro, MotivoDescarte::OutraEmpresa);
+    AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
     return false;
   }
-  ++ctx.exec.QtdeRegistros;
+  ++exec.QtdeRegistros;
   return true;
 }
 
-bool ValidaRegistro(Contexto& ctx) {
-  const bool empresa = ExtraiEmpresa(ctx);
-  const bool nsu = ExtraiNsu(ctx);
-  const bool documento = ExtraiDocumento(ctx);
-  Anota(ctx.rastro, [&] {
+bool ValidaRegistro(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                    RegistroCorrente& atual) {
+  const bool empresa = ExtraiEmpresa(opcoes, atual);
+  const bool nsu = ExtraiNsu(opcoes, atual);
+  const bool documento = ExtraiDocumento(opcoes, atual);
+  Anota(exec.rastro, [&] {
     const auto estado = [](bool ok, const char* masculino, const char* feminino) {
       return ok ? masculino : feminino;
     };
@@ -59,30 +61,32 @@ bool ValidaRegistro(Contexto& ctx) {
   return empresa && nsu && documento;
 }
 
-bool EmpresaAceita(const Contexto& ctx, std::string_view empresa_lida) {
-  return ctx.config.Empresa.empty() || ctx.config.Empresa == empresa_lida;
+bool EmpresaAceita(const OpcoesPedido& opcoes, std::string_view empresa_lida) {
+  return opcoes.config.Empresa.empty() || opcoes.config.Empresa == empresa_lida;
 }
 
-bool LinhaDaEmpresaFiltro(const Contexto& ctx) {
-  return ctx.exec.EmpresaFiltro.empty() || ctx.exec.EmpresaFiltro == ctx.campos.empresa.str();
+bool LinhaDaEmpresaFiltro(const EstadoExecucao& exec, const RegistroCorrente& atual) {
+  return exec.EmpresaFiltro.empty() || exec.EmpresaFiltro == atual.campos.empresa.str();
 }
 
-std::string MontaDataTrn(const Contexto& ctx, std::string_view mmdd) {
+std::string MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                         const Servicos& servicos, std::string_view mmdd) {
   // Brancos, e não zeros, no que falta: um zero inventado faria de "091" um 10/09 plausível.
   const std::string d = CompletaComBrancos(mmdd.substr(0, 4), 4);
   std::string data = d.substr(2, 2) + "/" + d.substr(0, 2);
-  if (ctx.config.IncluirAnoLancamento) data += "/" + AnoLancamento(ctx);
+  if (opcoes.config.IncluirAnoLancamento) data += "/" + AnoLancamento(opcoes, exec, servicos);
   return data;
 }
 
-std::string AnoLancamento(const Contexto& ctx) {
+std::string AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                          const Servicos& servicos) {
   const std::string& escolhida =
-      ctx.ParamCount() <= 2 ? ctx.exec.DataMovimento : ctx.exec.DataLancamento;
-  const std::string ano = AnoDaData(escolhida.empty() ? ctx.exec.DataInicial : escolhida);
+      opcoes.ParamCount() <= 2 ? exec.DataMovimento : exec.DataLancamento;
+  const std::string ano = AnoDaData(escolhida.empty() ? exec.DataInicial : escolhida);
   if (ano.size() == 4 && SoDigitos(ano)) return ano;
   // Num pedido de período ou da linha de comando as fontes podem estar vazias ou não ser datas
   // ("log_0914.*"); o ano corrente é o que o usuário espera ver, nunca um pedaço de nome.
-  return CompletaComZeros(std::to_string(ctx.servicos.relogio.Hoje().ano), 4);
+  return CompletaComZeros(std::to_string(servicos.relogio.Hoje().ano), 4);
 }
 
 std::string ParcelasDaColuna(std::string_view lidas) {
@@ -91,8 +95,8 @@ std::string ParcelasDaColuna(std::string_view lidas) {
   return coluna == "00" ? "01" : coluna;
 }
 
-std::size_t LarguraNomeProduto(const Contexto& ctx) {
-  return ctx.config.AumentaTamNomeProduto == 1 ? 20 : 11;
+std::size_t LarguraNomeProduto(const OpcoesPedido& opcoes) {
+  return opcoes.config.AumentaTamNomeProduto == 1 ? 20 : 11;
 }
 
 std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) {
@@ -107,34 +111,34 @@ bool ParametroSim(std::string_view parametro) {
 namespace {
 
 // Sem o parâmetro (ou com um curto demais para ser uma chave) a coluna sai.
-bool ColunaPedidaNaPosicao(const Contexto& ctx, int posicao) {
-  const std::string parametro = ctx.ParamStr(posicao);
+bool ColunaPedidaNaPosicao(const OpcoesPedido& opcoes, int posicao) {
+  const std::string parametro = opcoes.ParamStr(posicao);
   return parametro.size() < 3 || ParametroSim(parametro);
 }
 
 }  // namespace
 
-bool ColunaRedeEscrita(const Contexto& ctx) {
-  return !ctx.config.IncluirRedeAutoriz || ColunaPedidaNaPosicao(ctx, 8);
+bool ColunaRedeEscrita(const OpcoesPedido& opcoes) {
+  return !opcoes.config.IncluirRedeAutoriz || ColunaPedidaNaPosicao(opcoes, 8);
 }
 
-bool ColunaCnpjEscrita(const Contexto& ctx) {
-  return ctx.config.IncluirCNPJ && ColunaPedidaNaPosicao(ctx, 12);
+bool ColunaCnpjEscrita(const OpcoesPedido& opcoes) {
+  return opcoes.config.IncluirCNPJ && ColunaPedidaNaPosicao(opcoes, 12);
 }
 
-bool ColunaCancelamentoPedida(const Contexto& ctx) {
+bool ColunaCancelamentoPedida(const OpcoesPedido& opcoes) {
   // Basta o parâmetro 4 existir com três caracteres terminados em S, como toda chave da linha de
   // comando (os dois primeiros são livres). Comparar o texto com "4" deixaria a forma usual
   // "-cs" sem a coluna que ela pede.
-  return ctx.ParamCount() >= 4 && ParametroSim(ctx.ParamStr(4));
+  return opcoes.ParamCount() >= 4 && ParametroSim(opcoes.ParamStr(4));
 }
 
-std::string CamposAdicionaisDaLinha(const Contexto& ctx, bool separadores,
-                                    std::string_view fim_separado) {
+std::string CamposAdicionaisDaLinha(const Referencias& ref, const RegistroCorrente& atual,
+                                    bool separadores, std::string_view fim_separado) {
   std::string adicionais;
-  for (const std::string& item : ctx.dados_adicionais) {
+  for (const std::string& item : ref.dados_adicionais) {
     if (item.empty()) continue;
-    const std::string valor = VerificaDadosAdicionais(ctx, RetiraEspacos(item));
+    const std::string valor = VerificaDadosAdicionais(atual, RetiraEspacos(item));
     adicionais += TextoAdicional(valor, separadores, fim_separado);
   }
   return adicionais;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 
 namespace quiramo {
@@ -51,9 +51,9 @@ std::string RemoveAcento(std::string_view texto) {
   return resultado;
 }
 
-std::string VerificaDadosAdicionais(const Contexto& ctx, std::string_view nome) {
+std::string VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome) {
   for (const CampoAdicional& campo : kCamposAdicionais) {
-    if (campo.nome == nome) return campo.valor(ctx.campos);
+    if (campo.nome == nome) return campo.valor(atual.campos);
   }
   // Um nome desconhecido não herda o valor do campo anterior da linha: fica vazio.
   return {};

@@ -6,7 +6,7 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct RegistroCorrente;
 
 // Os textos das colunas, comuns às duas linhas do arquivo convertido. Bytes em Windows-1252.
 
@@ -16,7 +16,7 @@ std::string RemoveAcento(std::string_view texto);
 
 // O valor do campo adicional de nome `nome` (o texto da lista sem brancos), comparado
 // exatamente; vazio para um nome que não é nenhum dos seis.
-std::string VerificaDadosAdicionais(const Contexto& ctx, std::string_view nome);
+std::string VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome);
 
 // "0" à esquerda até `largura`; um texto mais longo fica com os primeiros `largura` caracteres.
 std::string CompletaComZeros(std::string_view texto, std::size_t largura);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -92,25 +92,25 @@ std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos) {
   return caminhos.DirConfig + CaminhoNativo("\\Configuracao.ini");
 }
 
-bool LeArqConfiguracao(Contexto& ctx) {
-  Configuracao& config = ctx.config;
+bool LeArqConfiguracao(const Referencias& ref, OpcoesPedido& opcoes) {
+  Configuracao& config = opcoes.config;
   config.HorarioAutomatico.clear();
-  if (ProcuraArquivo(kNomeArquivo, ctx.caminhos.DirConfig).empty()) {
-    config.PathArqDestino = ctx.caminhos.DirRaiz + "lst";
+  if (ProcuraArquivo(kNomeArquivo, ref.caminhos.DirConfig).empty()) {
+    config.PathArqDestino = ref.caminhos.DirRaiz + "lst";
     config.IncluirSeparadores = true;
     config.DesprezaRegInvalido = true;
     return false;
   }
   // Um arquivo achado que não se deixa ler (travado, sem permissão) encerra a leitura antes da
   // primeira chave: a configuração em uso fica, em vez de virar tudo desligado sem aviso.
-  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx.caminhos));
+  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ref.caminhos));
   if (ini.Legivel()) LeChaves(ini, config);
   return true;
 }
 
-bool GravaArqConfiguracao(Contexto& ctx, const ValoresDialogoConfiguracao& v) {
+bool GravaArqConfiguracao(const Referencias& ref, const ValoresDialogoConfiguracao& v) {
   // Carrega o arquivo inteiro para que chaves, seções e comentários alheios fiquem como estão.
-  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ctx.caminhos));
+  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConfiguracao(ref.caminhos));
   ini.GravaTexto(kSecao, "PathArqDestino", v.PathArqDestino);
   ini.GravaTexto(kSecao, "IncluirSeparadores", UmOuZero(v.IncluirSeparadores));
   ini.GravaTexto(kSecao, "Empresa", v.Empresa);

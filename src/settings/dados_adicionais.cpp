@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
@@ -14,17 +14,17 @@ namespace {
 
 constexpr const char* kSecaoDados = "DadosAdicionais";
 
-std::string CaminhoConverte(const Contexto& ctx) {
-  return ctx.caminhos.DirConfig + CaminhoNativo("\\Converte.ini");
+std::string CaminhoConverte(const Referencias& ref) {
+  return ref.caminhos.DirConfig + CaminhoNativo("\\Converte.ini");
 }
 
 }  // namespace
 
-DadosAdicionais LeArquivoDadosAdicionais(Contexto& ctx) {
+DadosAdicionais LeArquivoDadosAdicionais(const Referencias& ref) {
   DadosAdicionais lista;
-  if (ProcuraArquivo("Converte.ini", ctx.caminhos.DirConfig).empty()) return lista;
+  if (ProcuraArquivo("Converte.ini", ref.caminhos.DirConfig).empty()) return lista;
   // Vale a ordem das linhas no arquivo; os números depois do "=" não são lidos.
-  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ctx));
+  const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ref));
   for (const std::string& linha : ini.LinhasSecao(kSecaoDados)) {
     const std::string chave = SemBrancosNasPontas(linha.substr(0, linha.find('=')));
     if (!chave.empty()) lista.push_back(chave);
@@ -32,13 +32,13 @@ DadosAdicionais LeArquivoDadosAdicionais(Contexto& ctx) {
   return lista;
 }
 
-void LeArqDadosAdicionais(Contexto& ctx) {
-  ctx.dados_adicionais = LeArquivoDadosAdicionais(ctx);
+void LeArqDadosAdicionais(Referencias& ref) {
+  ref.dados_adicionais = LeArquivoDadosAdicionais(ref);
 }
 
-bool CriaArquivoDadosAdicionais(Contexto& ctx, const DadosAdicionais& lista) {
+bool CriaArquivoDadosAdicionais(const Referencias& ref, const DadosAdicionais& lista) {
   // [ConfNomeProd] e as demais seções ficam como estão.
-  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ctx));
+  ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ref));
   ini.RemoveSecao(kSecaoDados);
   for (std::size_t i = 0; i < lista.size(); ++i) {
     if (!lista[i].empty()) ini.GravaTexto(kSecaoDados, lista[i], std::to_string(i + 1));
@@ -46,8 +46,8 @@ bool CriaArquivoDadosAdicionais(Contexto& ctx, const DadosAdicionais& lista) {
   return ini.Salva();
 }
 
-int LeAumentaTamNomeProduto(Contexto& ctx) {
-  const std::string caminho = ctx.caminhos.DirRaiz + CaminhoNativo("config\\Converte.ini");
+int LeAumentaTamNomeProduto(const Referencias& ref) {
+  const std::string caminho = ref.caminhos.DirRaiz + CaminhoNativo("config\\Converte.ini");
   if (!ArquivoExiste(caminho)) return 0;
   return ArquivoIni::Carrega(caminho).LeInteiro("ConfNomeProd", "AumentaTamNomeProduto", 0);
 }

@@ -1,30 +1,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "estado/dados_adicionais.h"
 
 namespace quiramo {
 
-struct Contexto;
+struct Referencias;
 
-// A lista ordenada das colunas adicionais escolhidas (os nomes de exibição).
-using DadosAdicionais = std::vector<std::string>;
-
-// Os seis campos adicionais na ordem do diálogo.
-inline const std::vector<std::string>& CamposAdicionaisDisponiveis() {
-  static const std::vector<std::string> campos = {"Doc Cancel",         "Valor Saque",
-                                                  "Taxa de Servi\xe7o", "Taxa de Embarque",
-                                                  "Terminal L\xf3gico", "Produtos da Compra"};
-  return campos;
-}
-
-// Refaz ctx.dados_adicionais a partir de Converte.ini.
-void LeArqDadosAdicionais(Contexto& ctx);
+// Refaz ref.dados_adicionais a partir de Converte.ini.
+void LeArqDadosAdicionais(Referencias& ref);
 // As chaves de [DadosAdicionais] na ordem do arquivo (para o diálogo).
-DadosAdicionais LeArquivoDadosAdicionais(Contexto& ctx);
+DadosAdicionais LeArquivoDadosAdicionais(const Referencias& ref);
 // Substitui a seção [DadosAdicionais] pela lista dada; false quando a gravação falhou.
-bool CriaArquivoDadosAdicionais(Contexto& ctx, const DadosAdicionais& lista);
+bool CriaArquivoDadosAdicionais(const Referencias& ref, const DadosAdicionais& lista);
 // [ConfNomeProd] AumentaTamNomeProduto, como a execução padrão o lê no seu início.
-int LeAumentaTamNomeProduto(Contexto& ctx);
+int LeAumentaTamNomeProduto(const Referencias& ref);
 
 }  // namespace quiramo

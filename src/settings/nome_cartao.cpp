@@ -1,6 +1,6 @@
 #include "settings/nome_cartao.h"
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
@@ -17,17 +17,17 @@ constexpr const char* kPadraoCsu = "CSU";
 
 }  // namespace
 
-void LeNomeCartaoClubCard(Contexto& ctx) {
-  ctx.NomeCartaoClubCard = kPadraoClubCard;
+void LeNomeCartaoClubCard(Referencias& ref) {
+  ref.NomeCartaoClubCard = kPadraoClubCard;
   const auto ini =
-      ArquivoIni::Carrega(ctx.caminhos.DirRaiz + CaminhoNativo("config\\CLUBCARD.INI"));
-  ctx.NomeCartaoClubCard =
+      ArquivoIni::Carrega(ref.caminhos.DirRaiz + CaminhoNativo("config\\CLUBCARD.INI"));
+  ref.NomeCartaoClubCard =
       ini.LeTexto("NomeCartao", "nome", kPadraoClubCard).substr(0, kTamNomeClubCard);
 }
 
-std::optional<std::string> LeNomeCartaoCsu(Contexto& ctx) {
-  if (ProcuraArquivo("CSU.INI", ctx.caminhos.DirConfig).empty()) return std::nullopt;
-  const auto ini = ArquivoIni::Carrega(ctx.caminhos.DirConfig + CaminhoNativo("\\CSU.INI"));
+std::optional<std::string> LeNomeCartaoCsu(const Referencias& ref) {
+  if (ProcuraArquivo("CSU.INI", ref.caminhos.DirConfig).empty()) return std::nullopt;
+  const auto ini = ArquivoIni::Carrega(ref.caminhos.DirConfig + CaminhoNativo("\\CSU.INI"));
   return MaiusculasAscii(ini.LeTexto("NomeCartao", "Nome", kPadraoCsu));
 }
 

@@ -5,16 +5,16 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct Referencias;
 
 // Os nomes de cartão de rede própria que a instalação do servidor TEF define.
 
-// ctx.NomeCartaoClubCard de DirRaiz + "config\CLUBCARD.INI", [NomeCartao] nome; "Club Card"
+// ref.NomeCartaoClubCard de DirRaiz + "config\CLUBCARD.INI", [NomeCartao] nome; "Club Card"
 // quando o arquivo ou a chave faltam. Lido uma vez, no início.
-void LeNomeCartaoClubCard(Contexto& ctx);
+void LeNomeCartaoClubCard(Referencias& ref);
 
 // O nome do cartão da rede CSU (58): [NomeCartao] Nome de DirConfig + "\CSU.INI" (padrão
 // "CSU") em maiúsculas; vazio (nullopt) quando não há CSU.INI. Lido de novo a cada chamada.
-std::optional<std::string> LeNomeCartaoCsu(Contexto& ctx);
+std::optional<std::string> LeNomeCartaoCsu(const Referencias& ref);
 
 }  // namespace quiramo

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/validadores.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
@@ -43,14 +43,14 @@ bool SecaoQueNaoERede(const std::string& secao) {
 
 // Lê as entradas Tipo_NNN, Nome_NNN e Bins_NNN da seção até o primeiro Tipo vazio ou até a
 // tabela encher; devolve quantas entraram.
-int LeEntradasDaRede(Contexto& ctx, const ArquivoIni& ini, const std::string& secao) {
+int LeEntradasDaRede(Referencias& ref, const ArquivoIni& ini, const std::string& secao) {
   int incluidas = 0;
   for (int n = 1;; ++n) {
     const std::string tipo = ini.LeTexto(secao, ChaveNumerada("Tipo", n), "");
     if (tipo.empty()) break;
     const std::string nome = ini.LeTexto(secao, ChaveNumerada("Nome", n), "");
     const std::string bins = ini.LeTexto(secao, ChaveNumerada("Bins", n), "");
-    if (!IncluiDadosTabBins(ctx, tipo, nome, bins)) break;
+    if (!IncluiDadosTabBins(ref, tipo, nome, bins)) break;
     ++incluidas;
   }
   return incluidas;
@@ -64,11 +64,11 @@ std::string CodigoRedeBins(int cod_rede) {
   return codigo;
 }
 
-void LeCodRedeIni(Contexto& ctx) {
-  auto& tabela = ctx.tabela_bins;
+void LeCodRedeIni(Referencias& ref) {
+  auto& tabela = ref.tabela_bins;
   tabela.Limpa();
-  if (ProcuraArquivo("RELKAVOR.INI", ctx.caminhos.DirConfig).empty()) return;
-  const auto ini = ArquivoIni::Carrega(ctx.caminhos.DirConfig + CaminhoNativo("\\RELKAVOR.INI"));
+  if (ProcuraArquivo("RELKAVOR.INI", ref.caminhos.DirConfig).empty()) return;
+  const auto ini = ArquivoIni::Carrega(ref.caminhos.DirConfig + CaminhoNativo("\\RELKAVOR.INI"));
 
   for (const std::string& secao : ini.Secoes()) {
     if (tabela.proxima_rede > kMaxRedesBins) break;
@@ -79,7 +79,7 @@ void LeCodRedeIni(Contexto& ctx) {
     RedeBins& rede = tabela.redes[tabela.proxima_rede - 1];
     rede.codigo = CodigoRedeBins(*codigo);
     rede.primeira_entrada = tabela.proxima_entrada;
-    rede.qtde_entradas = LeEntradasDaRede(ctx, ini, secao);
+    rede.qtde_entradas = LeEntradasDaRede(ref, ini, secao);
     ++tabela.proxima_rede;
   }
   IndexaRedesBins(tabela);
@@ -101,9 +101,9 @@ void IndexaRedesBins(TabelaBins& tabela) {
   }
 }
 
-bool IncluiDadosTabBins(Contexto& ctx, const std::string& tipo, const std::string& nome,
+bool IncluiDadosTabBins(Referencias& ref, const std::string& tipo, const std::string& nome,
                         const std::string& bins) {
-  auto& tabela = ctx.tabela_bins;
+  auto& tabela = ref.tabela_bins;
   if (tabela.proxima_entrada < 1 || tabela.proxima_entrada > kMaxEntradasBins) return false;
   EntradaBin& entrada = tabela.entradas[tabela.proxima_entrada - 1];
   entrada = EntradaBin{};

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "tables/extensao_comum.h"
 
@@ -120,16 +120,16 @@ std::string ProdutosDaCompra(const RegistroExtensao& registro) {
 
 }  // namespace
 
-std::string LeExtensaoCardSE(Contexto& ctx) {
-  const auto registro = LeRegistroExtensao(ctx, kCardSE);
+std::string LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(exec, atual, kCardSE);
   if (!registro) return std::string(kNomePadrao);
 
   const std::string rede = registro->Texto(kDeslRede, kMaxRede);
   if (!rede.empty()) {
-    ctx.campos.rede_autorizadora = std::string(kNomePadrao) + "\\" + SemBrancosNasPontas(rede);
+    atual.campos.rede_autorizadora = std::string(kNomePadrao) + "\\" + SemBrancosNasPontas(rede);
   }
-  ctx.campos.autorizacao = registro->Texto(kDeslAutorizacao, kMaxAutorizacao);
-  ctx.campos.produtos_compra = ProdutosDaCompra(*registro);
+  atual.campos.autorizacao = registro->Texto(kDeslAutorizacao, kMaxAutorizacao);
+  atual.campos.produtos_compra = ProdutosDaCompra(*registro);
   return SemBrancosNasPontas(registro->Texto(kDeslProduto, kMaxProduto));
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/le_campo.h"
 #include "logs/acesso_log.h"
@@ -16,19 +16,20 @@ namespace {
 namespace cab = cabecalho_extensao;
 
 // O MMDD com que o cabeçalho é conferido: o do log ou o do próprio nome do arquivo.
-std::string DiaDeConferencia(const Contexto& ctx, RegraCabecalho regra) {
+std::string DiaDeConferencia(const EstadoExecucao& exec, RegraCabecalho regra) {
   if (regra == RegraCabecalho::DataDoNomeArquivo) {
-    return Trecho(NomeDe(ctx.exec.NomeArqExtensao), 5, 4);
+    return Trecho(NomeDe(exec.NomeArqExtensao), 5, 4);
   }
-  return ctx.exec.DiaLog;
+  return exec.DiaLog;
 }
 
-std::size_t EscolheTamanho(Arquivo& arquivo, const Contexto& ctx, const LayoutExtensao& layout) {
+std::size_t EscolheTamanho(Arquivo& arquivo, const EstadoExecucao& exec,
+                           const LayoutExtensao& layout) {
   if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
   std::array<std::uint8_t, cab::kTamanho> bytes{};
   arquivo.LeEm(0, bytes.data(), bytes.size());
   return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
-                                 DiaDeConferencia(ctx, layout.regra));
+                                 DiaDeConferencia(exec, layout.regra));
 }
 
 }  // namespace
@@ -93,28 +94,29 @@ ExtensoesLidas::Lida& ExtensoesLidas::Nova(const LayoutExtensao& layout) {
   return lida;
 }
 
-std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
+std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
+                                                   const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout) {
-  std::optional<RegistroExtensao> registro = LeRegistroExtensaoAteOFim(ctx, layout);
+  std::optional<RegistroExtensao> registro = LeRegistroExtensaoAteOFim(exec, atual, layout);
   // Um registro que começa depois do fim ainda não existe (ou o número está errado): ler zeros
   // daria, por exemplo, um estado de pré-autorização 0 que o registro nunca teve.
   if (registro && registro->Lidos() == 0) return std::nullopt;
   return registro;
 }
 
-std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
+std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& exec,
+                                                          const RegistroCorrente& atual,
                                                           const LayoutExtensao& layout) {
-  const EstadoExecucao& exec = ctx.exec;
   if (exec.NomeArqExtensao.empty() || exec.NomeArqExtensao == exec.ExtensaoAusente) {
     return std::nullopt;
   }
-  const ExtensoesLidas::Lida* lida = ctx.extensoes_lidas.Procura(layout);
+  const ExtensoesLidas::Lida* lida = atual.extensoes_lidas.Procura(layout);
   if (lida == nullptr) {
-    ExtensoesLidas::Lida& nova = ctx.extensoes_lidas.Nova(layout);
+    ExtensoesLidas::Lida& nova = atual.extensoes_lidas.Nova(layout);
     auto arquivo = Arquivo::AbreLeitura(exec.NomeArqExtensao, Compartilhamento::Compartilhado);
     if (arquivo) {
-      const std::uint64_t tamanho = EscolheTamanho(*arquivo, ctx, layout);
-      const std::uint64_t numero = ctx.reg.U16(layout.desl_numero);
+      const std::uint64_t tamanho = EscolheTamanho(*arquivo, exec, layout);
+      const std::uint64_t numero = atual.reg.U16(layout.desl_numero);
       nova.lidos = arquivo->LeEm(numero * tamanho, nova.bytes.data(), nova.bytes.size());
       nova.aberto = true;
       arquivo->Fecha();

@@ -11,10 +11,11 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct RegistroCorrente;
 
 // O passo comum dos leitores dos arquivos de extensão das redes (ext_MMDD.NNN): abrir
-// ctx.exec.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), ler o
+// exec.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), ler o
 // cabeçalho numa leitura posicionada quando o leitor o usa, escolher o tamanho do registro, ler
 // só o registro do log corrente noutra e fechar. Durante a conversão de um registro do log
 // (GuardaExtensoesDoRegistro) o registro de extensão de cada leitor é lido uma vez só; nada passa
@@ -53,7 +54,7 @@ bool CabecalhoValeParaDia(const CabecalhoExtensao& cabecalho, std::string_view m
 enum class RegraCabecalho {
   SemCabecalho,       // sempre o tamanho padrão
   SoTamanho,          // o tamanho do cabeçalho, sem conferir data nem versão (CardSE)
-  DataDoLog,          // cabeçalho conferido com ctx.exec.DiaLog
+  DataDoLog,          // cabeçalho conferido com exec.DiaLog
   DataDoNomeArquivo,  // cabeçalho conferido com os caracteres 5-8 do nome do arquivo
 };
 
@@ -146,11 +147,13 @@ class GuardaExtensoesDoRegistro {
 // Lê o registro de extensão do registro de log corrente. Vazio quando não há nome de arquivo,
 // quando o arquivo não abre ou quando o registro começa depois do fim do arquivo: nos três
 // casos não há registro de extensão e o leitor fica com os seus padrões.
-std::optional<RegistroExtensao> LeRegistroExtensao(const Contexto& ctx,
+std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
+                                                   const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout);
 // O mesmo passo, mas um registro depois do fim do arquivo também volta (com Lidos() 0): vazio
 // só quando não há arquivo para o registro ou ele não abre.
-std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const Contexto& ctx,
+std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& exec,
+                                                          const RegistroCorrente& atual,
                                                           const LayoutExtensao& layout);
 
 }  // namespace quiramo

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
 #include "tables/extensao_comum.h"
@@ -56,8 +56,9 @@ std::string NomeDoRegistro(const RegistroExtensao& registro, const LeitorNome& l
 }
 
 // Leitores que só dão o nome do produto: o nome do registro, mesmo vazio, ou o padrão.
-std::string LeSoNome(Contexto& ctx, const LeitorNome& leitor) {
-  const auto registro = LeRegistroExtensao(ctx, leitor.layout);
+std::string LeSoNome(const EstadoExecucao& exec, RegistroCorrente& atual,
+                     const LeitorNome& leitor) {
+  const auto registro = LeRegistroExtensao(exec, atual, leitor.layout);
   return registro ? NomeDoRegistro(*registro, leitor) : std::string(leitor.padrao);
 }
 
@@ -76,33 +77,33 @@ std::string DataVero(std::string_view texto) {
 
 }  // namespace
 
-std::string LeExtensaoCielo(Contexto& ctx) {
-  ctx.valores.cielo_operacao = 0;
-  const auto registro = LeRegistroExtensao(ctx, kCielo.layout);
+std::string LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  atual.valores.cielo_operacao = 0;
+  const auto registro = LeRegistroExtensao(exec, atual, kCielo.layout);
   if (!registro) return std::string(kCielo.padrao);
 
-  ctx.campos.terminal_logico = registro->Texto(35, 9);
-  ctx.valores.cielo_indicador = registro->Byte(96);
-  ctx.valores.cielo_operacao = registro->Byte(147);
-  ctx.valores.cielo_modo_entrada = registro->Texto(149, 3);
+  atual.campos.terminal_logico = registro->Texto(35, 9);
+  atual.valores.cielo_indicador = registro->Byte(96);
+  atual.valores.cielo_operacao = registro->Byte(147);
+  atual.valores.cielo_modo_entrada = registro->Texto(149, 3);
   const std::string taxa = registro->Texto(183, 11);
-  ctx.campos.taxa_embarque = taxa.empty() ? taxa : FormataValor(taxa);
+  atual.campos.taxa_embarque = taxa.empty() ? taxa : FormataValor(taxa);
   return NomeDoRegistro(*registro, kCielo);
 }
 
-std::string LeExtensaoRedecard(Contexto& ctx) {
+std::string LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   // Sem registro de extensão (índice 0) o servidor não informou produto algum.
-  if (ctx.reg.U16(p::ind_reg_ext) == 0) return std::string(kRedecard.padrao);
+  if (atual.reg.U16(p::ind_reg_ext) == 0) return std::string(kRedecard.padrao);
 
-  const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
-  const auto registro = LeRegistroExtensao(ctx, kRedecard.layout);
+  const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
+  const auto registro = LeRegistroExtensao(exec, atual, kRedecard.layout);
   if (!registro) {
     if (EhCodigoDebito(cod_trn)) return "MAESTRO";
     if (EhCodigoCredito(cod_trn)) return "MASTERCARD";
     return std::string(kRedecard.padrao);
   }
 
-  ctx.valores.tipo_operacao_ext = registro->U16(335);
+  atual.valores.tipo_operacao_ext = registro->U16(335);
   std::string nome = NomeDoRegistro(*registro, kRedecard);
   const std::string comparavel = MaiusculasAscii(SemBrancosNasPontas(nome));
   if (std::find(kNomesDebitoRedecard.begin(), kNomesDebitoRedecard.end(), comparavel) !=
@@ -112,98 +113,101 @@ std::string LeExtensaoRedecard(Contexto& ctx) {
   return nome;
 }
 
-bool EhCarneRedecard(Contexto& ctx) {
-  if (!EhCodigoDebito(ctx.reg.Byte(p::cod_trn)) || ctx.reg.U16(p::ind_reg_ext) == 0) return false;
-  const auto registro = LeRegistroExtensao(ctx, kCarneRedecard);
+bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  if (!EhCodigoDebito(atual.reg.Byte(p::cod_trn)) || atual.reg.U16(p::ind_reg_ext) == 0)
+    return false;
+  const auto registro = LeRegistroExtensao(exec, atual, kCarneRedecard);
   return registro && registro->Texto(76, 1) == "1";
 }
 
-std::string LeExtensaoGetNetLac(Contexto& ctx) {
-  const auto registro = LeRegistroExtensao(ctx, kGetNetLac.layout);
+std::string LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(exec, atual, kGetNetLac.layout);
   if (!registro) return std::string(kGetNetLac.padrao);
 
-  ctx.campos.terminal_logico = registro->Texto(287, 9);
-  ctx.valores.tipo_operacao_ext = registro->U16(298);
-  ctx.valores.getnet_ajuste = registro->Byte(332);
+  atual.campos.terminal_logico = registro->Texto(287, 9);
+  atual.valores.tipo_operacao_ext = registro->U16(298);
+  atual.valores.getnet_ajuste = registro->Byte(332);
   return NomeDoRegistro(*registro, kGetNetLac);
 }
 
-std::string LeExtensaoElavon(Contexto& ctx) {
-  const auto registro = LeRegistroExtensao(ctx, kElavon.layout);
+std::string LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(exec, atual, kElavon.layout);
   if (!registro) return std::string(kElavon.padrao);
 
   const std::uint8_t carne = registro->Byte(123);
-  ctx.valores.elavon_carne = carne == 0 ? std::string() : std::string(1, static_cast<char>(carne));
+  atual.valores.elavon_carne =
+      carne == 0 ? std::string() : std::string(1, static_cast<char>(carne));
   return OuPadraoSeVazio(NomeDoRegistro(*registro, kElavon), kElavon.padrao);
 }
 
-std::string LeExtensaoGlobalPayments(Contexto& ctx) {
-  return LeSoNome(ctx, kGlobalPayments);
+std::string LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kGlobalPayments);
 }
 
-std::string LeExtensaoSysdata(Contexto& ctx) {
-  const std::string nome = LeSoNome(ctx, kSysdata);
+std::string LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const std::string nome = LeSoNome(exec, atual, kSysdata);
   // A Sysdata às vezes grava uma data ("12/05/21") no lugar do nome.
   if (nome.empty() || (nome.size() >= 3 && nome[2] == '/')) return std::string(kSysdata.padrao);
   return nome;
 }
 
-std::string LeExtensaoSipagBin(Contexto& ctx, const std::string& rotulo) {
+std::string LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
+                               const std::string& rotulo) {
   const LayoutExtensao& layout = rotulo == "BIN" ? kBin : kSipag;
-  const auto registro = LeRegistroExtensao(ctx, layout);
+  const auto registro = LeRegistroExtensao(exec, atual, layout);
   if (!registro) return rotulo;
 
-  ctx.campos.terminal_logico = registro->Texto(141, 9);
+  atual.campos.terminal_logico = registro->Texto(141, 9);
   return OuPadraoSeVazio(registro->Texto(0, 20), rotulo);
 }
 
-std::string LeExtensaoMarketpay(Contexto& ctx) {
-  const auto registro = LeRegistroExtensao(ctx, kMarketpay.layout);
+std::string LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(exec, atual, kMarketpay.layout);
   if (!registro) return std::string(kMarketpay.padrao);
   return OuPadraoSeVazio(NomeDoRegistro(*registro, kMarketpay), "MARKETPAY");
 }
 
-std::string LeExtensaoVero(Contexto& ctx) {
-  ctx.campos.nsu_autorizador.clear();
-  ctx.campos.data_trn.clear();
-  ctx.valores.vero_estado_preaut = 32;
+std::string LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  atual.campos.nsu_autorizador.clear();
+  atual.campos.data_trn.clear();
+  atual.valores.vero_estado_preaut = 32;
 
-  const auto registro = LeRegistroExtensao(ctx, kVero.layout);
+  const auto registro = LeRegistroExtensao(exec, atual, kVero.layout);
   if (!registro) return std::string(kVero.padrao);
 
-  const std::uint8_t cod_trn = ctx.reg.Byte(p::cod_trn);
-  ctx.campos.nsu_autorizador = registro->Texto(320, 12);
-  if (cod_trn == 18) ctx.valores.vero_estado_preaut = registro->Byte(332);
+  const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
+  atual.campos.nsu_autorizador = registro->Texto(320, 12);
+  if (cod_trn == 18) atual.valores.vero_estado_preaut = registro->Byte(332);
 
   const std::string data = registro->Texto(361, 9);
   const bool data_da_preaut = cod_trn == 18 && registro->Byte(333) != 0;
   const bool data_do_cancelamento = (cod_trn == 36 || cod_trn == 38) && !data.empty();
-  if (data_da_preaut || data_do_cancelamento) ctx.campos.data_trn = DataVero(data);
+  if (data_da_preaut || data_do_cancelamento) atual.campos.data_trn = DataVero(data);
   return NomeDoRegistro(*registro, kVero);
 }
 
-std::string LeExtensaoPagSeguro(Contexto& ctx) {
-  return LeSoNome(ctx, kPagSeguro);
+std::string LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kPagSeguro);
 }
-std::string LeExtensaoSafra(Contexto& ctx) {
-  return LeSoNome(ctx, kSafra);
+std::string LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kSafra);
 }
-std::string LeExtensaoRedeTicket(Contexto& ctx) {
-  return LeSoNome(ctx, kRedeTicket);
+std::string LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kRedeTicket);
 }
-std::string LeExtensaoStarkCard(Contexto& ctx) {
-  return LeSoNome(ctx, kStarkCard);
+std::string LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kStarkCard);
 }
-std::string LeExtensaoAdiq(Contexto& ctx) {
-  return LeSoNome(ctx, kAdiq);
+std::string LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kAdiq);
 }
-std::string LeExtensaoOrgCard(Contexto& ctx) {
-  return LeSoNome(ctx, kOrgCard);
+std::string LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return LeSoNome(exec, atual, kOrgCard);
 }
 
-void LeExtensaoSqcf(Contexto& ctx) {
-  const auto registro = LeRegistroExtensao(ctx, kSqcf);
-  if (registro) ctx.valores.sqcf_tipo = registro->Texto(12, 2);
+void LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(exec, atual, kSqcf);
+  if (registro) atual.valores.sqcf_tipo = registro->Texto(12, 2);
 }
 
 }  // namespace quiramo

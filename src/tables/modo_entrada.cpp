@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/le_campo.h"
 #include "tables/extensoes_rede.h"
 
@@ -102,9 +102,9 @@ void Aplica(std::string_view& atual, std::string_view achado) {
   if (!achado.empty()) atual = achado;
 }
 
-std::string_view PorCodigo(const Contexto& ctx, std::string_view m) {
-  const int rede = ctx.reg.Byte(p::cod_rede);
-  const int rede_ext = ctx.reg.I16(p::cod_rede_ext);
+std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
+  const int rede = atual.reg.Byte(p::cod_rede);
+  const int rede_ext = atual.reg.I16(p::cod_rede_ext);
   std::string_view abreviacao;
   Aplica(abreviacao, Procura(kPorDoisDigitos, m.substr(0, 2)));
   Aplica(abreviacao, Procura(kPorRede, rede, m));
@@ -115,35 +115,36 @@ std::string_view PorCodigo(const Contexto& ctx, std::string_view m) {
 
 }  // namespace
 
-void TrataModoEntrada(Contexto& ctx) {
-  ctx.valores.sufixo_modo_entrada.clear();
-  const std::string m = LeCampo(ctx.reg.Bytes(), p::modo_entrada, 3);
+void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  atual.valores.sufixo_modo_entrada.clear();
+  const std::string m = LeCampo(atual.reg.Bytes(), p::modo_entrada, 3);
 
   const char* regra = nullptr;
   if (m == kCodigoQrCode) {
     regra = "QR code, o mesmo em todas as redes";
-    ctx.valores.sufixo_modo_entrada = "QRC";
-  } else if (ctx.reg.Byte(p::cod_rede) == 125) {
+    atual.valores.sufixo_modo_entrada = "QRC";
+  } else if (atual.reg.Byte(p::cod_rede) == 125) {
     regra = "rede 125: o modo vem da extens\xe3o Cielo";
-    LeExtensaoCielo(ctx);
-    ctx.valores.sufixo_modo_entrada = Procura(kModosCielo, ctx.valores.cielo_modo_entrada.str());
+    LeExtensaoCielo(exec, atual);
+    atual.valores.sufixo_modo_entrada =
+        Procura(kModosCielo, atual.valores.cielo_modo_entrada.str());
   } else if (m.empty()) {
     regra =
         "sem modo no registro: s\xf3 as transa\xe7\xf5"
         "es de tarja conhecidas ganham MAG";
     const auto& tarja = kTransacoesTarjaSemModo;
-    if (std::find(tarja.begin(), tarja.end(), ctx.reg.Byte(p::cod_trn)) != tarja.end()) {
-      ctx.valores.sufixo_modo_entrada = "MAG";
+    if (std::find(tarja.begin(), tarja.end(), atual.reg.Byte(p::cod_trn)) != tarja.end()) {
+      atual.valores.sufixo_modo_entrada = "MAG";
     }
   } else {
     regra =
         "tabelas por dois d\xedgitos, por rede, por rede estendida e comuns, a \xfaltima que "
         "casa vale";
-    ctx.valores.sufixo_modo_entrada = PorCodigo(ctx, m);
+    atual.valores.sufixo_modo_entrada = PorCodigo(atual, m);
   }
-  Anota(ctx.rastro, [&] {
-    return "modo de entrada [" + m + "], " + regra + ": [" + ctx.valores.sufixo_modo_entrada.str() +
-           "]";
+  Anota(exec.rastro, [&] {
+    return "modo de entrada [" + m + "], " + regra + ": [" +
+           atual.valores.sufixo_modo_entrada.str() + "]";
   });
 }
 

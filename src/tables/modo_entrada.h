@@ -2,11 +2,12 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct RegistroCorrente;
 
 // Abreviação do modo de entrada.
 
-// ctx.valores.sufixo_modo_entrada a partir do modo de entrada do registro.
-void TrataModoEntrada(Contexto& ctx);
+// atual.valores.sufixo_modo_entrada a partir do modo de entrada do registro.
+void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

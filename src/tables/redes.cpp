@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "app/contexto.h"
-#include "decoding/registro_corrente.h"
+#include "app/programa.h"
+#include "decoding/codigos_registro.h"
 #include "tables/redes_base.h"
 #include "tables/redes_refinamento.h"
 
 namespace quiramo {
 
-void TrataRede(Contexto& ctx) {
-  ctx.campos.nome_produto.clear();
-  NomeRedeBase(ctx);
+void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual) {
+  atual.campos.nome_produto.clear();
+  NomeRedeBase(exec, atual);
   // O BIN da instalação é a palavra final: nenhuma regra da rede o troca.
-  if (BuscaProdutoBin(ctx)) return;
+  if (BuscaProdutoBin(ref, exec, atual)) return;
 
-  const int cod_rede = CodRede(ctx);
-  const int cod_rede_ext = CodRedeExt(ctx);
-  Anota(ctx.rastro, [&] {
+  const int cod_rede = CodRede(atual);
+  const int cod_rede_ext = CodRedeExt(atual);
+  Anota(exec.rastro, [&] {
     const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
     if (linha == nullptr) return std::string("nenhuma linha de refinamento para a rede");
     const bool da_rede = ProcuraRefinamento(cod_rede, -1) == linha;
@@ -25,27 +25,27 @@ void TrataRede(Contexto& ctx) {
            std::to_string(linha->codigo) +
            (linha->produto != nullptr ? ", com regra de produto" : ", sem regra de produto");
   });
-  AplicaRefinamento(ctx, cod_rede, cod_rede_ext);
-  if (ctx.campos.rede_autorizadora.empty()) ctx.campos.rede_autorizadora = kRedeOutros;
+  AplicaRefinamento(ref, exec, atual, cod_rede, cod_rede_ext);
+  if (atual.campos.rede_autorizadora.empty()) atual.campos.rede_autorizadora = kRedeOutros;
   const bool mantem = MantemProdutoDoRefinamento(cod_rede, cod_rede_ext);
-  Anota(ctx.rastro, [&] {
+  Anota(exec.rastro, [&] {
     return std::string(mantem ? "a rede guarda o produto do refinamento"
                               : "o produto \xe9 o nome da rede");
   });
-  if (!mantem) ctx.campos.nome_produto = ctx.campos.rede_autorizadora.str();
-  ctx.campos.nome_produto = AjustaVisaElectron(ctx.campos.nome_produto);
+  if (!mantem) atual.campos.nome_produto = atual.campos.rede_autorizadora.str();
+  atual.campos.nome_produto = AjustaVisaElectron(atual.campos.nome_produto);
 }
 
-void NomeRedeBase(Contexto& ctx) {
-  ctx.campos.rede_autorizadora = NomeRedeBaseDe(CodRede(ctx), CodRedeExt(ctx));
-  Anota(ctx.rastro, [&] {
-    const bool da_rede = ProcuraNomeRede(RedesBase(), CodRede(ctx)) != nullptr;
-    const bool da_estendida = ProcuraNomeRede(RedesEstendidasBase(), CodRedeExt(ctx)) != nullptr;
-    const std::string origem = da_rede ? "lista base de cod_rede " + std::to_string(CodRede(ctx))
-                               : da_estendida
-                                   ? "lista base de cod_rede_ext " + std::to_string(CodRedeExt(ctx))
-                                   : std::string("nenhuma lista base conhece a rede");
-    return origem + ": [" + ctx.campos.rede_autorizadora.str() + "]";
+void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  atual.campos.rede_autorizadora = NomeRedeBaseDe(CodRede(atual), CodRedeExt(atual));
+  Anota(exec.rastro, [&] {
+    const bool da_rede = ProcuraNomeRede(RedesBase(), CodRede(atual)) != nullptr;
+    const bool da_estendida = ProcuraNomeRede(RedesEstendidasBase(), CodRedeExt(atual)) != nullptr;
+    const std::string origem =
+        da_rede        ? "lista base de cod_rede " + std::to_string(CodRede(atual))
+        : da_estendida ? "lista base de cod_rede_ext " + std::to_string(CodRedeExt(atual))
+                       : std::string("nenhuma lista base conhece a rede");
+    return origem + ": [" + atual.campos.rede_autorizadora.str() + "]";
   });
 }
 

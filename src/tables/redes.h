@@ -5,22 +5,24 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct Referencias;
+struct RegistroCorrente;
 
 // Nomes de rede e de produto.
 
 // rede_autorizadora e nome_produto do registro corrente.
-void TrataRede(Contexto& ctx);
+void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual);
 // rede_autorizadora pelas listas base.
-void NomeRedeBase(Contexto& ctx);
+void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual);
 // O nome das listas base: o de cod_rede, senão o de cod_rede_ext, senão "OUTROS".
 std::string NomeRedeBaseDe(int cod_rede, int cod_rede_ext);
 // true quando uma entrada de BIN da rede casou; nome_produto recebe o nome dela.
-bool BuscaProdutoBin(Contexto& ctx);
+bool BuscaProdutoBin(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual);
 // O texto do cartão está na faixa (prefixo ou lo-hi).
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa);
 // A letra de tipo da entrada combina com a classe de cod_trn.
-bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada);
+bool TipoBinCompativel(const RegistroCorrente& atual, const EntradaBin& entrada);
 // Todo produto que começa por "VISA" e, sem os brancos, por "VISAELE" vira "VISA ELECTRON";
 // os outros ficam como estão.
 std::string AjustaVisaElectron(const std::string& produto);

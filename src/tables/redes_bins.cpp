@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 
 #include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
@@ -56,8 +56,8 @@ bool TipoBinCompativel(char tipo, int cod_trn) {
   }
 }
 
-bool TipoBinCompativel(const Contexto& ctx, const EntradaBin& entrada) {
-  return TipoBinCompativel(entrada.tipo, CodTrn(ctx));
+bool TipoBinCompativel(const RegistroCorrente& atual, const EntradaBin& entrada) {
+  return TipoBinCompativel(entrada.tipo, CodTrn(atual));
 }
 
 std::optional<AcertoBin> ProcuraAcertoBin(const TabelaBins& tabela, int cod_rede, int cod_trn,
@@ -92,23 +92,23 @@ std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_r
   return tabela.entradas[acerto->entrada].nome;
 }
 
-bool BuscaProdutoBin(Contexto& ctx) {
-  ExtraiCartao(ctx);
-  const auto acerto =
-      ProcuraAcertoBin(ctx.tabela_bins, CodRede(ctx), CodTrn(ctx), ctx.campos.cartao_linha.str());
-  Anota(ctx.rastro, [&] {
+bool BuscaProdutoBin(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual) {
+  ExtraiCartao(atual);
+  const auto acerto = ProcuraAcertoBin(ref.tabela_bins, CodRede(atual), CodTrn(atual),
+                                       atual.campos.cartao_linha.str());
+  Anota(exec.rastro, [&] {
     if (!acerto) {
-      return "nenhuma entrada de BIN da rede [" + CodigoRedeBins(CodRede(ctx)) +
+      return "nenhuma entrada de BIN da rede [" + CodigoRedeBins(CodRede(atual)) +
              "] de RELKAVOR.INI casou com o cart\xe3o";
     }
-    const EntradaBin& entrada = ctx.tabela_bins.entradas[acerto->entrada];
+    const EntradaBin& entrada = ref.tabela_bins.entradas[acerto->entrada];
     return "BIN de RELKAVOR.INI: entrada " + std::to_string(acerto->entrada + 1) + " da rede [" +
-           CodigoRedeBins(CodRede(ctx)) + "], tipo " + std::string(1, entrada.tipo) + ", faixa [" +
-           entrada.faixas[acerto->faixa] + "]: produto [" + entrada.nome +
+           CodigoRedeBins(CodRede(atual)) + "], tipo " + std::string(1, entrada.tipo) +
+           ", faixa [" + entrada.faixas[acerto->faixa] + "]: produto [" + entrada.nome +
            "], que nenhuma regra da rede troca";
   });
   if (!acerto) return false;
-  ctx.campos.nome_produto = ctx.tabela_bins.entradas[acerto->entrada].nome;
+  atual.campos.nome_produto = ref.tabela_bins.entradas[acerto->entrada].nome;
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "settings/nome_cartao.h"
 #include "tables/cardse.h"
 #include "tables/extensoes_rede.h"
@@ -16,23 +16,27 @@ namespace {
 
 // Regras de produto.
 
-void ProdutoFixo(Contexto& ctx, const char* nome) {
-  ctx.campos.nome_produto = nome;
+void ProdutoFixo(const Referencias&, const EstadoExecucao&, RegistroCorrente& atual,
+                 const char* nome) {
+  atual.campos.nome_produto = nome;
 }
 
-template <std::string (*Leitor)(Contexto&)>
-void ProdutoDoLeitor(Contexto& ctx, const char*) {
-  ctx.campos.nome_produto = Leitor(ctx);
+template <std::string (*Leitor)(const EstadoExecucao&, RegistroCorrente&)>
+void ProdutoDoLeitor(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
+                     const char*) {
+  atual.campos.nome_produto = Leitor(exec, atual);
 }
 
-void ProdutoSipagBin(Contexto& ctx, const char* rotulo) {
-  ctx.campos.nome_produto = LeExtensaoSipagBin(ctx, rotulo);
+void ProdutoSipagBin(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
+                     const char* rotulo) {
+  atual.campos.nome_produto = LeExtensaoSipagBin(exec, atual, rotulo);
 }
 
-void ProdutoPorRegrasCartao(Contexto& ctx, std::span<const RegraCartao> regras) {
-  const std::string cartao = TextoCartaoRegistro(ctx);
-  const RegraCartao* regra = RegraPorCartao(regras, cartao, CodTrn(ctx));
-  Anota(ctx.rastro, [&] {
+void ProdutoPorRegrasCartao(const EstadoExecucao& exec, RegistroCorrente& atual,
+                            std::span<const RegraCartao> regras) {
+  const std::string cartao = TextoCartaoRegistro(atual);
+  const RegraCartao* regra = RegraPorCartao(regras, cartao, CodTrn(atual));
+  Anota(exec.rastro, [&] {
     if (regra == nullptr) {
       return std::string("nenhuma regra de cart\xe3o da rede casou: o produto fica como est\xe1");
     }
@@ -41,24 +45,28 @@ void ProdutoPorRegrasCartao(Contexto& ctx, std::span<const RegraCartao> regras) 
            std::to_string(regra - regras.data() + 1) + " da tabela): produto [" + regra->produto +
            "]";
   });
-  if (regra != nullptr) ctx.campos.nome_produto = regra->produto;
+  if (regra != nullptr) atual.campos.nome_produto = regra->produto;
 }
 
-void ProdutoCartaoTecBan(Contexto& ctx, const char*) {
-  ProdutoPorRegrasCartao(ctx, RegrasCartaoTecBan());
+void ProdutoCartaoTecBan(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
+                         const char*) {
+  ProdutoPorRegrasCartao(exec, atual, RegrasCartaoTecBan());
 }
-void ProdutoCartaoCielo(Contexto& ctx, const char*) {
-  ProdutoPorRegrasCartao(ctx, RegrasCartaoCielo());
+void ProdutoCartaoCielo(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
+                        const char*) {
+  ProdutoPorRegrasCartao(exec, atual, RegrasCartaoCielo());
 }
-void ProdutoCartaoPaoDeAcucar(Contexto& ctx, const char*) {
-  ProdutoPorRegrasCartao(ctx, RegrasCartaoPaoDeAcucar());
+void ProdutoCartaoPaoDeAcucar(const Referencias&, const EstadoExecucao& exec,
+                              RegistroCorrente& atual, const char*) {
+  ProdutoPorRegrasCartao(exec, atual, RegrasCartaoPaoDeAcucar());
 }
 
 // Sem CSU.INI a rede 58 fica com o nome base e sem produto.
-void ProdutoCsu(Contexto& ctx, const char*) {
-  if (auto nome = LeNomeCartaoCsu(ctx)) {
-    ctx.campos.rede_autorizadora = "CSU";
-    ctx.campos.nome_produto = *nome;
+void ProdutoCsu(const Referencias& ref, const EstadoExecucao&, RegistroCorrente& atual,
+                const char*) {
+  if (auto nome = LeNomeCartaoCsu(ref)) {
+    atual.campos.rede_autorizadora = "CSU";
+    atual.campos.nome_produto = *nome;
   }
 }
 
@@ -272,8 +280,9 @@ bool Contem(std::span<const int> codigos, int codigo) {
   return std::binary_search(codigos.begin(), codigos.end(), codigo);
 }
 
-void AplicaNome(Contexto& ctx, const LinhaRefinamento& linha, std::span<const NomeRede> base) {
-  auto& rede = ctx.campos.rede_autorizadora;
+void AplicaNome(const Referencias& ref, RegistroCorrente& atual, const LinhaRefinamento& linha,
+                std::span<const NomeRede> base) {
+  auto& rede = atual.campos.rede_autorizadora;
   switch (linha.nome) {
     case Base:
       if (const char* nome = ProcuraNomeRede(base, linha.codigo)) rede = nome;
@@ -282,12 +291,12 @@ void AplicaNome(Contexto& ctx, const LinhaRefinamento& linha, std::span<const No
       rede = linha.texto;
       break;
     case TextoSeCredito:
-      if (EhCodigoCredito(CodTrn(ctx))) rede = linha.texto;
+      if (EhCodigoCredito(CodTrn(atual))) rede = linha.texto;
       break;
     case Inalterado:
       break;
     case ClubCard:
-      rede = ctx.NomeCartaoClubCard;
+      rede = ref.NomeCartaoClubCard;
       break;
   }
 }
@@ -312,13 +321,14 @@ const LinhaRefinamento* ProcuraRefinamento(int cod_rede, int cod_rede_ext) {
   return ProcuraPorCodigo(RefinamentoRedesEstendidas(), cod_rede_ext);
 }
 
-bool AplicaRefinamento(Contexto& ctx, int cod_rede, int cod_rede_ext) {
+bool AplicaRefinamento(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual,
+                       int cod_rede, int cod_rede_ext) {
   const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
   if (linha == nullptr) return false;
   const bool da_rede = ProcuraPorCodigo(RefinamentoRedes(), cod_rede) == linha;
-  AplicaNome(ctx, *linha, da_rede ? RedesBase() : RedesEstendidasBase());
+  AplicaNome(ref, atual, *linha, da_rede ? RedesBase() : RedesEstendidasBase());
   // O nome vem antes do produto: o leitor CardSE pode refinar o nome que a linha pôs.
-  if (linha->produto != nullptr) linha->produto(ctx, linha->argumento);
+  if (linha->produto != nullptr) linha->produto(ref, exec, atual, linha->argumento);
   return true;
 }
 

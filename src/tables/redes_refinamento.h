@@ -4,7 +4,9 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct Referencias;
+struct RegistroCorrente;
 
 // O refinamento por rede (passo 3 de TrataRede): cada linha dá o nome da rede e, algumas, a
 // regra do produto.
@@ -19,7 +21,8 @@ enum class NomeRefinado {
 };
 
 // Grava nome_produto (e, algumas, também rede_autorizadora) para o registro corrente.
-using RegraProduto = void (*)(Contexto& ctx, const char* argumento);
+using RegraProduto = void (*)(const Referencias& ref, const EstadoExecucao& exec,
+                              RegistroCorrente& atual, const char* argumento);
 
 struct LinhaRefinamento {
   int codigo;
@@ -38,7 +41,8 @@ std::span<const LinhaRefinamento> RefinamentoRedesEstendidas();
 const LinhaRefinamento* ProcuraRefinamento(int cod_rede, int cod_rede_ext);
 
 // Aplica a linha de ProcuraRefinamento ao registro corrente; false quando não há linha.
-bool AplicaRefinamento(Contexto& ctx, int cod_rede, int cod_rede_ext);
+bool AplicaRefinamento(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual,
+                       int cod_rede, int cod_rede_ext);
 
 // As redes que guardam o produto do refinamento (mesmo vazio) em vez de receber o nome da
 // rede no passo 5, em ordem crescente.

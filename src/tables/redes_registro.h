@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
+#include "decoding/codigos_registro.h"
 #include "decoding/le_campo.h"
-#include "decoding/registro_corrente.h"
-#include "decoding/registro_log.h"
+#include "estado/registro_log.h"
 
 namespace quiramo {
+
+struct RegistroCorrente;
 
 // Os campos do registro padrão corrente que as regras de nome de rede consultam.
 
@@ -22,8 +24,8 @@ inline bool EhCodigoCredito(int cod_trn) {
 // O texto do cartão como a execução o deixou (desembaralhado e mascarado). A leitura segue a
 // regra de LeCampo e pode passar para a área da rede quando o campo vem cheio.
 inline constexpr std::size_t kMaxTextoCartao = 46;
-inline std::string TextoCartaoRegistro(const Contexto& ctx) {
-  return LeCampo(ctx.reg.Bytes(), padrao::num_cartao, kMaxTextoCartao);
+inline std::string TextoCartaoRegistro(const RegistroCorrente& atual) {
+  return LeCampo(atual.reg.Bytes(), padrao::num_cartao, kMaxTextoCartao);
 }
 
 }  // namespace quiramo

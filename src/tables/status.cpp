@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/le_campo.h"
 
 namespace quiramo {
@@ -42,9 +42,9 @@ const NomeStatus* LinhaDoCodigo(int codigo) {
 
 // As redes 125 e 296 respondem com três caracteres; as outras com dois, que ganham um "0" à
 // frente para compararem com os códigos de três.
-std::string RespostaPadrao(const Contexto& ctx) {
-  const auto bytes = ctx.reg.Bytes();
-  if (ctx.reg.Byte(padrao::cod_rede) == 125 || ctx.reg.I16(padrao::cod_rede_ext) == 296) {
+std::string RespostaPadrao(const RegistroCorrente& atual) {
+  const auto bytes = atual.reg.Bytes();
+  if (atual.reg.Byte(padrao::cod_rede) == 125 || atual.reg.I16(padrao::cod_rede_ext) == 296) {
     return LeCampo(bytes, padrao::cod_resposta, 3);
   }
   const std::string resposta = LeCampo(bytes, padrao::cod_resposta, 2);
@@ -65,13 +65,13 @@ std::string NomeConcluidaStone(const std::string& resposta) {
 
 }  // namespace
 
-void TrataStatus(Contexto& ctx) {
-  const std::string resposta = RespostaPadrao(ctx);
-  const int codigo = ctx.reg.Byte(padrao::cod_status);
+void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const std::string resposta = RespostaPadrao(atual);
+  const int codigo = atual.reg.Byte(padrao::cod_status);
   std::string nome;
   if (codigo == kStatusConcluida) {
     nome = NomeConcluidaPadrao(resposta);
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
@@ -79,13 +79,13 @@ void TrataStatus(Contexto& ctx) {
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->padrao) {
     nome = linha->padrao;
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       return "tabela de status, c\xf3"
              "digo " +
              std::to_string(codigo) + ": " + nome;
     });
   } else {
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       return "o c\xf3"
              "digo " +
              std::to_string(codigo) + " n\xe3o tem nome no layout padr\xe3o";
@@ -93,30 +93,30 @@ void TrataStatus(Contexto& ctx) {
   }
   // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
   nome.resize(kLarguraStatusPadrao, ' ');
-  ctx.campos.status_trn = nome;
+  atual.campos.status_trn = nome;
 }
 
-void TrataStatusStone(Contexto& ctx) {
-  const std::string resposta = LeCampo(ctx.reg_stone.Bytes(), stone::st_resposta, 3);
-  const int codigo = ctx.reg_stone.Byte(stone::st_cod_status);
+void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const std::string resposta = LeCampo(atual.reg_stone.Bytes(), stone::st_resposta, 3);
+  const int codigo = atual.reg_stone.Byte(stone::st_cod_status);
   if (codigo == kStatusConcluida) {
-    ctx.campos.status_trn = NomeConcluidaStone(resposta);
-    Anota(ctx.rastro, [&] {
+    atual.campos.status_trn = NomeConcluidaStone(resposta);
+    Anota(exec.rastro, [&] {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
              resposta + "]";
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->stone) {
-    ctx.campos.status_trn = linha->stone;
-    Anota(ctx.rastro, [&] {
+    atual.campos.status_trn = linha->stone;
+    Anota(exec.rastro, [&] {
       return "tabela de status Stone, c\xf3"
              "digo " +
              std::to_string(codigo);
     });
   } else {
-    ctx.campos.status_trn = "INDEFINIDA";
-    Anota(ctx.rastro, [&] {
+    atual.campos.status_trn = "INDEFINIDA";
+    Anota(exec.rastro, [&] {
       return "o c\xf3"
              "digo " +
              std::to_string(codigo) + " n\xe3o tem nome no layout Stone";

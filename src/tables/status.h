@@ -2,13 +2,14 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct RegistroCorrente;
 
 // Nomes de status da transação.
 
-// Nome do status do registro padrão em ctx.campos.status_trn, sempre com 9 caracteres.
-void TrataStatus(Contexto& ctx);
+// Nome do status do registro padrão em atual.campos.status_trn, sempre com 9 caracteres.
+void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Nome do status do registro Stone, sem brancos acrescentados.
-void TrataStatusStone(Contexto& ctx);
+void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/formatacao.h"
 #include "tables/transacao_base.h"
 #include "tables/transacao_entradas.h"
@@ -32,22 +32,22 @@ constexpr RespostaNaoConsulta kRespostasNaoConsulta[] = {
 
 }  // namespace
 
-void TrataTransacao(Contexto& ctx) {
-  const int codigo = ctx.reg.Byte(padrao::cod_trn);
+void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const int codigo = atual.reg.Byte(padrao::cod_trn);
   const LinhaBaseTransacao* base = ProcuraBaseTransacao(static_cast<std::uint8_t>(codigo));
   if (base == nullptr) {
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       return "c\xf3"
              "digo " +
              std::to_string(codigo) + " fora da tabela base: " + kNomeTrnNova;
     });
-    ctx.campos.nome_trn = kNomeTrnNova;
+    atual.campos.nome_trn = kNomeTrnNova;
     return;
   }
-  regras_trn::EntradasTransacao entradas(ctx);
+  regras_trn::EntradasTransacao entradas(exec, atual);
   std::string nome(base->nome);
   if (base->acrescenta_sufixo) nome += entradas.sufixo;
-  Anota(ctx.rastro, [&] {
+  Anota(exec.rastro, [&] {
     std::string nota =
         "tabela base, c\xf3"
         "digo " +
@@ -58,7 +58,7 @@ void TrataTransacao(Contexto& ctx) {
   if (regras_trn::RegrasCodigo regras = regras_trn::ProcuraRegras(base->codigo)) {
     const std::string antes = nome;
     regras(entradas, nome);
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       const std::string prefixo =
           "regras do c\xf3"
           "digo " +
@@ -67,19 +67,19 @@ void TrataTransacao(Contexto& ctx) {
                            : prefixo + ": [" + antes + "] vira [" + nome + "]";
     });
   } else {
-    Anota(ctx.rastro, [&] {
+    Anota(exec.rastro, [&] {
       return "o c\xf3"
              "digo " +
              std::to_string(codigo) + " n\xe3o tem regras: fica o nome base";
     });
   }
-  ctx.campos.nome_trn = nome;
+  atual.campos.nome_trn = nome;
 }
 
-bool EhConsultaOnline(Contexto& ctx) {
-  if (ctx.reg.Byte(padrao::cod_status) != kStatusConsultaOnline) return false;
-  const std::string resposta = ExtraiResposta(ctx);
-  const int rede = ctx.reg.Byte(padrao::cod_rede);
+bool EhConsultaOnline(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  if (atual.reg.Byte(padrao::cod_status) != kStatusConsultaOnline) return false;
+  const std::string resposta = ExtraiResposta(exec, atual);
+  const int rede = atual.reg.Byte(padrao::cod_rede);
   for (const RespostaNaoConsulta& linha : kRespostasNaoConsulta) {
     if (linha.resposta == resposta && (linha.rede == kQualquerRede || linha.rede == rede))
       return false;

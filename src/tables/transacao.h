@@ -2,14 +2,15 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct RegistroCorrente;
 
 // Nomes de transação do layout padrão.
 
-// ctx.campos.nome_trn pelo código da transação e suas regras; "TRN NOVA" quando o código é
+// atual.campos.nome_trn pelo código da transação e suas regras; "TRN NOVA" quando o código é
 // desconhecido.
-void TrataTransacao(Contexto& ctx);
+void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
 // O teste do código 21.
-bool EhConsultaOnline(Contexto& ctx);
+bool EhConsultaOnline(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -1,6 +1,6 @@
 #include "tables/transacao_entradas.h"
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "decoding/extensoes_abc.h"
 #include "decoding/extratores.h"
 #include "decoding/le_campo.h"
@@ -37,87 +37,90 @@ int NumeroParcelas(std::string_view texto) {
 
 }  // namespace
 
-EntradasTransacao::EntradasTransacao(Contexto& ctx)
-    : rede(ctx.reg.Byte(p::cod_rede)),
-      rede_ext(ctx.reg.U16(p::cod_rede_ext)),
-      modo(LeCampo(ctx.reg.Bytes(), p::modo_entrada, kMaxModoEntrada)),
-      modo_byte(ctx.reg.Byte(p::modo_entrada)),
-      processamento(LeCampo(ctx.reg.Bytes(), p::cod_processamento, kMaxProcessamento)),
-      subtipo(ctx.reg.Byte(p::subtipo_trn)),
-      tipo_produto(ctx.reg.Byte(p::tipo_produto)),
-      aux_a(ctx.reg.Byte(p::cod_aux_a)),
-      aux_b(ctx.reg.Byte(p::cod_aux_b)),
-      aux_c(1, static_cast<char>(ctx.reg.Byte(p::cod_aux_c))),
-      indicador(ctx.campos.indicador.str()),
-      sufixo(ctx.valores.sufixo_modo_entrada.str()),
-      ctx_(ctx) {}
+EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual)
+    : rede(atual.reg.Byte(p::cod_rede)),
+      rede_ext(atual.reg.U16(p::cod_rede_ext)),
+      modo(LeCampo(atual.reg.Bytes(), p::modo_entrada, kMaxModoEntrada)),
+      modo_byte(atual.reg.Byte(p::modo_entrada)),
+      processamento(LeCampo(atual.reg.Bytes(), p::cod_processamento, kMaxProcessamento)),
+      subtipo(atual.reg.Byte(p::subtipo_trn)),
+      tipo_produto(atual.reg.Byte(p::tipo_produto)),
+      aux_a(atual.reg.Byte(p::cod_aux_a)),
+      aux_b(atual.reg.Byte(p::cod_aux_b)),
+      aux_c(1, static_cast<char>(atual.reg.Byte(p::cod_aux_c))),
+      indicador(atual.campos.indicador.str()),
+      sufixo(atual.valores.sufixo_modo_entrada.str()),
+      exec_(exec),
+      atual_(atual) {}
 
 bool EntradasTransacao::ModoComeca(std::string_view prefixo) const {
   return modo.size() >= 2 && std::string_view(modo).substr(0, 2) == prefixo;
 }
 
 std::uint8_t EntradasTransacao::Byte(std::size_t deslocamento) const {
-  return ctx_.reg.Byte(deslocamento);
+  return atual_.reg.Byte(deslocamento);
 }
 
-// Cada leitor de rede grava seus valores em ctx.valores, que vale só para o registro corrente;
+// Cada leitor de rede grava seus valores em atual.valores, que vale só para o registro corrente;
 // ler de novo daria o mesmo resultado, mas abriria o arquivo outra vez sem necessidade.
 template <typename Leitor>
 void EntradasTransacao::LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor) {
   if (lido || rede != rede_do_arquivo) return;
   lido = true;
-  leitor(ctx_);
+  leitor(exec_, atual_);
 }
 
 void EntradasTransacao::LeSigacred() {
   LeUmaVez(sigacred_lido_, kRedeSigacred,
-           [this](Contexto& ctx) { LeExtensaoB(ctx, sigacred_operacao_, sigacred_consulta_); });
+           [this](const EstadoExecucao& exec, RegistroCorrente& atual) {
+             LeExtensaoB(exec, atual, sigacred_operacao_, sigacred_consulta_);
+           });
 }
 
 const std::string& EntradasTransacao::ModoCielo() {
   LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
-  return ctx_.valores.cielo_modo_entrada.str();
+  return atual_.valores.cielo_modo_entrada.str();
 }
 
 int EntradasTransacao::IndicadorCielo() {
   LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
-  return ctx_.valores.cielo_indicador;
+  return atual_.valores.cielo_indicador;
 }
 
 std::uint8_t EntradasTransacao::OperacaoCielo() {
   LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
-  return ctx_.valores.cielo_operacao;
+  return atual_.valores.cielo_operacao;
 }
 
 bool EntradasTransacao::CarneRedecard() {
-  if (!carne_redecard_) carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(ctx_);
+  if (!carne_redecard_) carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(exec_, atual_);
   return *carne_redecard_;
 }
 
 std::uint16_t EntradasTransacao::TipoOperacaoExt() {
   LeUmaVez(redecard_lido_, kRedeRedecard, LeExtensaoRedecard);
   LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac);
-  return ctx_.valores.tipo_operacao_ext;
+  return atual_.valores.tipo_operacao_ext;
 }
 
 std::uint8_t EntradasTransacao::AjusteGetNet() {
   LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac);
-  return ctx_.valores.getnet_ajuste;
+  return atual_.valores.getnet_ajuste;
 }
 
 const std::string& EntradasTransacao::CarneElavon() {
   LeUmaVez(elavon_lido_, kRedeElavon, LeExtensaoElavon);
-  return ctx_.valores.elavon_carne.str();
+  return atual_.valores.elavon_carne.str();
 }
 
 std::uint8_t EntradasTransacao::EstadoPreautVero() {
   LeUmaVez(vero_lido_, kRedeVero, LeExtensaoVero);
-  return ctx_.valores.vero_estado_preaut;
+  return atual_.valores.vero_estado_preaut;
 }
 
 const std::string& EntradasTransacao::TipoSqcf() {
   LeUmaVez(sqcf_lido_, kRedeSqcf, LeExtensaoSqcf);
-  return ctx_.valores.sqcf_tipo.str();
+  return atual_.valores.sqcf_tipo.str();
 }
 
 std::uint16_t EntradasTransacao::OperacaoSigacred() {
@@ -134,7 +137,7 @@ std::uint16_t EntradasTransacao::ConsultaSigacred() {
 std::uint16_t EntradasTransacao::ValorExtensaoA() {
   if (!valor_a_) {
     std::uint16_t valor = 0;
-    if (rede_ext == kRedeExtKa) LeExtensaoA(ctx_, valor);
+    if (rede_ext == kRedeExtKa) LeExtensaoA(exec_, atual_, valor);
     valor_a_ = valor;
   }
   return *valor_a_;
@@ -143,7 +146,7 @@ std::uint16_t EntradasTransacao::ValorExtensaoA() {
 std::uint16_t EntradasTransacao::ValorExtensaoC() {
   if (!valor_c_) {
     std::uint16_t valor = 0;
-    if (rede == kRedeKc) LeExtensaoC(ctx_, valor);
+    if (rede == kRedeKc) LeExtensaoC(exec_, atual_, valor);
     valor_c_ = valor;
   }
   return *valor_c_;
@@ -151,7 +154,8 @@ std::uint16_t EntradasTransacao::ValorExtensaoC() {
 
 bool EntradasTransacao::ParcelasMaiorQueUm() {
   if (!parcelas_maior_que_um_) {
-    parcelas_maior_que_um_ = ExtraiParcelas(ctx_) && NumeroParcelas(ctx_.campos.parcelas.str()) > 1;
+    parcelas_maior_que_um_ =
+        ExtraiParcelas(atual_) && NumeroParcelas(atual_.campos.parcelas.str()) > 1;
   }
   return *parcelas_maior_que_um_;
 }

@@ -8,7 +8,8 @@
 
 namespace quiramo {
 
-struct Contexto;
+struct EstadoExecucao;
+struct RegistroCorrente;
 
 namespace regras_trn {
 
@@ -18,9 +19,10 @@ namespace regras_trn {
 // guarda. Nada sobrevive à chamada: o registro seguinte começa do zero.
 class EntradasTransacao {
  public:
-  explicit EntradasTransacao(Contexto& ctx);
+  EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
 
-  Contexto& ctx() { return ctx_; }
+  const EstadoExecucao& exec() const { return exec_; }
+  RegistroCorrente& atual() { return atual_; }
 
   std::uint8_t rede;          // cod_rede
   std::uint16_t rede_ext;     // cod_rede_ext
@@ -72,7 +74,8 @@ class EntradasTransacao {
   void LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor);
   void LeSigacred();
 
-  Contexto& ctx_;
+  const EstadoExecucao& exec_;
+  RegistroCorrente& atual_;
   bool cielo_lido_ = false;
   bool redecard_lido_ = false;
   bool getnet_lido_ = false;

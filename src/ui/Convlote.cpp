@@ -80,7 +80,7 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
                            Qt::WindowCloseButtonHint),
       contexto_(Servicos{mensagens, static_cast<SaidaProgresso&>(*this), relogio,
                          static_cast<PainelConversao&>(*this)}) {
-  contexto_.parametros = std::move(parametros);
+  contexto_.opcoes.parametros = std::move(parametros);
   CriaControles();
   CriaMenu();
   CriaLinhaStatus();
@@ -197,7 +197,7 @@ void TF_convlote::CriaLinhaStatus() {
 }
 
 void TF_convlote::AtualizaStatus() {
-  lbl_armado->setText(Texto(TextoArmado(contexto_.config)));
+  lbl_armado->setText(Texto(TextoArmado(contexto_.opcoes.config)));
 }
 
 void TF_convlote::MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
@@ -245,7 +245,8 @@ void TF_convlote::ExecutaNoMotor(Rotina rotina) {
     rotina();
   } catch (const std::exception& erro) {
     CursorEspera(false);
-    contexto_.Mostra(IconeMensagem::Erro, std::string("Convers\xe3o interrompida: ") + erro.what());
+    contexto_.servicos.Mostra(IconeMensagem::Erro,
+                              std::string("Convers\xe3o interrompida: ") + erro.what());
   }
   em_tratamento_ = false;
   CursorEspera(false);
@@ -275,7 +276,7 @@ void TF_convlote::Timer1Timer() {
 
 void TF_convlote::FormActivate() {
   if (em_tratamento_) return;
-  quiramo::FormActivate(contexto_);
+  quiramo::FormActivate(contexto_.exec);
 }
 
 void TF_convlote::rb_por_diaClick() {
@@ -342,8 +343,8 @@ void TF_convlote::showEvent(QShowEvent* evento) {
 }
 
 void TF_convlote::AvisaForaDaInstalacao() {
-  const std::string aviso = quiramo::AvisoForaDaInstalacao(contexto_.caminhos);
-  if (!aviso.empty()) contexto_.Mostra(IconeMensagem::Erro, aviso);
+  const std::string aviso = quiramo::AvisoForaDaInstalacao(contexto_.ref.caminhos);
+  if (!aviso.empty()) contexto_.servicos.Mostra(IconeMensagem::Erro, aviso);
 }
 
 bool TF_convlote::PorPeriodo() const {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
 #include "app/driver.h"
-#include "app/painel_conversao.h"
+#include "app/programa.h"
+#include "estado/painel_conversao.h"
 #include "platform/progresso.h"
 
 class QAction;
@@ -25,7 +25,7 @@ class TfrmCamposAdicionais;
 class TfrmConfiguracao;
 
 // A janela principal: escolhe um dia ou um período e pede a conversão. É dona do estado do
-// processo (o Contexto) e presta ao motor o painel da conversão e o medidor de progresso.
+// processo (o Programa) e presta ao motor o painel da conversão e o medidor de progresso.
 // O relógio e a saída de mensagens vêm de fora, para que os testes os troquem.
 class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProgresso {
   Q_OBJECT
@@ -37,7 +37,7 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
               QWidget* pai = nullptr);
   ~TF_convlote() override;
 
-  Contexto& Ctx() { return contexto_; }
+  Programa& Ctx() { return contexto_; }
   QTimer& Timer1() { return *Timer1_; }
 
   // Os diálogos são criados depois da janela principal, que só os mostra.
@@ -117,7 +117,7 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   template <typename Rotina>
   void ExecutaNoMotor(Rotina rotina);
 
-  Contexto contexto_;
+  Programa contexto_;
   QTimer* Timer1_ = nullptr;
   TfrmCamposAdicionais* frmCamposAdicionais_ = nullptr;
   TfrmConfiguracao* frmConfiguracao_ = nullptr;

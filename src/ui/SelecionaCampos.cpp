@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "platform/caminhos.h"
 #include "settings/dados_adicionais.h"
 #include "ui/aplica_visual.h"
@@ -51,7 +51,7 @@ QLabel* Titulo(const char* legenda, QWidget* pai, int esquerda, int topo) {
 
 }  // namespace
 
-TfrmCamposAdicionais::TfrmCamposAdicionais(Contexto& ctx, QWidget* pai)
+TfrmCamposAdicionais::TfrmCamposAdicionais(Programa& ctx, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
   setWindowTitle(Texto("Configure os campos adicionais"));
   setWindowIcon(IconeCamposAdicionais());
@@ -151,7 +151,7 @@ void TfrmCamposAdicionais::FormActivate() {
   // Cada abertura começa da primeira lista, não do painel que fechou a anterior.
   ListBox1->setFocus();
   ListCamposSelecionados->clear();
-  for (const std::string& campo : LeArquivoDadosAdicionais(ctx_)) {
+  for (const std::string& campo : LeArquivoDadosAdicionais(ctx_.ref)) {
     ListCamposSelecionados->addItem(Texto(campo));
   }
 }
@@ -159,7 +159,7 @@ void TfrmCamposAdicionais::FormActivate() {
 void TfrmCamposAdicionais::bt_selec_um_campoClick() {
   const int marcada = LinhaMarcada(*ListBox1);
   if (marcada < 0) {
-    ctx_.Mostra(IconeMensagem::Nenhum, "Selecione o campo.");
+    ctx_.servicos.Mostra(IconeMensagem::Nenhum, "Selecione o campo.");
     return;
   }
   const QString campo = ListBox1->item(marcada)->text();
@@ -213,10 +213,11 @@ void TfrmCamposAdicionais::BitBtn4Click() {
 void TfrmCamposAdicionais::BitBtn1Click() {
   DadosAdicionais lista;
   for (const QString& campo : Escolhidos()) lista.push_back(Cp1252(campo));
-  if (!CriaArquivoDadosAdicionais(ctx_, lista)) {
+  if (!CriaArquivoDadosAdicionais(ctx_.ref, lista)) {
     // A escolha não foi gravada: o diálogo fica aberto para o usuário não achar que foi.
-    ctx_.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" + ctx_.caminhos.DirConfig +
-                                         CaminhoNativo("\\Converte.ini") + "].");
+    ctx_.servicos.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" +
+                                                  ctx_.ref.caminhos.DirConfig +
+                                                  CaminhoNativo("\\Converte.ini") + "].");
     return;
   }
   accept();

@@ -9,7 +9,8 @@ class QListWidget;
 class QPushButton;
 
 namespace quiramo {
-struct Contexto;
+
+struct Programa;
 }
 
 namespace quiramo::ui {
@@ -23,7 +24,7 @@ class TfrmCamposAdicionais : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmCamposAdicionais(Contexto& ctx, QWidget* pai = nullptr);
+  explicit TfrmCamposAdicionais(Programa& ctx, QWidget* pai = nullptr);
 
   // Os campos escolhidos, na ordem da lista.
   QStringList Escolhidos() const;
@@ -64,7 +65,7 @@ class TfrmCamposAdicionais : public QDialog {
   void FormCreate();
   void MoveEscolhido(int de, int para);
 
-  Contexto& ctx_;
+  Programa& ctx_;
 };
 
 }  // namespace quiramo::ui

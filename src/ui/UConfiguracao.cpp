@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QValidator>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
 #include "ui/cores.h"
@@ -73,7 +73,7 @@ void MarcaDoZero(QCheckBox& caixa, bool ligada) {
 
 }  // namespace
 
-TfrmConfiguracao::TfrmConfiguracao(Contexto& ctx, QTimer& relogio_principal,
+TfrmConfiguracao::TfrmConfiguracao(Programa& ctx, QTimer& relogio_principal,
                                    TfrmDiretorios& diretorios, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
@@ -238,12 +238,12 @@ void TfrmConfiguracao::FormActivate() {
   CB_Rede_Stone->setChecked(false);
   CK_Gera_Automatico_Stone->setChecked(false);
   AplicaLayoutGrupo3(false);
-  LeArqConfiguracao(ctx_);
+  LeArqConfiguracao(ctx_.ref, ctx_.opcoes);
   LeCamposGlobais();
 }
 
 void TfrmConfiguracao::LeCamposGlobais() {
-  const Configuracao& config = ctx_.config;
+  const Configuracao& config = ctx_.opcoes.config;
   txt_dir->setText(Texto(config.PathArqDestino));
   edCodEmpresa->setText(Texto(config.Empresa).toUpper());
   msk_horario_aut->Esvazia();
@@ -299,30 +299,31 @@ bool TfrmConfiguracao::HorarioAceito() {
   const bool algum_automatico =
       CK_Gera_Automatico->isChecked() || CK_Gera_Automatico_Stone->isChecked();
   if (!algum_automatico || msk_horario_aut->HorarioCompleto()) return true;
-  ctx_.Mostra(IconeMensagem::Informacao,
-              "Preencha o campo Horario com horas, minutos e segundos, por exemplo 09:30:00: sem "
-              "um hor\xe1rio completo a gera\xe7\xe3o autom\xe1tica n\xe3o roda.");
+  ctx_.servicos.Mostra(
+      IconeMensagem::Informacao,
+      "Preencha o campo Horario com horas, minutos e segundos, por exemplo 09:30:00: sem "
+      "um hor\xe1rio completo a gera\xe7\xe3o autom\xe1tica n\xe3o roda.");
   msk_horario_aut->setFocus();
   return false;
 }
 
 void TfrmConfiguracao::bt_confirmaClick() {
   if (!HorarioAceito()) return;
-  if (!GravaArqConfiguracao(ctx_, Valores())) {
+  if (!GravaArqConfiguracao(ctx_.ref, Valores())) {
     // Nada foi gravado: o diálogo fica aberto com o que o usuário escolheu.
-    ctx_.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" +
-                                         CaminhoConfiguracao(ctx_.caminhos) +
-                                         "]. A configura\xe7\xe3o n\xe3o foi salva.");
+    ctx_.servicos.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" +
+                                                  CaminhoConfiguracao(ctx_.ref.caminhos) +
+                                                  "]. A configura\xe7\xe3o n\xe3o foi salva.");
     return;
   }
-  LeArqConfiguracao(ctx_);
+  LeArqConfiguracao(ctx_.ref, ctx_.opcoes);
   relogio_principal_.stop();
-  if (ctx_.config.GerarAutomaticamente) {
+  if (ctx_.opcoes.config.GerarAutomaticamente) {
     relogio_principal_.start();
-    ctx_.config.ModoStone = false;
-  } else if (ctx_.config.GerarAutomaticamenteStone) {
+    ctx_.opcoes.config.ModoStone = false;
+  } else if (ctx_.opcoes.config.GerarAutomaticamenteStone) {
     relogio_principal_.start();
-    ctx_.config.ModoStone = true;
+    ctx_.opcoes.config.ModoStone = true;
   }
   accept();
 }

@@ -13,7 +13,8 @@ class QRadioButton;
 class QTimer;
 
 namespace quiramo {
-struct Contexto;
+
+struct Programa;
 }
 
 namespace quiramo::ui {
@@ -28,7 +29,7 @@ class TfrmConfiguracao : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmConfiguracao(Contexto& ctx, QTimer& relogio_principal, TfrmDiretorios& diretorios,
+  TfrmConfiguracao(Programa& ctx, QTimer& relogio_principal, TfrmDiretorios& diretorios,
                    QWidget* pai = nullptr);
 
   // Os valores dos controles, como GravaArqConfiguracao os grava.
@@ -85,7 +86,7 @@ class TfrmConfiguracao : public QDialog {
   void AplicaLayoutGrupo3(bool stone);
   bool HorarioAceito();
 
-  Contexto& ctx_;
+  Programa& ctx_;
   QTimer& relogio_principal_;
   TfrmDiretorios& diretorios_;
   bool layout_stone_ = false;

@@ -27,10 +27,10 @@ int ExecutaJanelas(int argc, char** argv) {
   CaixasMensagem caixas;
   RelogioSistema relogio;
   TF_convlote F_convlote(std::move(parametros), relogio, caixas);
-  Contexto& ctx = F_convlote.Ctx();
+  Programa& ctx = F_convlote.Ctx();
   // Com dois ou mais parâmetros a conversão roda uma vez e o processo termina antes de os
   // diálogos existirem, sem mostrar a janela.
-  if (ctx.ParamCount() >= 2) return ExecutaLinhaComando(ctx);
+  if (ctx.opcoes.ParamCount() >= 2) return ExecutaLinhaComando(ctx);
 
   TfrmCamposAdicionais frmCamposAdicionais(ctx);
   TfrmDiretorios frmDiretorios;

@@ -9,8 +9,8 @@
 
 #include "apoio_app.h"
 #include "apoio_seguranca.h"
-#include "app/contexto.h"
 #include "app/inicio.h"
+#include "app/programa.h"
 #include "decoding/le_campo.h"
 #include "platform/arquivos.h"
 #include "support/layout_registros.h"
@@ -42,11 +42,11 @@ class CartoesTeste : public ::testing::Test {
   std::string Converte(bool separadores, std::vector<std::string> mais = {}) {
     const auto antes = FotoDosArquivos(inst.Raiz());
     t.mensagens.mensagens.clear();
-    t->config = Configuracao{};
+    t->opcoes.config = Configuracao{};
     t.painel.SelecionaPorDia();
-    t->parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
-                     separadores ? "-xs" : "-xn"};
-    t->parametros.insert(t->parametros.end(), mais.begin(), mais.end());
+    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
+                            separadores ? "-xs" : "-xn"};
+    t->opcoes.parametros.insert(t->opcoes.parametros.end(), mais.begin(), mais.end());
     ExecutaLinhaComando(*t);
     std::string escrito;
     for (const std::string& conteudo : ConteudosNovos(antes, FotoDosArquivos(inst.Raiz()))) {
@@ -65,12 +65,12 @@ class CartoesTeste : public ::testing::Test {
   }
 
   std::string CartaoNoRegistroCorrente() const {
-    return LeCampo(t.ctx.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
+    return LeCampo(t.ctx.atual.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
                    CampoPadrao("num_cartao").tamanho);
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 struct CasoPadrao {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "apoio_app.h"
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "settings/configuracao.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -25,8 +25,8 @@ class DriverTeste : public ::testing::Test {
  protected:
   DriverTeste() : t(inst) {
     inst.CriaPasta("saida");
-    t->config.PathArqDestino = inst.Caminho("saida");
-    t->config.IncluirSeparadores = true;
+    t->opcoes.config.PathArqDestino = inst.Caminho("saida");
+    t->opcoes.config.IncluirSeparadores = true;
     t->exec.DataAbertura = "14/09/2026";
     t.painel.data_abertura = Data{2026, 9, 14};
     t.painel.data_dia = Data{2026, 9, 14};
@@ -41,7 +41,7 @@ class DriverTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 TEST_F(DriverTeste, UmDiaJuntaPastaPrincipalEPastasDeEmpresaNumSoArquivo) {
@@ -124,7 +124,7 @@ TEST_F(DriverTeste, MedidorAndaUmaVezPeloPeriodoInteiroEDizODiaEOLog) {
 }
 
 TEST_F(DriverTeste, EmpresaConfiguradaProcuraSoAPastaDelaAlemDaPrincipal) {
-  t->config.Empresa = "00000002";
+  t->opcoes.config.Empresa = "00000002";
   inst.GravaLogPadrao("log/log_0914.dat", Junta({RegistrosComNsu(100001, 2, "00000002"),
                                                  RegistrosComNsu(150001, 2, "00000001")}));
   inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
@@ -207,7 +207,7 @@ TEST_F(DriverTeste, ArquivoVazioEApagadoEOAvisoDizSeAlgumLogFoiAchado) {
 
 TEST_F(DriverTeste, PastaDeSaidaInexistenteAvisaSemProcurarLogs) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
-  t->config.PathArqDestino = inst.Caminho("nao/existe");
+  t->opcoes.config.PathArqDestino = inst.Caminho("nao/existe");
 
   okClick(*t);
 
@@ -222,8 +222,8 @@ TEST_F(DriverTeste, PastaDeSaidaInexistenteAvisaSemProcurarLogs) {
 TEST_F(DriverTeste, CliqueComGeracaoAutomaticaLigadaSoAvisa) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   for (bool stone : {false, true}) {
-    t->config.GerarAutomaticamente = !stone;
-    t->config.GerarAutomaticamenteStone = stone;
+    t->opcoes.config.GerarAutomaticamente = !stone;
+    t->opcoes.config.GerarAutomaticamenteStone = stone;
     t.mensagens.mensagens.clear();
 
     okClick(*t);
@@ -237,8 +237,8 @@ TEST_F(DriverTeste, CliqueComGeracaoAutomaticaLigadaSoAvisa) {
 }
 
 TEST_F(DriverTeste, CliqueEmModoStoneAvisaEConverteSoOLogStone) {
-  t->config.ModoStone = true;
-  t->config.Rede_Especifica = "265";
+  t->opcoes.config.ModoStone = true;
+  t->opcoes.config.Rede_Especifica = "265";
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaLogStone("log/log_0914.265", RegistrosStoneComNsu(200001, 2));
 
@@ -270,7 +270,7 @@ TEST_F(DriverTeste, PeriodoComFimAntesDoInicioNaoConverte) {
 }
 
 TEST_F(DriverTeste, ComUmParametroSoOPedidoDaJanelaTerminaCalado) {
-  t->parametros = {"quiramo", "-x"};
+  t->opcoes.parametros = {"quiramo", "-x"};
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   okClick(*t);
   EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
@@ -294,8 +294,8 @@ TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
     outra.CriaPasta("saida");
     outra.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");
     outra.GravaLogPadrao(pasta + "/log_0914.dat", RegistrosComNsu(100001, 2));
-    ContextoTeste c(outra);
-    c->config.PathArqDestino = outra.Caminho("saida");
+    ProgramaTeste c(outra);
+    c->opcoes.config.PathArqDestino = outra.Caminho("saida");
     c.painel.data_dia = Data{2026, 9, 14};
 
     okClick(*c);
@@ -315,8 +315,8 @@ TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
 class RelogioTeste : public DriverTeste {
  protected:
   RelogioTeste() {
-    t->config.GerarAutomaticamente = true;
-    t->config.HorarioAutomatico = "10:00:00";
+    t->opcoes.config.GerarAutomaticamente = true;
+    t->opcoes.config.HorarioAutomatico = "10:00:00";
     // O seletor mostra outro dia: a execução automática converte sempre o de hoje.
     t.painel.data_dia = Data{2026, 9, 1};
     inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
@@ -350,7 +350,7 @@ TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
 TEST_F(RelogioTeste, HoraDeUmDigitoDisparaNoSegundoConfigurado) {
   for (const char* horario : {" 9:30:00", "9:30:00", "9 :30:00"}) {
     SCOPED_TRACE(horario);
-    t->config.HorarioAutomatico = horario;
+    t->opcoes.config.HorarioAutomatico = horario;
     t.relogio.agora = HoraDoDia{9, 30, 1};
     Timer1Timer(*t);
     EXPECT_FALSE(t->exec.ExecucaoAutomatica);
@@ -362,7 +362,7 @@ TEST_F(RelogioTeste, HoraDeUmDigitoDisparaNoSegundoConfigurado) {
 }
 
 TEST_F(RelogioTeste, HorarioVazioNuncaDispara) {
-  t->config.HorarioAutomatico.clear();
+  t->opcoes.config.HorarioAutomatico.clear();
   t.relogio.agora = HoraDoDia{0, 0, 0};
   Timer1Timer(*t);
   EXPECT_TRUE(SaidaVazia());
@@ -378,7 +378,7 @@ class MensagensQueDeixamORelogioTocar : public SaidaMensagens {
     automatica.push_back(ctx->exec.ExecucaoAutomatica);
     if (textos.size() < 20) Timer1Timer(*ctx);
   }
-  Contexto* ctx = nullptr;
+  Programa* ctx = nullptr;
   std::vector<std::string> textos;
   std::vector<bool> em_andamento;
   std::vector<bool> automatica;
@@ -386,11 +386,11 @@ class MensagensQueDeixamORelogioTocar : public SaidaMensagens {
 
 TEST_F(RelogioTeste, ToqueDuranteUmaConversaoNaoAbreOutra) {
   MensagensQueDeixamORelogioTocar mensagens;
-  Contexto ctx(Servicos{mensagens, t.progresso, t.relogio, t.painel});
+  Programa ctx(Servicos{mensagens, t.progresso, t.relogio, t.painel});
   mensagens.ctx = &ctx;
-  ctx.caminhos = t->caminhos;
-  ctx.config = t->config;
-  ctx.config.HorarioAutomatico = "10:00:00";
+  ctx.ref.caminhos = t->ref.caminhos;
+  ctx.opcoes.config = t->opcoes.config;
+  ctx.opcoes.config.HorarioAutomatico = "10:00:00";
   t.relogio.agora = HoraDoDia{10, 0, 0};
   t.relogio.hoje = Data{2026, 9, 15};  // nenhum log hoje: a conversão termina em avisos
 
@@ -408,7 +408,7 @@ TEST_F(DriverTeste, ExecucaoAutomaticaCombinadaGeraPadraoDepoisStoneERecarregaAC
                     "\nIncluirSeparadores=1\nGerarAutomaticamente=1\n"
                     "HorarioAutomatico=10:00:00\nGerarAutomaticamenteStone=1\n"
                     "HorarioAutomaticoStone=10:00:00\nRede_Especifica=265\n");
-  ASSERT_TRUE(LeArqConfiguracao(*t));
+  ASSERT_TRUE(LeArqConfiguracao(t->ref, t->opcoes));
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaLogStone("log/log_0914.265", RegistrosStoneComNsu(200001, 3));
   t.relogio.agora = HoraDoDia{10, 0, 0};
@@ -418,19 +418,19 @@ TEST_F(DriverTeste, ExecucaoAutomaticaCombinadaGeraPadraoDepoisStoneERecarregaAC
   EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
   EXPECT_EQ(NsusDoConvertido(Saida("log_Stone_0914.txt")).size(), 3u);
   EXPECT_TRUE(t.mensagens.mensagens.empty());
-  EXPECT_TRUE(t->config.ModoStone);
-  EXPECT_TRUE(t->config.GerarAutomaticamente);
-  EXPECT_TRUE(t->config.GerarAutomaticamenteStone);
+  EXPECT_TRUE(t->opcoes.config.ModoStone);
+  EXPECT_TRUE(t->opcoes.config.GerarAutomaticamente);
+  EXPECT_TRUE(t->opcoes.config.GerarAutomaticamenteStone);
 }
 
 TEST(ParametroComPrefixo, PrimeiroComPrefixoExatoAteOPrimeiroVazio) {
-  ContextoTeste t;
-  t->parametros = {"quiramo",    "-d0914",     "-e", "-E00000009",
-                   "-e00000002", "-e00000003", "",   "-e00000004"};
-  EXPECT_EQ(ParametroComPrefixo(*t, "-e"), "00000002");
-  EXPECT_EQ(ParametroComPrefixo(*t, "-x"), "");
-  t->parametros = {"quiramo", "-d0914", "", "-e00000002"};
-  EXPECT_EQ(ParametroComPrefixo(*t, "-e"), "");
+  ProgramaTeste t;
+  t->opcoes.parametros = {"quiramo",    "-d0914",     "-e", "-E00000009",
+                          "-e00000002", "-e00000003", "",   "-e00000004"};
+  EXPECT_EQ(ParametroComPrefixo(t->opcoes, "-e"), "00000002");
+  EXPECT_EQ(ParametroComPrefixo(t->opcoes, "-x"), "");
+  t->opcoes.parametros = {"quiramo", "-d0914", "", "-e00000002"};
+  EXPECT_EQ(ParametroComPrefixo(t->opcoes, "-e"), "");
 }
 
 }  // namespace

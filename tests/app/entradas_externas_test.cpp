@@ -13,8 +13,8 @@
 #include "apoio_app.h"
 #include "apoio_seguranca.h"
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/inicio.h"
+#include "app/programa.h"
 #include "platform/caminhos.h"
 #include "settings/configuracao.h"
 #include "support/layout_registros.h"
@@ -142,14 +142,14 @@ class ArquivosEstragadosTeste : public ::testing::Test {
     const NaPasta na_pasta(inst.PastaPrograma());
     // Separadores, ano de lançamento, data local, rede autorizadora, CNPJ: tudo o que lê os
     // arquivos da instalação.
-    t->parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
-                     "-xs",     "-xn",    "-xs",
-                     "-xl",     "-xn",    "-xs",
-                     "-xn",     "-xn",    "-n",
-                     "-xs"};
+    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
+                            "-xs",     "-xn",    "-xs",
+                            "-xl",     "-xn",    "-xs",
+                            "-xn",     "-xn",    "-n",
+                            "-xs"};
     FormCreate(*t);
     // Os mesmos arquivos lidos como numa abertura sem parâmetros, pela janela.
-    LeArqConfiguracao(*t);
+    LeArqConfiguracao(t->ref, t->opcoes);
     const int codigo = ExecutaLinhaComando(*t);
     const auto depois = FotoDosArquivos(inst.Raiz());
     EXPECT_EQ(GravadosForaDe(antes, depois, inst.Caminho("saida")), std::vector<std::string>{});
@@ -160,7 +160,7 @@ class ArquivosEstragadosTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 const char* const kArquivosLidos[] = {
@@ -227,7 +227,7 @@ TEST_F(ArquivosEstragadosTeste, InicioEConversaoSobrevivemAArquivosEstragados) {
       }
     }
     t.mensagens.mensagens.clear();
-    t->config = Configuracao{};
+    t->opcoes.config = Configuracao{};
     std::string escrito;
     const int codigo = Converte(escrito);
     EXPECT_GE(codigo, kSaidaSucesso);

@@ -17,9 +17,10 @@
 #include "apoio_app.h"
 #include "apoio_seguranca.h"
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/programa.h"
+#include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -54,9 +55,9 @@ class FalhasSaidaTeste : public ::testing::Test {
  protected:
   FalhasSaidaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
     inst.CriaPasta("saida");
-    DefineCaminhos(ctx, inst.PastaPrograma());
-    ctx.config.IncluirSeparadores = true;
-    ctx.config.PathArqDestino = inst.Caminho("saida");
+    DefineCaminhos(ctx.ref, inst.PastaPrograma());
+    ctx.opcoes.config.IncluirSeparadores = true;
+    ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
     ctx.exec.DataAbertura = "14/09/2026";
     painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
   }
@@ -66,12 +67,12 @@ class FalhasSaidaTeste : public ::testing::Test {
   std::optional<int> Converte(Modo modo, std::vector<std::string> posicoes = {"-xs"}) {
     mensagens.mensagens.clear();
     if (modo == Modo::Janela) {
-      ctx.parametros.clear();
+      ctx.opcoes.parametros.clear();
       okClick(ctx);
       return std::nullopt;
     }
-    ctx.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida")};
-    ctx.parametros.insert(ctx.parametros.end(), posicoes.begin(), posicoes.end());
+    ctx.opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida")};
+    ctx.opcoes.parametros.insert(ctx.opcoes.parametros.end(), posicoes.begin(), posicoes.end());
     return ExecutaLinhaComando(ctx);
   }
 
@@ -98,7 +99,7 @@ class FalhasSaidaTeste : public ::testing::Test {
   ProgressoComAcao progresso;
   RelogioFalso relogio;
   PainelMemoria painel;
-  Contexto ctx;
+  Programa ctx;
 };
 
 // O arquivo convertido é, ele mesmo, um dispositivo cheio (uma saída apontada para um
@@ -196,8 +197,8 @@ TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
       inst.CriaPasta("log");
       trava.reset();
       caso.prepara();
-      ctx.config.ModoStone = caso.stone;
-      ctx.config.Rede_Especifica = caso.stone ? "265" : "";
+      ctx.opcoes.config.ModoStone = caso.stone;
+      ctx.opcoes.config.Rede_Especifica = caso.stone ? "265" : "";
       const bool janela = modo == Modo::Janela;
       const std::string convertido = inst.Caminho(
           !caso.stone ? "saida/log_0914.txt"

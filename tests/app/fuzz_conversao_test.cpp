@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "apoio_seguranca.h"
-#include "app/contexto.h"
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
+#include "app/programa.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "support/arquivo_convertido.h"
@@ -143,17 +143,17 @@ class FuzzConversaoTeste : public ::testing::Test {
     inst.CriaPasta("lst");
     inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=5\n");
     auto& exec = t->exec;
-    exec.MascaraLog = t->caminhos.PastaLog + kSeparador + "log_0914.*";
+    exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
     exec.LogNaPastaPrincipal = true;
     exec.DiaLog = "0914";
     exec.DataMovimento = "14/09/2026";
     exec.ArqConvertido = inst.Caminho("lst/convertido.txt");
-    t->dados_adicionais = {"Doc Cancel",       "Valor Saque",        "Taxa de Servi\xe7o",
-                           "Taxa de Embarque", "Terminal L\xf3gico", "Produtos da Compra"};
+    t->ref.dados_adicionais = {"Doc Cancel",       "Valor Saque",        "Taxa de Servi\xe7o",
+                               "Taxa de Embarque", "Terminal L\xf3gico", "Produtos da Compra"};
   }
 
   void SorteiaConfiguracao(Sorteio& sorteio) {
-    Configuracao& c = t->config;
+    Configuracao& c = t->opcoes.config;
     c.IncluirSeparadores = sorteio.Moeda();
     c.IncluirAnoLancamento = sorteio.Moeda();
     c.DesprezaRegInvalido = sorteio.Moeda();
@@ -174,7 +174,7 @@ class FuzzConversaoTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 TEST_F(FuzzConversaoTeste, RegistrosEExtensoesAleatoriosNuncaDerrubamNemVazamOCartao) {
@@ -187,16 +187,16 @@ TEST_F(FuzzConversaoTeste, RegistrosEExtensoesAleatoriosNuncaDerrubamNemVazamOCa
     std::vector<RegistroLog> registros;
     for (int i = 0; i < 60; ++i) registros.push_back(RegistroPadraoSorteado(sorteio));
     inst.GravaLogPadrao("log/log_0914.dat", registros);
-    t->config.ModoStone = false;
+    t->opcoes.config.ModoStone = false;
     t->exec.ArqLogAtual = inst.Caminho("log/log_0914.dat");
-    convertido += Converte([](Contexto& ctx) { Gera_txt(ctx); });
+    convertido += Converte([](Programa& ctx) { Gera_txt(ctx); });
 
     std::vector<RegistroLogStone> registros_stone;
     for (int i = 0; i < 20; ++i) registros_stone.push_back(RegistroStoneSorteado(sorteio));
     inst.GravaLogStone("log/log_0914.265", registros_stone);
-    t->config.ModoStone = true;
+    t->opcoes.config.ModoStone = true;
     t->exec.ArqLogAtual = inst.Caminho("log/log_0914.265");
-    convertido += Converte([](Contexto& ctx) { Gera_txt_Stone(ctx); });
+    convertido += Converte([](Programa& ctx) { Gera_txt_Stone(ctx); });
   }
   // Os sorteios chegaram de fato às linhas, e o cartão mascarado está nelas.
   EXPECT_NE(convertido.find("411111******6420"), std::string::npos);

@@ -17,8 +17,8 @@ namespace quiramo {
 namespace {
 
 using teste::CampoStone;
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroStone;
 
 constexpr const char* kLog = "log/log_0914.265";
@@ -27,8 +27,8 @@ class GeraTxtStoneTeste : public ::testing::Test {
  protected:
   GeraTxtStoneTeste() {
     auto& exec = t->exec;
-    t->config.ModoStone = true;
-    t->config.IncluirSeparadores = true;
+    t->opcoes.config.ModoStone = true;
+    t->opcoes.config.IncluirSeparadores = true;
     exec.ArqLogAtual = inst.Caminho(kLog);
     exec.DiaLog = "0914";
     exec.DataMovimento = "14/09/2026";
@@ -51,7 +51,7 @@ class GeraTxtStoneTeste : public ::testing::Test {
   bool LogFechado() const { return teste::LogFechado(t.ctx); }
 
   InstalacaoTeste inst;
-  ContextoTeste t{inst};
+  ProgramaTeste t{inst};
 };
 
 TEST_F(GeraTxtStoneTeste, LogSoComCabecalhoDaFalso) {
@@ -82,7 +82,7 @@ TEST_F(GeraTxtStoneTeste, CartaoSempreMascarado) {
   GravaLog({RegistroStone().cartao("4111111111111111"),
             RegistroStone().st_cartao_bruto("5555666677778888")});
   EXPECT_TRUE(Gera_txt_Stone(*t));
-  EXPECT_EQ(LeCampo(t->reg_stone.Bytes(), CampoStone("st_cartao").deslocamento,
+  EXPECT_EQ(LeCampo(t->atual.reg_stone.Bytes(), CampoStone("st_cartao").deslocamento,
                     CampoStone("st_cartao").tamanho),
             "555566******8888");
   const auto linhas = Linhas();
@@ -113,7 +113,7 @@ TEST_F(GeraTxtStoneTeste, CarregaALarguraDoNomeDoProduto) {
   inst.GravaIni("config/Converte.ini", "[ConfNomeProd]\nAumentaTamNomeProduto=1\n");
   GravaLog({});
   Gera_txt_Stone(*t);
-  EXPECT_EQ(t->config.AumentaTamNomeProduto, 1);
+  EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 1);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ namespace quiramo {
 namespace {
 
 using teste::CampoPadrao;
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 constexpr const char* kLog = "log/log_0914.dat";
@@ -35,11 +35,11 @@ class GeraTxtTeste : public ::testing::Test {
   GeraTxtTeste() {
     auto& exec = t->exec;
     exec.ArqLogAtual = inst.Caminho(kLog);
-    exec.MascaraLog = t->caminhos.PastaLog + kSeparador + "log_0914.*";
+    exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
     exec.LogNaPastaPrincipal = true;
     exec.DiaLog = "0914";
     exec.DataMovimento = "14/09/2026";
-    t->config.IncluirSeparadores = true;
+    t->opcoes.config.IncluirSeparadores = true;
     inst.CriaPasta("lst");
     exec.ArqConvertido = inst.Caminho("lst/log_0914.txt");
     exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
@@ -61,14 +61,14 @@ class GeraTxtTeste : public ::testing::Test {
   }
 
   std::string CartaoNoRegistro() const {
-    return LeCampo(t.ctx.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
+    return LeCampo(t.ctx.atual.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
                    CampoPadrao("num_cartao").tamanho);
   }
 
   bool LogFechado() const { return teste::LogFechado(t.ctx); }
 
   InstalacaoTeste inst;
-  ContextoTeste t{inst};
+  ProgramaTeste t{inst};
 };
 
 TEST_F(GeraTxtTeste, LogSoComCabecalhoNaoConverteNada) {
@@ -155,7 +155,7 @@ TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
   ApagaArquivo(t->exec.ArqConvertido);
   EXPECT_FALSE(Gera_txt(*t));
   EXPECT_EQ(t->exec.QtdeRegistros, 0);
-  EXPECT_EQ(LeCampo(t->reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
+  EXPECT_EQ(LeCampo(t->atual.reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
   EXPECT_TRUE(LogFechado());
 }
 
@@ -253,11 +253,11 @@ TEST_F(GeraTxtTeste, ConverteIniDefineALarguraDoNomeDoProduto) {
   inst.GravaIni("config/Converte.ini", "[ConfNomeProd]\nAumentaTamNomeProduto=1\n");
   GravaLog({});
   Gera_txt(*t);
-  EXPECT_EQ(t->config.AumentaTamNomeProduto, 1);
+  EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 1);
 
   ApagaArquivo(inst.Caminho("config/Converte.ini"));
   Gera_txt(*t);
-  EXPECT_EQ(t->config.AumentaTamNomeProduto, 0);
+  EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 0);
 }
 
 class GeraTxtExtensaoTeste : public GeraTxtTeste {
@@ -268,7 +268,7 @@ class GeraTxtExtensaoTeste : public GeraTxtTeste {
     return t->exec.NomeArqExtensao;
   }
   std::string NaPastaLog(const std::string& nome) const {
-    return t.ctx.caminhos.PastaLog + kSeparador + nome;
+    return t.ctx.ref.caminhos.PastaLog + kSeparador + nome;
   }
 };
 
@@ -344,7 +344,7 @@ TEST_F(GeraTxtExtensaoTeste, ArquivoDaListagemDaPastaSemCaixa) {
   }
   // O leitor abre o arquivo achado.
   Extensao({RegistroPadrao().cod_rede(206)});
-  EXPECT_EQ(LeExtensaoGlobalPayments(*t), "GP MAIUSCULO");
+  EXPECT_EQ(LeExtensaoGlobalPayments(t->exec, t->atual), "GP MAIUSCULO");
 }
 
 // O arquivo que não estava na pasta quando o log começou fica ausente para o log inteiro: os
@@ -353,15 +353,15 @@ TEST_F(GeraTxtExtensaoTeste, ArquivoAusenteNaoEProcuradoPorRegistro) {
   Extensao({RegistroPadrao().cod_rede(206)});
   EXPECT_EQ(t->exec.ExtensaoAusente, NaPastaLog("ext_0914.203"));
   inst.GravaArquivo("log/ext_0914.203", std::string("GP DEPOIS\0", 10));
-  EXPECT_EQ(LeExtensaoGlobalPayments(*t), "GlobalPayments");
+  EXPECT_EQ(LeExtensaoGlobalPayments(t->exec, t->atual), "GlobalPayments");
 }
 
 TEST_F(GeraTxtExtensaoTeste, LogDeEmpresaUsaAPastaDaEmpresa) {
   auto& exec = t->exec;
   exec.LogNaPastaPrincipal = false;
-  exec.MascaraLogEmpresa = t->caminhos.PastaEmpresas + "00000001" + kSeparador + "log_0914.*";
+  exec.MascaraLogEmpresa = t->ref.caminhos.PastaEmpresas + "00000001" + kSeparador + "log_0914.*";
   EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(5)}),
-            t->caminhos.PastaEmpresas + "00000001" + kSeparador + "ext_0914.005");
+            t->ref.caminhos.PastaEmpresas + "00000001" + kSeparador + "ext_0914.005");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apoio_app.h"
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
 
@@ -28,35 +28,35 @@ class InicioTeste : public ::testing::Test {
 
   void Inicia(std::vector<std::string> args = {}) {
     args.insert(args.begin(), "quiramo");
-    t->parametros = std::move(args);
+    t->opcoes.parametros = std::move(args);
     NaPasta pasta(inst.PastaPrograma());
     FormCreate(*t);
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 TEST_F(InicioTeste, SemParametrosPreparaAJanelaComAConfiguracaoDoArquivo) {
   // Restos que o início tem de desligar.
   t->exec.ExecucaoAutomatica = true;
-  t->config.GerarAutomaticamente = true;
-  t->config.ModoStone = true;
+  t->opcoes.config.GerarAutomaticamente = true;
+  t->opcoes.config.ModoStone = true;
   t.painel.por_periodo = true;
   t.progresso.posicao = 50;
   t.progresso.habilitado = true;
 
   Inicia();
 
-  EXPECT_EQ(t->caminhos.DirRaiz, inst.Raiz());
-  EXPECT_EQ(t->caminhos.PastaLog, inst.Caminho("log"));
-  EXPECT_EQ(t->config.PathArqDestino, inst.Caminho("saida"));
-  EXPECT_TRUE(t->config.IncluirSeparadores);
-  EXPECT_FALSE(t->config.GerarAutomaticamente || t->config.ModoStone);
+  EXPECT_EQ(t->ref.caminhos.DirRaiz, inst.Raiz());
+  EXPECT_EQ(t->ref.caminhos.PastaLog, inst.Caminho("log"));
+  EXPECT_EQ(t->opcoes.config.PathArqDestino, inst.Caminho("saida"));
+  EXPECT_TRUE(t->opcoes.config.IncluirSeparadores);
+  EXPECT_FALSE(t->opcoes.config.GerarAutomaticamente || t->opcoes.config.ModoStone);
   EXPECT_FALSE(t->exec.ExecucaoAutomatica);
-  EXPECT_EQ(t->dados_adicionais, (DadosAdicionais{"Doc Cancel"}));
-  EXPECT_EQ(t->campos.id_comunic.str(), "AB12");
-  EXPECT_EQ(t->NomeCartaoClubCard, "Club Card");
+  EXPECT_EQ(t->ref.dados_adicionais, (DadosAdicionais{"Doc Cancel"}));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "AB12");
+  EXPECT_EQ(t->ref.NomeCartaoClubCard, "Club Card");
   EXPECT_EQ(t->exec.DataAbertura, "14/09/2026");
   EXPECT_EQ(t.painel.data_dia, t.relogio.hoje);
   EXPECT_FALSE(t.painel.por_periodo);
@@ -78,9 +78,9 @@ TEST_F(InicioTeste, ConfiguracaoSoSemParametrosOuNoModoConfiguracao) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.args.size());
-    t->config = Configuracao{};
+    t->opcoes.config = Configuracao{};
     Inicia(caso.args);
-    EXPECT_EQ(t->config.PathArqDestino, caso.le_configuracao ? inst.Caminho("saida") : "");
+    EXPECT_EQ(t->opcoes.config.PathArqDestino, caso.le_configuracao ? inst.Caminho("saida") : "");
   }
 }
 
@@ -88,12 +88,12 @@ TEST_F(InicioTeste, SemPastaDeLogFicaNaPastaAtual) {
   QUIRAMO_SO_POSIX(teste::kCaixa);
   std::filesystem::remove_all(inst.Caminho("log"));
   Inicia();
-  EXPECT_EQ(t->caminhos.PastaLog, inst.PastaPrograma());
+  EXPECT_EQ(t->ref.caminhos.PastaLog, inst.PastaPrograma());
 
   // A pasta escrita com outra caixa é achada e fica com o nome que tem.
   inst.CriaPasta("LOG");
   Inicia();
-  EXPECT_EQ(t->caminhos.PastaLog, inst.Caminho("LOG"));
+  EXPECT_EQ(t->ref.caminhos.PastaLog, inst.Caminho("LOG"));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "apoio_app.h"
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/inicio.h"
+#include "app/programa.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
 
@@ -26,21 +26,21 @@ class LinhaComandoTeste : public ::testing::Test {
 
   void Parametros(std::vector<std::string> args) {
     args.insert(args.begin(), "quiramo");
-    t->parametros = std::move(args);
+    t->opcoes.parametros = std::move(args);
   }
   std::string Saida() const { return "-d" + inst.Caminho("saida"); }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 TEST_F(LinhaComandoTeste, UmDiaExplicitoSemChavesDeixaTudoDesligado) {
   Parametros({"-d0914", Saida()});
-  EXPECT_EQ(LeLinhaComando(*t), std::nullopt);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
   EXPECT_FALSE(t.painel.por_periodo);
   EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
   EXPECT_EQ(t->exec.PastaDestinoCmd, inst.Caminho("saida"));
-  const Configuracao& c = t->config;
+  const Configuracao& c = t->opcoes.config;
   EXPECT_FALSE(c.IncluirSeparadores || c.IncluirAnoLancamento || c.DesprezaRegInvalido ||
                c.IncluirRedeAutoriz || c.IncluirCNPJ || c.ModoStone || c.Nsu_host_tam12);
   EXPECT_EQ(c.DataRedeLocal, 0);
@@ -69,28 +69,29 @@ TEST_F(LinhaComandoTeste, ChavesDeTresCaracteresDecidemPeloTerceiro) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.chaves.front());
-    t->config.IncluirSeparadores = t->config.IncluirRedeAutoriz = t->config.IncluirCNPJ = true;
-    t->config.ModoStone = true;
-    t->config.Rede_Especifica = "265";
-    t->config.DataRedeLocal = 1;
+    t->opcoes.config.IncluirSeparadores = t->opcoes.config.IncluirRedeAutoriz =
+        t->opcoes.config.IncluirCNPJ = true;
+    t->opcoes.config.ModoStone = true;
+    t->opcoes.config.Rede_Especifica = "265";
+    t->opcoes.config.DataRedeLocal = 1;
     std::vector<std::string> args = {"-d0914", Saida()};
     args.insert(args.end(), caso.chaves.begin(), caso.chaves.end());
     Parametros(args);
 
-    ASSERT_EQ(LeLinhaComando(*t), std::nullopt);
+    ASSERT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
 
-    EXPECT_EQ(t->config.IncluirSeparadores, caso.separadores);
-    EXPECT_EQ(t->config.IncluirRedeAutoriz, caso.rede_autoriz);
-    EXPECT_EQ(t->config.IncluirCNPJ, caso.cnpj);
-    EXPECT_EQ(t->config.ModoStone, caso.stone);
-    EXPECT_EQ(t->config.Rede_Especifica, caso.stone ? "265" : "");
-    EXPECT_EQ(t->config.DataRedeLocal, caso.data_rede);
+    EXPECT_EQ(t->opcoes.config.IncluirSeparadores, caso.separadores);
+    EXPECT_EQ(t->opcoes.config.IncluirRedeAutoriz, caso.rede_autoriz);
+    EXPECT_EQ(t->opcoes.config.IncluirCNPJ, caso.cnpj);
+    EXPECT_EQ(t->opcoes.config.ModoStone, caso.stone);
+    EXPECT_EQ(t->opcoes.config.Rede_Especifica, caso.stone ? "265" : "");
+    EXPECT_EQ(t->opcoes.config.DataRedeLocal, caso.data_rede);
   }
 }
 
 TEST_F(LinhaComandoTeste, PeriodoExplicitoGuardaOsDoisDias) {
   Parametros({"-p09140920", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-pS"});
-  EXPECT_EQ(LeLinhaComando(*t), std::nullopt);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
   EXPECT_TRUE(t.painel.por_periodo);
   EXPECT_EQ(t->exec.DataInicial, "log_0914.*");
   EXPECT_EQ(t->exec.DataFinal, "log_0920.*");
@@ -128,7 +129,7 @@ TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
     Parametros(args);
     t.painel.SelecionaPorDia();
 
-    EXPECT_EQ(LeLinhaComando(*t), kSaidaLinhaComandoInvalida);
+    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaLinhaComandoInvalida);
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_NE(t.mensagens.mensagens.front().second.find("Nada foi convertido."), std::string::npos);
   }
@@ -139,7 +140,7 @@ TEST_F(LinhaComandoTeste, DiaQueExisteEmAlgumAnoVale) {
   for (const char* dia : {"-d0229", "-d1231", "-d0101", "-d09141332"}) {
     Parametros({dia, Saida()});
     t.painel.SelecionaPorDia();
-    EXPECT_EQ(LeLinhaComando(*t), std::nullopt) << dia;
+    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt) << dia;
   }
 }
 
@@ -148,11 +149,11 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoUsaOArquivoEIgnoraAsChaves) {
                 "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
                     "\nIncluirSeparadores=1\nIncluirCNPJ=0\n");
   Parametros({"-d0914", " -Config ", "-xn", "", "", "", "", "", "", "", "", "-xs"});
-  EXPECT_EQ(LeLinhaComando(*t), std::nullopt);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
   EXPECT_EQ(t->exec.PastaDestinoCmd, inst.Caminho("saida"));
   EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
-  EXPECT_TRUE(t->config.IncluirSeparadores);
-  EXPECT_FALSE(t->config.IncluirCNPJ);
+  EXPECT_TRUE(t->opcoes.config.IncluirSeparadores);
+  EXPECT_FALSE(t->opcoes.config.IncluirCNPJ);
 }
 
 // No modo configuração o tamanho da posição 1 escolhe o pedido, qualquer que seja a posição 9.
@@ -174,7 +175,8 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoEscolheDiaOuPeriodoPeloTamanho) {
       if (com_posicao9) args.insert(args.end(), periodo_pos9.begin(), periodo_pos9.end());
       Parametros(args);
       t.painel.SelecionaPorDia();
-      EXPECT_EQ(LeLinhaComando(*t), std::nullopt) << caso.args.front();
+      EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt)
+          << caso.args.front();
       EXPECT_EQ(t.painel.PorPeriodo(), caso.periodo) << caso.args.front();
       EXPECT_EQ(t->exec.BaseLogCmd, caso.base);
     }
@@ -183,7 +185,7 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoEscolheDiaOuPeriodoPeloTamanho) {
 
 TEST_F(LinhaComandoTeste, ModoConfiguracaoSemArquivoTerminaSemConverter) {
   Parametros({"-d0914", "-CONFIG"});
-  EXPECT_EQ(LeLinhaComando(*t), kSaidaNadaConvertido);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaNadaConvertido);
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
   EXPECT_NE(t.mensagens.mensagens.front().second.find("Configuracao.ini]"), std::string::npos);
 }
@@ -203,7 +205,7 @@ TEST_F(LinhaComandoTeste, PeriodoQueAtravessaOAnoNovoComecaNoAnoAnterior) {
   for (const Caso& caso : casos) {
     t->exec.DataInicial = caso.inicial;
     t->exec.DataFinal = caso.final_;
-    const auto periodo = PeriodoLinhaComando(*t);
+    const auto periodo = PeriodoLinhaComando(t->exec, t->servicos);
     ASSERT_TRUE(periodo) << caso.inicial;
     EXPECT_EQ(periodo->primeiro, caso.primeiro);
     EXPECT_EQ(periodo->ultimo, caso.ultimo);
@@ -217,14 +219,14 @@ void MudaModificacao(const std::string& caminho, int ano, unsigned mes, unsigned
 }
 
 TEST_F(LinhaComandoTeste, AnoDeLancamentoVemDaDataDoLogDoDiaPedido) {
-  t->caminhos.PastaEmpresasAno = inst.Caminho("log/empresas");
+  t->ref.caminhos.PastaEmpresasAno = inst.Caminho("log/empresas");
   inst.GravaLogPadrao("log/log_0913.dat", {});
   inst.GravaLogPadrao("log/log_0914.dat", {});
   MudaModificacao(inst.Caminho("log/log_0913.dat"), 2026, 9, 13);
   MudaModificacao(inst.Caminho("log/log_0914.dat"), 2025, 9, 15);
   Parametros({"-d0914", Saida(), "-xn", "-xn", "-xs"});
 
-  ASSERT_EQ(LeLinhaComando(*t), std::nullopt);
+  ASSERT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
 
   EXPECT_EQ(t->exec.DataMovimento, "14/09");
   EXPECT_EQ(t->exec.DataLancamento, "14/09/2025");
@@ -235,7 +237,7 @@ class PedidoLinhaComandoTeste : public LinhaComandoTeste {
  protected:
   int Executa(std::vector<std::string> args) {
     Parametros(std::move(args));
-    t->config.IncluirSeparadores = true;
+    t->opcoes.config.IncluirSeparadores = true;
     return ExecutaLinhaComando(*t);
   }
   std::vector<std::string> Conteudo(const std::string& nome) const {
@@ -263,7 +265,7 @@ TEST_F(PedidoLinhaComandoTeste, NomesDoArquivoConvertido) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     t.painel.SelecionaPorDia();
-    t->config = Configuracao{};
+    t->opcoes.config = Configuracao{};
     EXPECT_EQ(Executa(caso.args), kSaidaSucesso);
     EXPECT_FALSE(Conteudo(caso.nome).empty());
     EXPECT_TRUE(t.mensagens.mensagens.empty());
@@ -292,11 +294,11 @@ TEST_F(PedidoLinhaComandoTeste, CodigoDeEmpresaSoNomeiaUmaPastaSimples) {
 
   EXPECT_EQ(Executa({"-d0914", Saida(), "-e00000002"}), kSaidaSucesso);
   EXPECT_EQ(Conteudo("log_0914.txt"), Nsus(200001, 2));
-  EXPECT_EQ(t->config.Empresa, "00000002");
+  EXPECT_EQ(t->opcoes.config.Empresa, "00000002");
 
   // Um código que não tem 8 caracteres vale por todas as empresas.
   EXPECT_EQ(Executa({"-d0914", Saida(), "-e1234567"}), kSaidaSucesso);
-  EXPECT_EQ(t->config.Empresa, "");
+  EXPECT_EQ(t->opcoes.config.Empresa, "");
   EXPECT_EQ(Conteudo("log_0914.txt").size(), 4u);
 }
 
@@ -328,7 +330,7 @@ TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
 // Sem linha gravada o terminal diz por quê: quem agenda a conversão não vê outra coisa.
 TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
   inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
-  const std::string em_log = " foi achado em [" + t->caminhos.PastaLog + "] nem ";
+  const std::string em_log = " foi achado em [" + t->ref.caminhos.PastaLog + "] nem ";
   struct Caso {
     std::vector<std::string> args;
     std::string motivo;
@@ -348,7 +350,7 @@ TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.args.front());
     t.painel.SelecionaPorDia();
-    t->config = Configuracao{};
+    t->opcoes.config = Configuracao{};
     t.mensagens.mensagens.clear();
     EXPECT_EQ(Executa(caso.args), kSaidaNadaConvertido);
     EXPECT_EQ(t.mensagens.mensagens,
@@ -371,7 +373,7 @@ TEST_F(PedidoLinhaComandoTeste, ParametrosEstranhosNuncaDerrubamOPrograma) {
   };
   for (const auto& args : casos) {
     t.painel.SelecionaPorDia();
-    t->config = Configuracao{};
+    t->opcoes.config = Configuracao{};
     const int codigo = Executa(args);
     EXPECT_GE(codigo, kSaidaSucesso);
     EXPECT_LE(codigo, kSaidaLinhaComandoInvalida);

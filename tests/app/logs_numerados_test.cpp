@@ -11,9 +11,9 @@
 
 #include "apoio_app.h"
 #include "app/codigos_saida.h"
-#include "app/contexto.h"
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/programa.h"
 #include "platform/arquivos.h"
 #include "support/servicos_falsos.h"
 
@@ -26,8 +26,8 @@ class LogsNumeradosTeste : public ::testing::Test {
  protected:
   LogsNumeradosTeste() : t(inst) {
     inst.CriaPasta("saida");
-    t->config.PathArqDestino = inst.Caminho("saida");
-    t->config.IncluirSeparadores = true;
+    t->opcoes.config.PathArqDestino = inst.Caminho("saida");
+    t->opcoes.config.IncluirSeparadores = true;
     t->exec.DataAbertura = "14/09/2026";
     t.painel.data_abertura = t.painel.data_dia = Data{2026, 9, 14};
     inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
@@ -36,7 +36,7 @@ class LogsNumeradosTeste : public ::testing::Test {
 
   int LinhaComando() {
     t.mensagens.mensagens.clear();
-    t->parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"};
+    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"};
     return ExecutaLinhaComando(*t);
   }
 
@@ -49,7 +49,7 @@ class LogsNumeradosTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 // 600 linhas de um dia de 800 passavam por completas. Pela janela e pela linha de comando o

@@ -16,8 +16,8 @@ namespace quiramo {
 namespace {
 
 using teste::CampoPadrao;
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 constexpr const char* kExtensao = "log/ext_0914.005";
@@ -25,25 +25,25 @@ constexpr const char* kExtensao = "log/ext_0914.005";
 TEST(LeExtensaoA, LeOInteiroDoRegistroApontadoPorIndRegExt) {
   InstalacaoTeste inst;
   inst.GravaArquivo(kExtensao, teste::ExtensaoA({{0, 111}, {2, 0x1234}, {3, 999}}));
-  ContextoTeste t(inst);
-  t->reg = RegistroPadrao().ind_reg_ext(2);
+  ProgramaTeste t(inst);
+  t->atual.reg = RegistroPadrao().ind_reg_ext(2);
   t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
 
   std::uint16_t valor = 77;
-  LeExtensaoA(*t, valor);
+  LeExtensaoA(t->exec, t->atual, valor);
   EXPECT_EQ(valor, 0x1234);
 }
 
 TEST(LeExtensaoB, LeOperacaoEConsultaDoMesmoRegistro) {
   InstalacaoTeste inst;
   inst.GravaArquivo(kExtensao, teste::ExtensaoB({{0, 9, 9}, {1, 0x0203, 20}}));
-  ContextoTeste t(inst);
-  t->reg = RegistroPadrao().ind_reg_ext(1);
+  ProgramaTeste t(inst);
+  t->atual.reg = RegistroPadrao().ind_reg_ext(1);
   t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
 
   std::uint16_t operacao = 77;
   std::uint16_t consulta = 77;
-  LeExtensaoB(*t, operacao, consulta);
+  LeExtensaoB(t->exec, t->atual, operacao, consulta);
   EXPECT_EQ(operacao, 0x0203);
   EXPECT_EQ(consulta, 20);
 }
@@ -53,16 +53,16 @@ TEST(LeExtensaoB, LeOperacaoEConsultaDoMesmoRegistro) {
 TEST(LeExtensaoC, NumeroDoRegistroVemDosBytes209e210) {
   InstalacaoTeste inst;
   inst.GravaArquivo(kExtensao, teste::ExtensaoC({{1, 11}, {2, 22}, {258, 0xABCD}}));
-  ContextoTeste t(inst);
+  ProgramaTeste t(inst);
   t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
 
   std::uint16_t valor = 77;
-  t->reg = RegistroPadrao().ind_reg_ext(1).cod_aux_c(2).cod_rede_ext(0);
-  LeExtensaoC(*t, valor);
+  t->atual.reg = RegistroPadrao().ind_reg_ext(1).cod_aux_c(2).cod_rede_ext(0);
+  LeExtensaoC(t->exec, t->atual, valor);
   EXPECT_EQ(valor, 22);
 
-  t->reg = RegistroPadrao().ind_reg_ext(1).u16(CampoPadrao("cod_aux_c").deslocamento, 258);
-  LeExtensaoC(*t, valor);
+  t->atual.reg = RegistroPadrao().ind_reg_ext(1).u16(CampoPadrao("cod_aux_c").deslocamento, 258);
+  LeExtensaoC(t->exec, t->atual, valor);
   EXPECT_EQ(valor, 0xABCD);
 }
 
@@ -75,7 +75,7 @@ struct Leitor {
   std::size_t valores;       // quantos valores o leitor devolve
   std::string (*arquivo)(std::size_t numero, std::uint16_t valor);
   RegistroLog (*registro)(std::uint16_t numero);
-  std::vector<std::uint16_t> (*le)(const Contexto& ctx, std::uint16_t inicial);
+  std::vector<std::uint16_t> (*le)(const Programa& ctx, std::uint16_t inicial);
 };
 
 const Leitor kLeitores[] = {
@@ -84,8 +84,8 @@ const Leitor kLeitores[] = {
        return teste::ExtensaoA({{n, v}});
      },
      [](std::uint16_t n) { return RegistroPadrao().ind_reg_ext(n).registro(); },
-     [](const Contexto& ctx, std::uint16_t v) {
-       LeExtensaoA(ctx, v);
+     [](const Programa& ctx, std::uint16_t v) {
+       LeExtensaoA(ctx.exec, ctx.atual, v);
        return std::vector<std::uint16_t>{v};
      }},
     {"B", 1823, 110, 2,
@@ -93,9 +93,9 @@ const Leitor kLeitores[] = {
        return teste::ExtensaoB({{n, v, v}});
      },
      [](std::uint16_t n) { return RegistroPadrao().ind_reg_ext(n).registro(); },
-     [](const Contexto& ctx, std::uint16_t v) {
+     [](const Programa& ctx, std::uint16_t v) {
        std::uint16_t consulta = v;
-       LeExtensaoB(ctx, v, consulta);
+       LeExtensaoB(ctx.exec, ctx.atual, v, consulta);
        return std::vector<std::uint16_t>{v, consulta};
      }},
     {"C", 131, 33, 1,
@@ -105,8 +105,8 @@ const Leitor kLeitores[] = {
      [](std::uint16_t n) {
        return RegistroPadrao().cod_aux_c(static_cast<std::uint8_t>(n)).registro();
      },
-     [](const Contexto& ctx, std::uint16_t v) {
-       LeExtensaoC(ctx, v);
+     [](const Programa& ctx, std::uint16_t v) {
+       LeExtensaoC(ctx.exec, ctx.atual, v);
        return std::vector<std::uint16_t>{v};
      }},
 };
@@ -119,8 +119,8 @@ TEST(LeExtensaoABC, SemArquivoOValorDoChamadorFica) {
   InstalacaoTeste inst;
   for (const Leitor& leitor : kLeitores) {
     SCOPED_TRACE(leitor.nome);
-    ContextoTeste t(inst);
-    t->reg = leitor.registro(1);
+    ProgramaTeste t(inst);
+    t->atual.reg = leitor.registro(1);
 
     t->exec.NomeArqExtensao.clear();
     EXPECT_EQ(leitor.le(*t, 77), Todos(leitor, 77));
@@ -137,18 +137,18 @@ TEST(LeExtensaoABC, RegistroAlemDoFimOuPelaMetadeDaZero) {
     SCOPED_TRACE(leitor.nome);
     InstalacaoTeste inst;
     const std::string completo = leitor.arquivo(1, 500);
-    ContextoTeste t(inst);
+    ProgramaTeste t(inst);
     t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
 
     inst.GravaArquivo(kExtensao, completo);
-    t->reg = leitor.registro(1);
+    t->atual.reg = leitor.registro(1);
     EXPECT_EQ(leitor.le(*t, 77), Todos(leitor, 500));
 
-    t->reg = leitor.registro(4);
+    t->atual.reg = leitor.registro(4);
     EXPECT_EQ(leitor.le(*t, 77), Todos(leitor, 0));
 
     inst.GravaArquivo(kExtensao, completo.substr(0, leitor.tamanho + leitor.fim_do_valor));
-    t->reg = leitor.registro(1);
+    t->atual.reg = leitor.registro(1);
     EXPECT_EQ(leitor.le(*t, 77), Todos(leitor, 0));
   }
 }

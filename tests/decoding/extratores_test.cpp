@@ -10,7 +10,7 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 using teste::RegistroStone;
 
@@ -28,10 +28,10 @@ TEST(ExtraiEmpresa, SoOitoCaracteresAlfanumericosValem) {
       {"0000-001", false, "????????"}, {"", false, "????????"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().cod_empresa(c.codigo);
-    EXPECT_EQ(ExtraiEmpresa(*t), c.valido) << c.codigo;
-    EXPECT_EQ(t->campos.empresa.str(), c.esperado) << c.codigo;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().cod_empresa(c.codigo);
+    EXPECT_EQ(ExtraiEmpresa(t->opcoes, t->atual), c.valido) << c.codigo;
+    EXPECT_EQ(t->atual.campos.empresa.str(), c.esperado) << c.codigo;
   }
 }
 
@@ -46,10 +46,10 @@ TEST(ExtraiNsu, SeisOuSeteDigitosValemENsuCurtoFicaComoLido) {
       {"12A456", false, kMarcaNsu},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().nsu_tef(c.nsu);
-    EXPECT_EQ(ExtraiNsu(*t), c.valido) << c.nsu;
-    EXPECT_EQ(t->campos.nsu.str(), c.esperado) << c.nsu;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().nsu_tef(c.nsu);
+    EXPECT_EQ(ExtraiNsu(t->opcoes, t->atual), c.valido) << c.nsu;
+    EXPECT_EQ(t->atual.campos.nsu.str(), c.esperado) << c.nsu;
   }
 }
 
@@ -65,10 +65,10 @@ TEST(ExtraiTerminal, LetrasDigitosESublinhado) {
       {"", true, ""},  // vazio é válido; a execução não escreve linha sem terminal
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().cod_terminal(c.terminal);
-    EXPECT_EQ(ExtraiTerminal(*t), c.valido) << c.terminal;
-    EXPECT_EQ(t->campos.terminal.str(), c.esperado) << c.terminal;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().cod_terminal(c.terminal);
+    EXPECT_EQ(ExtraiTerminal(t->opcoes, t->atual), c.valido) << c.terminal;
+    EXPECT_EQ(t->atual.campos.terminal.str(), c.esperado) << c.terminal;
   }
 }
 
@@ -82,10 +82,10 @@ TEST(ExtraiHora, FormaHhMmSsComBrancosOndeFaltamDigitos) {
       {"7", true, "7 :  :  "},      {"1015009", true, "10:15:00"}, {"10a500", false, "????????"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().hora_local(c.hora);
-    EXPECT_EQ(ExtraiHora(*t), c.valido) << c.hora;
-    EXPECT_EQ(t->campos.hora.str(), c.esperado) << c.hora;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().hora_local(c.hora);
+    EXPECT_EQ(ExtraiHora(t->opcoes, t->atual), c.valido) << c.hora;
+    EXPECT_EQ(t->atual.campos.hora.str(), c.esperado) << c.hora;
   }
 }
 
@@ -106,26 +106,27 @@ TEST(ExtraiDocumento, AceitaBrancosEControleMasNaoAcentos) {
       {"ABCDEFGHIJKLMNOP", true, "ABCDEFGHIJKLMNOP"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().cod_documento(c.documento);
-    EXPECT_EQ(ExtraiDocumento(*t), c.valido) << c.documento;
-    EXPECT_EQ(t->campos.documento.str(), c.esperado) << c.documento;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().cod_documento(c.documento);
+    EXPECT_EQ(ExtraiDocumento(t->opcoes, t->atual), c.valido) << c.documento;
+    EXPECT_EQ(t->atual.campos.documento.str(), c.esperado) << c.documento;
   }
 }
 
 TEST(ExtraiDocCancel, Rede207LeDaAreaDaRede) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().doc_cancel("1111111111").texto(90, 12, "222222222222");
-  EXPECT_TRUE(ExtraiDocCancel(*t));
-  EXPECT_EQ(t->campos.doc_cancelamento.str(), "1111111111");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().doc_cancel("1111111111").texto(90, 12, "222222222222");
+  EXPECT_TRUE(ExtraiDocCancel(t->atual));
+  EXPECT_EQ(t->atual.campos.doc_cancelamento.str(), "1111111111");
 
-  t->reg = RegistroPadrao().cod_rede(207).doc_cancel("1111111111").texto(90, 12, "222222222222");
-  EXPECT_TRUE(ExtraiDocCancel(*t));
-  EXPECT_EQ(t->campos.doc_cancelamento.str(), "222222222222");
+  t->atual.reg =
+      RegistroPadrao().cod_rede(207).doc_cancel("1111111111").texto(90, 12, "222222222222");
+  EXPECT_TRUE(ExtraiDocCancel(t->atual));
+  EXPECT_EQ(t->atual.campos.doc_cancelamento.str(), "222222222222");
 
-  t->reg = RegistroPadrao().doc_cancel("12-34");
-  EXPECT_FALSE(ExtraiDocCancel(*t));
-  EXPECT_EQ(t->campos.doc_cancelamento.str(), "????????");
+  t->atual.reg = RegistroPadrao().doc_cancel("12-34");
+  EXPECT_FALSE(ExtraiDocCancel(t->atual));
+  EXPECT_EQ(t->atual.campos.doc_cancelamento.str(), "????????");
 }
 
 TEST(ExtraiNsuHost, CadaRedeLeDoSeuLugarNaOrdemDasRegras) {
@@ -154,45 +155,45 @@ TEST(ExtraiNsuHost, CadaRedeLeDoSeuLugarNaOrdemDasRegras) {
       {3, -2, 19},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
+    ProgramaTeste t;
     RegistroPadrao reg;
     reg.cod_rede(static_cast<std::uint8_t>(c.cod_rede))
         .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
         .nsu_host("999");
     if (c.deslocamento != 19) reg.texto(c.deslocamento, 12, "123456789012");
-    t->reg = reg;
-    EXPECT_TRUE(ExtraiNsuHost(*t)) << c.cod_rede << "/" << c.cod_rede_ext;
-    EXPECT_EQ(t->campos.nsu_autorizador.str(), c.deslocamento == 19 ? "999" : "123456789012")
+    t->atual.reg = reg;
+    EXPECT_TRUE(ExtraiNsuHost(t->atual)) << c.cod_rede << "/" << c.cod_rede_ext;
+    EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), c.deslocamento == 19 ? "999" : "123456789012")
         << c.cod_rede << "/" << c.cod_rede_ext;
   }
 }
 
 TEST(ExtraiNsuHost, TextoQueNaoEDigitosDaAMarcaLonga) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().nsu_host("12X4");
-  EXPECT_FALSE(ExtraiNsuHost(*t));
-  EXPECT_EQ(t->campos.nsu_autorizador.str(), "????????  ");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().nsu_host("12X4");
+  EXPECT_FALSE(ExtraiNsuHost(t->atual));
+  EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), "????????  ");
 }
 
 TEST(ExtraiAutorizacao, LeSeteCaracteresDoLayoutCorrente) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().cod_autorizacao("A1B2C3D");
-  EXPECT_TRUE(ExtraiAutorizacao(*t));
-  EXPECT_EQ(t->campos.autorizacao.str(), "A1B2C3D");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().cod_autorizacao("A1B2C3D");
+  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->exec, t->atual));
+  EXPECT_EQ(t->atual.campos.autorizacao.str(), "A1B2C3D");
 
-  t->config.ModoStone = true;
-  t->reg_stone = RegistroStone().st_autorizacao("XYZ12345678");
-  EXPECT_TRUE(ExtraiAutorizacao(*t));
-  EXPECT_EQ(t->campos.autorizacao.str(), "XYZ1234");
+  t->opcoes.config.ModoStone = true;
+  t->atual.reg_stone = RegistroStone().st_autorizacao("XYZ12345678");
+  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->exec, t->atual));
+  EXPECT_EQ(t->atual.campos.autorizacao.str(), "XYZ1234");
 }
 
 TEST(ExtraiAutorizacao, CardSESemArquivoDeExtensaoGuardaOCodigoDoLog) {
   teste::InstalacaoTeste inst;
-  ContextoTeste t(inst);
-  t->reg = RegistroPadrao().cod_rede_ext(271).cod_autorizacao("777777");
+  ProgramaTeste t(inst);
+  t->atual.reg = RegistroPadrao().cod_rede_ext(271).cod_autorizacao("777777");
   t->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.271");  // não existe
-  EXPECT_TRUE(ExtraiAutorizacao(*t));
-  EXPECT_EQ(t->campos.autorizacao.str(), "777777");
+  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->exec, t->atual));
+  EXPECT_EQ(t->atual.campos.autorizacao.str(), "777777");
 }
 
 TEST(ExtraiTaxaServico, SoRede122ForaDoCodigo64) {
@@ -202,14 +203,14 @@ TEST(ExtraiTaxaServico, SoRede122ForaDoCodigo64) {
     const char* esperado;
   } casos[] = {{122, 32, "1.234,56"}, {122, 64, ""}, {3, 32, ""}};
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao()
-                 .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
-                 .cod_trn(static_cast<std::uint8_t>(c.cod_trn))
-                 .texto(93, 19, "123456");
-    t->campos.taxa_servico = "resto";
-    ExtraiTaxaServico(*t);
-    EXPECT_EQ(t->campos.taxa_servico.str(), c.esperado) << c.cod_rede << "/" << c.cod_trn;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao()
+                       .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
+                       .cod_trn(static_cast<std::uint8_t>(c.cod_trn))
+                       .texto(93, 19, "123456");
+    t->atual.campos.taxa_servico = "resto";
+    ExtraiTaxaServico(t->atual);
+    EXPECT_EQ(t->atual.campos.taxa_servico.str(), c.esperado) << c.cod_rede << "/" << c.cod_trn;
   }
 }
 
@@ -225,10 +226,10 @@ TEST(ExtraiValor, ValorInvalidoOuZeroDaColunaVazia) {
       {"9876543210", true, "98.765.432,10"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().valor(c.valor);
-    EXPECT_EQ(ExtraiValor(*t), c.valido) << c.valor;
-    EXPECT_EQ(t->campos.valor_txt.str(), c.esperado) << c.valor;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().valor(c.valor);
+    EXPECT_EQ(ExtraiValor(t->atual), c.valido) << c.valor;
+    EXPECT_EQ(t->atual.campos.valor_txt.str(), c.esperado) << c.valor;
   }
 }
 
@@ -242,50 +243,50 @@ TEST(ExtraiParcelas, ZeroViraVazioELetraDaMarca) {
       {"00", true, ""}, {"", true, ""},     {"1a", false, "??"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao().num_parcelas(c.parcelas);
-    EXPECT_EQ(ExtraiParcelas(*t), c.valido) << c.parcelas;
-    EXPECT_EQ(t->campos.parcelas.str(), c.esperado) << c.parcelas;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao().num_parcelas(c.parcelas);
+    EXPECT_EQ(ExtraiParcelas(t->atual), c.valido) << c.parcelas;
+    EXPECT_EQ(t->atual.campos.parcelas.str(), c.esperado) << c.parcelas;
   }
 }
 
 TEST(ExtraiIndicador, CopiaOByteDoIndicador) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().cod_indicador('I');
-  EXPECT_TRUE(ExtraiIndicador(*t));
-  EXPECT_EQ(t->campos.indicador.str(), "I");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().cod_indicador('I');
+  EXPECT_TRUE(ExtraiIndicador(t->atual));
+  EXPECT_EQ(t->atual.campos.indicador.str(), "I");
 }
 
 TEST(ExtratoresStone, ModoStoneLeAsFontesDoLayoutStone) {
-  ContextoTeste t;
-  t->config.ModoStone = true;
-  t->reg = RegistroPadrao().cod_empresa("11111111").nsu_tef("111111").cod_terminal("PADRAO");
+  ProgramaTeste t;
+  t->opcoes.config.ModoStone = true;
+  t->atual.reg = RegistroPadrao().cod_empresa("11111111").nsu_tef("111111").cod_terminal("PADRAO");
   const std::string documento(33, 'D');
-  t->reg_stone = RegistroStone()
-                     .st_empresa("22222222")
-                     .st_nsu_tef("222222")
-                     .st_terminal("STONE_1")
-                     .st_hora("235959")
-                     .st_documento(documento)
-                     .st_nsu_host("ABCDEFGHIJ1234567890123")
-                     .st_cartao_bruto("123456******7890")
-                     .st_valor("0000000098765");
-  EXPECT_TRUE(ExtraiEmpresa(*t));
-  EXPECT_TRUE(ExtraiNsu(*t));
-  EXPECT_TRUE(ExtraiTerminal(*t));
-  EXPECT_TRUE(ExtraiHora(*t));
-  EXPECT_TRUE(ExtraiDocumento(*t));
-  ExtraiNsuHostStone(*t);
-  ExtraiCartaoStone(*t);
-  ExtraiValorStone(*t);
-  EXPECT_EQ(t->campos.empresa.str(), "22222222");
-  EXPECT_EQ(t->campos.nsu.str(), "222222");
-  EXPECT_EQ(t->campos.terminal.str(), "STONE_1");
-  EXPECT_EQ(t->campos.hora.str(), "23:59:59");
-  EXPECT_EQ(t->campos.documento.str(), documento);
-  EXPECT_EQ(t->campos.nsu_host_stone.str(), "ABCDEFGHIJ12345678901");
-  EXPECT_EQ(t->campos.cartao_stone.str(), "123456******7890");
-  EXPECT_EQ(t->campos.valor_stone.str(), "987,65");
+  t->atual.reg_stone = RegistroStone()
+                           .st_empresa("22222222")
+                           .st_nsu_tef("222222")
+                           .st_terminal("STONE_1")
+                           .st_hora("235959")
+                           .st_documento(documento)
+                           .st_nsu_host("ABCDEFGHIJ1234567890123")
+                           .st_cartao_bruto("123456******7890")
+                           .st_valor("0000000098765");
+  EXPECT_TRUE(ExtraiEmpresa(t->opcoes, t->atual));
+  EXPECT_TRUE(ExtraiNsu(t->opcoes, t->atual));
+  EXPECT_TRUE(ExtraiTerminal(t->opcoes, t->atual));
+  EXPECT_TRUE(ExtraiHora(t->opcoes, t->atual));
+  EXPECT_TRUE(ExtraiDocumento(t->opcoes, t->atual));
+  ExtraiNsuHostStone(t->atual);
+  ExtraiCartaoStone(t->atual);
+  ExtraiValorStone(t->atual);
+  EXPECT_EQ(t->atual.campos.empresa.str(), "22222222");
+  EXPECT_EQ(t->atual.campos.nsu.str(), "222222");
+  EXPECT_EQ(t->atual.campos.terminal.str(), "STONE_1");
+  EXPECT_EQ(t->atual.campos.hora.str(), "23:59:59");
+  EXPECT_EQ(t->atual.campos.documento.str(), documento);
+  EXPECT_EQ(t->atual.campos.nsu_host_stone.str(), "ABCDEFGHIJ12345678901");
+  EXPECT_EQ(t->atual.campos.cartao_stone.str(), "123456******7890");
+  EXPECT_EQ(t->atual.campos.valor_stone.str(), "987,65");
 }
 
 TEST(ExtraiNomeTrnStone, NomesPorCodigoParcelasEIndicador) {
@@ -303,13 +304,13 @@ TEST(ExtraiNomeTrnStone, NomesPorCodigoParcelasEIndicador) {
       {57, 0, "", "CMPPARJD"},   {2, 0, "", "TRN NOVA"},    {999, 0, "", "TRN NOVA"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg_stone = RegistroStone()
-                       .st_cod_trn(static_cast<std::uint16_t>(c.codigo))
-                       .st_ind_parcelado(static_cast<std::uint8_t>(c.ind_parcelado))
-                       .st_parcelas(c.parcelas);
-    ExtraiNomeTrnStone(*t);
-    EXPECT_EQ(t->campos.nome_trn.str(), c.esperado) << c.codigo << " " << c.parcelas;
+    ProgramaTeste t;
+    t->atual.reg_stone = RegistroStone()
+                             .st_cod_trn(static_cast<std::uint16_t>(c.codigo))
+                             .st_ind_parcelado(static_cast<std::uint8_t>(c.ind_parcelado))
+                             .st_parcelas(c.parcelas);
+    ExtraiNomeTrnStone(t->exec, t->atual);
+    EXPECT_EQ(t->atual.campos.nome_trn.str(), c.esperado) << c.codigo << " " << c.parcelas;
   }
 }
 
@@ -321,13 +322,13 @@ TEST(ExtraiNomeTrnStone, ParcelasQueNaoSaoNumeroContamComoZero) {
   } casos[] = {{48, 0, "CMPCTCRM"}, {48, 1, "CMPCTCRC"}, {50, 0, "CMPCTCRN"}};
   for (const auto& c : casos) {
     for (const char* parcelas : {"1a", "x", "-"}) {
-      ContextoTeste t;
-      t->reg_stone = RegistroStone()
-                         .st_cod_trn(static_cast<std::uint16_t>(c.codigo))
-                         .st_ind_parcelado(static_cast<std::uint8_t>(c.ind_parcelado))
-                         .st_parcelas(parcelas);
-      EXPECT_NO_THROW(ExtraiNomeTrnStone(*t));
-      EXPECT_EQ(t->campos.nome_trn.str(), c.esperado) << c.codigo << " " << parcelas;
+      ProgramaTeste t;
+      t->atual.reg_stone = RegistroStone()
+                               .st_cod_trn(static_cast<std::uint16_t>(c.codigo))
+                               .st_ind_parcelado(static_cast<std::uint8_t>(c.ind_parcelado))
+                               .st_parcelas(parcelas);
+      EXPECT_NO_THROW(ExtraiNomeTrnStone(t->exec, t->atual));
+      EXPECT_EQ(t->atual.campos.nome_trn.str(), c.esperado) << c.codigo << " " << parcelas;
     }
   }
 }

@@ -11,8 +11,8 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 TEST(FormataValor, CentavosNaFormaBrasileira) {
@@ -51,32 +51,32 @@ TEST(ExtraiResposta, TresCaracteresConformeARede) {
       {3, 296, "0P8", "0P8"}, {3, 296, "5", "5"},   {125, 296, "05", "05"},
   };
   for (const auto& c : casos) {
-    ContextoTeste t;
-    t->reg = RegistroPadrao()
-                 .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
-                 .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
-                 .cod_resposta(c.resposta);
-    EXPECT_EQ(ExtraiResposta(*t), c.esperado) << c.cod_rede << "/" << c.resposta;
+    ProgramaTeste t;
+    t->atual.reg = RegistroPadrao()
+                       .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
+                       .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
+                       .cod_resposta(c.resposta);
+    EXPECT_EQ(ExtraiResposta(t->exec, t->atual), c.esperado) << c.cod_rede << "/" << c.resposta;
   }
 }
 
 TEST(ExtraiResposta, RefazONomeDoStatusDoRegistro) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().cod_status(4).cod_resposta("00");
-  t->campos.status_trn = "outro";
-  ExtraiResposta(*t);
-  EXPECT_EQ(t->campos.status_trn.str(), "EFETUADA ");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().cod_status(4).cod_resposta("00");
+  t->atual.campos.status_trn = "outro";
+  ExtraiResposta(t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.status_trn.str(), "EFETUADA ");
 }
 
 class ExtraiCnpjTeste : public ::testing::Test {
  protected:
   std::string CnpjDe(const std::string& empresa) {
-    t->campos.empresa = empresa;
-    ExtraiCnpj(*t);
-    return t->campos.cnpj.str();
+    t->atual.campos.empresa = empresa;
+    ExtraiCnpj(t->ref, t->exec, t->atual);
+    return t->atual.campos.cnpj.str();
   }
   InstalacaoTeste inst;
-  ContextoTeste t{inst};
+  ProgramaTeste t{inst};
 };
 
 TEST_F(ExtraiCnpjTeste, AparaEPreencheComZerosAte14) {
@@ -124,20 +124,20 @@ struct CasoCartao {
 };
 
 void ConfereCartao(const CasoCartao& c) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao()
-               .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
-               .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
-               .cod_trn(static_cast<std::uint8_t>(c.cod_trn))
-               .num_cartao_bruto(c.campo);
-  EXPECT_EQ(ExtraiCartao(*t), c.valido) << c.campo;
-  EXPECT_EQ(t->campos.cartao.str(), c.esperado) << c.campo;
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao()
+                     .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
+                     .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
+                     .cod_trn(static_cast<std::uint8_t>(c.cod_trn))
+                     .num_cartao_bruto(c.campo);
+  EXPECT_EQ(ExtraiCartao(t->atual), c.valido) << c.campo;
+  EXPECT_EQ(t->atual.campos.cartao.str(), c.esperado) << c.campo;
   // Na rede 275 um cartão vazio deixa a coluna vazia; nas outras ela sai com 19 brancos.
   const bool coluna_vazia = c.cod_rede_ext == 275 && c.esperado.empty();
   const std::string linha = coluna_vazia || c.esperado.size() >= 19
                                 ? c.esperado
                                 : std::string(19 - c.esperado.size(), ' ') + c.esperado;
-  EXPECT_EQ(t->campos.cartao_linha.str(), linha) << c.campo;
+  EXPECT_EQ(t->atual.campos.cartao_linha.str(), linha) << c.campo;
 }
 
 TEST(ExtraiCartao, ColunaAlinhadaADireitaEConferida) {
@@ -155,10 +155,10 @@ TEST(ExtraiCartao, ColunaAlinhadaADireitaEConferida) {
 }
 
 TEST(ExtraiCartao, CartaoLidoGuardaOTextoAntesDaMarca) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().num_cartao_bruto("1234A6");
-  ExtraiCartao(*t);
-  EXPECT_EQ(t->campos.cartao_lido.str(), "1234A6");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().num_cartao_bruto("1234A6");
+  ExtraiCartao(t->atual);
+  EXPECT_EQ(t->atual.campos.cartao_lido.str(), "1234A6");
 }
 
 TEST(ExtraiCartao, RedesCincoEOitoMascaramDeNovoAsComprasDeCredito) {
@@ -198,12 +198,12 @@ TEST(LiberaMascaraClubCard, SoOValorExato1Libera) {
   for (const auto& c : casos) {
     InstalacaoTeste inst;
     inst.GravaIni("config/KavorLiberacao.ini", c.ini);
-    ContextoTeste t(inst);
-    EXPECT_EQ(LiberaMascaraClubCard(*t), c.liberado) << c.ini;
+    ProgramaTeste t(inst);
+    EXPECT_EQ(LiberaMascaraClubCard(t->ref), c.liberado) << c.ini;
   }
   InstalacaoTeste sem_arquivo;
-  ContextoTeste t(sem_arquivo);
-  EXPECT_FALSE(LiberaMascaraClubCard(*t));
+  ProgramaTeste t(sem_arquivo);
+  EXPECT_FALSE(LiberaMascaraClubCard(t->ref));
 }
 
 }  // namespace

@@ -10,28 +10,28 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 TEST(TrataArqLog, DecodificaOsCamposDoRegistro) {
   InstalacaoTeste inst;
-  ContextoTeste t(inst);
-  t->reg = RegistroPadrao()
-               .cod_documento("123456")
-               .nsu_tef("004321")
-               .cod_terminal("PDV00001")
-               .nsu_host("000987654")
-               .cod_status(4)
-               .cod_resposta("00")
-               .hora_local("143005")
-               .num_cartao_bruto("123456******7890")
-               .valor("12345")
-               .cod_autorizacao("A1B2C3")
-               .doc_cancel("55")
-               .cod_indicador('X');
-  TrataArqLog(*t);
-  const auto& c = t->campos;
+  ProgramaTeste t(inst);
+  t->atual.reg = RegistroPadrao()
+                     .cod_documento("123456")
+                     .nsu_tef("004321")
+                     .cod_terminal("PDV00001")
+                     .nsu_host("000987654")
+                     .cod_status(4)
+                     .cod_resposta("00")
+                     .hora_local("143005")
+                     .num_cartao_bruto("123456******7890")
+                     .valor("12345")
+                     .cod_autorizacao("A1B2C3")
+                     .doc_cancel("55")
+                     .cod_indicador('X');
+  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+  const auto& c = t->atual.campos;
   EXPECT_EQ(c.documento.str(), "123456");
   EXPECT_EQ(c.nsu.str(), "004321");
   EXPECT_EQ(c.terminal.str(), "PDV00001");
@@ -47,10 +47,10 @@ TEST(TrataArqLog, DecodificaOsCamposDoRegistro) {
 
 TEST(TrataArqLog, Rede21NaoTiraONsuDoAutorizadorDoRegistro) {
   InstalacaoTeste inst;
-  ContextoTeste t(inst);
-  t->reg = RegistroPadrao().cod_rede(21).nsu_host("000987654");
-  TrataArqLog(*t);  // sem arquivo de extensão, nada o preenche
-  EXPECT_EQ(t->campos.nsu_autorizador.str(), "");
+  ProgramaTeste t(inst);
+  t->atual.reg = RegistroPadrao().cod_rede(21).nsu_host("000987654");
+  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);  // sem arquivo de extensão, nada o preenche
+  EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), "");
 }
 
 // O nome da transação lê o indicador e o abreviado do modo de entrada que os passos anteriores
@@ -71,10 +71,10 @@ TEST(TrataArqLog, NomeDaTransacaoVemDepoisDoIndicadorEDoModoDeEntrada) {
   };
   for (const Caso& caso : casos) {
     InstalacaoTeste inst;
-    ContextoTeste t(inst);
-    t->reg = caso.reg;
-    TrataArqLog(*t);
-    EXPECT_EQ(t->campos.nome_trn.str(), caso.nome) << caso.descricao;
+    ProgramaTeste t(inst);
+    t->atual.reg = caso.reg;
+    TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+    EXPECT_EQ(t->atual.campos.nome_trn.str(), caso.nome) << caso.descricao;
   }
 }
 
@@ -82,13 +82,13 @@ TEST(TrataArqLog, NomeDaTransacaoVemDepoisDoIndicadorEDoModoDeEntrada) {
 // rede guarda no seu arquivo de extensão.
 TEST(TrataArqLog, NomeDaRedeSubstituiONsuDoAutorizadorPeloDaExtensao) {
   InstalacaoTeste inst;
-  ContextoTeste t(inst);
+  ProgramaTeste t(inst);
   teste::ExtensaoTeste vero(535);
   vero.Texto(2, 320, "445566778899");
   t->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.021", vero.Bytes());
-  t->reg = RegistroPadrao().cod_rede(21).nsu_host("000987654").ind_reg_ext(2);
-  TrataArqLog(*t);
-  EXPECT_EQ(t->campos.nsu_autorizador.str(), "445566778899");
+  t->atual.reg = RegistroPadrao().cod_rede(21).nsu_host("000987654").ind_reg_ext(2);
+  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), "445566778899");
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ class LayoutTeste : public ::testing::Test {
     exec.DiaLog = "1207";
     exec.DataMovimento = "07/12/2026";
     exec.LogNaPastaPrincipal = true;
-    t->config.IncluirSeparadores = true;
-    t->config.IncluirAnoLancamento = true;
-    t->config.IncluirRedeAutoriz = true;
-    t->dados_adicionais = {"DocCancel"};
+    t->opcoes.config.IncluirSeparadores = true;
+    t->opcoes.config.IncluirAnoLancamento = true;
+    t->opcoes.config.IncluirRedeAutoriz = true;
+    t->ref.dados_adicionais = {"DocCancel"};
     inst.CriaPasta("lst");
     exec.ArqConvertido = inst.Caminho("lst/saida.txt");
     exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
@@ -81,7 +81,7 @@ class LayoutTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t{inst};
+  ProgramaTeste t{inst};
 };
 
 TEST_F(LayoutTeste, CadaCampoDoRegistroPadraoChegaASuaColuna) {
@@ -109,8 +109,8 @@ TEST_F(LayoutTeste, CadaCampoDoRegistroPadraoChegaASuaColuna) {
   EXPECT_EQ(c[17], "DC12345");              // doc_cancel, o campo adicional
 
   // Os campos que só decidem nomes, como as regras os leem.
-  EXPECT_EQ(t->campos.indicador.str(), "K");
-  regras_trn::EntradasTransacao e(*t);
+  EXPECT_EQ(t->atual.campos.indicador.str(), "K");
+  regras_trn::EntradasTransacao e(t->exec, t->atual);
   EXPECT_EQ(e.rede, 5);
   EXPECT_EQ(e.rede_ext, 0x04D2);
   EXPECT_EQ(e.modo, "051");
@@ -124,12 +124,12 @@ TEST_F(LayoutTeste, CadaCampoDoRegistroPadraoChegaASuaColuna) {
   // ind_reg_ext escolhe o registro do arquivo de extensão.
   t->exec.NomeArqExtensao = GravaExtensao(inst, "ext_1207.900", ExtensaoA({{3, 777}}));
   std::uint16_t valor = 0;
-  LeExtensaoA(*t, valor);
+  LeExtensaoA(t->exec, t->atual, valor);
   EXPECT_EQ(valor, 777);
 }
 
 TEST_F(LayoutTeste, DataDaRedeVemDoSeuCampo) {
-  t->config.DataRedeLocal = true;
+  t->opcoes.config.DataRedeLocal = true;
   inst.GravaLogPadrao("log/log_1207.dat", {RegistroDistinto()});
   t->exec.ArqLogAtual = inst.Caminho("log/log_1207.dat");
   Gera_txt(*t);
@@ -139,7 +139,7 @@ TEST_F(LayoutTeste, DataDaRedeVemDoSeuCampo) {
 }
 
 TEST_F(LayoutTeste, CadaCampoDoRegistroStoneChegaASuaColuna) {
-  t->config.ModoStone = true;
+  t->opcoes.config.ModoStone = true;
   inst.GravaLogStone("log/log_1207.265", {RegistroStone()
                                               .st_nsu_tef("765432")
                                               .st_data("1207")

@@ -16,10 +16,10 @@ namespace quiramo {
 namespace {
 
 using teste::CampoPadrao;
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
 using teste::kTamRegistroPadrao;
 using teste::kTamRegistroStone;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 using teste::RegistroStone;
 
@@ -31,12 +31,12 @@ class AcessoLogTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste t{inst};
+  ProgramaTeste t{inst};
 };
 
 TEST_F(AcessoLogTeste, LogAusenteTentaTresVezesEAvisaUmaVez) {
   UsaLog("log/log_0914.dat");
-  EXPECT_FALSE(AbreArqDeLog(*t));
+  EXPECT_FALSE(AbreArqDeLog(t->exec, t->atual, t->servicos));
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
@@ -53,24 +53,24 @@ TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
   t.relogio.ao_esperar = [&](int espera) {
     if (espera == 2) trava.reset();
   };
-  EXPECT_TRUE(AbreArqDeLog(*t));
+  EXPECT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos));
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000}));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_EQ(t->exec.BytesLidos, kTamRegistroPadrao);
-  FechaArqDeLog(*t);
+  FechaArqDeLog(t->exec);
 }
 
 TEST_F(AcessoLogTeste, CabecalhoDeOutraVersaoAbreIgual) {
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()}, "019");
   UsaLog("log/log_0914.dat");
-  EXPECT_TRUE(AbreArqDeLog(*t));
+  EXPECT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos));
   EXPECT_TRUE(t.relogio.esperas.empty());
   EXPECT_EQ(t->exec.TamRegistro, kTamRegistroPadrao);
   EXPECT_EQ(t->exec.BytesLidos, kTamRegistroPadrao);
-  EXPECT_EQ(t->reg.Byte(CampoPadrao("versao_log").deslocamento + 2),
+  EXPECT_EQ(t->atual.reg.Byte(CampoPadrao("versao_log").deslocamento + 2),
             '9');  // o cabeçalho ficou no registro
   ASSERT_TRUE(t->exec.HandleArqLog.has_value());
-  FechaArqDeLog(*t);
+  FechaArqDeLog(t->exec);
   EXPECT_FALSE(t->exec.HandleArqLog.has_value());
 }
 
@@ -78,9 +78,9 @@ TEST_F(AcessoLogTeste, LogMaisCurtoQueUmRegistroAbreComOQueLeu) {
   for (std::size_t tamanho : {std::size_t{0}, std::size_t{100}}) {
     inst.GravaArquivo("log/log_0914.dat", std::string(tamanho, 'x'));
     UsaLog("log/log_0914.dat");
-    EXPECT_TRUE(AbreArqDeLog(*t)) << tamanho;
+    EXPECT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos)) << tamanho;
     EXPECT_EQ(t->exec.BytesLidos, tamanho);
-    FechaArqDeLog(*t);
+    FechaArqDeLog(t->exec);
   }
 }
 
@@ -88,16 +88,16 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
   // O servidor TEF continua podendo abrir o log enquanto ele é lido.
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
   UsaLog("log/log_0914.dat");
-  ASSERT_TRUE(AbreArqDeLog(*t));
+  ASSERT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos));
   EXPECT_TRUE(Arquivo::AbreLeitura(t->exec.ArqLogAtual, Compartilhamento::Compartilhado));
   EXPECT_TRUE(VerificarSeArqAberto(t->exec.ArqLogAtual));
-  FechaArqDeLog(*t);
+  FechaArqDeLog(t->exec);
   EXPECT_FALSE(VerificarSeArqAberto(t->exec.ArqLogAtual));
 }
 
 TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
   UsaLog("log/log_0914.265");
-  EXPECT_FALSE(AbreArqDeLogStone(*t));
+  EXPECT_FALSE(AbreArqDeLogStone(t->exec, t->atual, t->servicos));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_TRUE(t.relogio.esperas.empty());
 }
@@ -105,11 +105,11 @@ TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
 TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
   inst.GravaLogStone("log/log_0914.265", {RegistroStone(), RegistroStone()});
   UsaLog("log/log_0914.265");
-  EXPECT_TRUE(AbreArqDeLogStone(*t));
+  EXPECT_TRUE(AbreArqDeLogStone(t->exec, t->atual, t->servicos));
   EXPECT_EQ(t->exec.TamRegistro, kTamRegistroStone);
   EXPECT_EQ(t->exec.TamArqLog, 3 * kTamRegistroStone);
   EXPECT_EQ(t->exec.BytesLidos, kTamRegistroStone);
-  FechaArqDeLog(*t);
+  FechaArqDeLog(t->exec);
 }
 
 TEST_F(AcessoLogTeste, TamanhoDoLogNumeradoEmRegistrosInteiros) {
@@ -120,15 +120,15 @@ TEST_F(AcessoLogTeste, TamanhoDoLogNumeradoEmRegistrosInteiros) {
   } casos[] = {{428, true}, {429, false}, {0, true}, {214, true}, {213, false}};
   for (const auto& c : casos) {
     inst.GravaArquivo("log/log_0914.045", std::string(c.tamanho, '\0'));
-    EXPECT_EQ(VerificaTamLogPadrao(*t, 45), c.aceito) << c.tamanho;
+    EXPECT_EQ(VerificaTamLogPadrao(t->exec, t->servicos, 45), c.aceito) << c.tamanho;
   }
   // O número vira a extensão de três dígitos do mesmo dia e da mesma pasta.
   inst.GravaArquivo("log/log_0914.045", std::string(428, '\0'));
   inst.GravaArquivo("log/log_0914.001", std::string(429, '\0'));
   inst.GravaArquivo("log/log_0915.045", std::string(429, '\0'));
-  EXPECT_FALSE(VerificaTamLogPadrao(*t, 1));
-  EXPECT_TRUE(VerificaTamLogPadrao(*t, 45));
-  EXPECT_FALSE(VerificaTamLogPadrao(*t, 46));  // não existe
+  EXPECT_FALSE(VerificaTamLogPadrao(t->exec, t->servicos, 1));
+  EXPECT_TRUE(VerificaTamLogPadrao(t->exec, t->servicos, 45));
+  EXPECT_FALSE(VerificaTamLogPadrao(t->exec, t->servicos, 46));  // não existe
 }
 
 TEST_F(AcessoLogTeste, TamArquivoEVerificarSeArqAberto) {

@@ -12,8 +12,8 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 
 TEST(ExtraiDirRaiz, AteOUltimoSeparadorInclusive) {
   EXPECT_EQ(ExtraiDirRaiz(CaminhoNativo("\\inst\\bin")), CaminhoNativo("\\inst\\"));
@@ -23,12 +23,12 @@ TEST(ExtraiDirRaiz, AteOUltimoSeparadorInclusive) {
 }
 
 TEST(DefineCaminhos, TudoAPartirDaPastaMaeDaPastaAtual) {
-  ContextoTeste t;
+  ProgramaTeste t;
   const std::string raiz = CaminhoNativo("\\inst\\");
   for (const std::string& pasta :
        {CaminhoNativo("\\inst\\conv"), CaminhoNativo("\\inst\\conv\\")}) {
-    DefineCaminhos(*t, pasta);
-    const auto& c = t->caminhos;
+    DefineCaminhos(t->ref, pasta);
+    const auto& c = t->ref.caminhos;
     EXPECT_EQ(c.DirRaiz, raiz) << pasta;
     EXPECT_EQ(c.DirConfig, raiz + "config");
     EXPECT_EQ(c.ArqComunic, raiz + CaminhoNativo("config\\COMUNIC.cnf"));
@@ -40,17 +40,17 @@ TEST(DefineCaminhos, TudoAPartirDaPastaMaeDaPastaAtual) {
 }
 
 TEST(DefineCaminhos, NaRaizAInstalacaoFicaNaPropriaRaiz) {
-  ContextoTeste t;
-  DefineCaminhos(*t, CaminhoNativo("\\"));
-  EXPECT_EQ(t->caminhos.DirRaiz, CaminhoNativo("\\"));
-  EXPECT_EQ(t->caminhos.DirConfig, CaminhoNativo("\\config"));
+  ProgramaTeste t;
+  DefineCaminhos(t->ref, CaminhoNativo("\\"));
+  EXPECT_EQ(t->ref.caminhos.DirRaiz, CaminhoNativo("\\"));
+  EXPECT_EQ(t->ref.caminhos.DirConfig, CaminhoNativo("\\config"));
 }
 
 TEST(DefineCaminhos, InstalacaoDeTesteAchaSuasPastas) {
   InstalacaoTeste inst;
-  ContextoTeste t(inst);
-  EXPECT_EQ(t->caminhos.DirRaiz, inst.Raiz());
-  EXPECT_EQ(t->caminhos.PastaLog, inst.Caminho("log"));
+  ProgramaTeste t(inst);
+  EXPECT_EQ(t->ref.caminhos.DirRaiz, inst.Raiz());
+  EXPECT_EQ(t->ref.caminhos.PastaLog, inst.Caminho("log"));
 }
 
 // As pastas que existem ficam com a grafia do disco: "Log\empresas" e "LOG" são "log".
@@ -58,37 +58,37 @@ TEST(DefineCaminhos, PastasQueExistemFicamComAGrafiaDoDisco) {
   QUIRAMO_SO_POSIX(teste::kCaixa);
   InstalacaoTeste inst;
   inst.CriaPasta("log/empresas/00000001");
-  ContextoTeste t(inst);
-  EXPECT_EQ(t->caminhos.PastaEmpresas, inst.Caminho("log/empresas/"));
-  EXPECT_EQ(t->caminhos.PastaLogAno, inst.Caminho("log"));
-  EXPECT_EQ(t->caminhos.DirConfig, inst.Caminho("config"));
+  ProgramaTeste t(inst);
+  EXPECT_EQ(t->ref.caminhos.PastaEmpresas, inst.Caminho("log/empresas/"));
+  EXPECT_EQ(t->ref.caminhos.PastaLogAno, inst.Caminho("log"));
+  EXPECT_EQ(t->ref.caminhos.DirConfig, inst.Caminho("config"));
 }
 
 class LeComunicCnfTeste : public ::testing::Test {
  protected:
   InstalacaoTeste inst;
-  ContextoTeste t{inst};
+  ProgramaTeste t{inst};
 };
 
 TEST_F(LeComunicCnfTeste, OUltimoRegistroDeTipo5Vale) {
   inst.GravaComunic({{3, "XX99"}, {5, "AB12"}, {5, "CD34"}, {7, "ZZ00"}});
-  EXPECT_TRUE(LeComunicCnf(*t));
-  EXPECT_EQ(t->campos.id_comunic.str(), "CD34");
+  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "CD34");
 }
 
 TEST_F(LeComunicCnfTeste, TextoLongoDaSoOsCincoPrimeiros) {
   inst.GravaComunic({{5, "ABCDEFGH"}});
-  EXPECT_TRUE(LeComunicCnf(*t));
-  EXPECT_EQ(t->campos.id_comunic.str(), "ABCDE");
+  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "ABCDE");
 }
 
 TEST_F(LeComunicCnfTeste, SoCabecalhoOuArquivoAusente) {
-  EXPECT_FALSE(LeComunicCnf(*t));
-  EXPECT_EQ(t->campos.id_comunic.str(), "");
+  EXPECT_FALSE(LeComunicCnf(t->ref, t->atual));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "");
 
   inst.GravaArquivo("config/COMUNIC.cnf", std::string(2, '\0'));
-  EXPECT_TRUE(LeComunicCnf(*t));
-  EXPECT_EQ(t->campos.id_comunic.str(), "");
+  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "");
 }
 
 TEST_F(LeComunicCnfTeste, BlocoFinalIncompletoValePelosBytesQueTem) {
@@ -105,13 +105,13 @@ TEST_F(LeComunicCnfTeste, BlocoFinalIncompletoValePelosBytesQueTem) {
       "CD",
       4);
   inst.GravaArquivo("config/COMUNIC.cnf", bytes);
-  EXPECT_TRUE(LeComunicCnf(*t));
-  EXPECT_EQ(t->campos.id_comunic.str(), "CD");  // nada do bloco anterior ("12") vaza
+  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "CD");  // nada do bloco anterior ("12") vaza
 
   // Um bloco final de um byte não tem nem o tipo: o registro anterior fica.
   inst.GravaArquivo("config/COMUNIC.cnf", std::string(2, '\0') + completo + std::string(1, '\x05'));
-  EXPECT_TRUE(LeComunicCnf(*t));
-  EXPECT_EQ(t->campos.id_comunic.str(), "AB12");
+  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
+  EXPECT_EQ(t->atual.campos.id_comunic.str(), "AB12");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/instalacao.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -68,22 +68,22 @@ TEST(ListaLogsAno, SoOsPadroesDosLogs) {
 }
 
 TEST(CorrigeAnoLog, VoltaUmAnoQuandoPassaDeNoventaDias) {
-  ContextoTeste t;
+  ProgramaTeste t;
   t.relogio.hoje = Data{2027, 1, 2};
-  EXPECT_EQ(CorrigeAnoLog(*t, "31/12/2027", 2027), "31/12/2026");
-  EXPECT_EQ(CorrigeAnoLog(*t, "02/04/2027", 2027), "02/04/2027");  // exatamente 90 dias
-  EXPECT_EQ(CorrigeAnoLog(*t, "03/04/2027", 2027), "03/04/2026");
-  EXPECT_EQ(CorrigeAnoLog(*t, "31/02/2027", 2027), std::nullopt);
+  EXPECT_EQ(CorrigeAnoLog(t->servicos, "31/12/2027", 2027), "31/12/2026");
+  EXPECT_EQ(CorrigeAnoLog(t->servicos, "02/04/2027", 2027), "02/04/2027");  // exatamente 90 dias
+  EXPECT_EQ(CorrigeAnoLog(t->servicos, "03/04/2027", 2027), "03/04/2026");
+  EXPECT_EQ(CorrigeAnoLog(t->servicos, "31/02/2027", 2027), std::nullopt);
 }
 
 class VerificaAnoTeste : public ::testing::Test {
  protected:
   VerificaAnoTeste() : t(inst) {
-    t->caminhos.PastaEmpresasAno = inst.Caminho("empresas_ano");
+    t->ref.caminhos.PastaEmpresasAno = inst.Caminho("empresas_ano");
     inst.CriaPasta("empresas_ano");
   }
   InstalacaoTeste inst;
-  ContextoTeste t;
+  ProgramaTeste t;
 };
 
 TEST_F(VerificaAnoTeste, DatasDaPastaDeLogEDasEmpresasSemRepetirAsDasEmpresas) {
@@ -98,7 +98,7 @@ TEST_F(VerificaAnoTeste, DatasDaPastaDeLogEDasEmpresasSemRepetirAsDasEmpresas) {
   GravaLogDe(inst, "empresas_ano/00000003/log_0102.dat", 2027, 1, 2);
   inst.GravaArquivo("empresas_ano/log_0101.dat", "");  // arquivo solto, não é pasta
 
-  VerificaAnoLancamento(*t);
+  VerificaAnoLancamento(t->ref, t->exec, t->servicos);
 
   EXPECT_EQ(t->exec.DatasLogs,
             (std::vector<std::string>{"14/09/2026", "14/09/2026", "31/12/2026", "02/01/2027"}));
@@ -106,10 +106,10 @@ TEST_F(VerificaAnoTeste, DatasDaPastaDeLogEDasEmpresasSemRepetirAsDasEmpresas) {
 
 TEST_F(VerificaAnoTeste, RefazALista) {
   t->exec.DatasLogs = {"01/01/2000"};
-  t->caminhos.PastaEmpresasAno = inst.Caminho("nao_existe");
+  t->ref.caminhos.PastaEmpresasAno = inst.Caminho("nao_existe");
   GravaLogDe(inst, "log/log_0914.dat", 2026, 9, 14);
 
-  VerificaAnoLancamento(*t);
+  VerificaAnoLancamento(t->ref, t->exec, t->servicos);
 
   EXPECT_EQ(t->exec.DatasLogs, (std::vector<std::string>{"14/09/2026"}));
 }

@@ -22,7 +22,7 @@ class DiscoCheio : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
-    Contexto& ctx = saida.ctx;
+    Programa& ctx = saida.ctx;
     ctx.exec.HandleArqConvertido.reset();
     std::filesystem::remove(saida.caminho);
     std::filesystem::create_symlink("/dev/full", saida.caminho);
@@ -39,7 +39,7 @@ class DiscoCheio : public ::testing::Test {
   }
 
   void ConfereFalha() {
-    Contexto& ctx = saida.ctx;
+    Programa& ctx = saida.ctx;
     ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
     EXPECT_EQ(saida.teste.mensagens.mensagens[0].first, IconeMensagem::Erro);
     EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
@@ -54,37 +54,37 @@ class DiscoCheio : public ::testing::Test {
 
 TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivoEZeraAsContagens) {
   // Mais do que qualquer buffer guarda: a falha aparece já na gravação.
-  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx, std::string(1 << 22, 'x')));
+  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
   ConfereFalha();
 }
 
 // Os logs seguintes do mesmo pedido terminam logo, sem repetir a caixa e sem recriar o arquivo.
 TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
-  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx, std::string(1 << 22, 'x')));
+  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
   saida.ctx.exec.BytesLidos = 214;
   saida.ctx.exec.QtdeRegistros = 1;
-  saida.ctx.reg = RegistroExemplo();
+  saida.ctx.atual.reg = RegistroExemplo();
   MontaLinha(saida.ctx);
   ConfereFalha();
   EXPECT_FALSE(std::filesystem::exists(saida.caminho));
-  EXPECT_TRUE(FechaArquivoConvertido(saida.ctx));
+  EXPECT_TRUE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
 }
 
 TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
-  saida.ctx.reg = RegistroExemplo();
+  saida.ctx.atual.reg = RegistroExemplo();
   MontaLinha(saida.ctx);
   saida.ctx.exec.QtdeRegistros = 5;
-  EXPECT_FALSE(FechaArquivoConvertido(saida.ctx));
+  EXPECT_FALSE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
   ConfereFalha();
 }
 
 TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
   SaidaConvertida saida;
-  Contexto& ctx = saida.ctx;
+  Programa& ctx = saida.ctx;
   ctx.exec.HandleArqConvertido->Fecha();
   ctx.exec.HandleArqConvertido.reset();
   ctx.exec.QtdeRegistros = 3;
-  ctx.reg = RegistroExemplo();
+  ctx.atual.reg = RegistroExemplo();
   MontaLinha(ctx);
   ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
@@ -95,12 +95,12 @@ TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
 
 TEST(GravaLinha, LinhasGravadasEmOrdemEFechamentoSemMensagem) {
   SaidaConvertida saida;
-  Contexto& ctx = saida.ctx;
-  EXPECT_TRUE(GravaLinhaConvertida(ctx, "um\r\n"));
-  EXPECT_TRUE(GravaLinhaConvertida(ctx, "dois\r\n"));
-  EXPECT_TRUE(FechaArquivoConvertido(ctx));
+  Programa& ctx = saida.ctx;
+  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, ctx.servicos, "um\r\n"));
+  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, ctx.servicos, "dois\r\n"));
+  EXPECT_TRUE(FechaArquivoConvertido(ctx.exec, ctx.servicos));
   EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
-  EXPECT_TRUE(FechaArquivoConvertido(ctx));  // nada aberto: nada a fazer
+  EXPECT_TRUE(FechaArquivoConvertido(ctx.exec, ctx.servicos));  // nada aberto: nada a fazer
   EXPECT_TRUE(saida.teste.mensagens.mensagens.empty());
   EXPECT_EQ(LeArquivoInteiro(saida.caminho), "um\r\ndois\r\n");
 }

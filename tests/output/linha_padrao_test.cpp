@@ -71,7 +71,7 @@ class LinhaPadraoTeste : public ::testing::Test {
   std::vector<std::string> Colunas(const RegistroLog& reg) { return ColunasSeparadas(Linha(reg)); }
 
   SaidaConvertida saida;
-  Contexto& ctx = saida.ctx;
+  Programa& ctx = saida.ctx;
 };
 
 TEST_F(LinhaPadraoTeste, ExemploDeReferenciaComSeparadores) {
@@ -80,7 +80,7 @@ TEST_F(LinhaPadraoTeste, ExemploDeReferenciaComSeparadores) {
 }
 
 TEST_F(LinhaPadraoTeste, ExemploDeReferenciaDeLarguraFixa) {
-  ctx.config.IncluirSeparadores = false;
+  ctx.opcoes.config.IncluirSeparadores = false;
   const std::string linha = Linha(RegistroExemplo());
   EXPECT_EQ(linha.size(), 164u + 2u);
   EXPECT_EQ(linha, kLinhaExemploFixa);
@@ -107,11 +107,11 @@ TEST_F(LinhaPadraoTeste, ColunasDoExemploQueNaoDependemDasTabelas) {
 }
 
 TEST_F(LinhaPadraoTeste, FormaDeLarguraFixaCompletaECortaCadaColuna) {
-  ctx.config.IncluirSeparadores = false;
-  ctx.config.IncluirRedeAutoriz = false;
-  ctx.config.IncluirCNPJ = false;
-  ctx.config.IncluirAnoLancamento = false;
-  ctx.campos.id_comunic = "7";
+  ctx.opcoes.config.IncluirSeparadores = false;
+  ctx.opcoes.config.IncluirRedeAutoriz = false;
+  ctx.opcoes.config.IncluirCNPJ = false;
+  ctx.opcoes.config.IncluirAnoLancamento = false;
+  ctx.atual.campos.id_comunic = "7";
   const std::string linha = Linha(RegistroExemplo()
                                       .cod_empresa("00000001")
                                       .cod_documento("DOC 1")
@@ -162,7 +162,7 @@ TEST_F(LinhaPadraoTeste, AutorizacaoVaziaOuEmBrancoNaLarguraFixa) {
   };
   for (const Caso& caso : casos) {
     SaidaConvertida outra;
-    outra.ctx.config.IncluirSeparadores = caso.separadores;
+    outra.ctx.opcoes.config.IncluirSeparadores = caso.separadores;
     const std::string linha =
         outra.LinhaPadrao(RegistroExemplo().cod_autorizacao(caso.cod_autorizacao));
     const std::string coluna =
@@ -187,7 +187,7 @@ TEST_F(LinhaPadraoTeste, RespostaAparadaComSeparadoresECompletadaComBrancosNaLar
   for (const Caso& caso : casos) {
     for (bool separadores : {true, false}) {
       SaidaConvertida outra;
-      outra.ctx.config.IncluirSeparadores = separadores;
+      outra.ctx.opcoes.config.IncluirSeparadores = separadores;
       const std::string linha =
           outra.LinhaPadrao(RegistroExemplo().cod_rede(caso.rede).cod_resposta(caso.cod_resposta));
       if (separadores) {
@@ -239,10 +239,10 @@ TEST_F(LinhaPadraoTeste, ColunaDaData) {
   };
   for (const Caso& caso : casos) {
     SaidaConvertida outra;
-    Contexto& c = outra.ctx;
-    c.config.DataRedeLocal = caso.data_rede_local;
-    c.config.IncluirAnoLancamento = caso.ano;
-    c.parametros = caso.parametros;
+    Programa& c = outra.ctx;
+    c.opcoes.config.DataRedeLocal = caso.data_rede_local;
+    c.opcoes.config.IncluirAnoLancamento = caso.ano;
+    c.opcoes.parametros = caso.parametros;
     c.exec.DataMovimento = caso.data_movimento;
     c.exec.DataLancamento = caso.data_lancamento;
     c.exec.DataInicial = caso.data_inicial;
@@ -276,9 +276,9 @@ TEST_F(LinhaPadraoTeste, DataZeradaERefeitaDaDataLocal) {
   };
   for (const Caso& caso : casos) {
     SaidaConvertida outra;
-    Contexto& c = outra.ctx;
-    c.config.DataRedeLocal = 1;
-    c.config.IncluirAnoLancamento = caso.ano;
+    Programa& c = outra.ctx;
+    c.opcoes.config.DataRedeLocal = 1;
+    c.opcoes.config.IncluirAnoLancamento = caso.ano;
     c.exec.DataMovimento = "14/09/2021";
     c.exec.DiaLog = "0914";
     const auto colunas = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo()
@@ -312,11 +312,11 @@ TEST_F(LinhaPadraoTeste, ColunasDaRedeEDoCnpjPelosParametros8E12) {
   };
   for (const Caso& caso : casos) {
     SaidaConvertida outra;
-    Contexto& c = outra.ctx;
-    c.config.IncluirRedeAutoriz = caso.rede;
-    c.config.IncluirCNPJ = caso.cnpj;
-    c.parametros = {"quiramo", "-d0315", "-dC:\\out", "-ss", "-xn", "-ss",   "-xl",
-                    "-xn",     caso.p8,  "-xn",       "-xn", "-xn", caso.p12};
+    Programa& c = outra.ctx;
+    c.opcoes.config.IncluirRedeAutoriz = caso.rede;
+    c.opcoes.config.IncluirCNPJ = caso.cnpj;
+    c.opcoes.parametros = {"quiramo", "-d0315", "-dC:\\out", "-ss", "-xn", "-ss",   "-xl",
+                           "-xn",     caso.p8,  "-xn",       "-xn", "-xn", caso.p12};
     const auto colunas = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo().cod_rede(2)));
     const std::string rotulo = std::string("rede ") + (caso.rede ? "on" : "off") + " cnpj " +
                                (caso.cnpj ? "on" : "off") + " p8 " + caso.p8 + " p12 " + caso.p12;
@@ -330,12 +330,12 @@ TEST_F(LinhaPadraoTeste, ColunasDaRedeEDoCnpjPelosParametros8E12) {
 }
 
 TEST_F(LinhaPadraoTeste, EmpresaDaConfiguracaoFiltraSemContar) {
-  ctx.config.Empresa = "00000001";
+  ctx.opcoes.config.Empresa = "00000001";
   EXPECT_EQ(Linha(RegistroExemplo().cod_empresa("00000002")), "");
   EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
 
   SaidaConvertida outra;
-  outra.ctx.config.Empresa = "00000001";
+  outra.ctx.opcoes.config.Empresa = "00000001";
   EXPECT_NE(outra.LinhaPadrao(RegistroExemplo().cod_empresa("00000001")), "");
   EXPECT_EQ(outra.ctx.exec.QtdeRegistros, 1);
 }
@@ -351,7 +351,7 @@ TEST_F(LinhaPadraoTeste, EmpresaFiltroDescartaALinhaMasContaORegistro) {
 }
 
 TEST_F(LinhaPadraoTeste, RegistroInvalidoDesprezadoOuGravadoComoLido) {
-  ctx.config.DesprezaRegInvalido = true;
+  ctx.opcoes.config.DesprezaRegInvalido = true;
   EXPECT_EQ(Linha(RegistroExemplo().nsu_tef("12345")), "");
   EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
 
@@ -363,16 +363,16 @@ TEST_F(LinhaPadraoTeste, RegistroInvalidoDesprezadoOuGravadoComoLido) {
 }
 
 TEST_F(LinhaPadraoTeste, LarguraDoNsuDoAutorizadorNaLinha) {
-  ctx.config.IncluirSeparadores = false;
-  ctx.config.Nsu_host_tam12 = true;
+  ctx.opcoes.config.IncluirSeparadores = false;
+  ctx.opcoes.config.Nsu_host_tam12 = true;
   const std::string linha = Linha(RegistroExemplo().nsu_host("987654"));
   EXPECT_EQ(linha.substr(kPosNsuAutorizador, 12), "000000987654");
   EXPECT_EQ(linha.size(), kLinhaExemploFixa.size() + 3);
 }
 
 TEST_F(LinhaPadraoTeste, ProdutoAlargadoPorAumentaTamNomeProduto) {
-  ctx.config.IncluirSeparadores = false;
-  ctx.config.AumentaTamNomeProduto = 1;
+  ctx.opcoes.config.IncluirSeparadores = false;
+  ctx.opcoes.config.AumentaTamNomeProduto = 1;
   const std::string linha = Linha(RegistroExemplo());
   EXPECT_EQ(linha.substr(kPosProduto, 20), "Bradesco            ");
   EXPECT_EQ(linha.substr(kPosProduto + 20, 11), "Bradesco   ");
@@ -382,8 +382,8 @@ TEST_F(LinhaPadraoTeste, ProdutoAlargadoPorAumentaTamNomeProduto) {
 TEST_F(LinhaPadraoTeste, ProdutoSoAlargaComAumentaTamNomeProduto1) {
   for (int valor : {0, 2, -1}) {
     SaidaConvertida outra;
-    outra.ctx.config.IncluirSeparadores = false;
-    outra.ctx.config.AumentaTamNomeProduto = valor;
+    outra.ctx.opcoes.config.IncluirSeparadores = false;
+    outra.ctx.opcoes.config.AumentaTamNomeProduto = valor;
     EXPECT_EQ(outra.LinhaPadrao(RegistroExemplo()), kLinhaExemploFixa) << valor;
   }
 }
@@ -392,16 +392,16 @@ TEST_F(LinhaPadraoTeste, ProdutoSoAlargaComAumentaTamNomeProduto1) {
 TEST_F(LinhaPadraoTeste, CamposAdicionaisNaOrdemDaLista) {
   const RegistroPadrao reg =
       RegistroExemplo().cod_rede(122).cod_trn(32).doc_cancel("123").texto(93, 19, "12345");
-  ctx.dados_adicionais = {"Taxa de Servi\xe7o", "Doc Cancel", "Campo Novo", "", "Valor Saque"};
+  ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o", "Doc Cancel", "Campo Novo", "", "Valor Saque"};
   const std::string separada = Linha(reg);
   EXPECT_TRUE(separada.ends_with("\"11111111000100\"; \"123,45\";\"123\";\"\";\"\";\r\n"))
       << separada;
 
   SaidaConvertida fixa;
-  fixa.ctx.config.IncluirSeparadores = false;
-  fixa.ctx.config.IncluirCNPJ = false;
-  fixa.ctx.dados_adicionais = {"Taxa de Servi\xe7o", "Doc Cancel", "Valor Saque",
-                               "Produtos da Compra"};
+  fixa.ctx.opcoes.config.IncluirSeparadores = false;
+  fixa.ctx.opcoes.config.IncluirCNPJ = false;
+  fixa.ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o", "Doc Cancel", "Valor Saque",
+                                   "Produtos da Compra"};
   const std::string linha = fixa.LinhaPadrao(reg);
   EXPECT_TRUE(
       linha.ends_with("0123"
@@ -413,11 +413,11 @@ TEST_F(LinhaPadraoTeste, CamposAdicionaisNaOrdemDaLista) {
 }
 
 TEST_F(LinhaPadraoTeste, CampoAdicionalNaoHerdaValorDoRegistroAnterior) {
-  ctx.config.IncluirCNPJ = false;
-  ctx.dados_adicionais = {"Taxa de Servi\xe7o"};
-  ctx.reg = RegistroExemplo().cod_rede(122).texto(93, 19, "12345");
+  ctx.opcoes.config.IncluirCNPJ = false;
+  ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o"};
+  ctx.atual.reg = RegistroExemplo().cod_rede(122).texto(93, 19, "12345");
   MontaLinha(ctx);
-  ctx.reg = RegistroExemplo().cod_rede(3);
+  ctx.atual.reg = RegistroExemplo().cod_rede(3);
   MontaLinha(ctx);
   const std::string conteudo = saida.Conteudo();
   const std::size_t fim_primeira = conteudo.find("\r\n") + 2;
@@ -443,8 +443,8 @@ TEST_F(LinhaPadraoTeste, ColunaDeCancelamentoDoParametro4) {
   for (const Caso& caso : casos) {
     auto linha_com = [&](const char* p4) {
       SaidaConvertida outra;
-      outra.ctx.config.IncluirSeparadores = caso.separadores;
-      outra.ctx.parametros = {"quiramo", "-d0315", "-dC:\\out", "-xn", p4};
+      outra.ctx.opcoes.config.IncluirSeparadores = caso.separadores;
+      outra.ctx.opcoes.parametros = {"quiramo", "-d0315", "-dC:\\out", "-xn", p4};
       return outra.LinhaPadrao(RegistroExemplo().cod_trn(caso.cod_trn).doc_cancel("123"));
     };
     const std::string base = linha_com("xx");
@@ -456,10 +456,10 @@ TEST_F(LinhaPadraoTeste, ColunaDeCancelamentoDoParametro4) {
 }
 
 TEST_F(LinhaPadraoTeste, ListaDeCamposAdicionaisSubstituiAColunaDoParametro4) {
-  ctx.config.IncluirSeparadores = false;
-  ctx.config.IncluirCNPJ = false;
-  ctx.parametros = {"quiramo", "-d0315", "-dC:\\out", "-xn", "xxs"};
-  ctx.dados_adicionais = {"Valor Saque"};
+  ctx.opcoes.config.IncluirSeparadores = false;
+  ctx.opcoes.config.IncluirCNPJ = false;
+  ctx.opcoes.parametros = {"quiramo", "-d0315", "-dC:\\out", "-xn", "xxs"};
+  ctx.ref.dados_adicionais = {"Valor Saque"};
   const std::string linha = Linha(RegistroExemplo().cod_trn(35).doc_cancel("123"));
   EXPECT_TRUE(
       linha.ends_with("0123"

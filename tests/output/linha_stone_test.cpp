@@ -41,8 +41,8 @@ RegistroStone RegistroStoneExemplo() {
 class LinhaStoneTeste : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx.config.ModoStone = true;
-    ctx.config.IncluirRedeAutoriz = false;
+    ctx.opcoes.config.ModoStone = true;
+    ctx.opcoes.config.IncluirRedeAutoriz = false;
     ctx.exec.DiaLog = "0914";
   }
   std::string Linha(const RegistroLogStone& reg) { return saida.LinhaStone(reg); }
@@ -51,7 +51,7 @@ class LinhaStoneTeste : public ::testing::Test {
   }
 
   SaidaConvertida saida;
-  Contexto& ctx = saida.ctx;
+  Programa& ctx = saida.ctx;
 };
 
 TEST_F(LinhaStoneTeste, LinhaComSeparadores) {
@@ -63,8 +63,8 @@ TEST_F(LinhaStoneTeste, LinhaComSeparadores) {
 }
 
 TEST_F(LinhaStoneTeste, LinhaDeLarguraFixa) {
-  ctx.config.IncluirSeparadores = false;
-  ctx.config.IncluirCNPJ = false;
+  ctx.opcoes.config.IncluirSeparadores = false;
+  ctx.opcoes.config.IncluirCNPJ = false;
   EXPECT_EQ(Linha(RegistroStoneExemplo()),
             "00000001"
             "123456"
@@ -87,7 +87,7 @@ TEST_F(LinhaStoneTeste, LinhaDeLarguraFixa) {
 }
 
 TEST_F(LinhaStoneTeste, ColunasQueNaoDependemDosExtratores) {
-  ctx.config.IncluirAnoLancamento = false;
+  ctx.opcoes.config.IncluirAnoLancamento = false;
   const auto c =
       Colunas(RegistroStoneExemplo().st_resposta("000").st_parcelas("3").st_nome_produto(" CR\xc9"
                                                                                          "DITO"));
@@ -105,12 +105,12 @@ TEST_F(LinhaStoneTeste, StoneEmTodaLinhaQualquerQueSejaAConfiguracao) {
   for (bool rede : {false, true}) {
     for (bool separadores : {false, true}) {
       SaidaConvertida outra;
-      outra.ctx.config.ModoStone = true;
-      outra.ctx.config.IncluirRedeAutoriz = rede;
-      outra.ctx.config.IncluirSeparadores = separadores;
-      outra.ctx.config.IncluirCNPJ = false;
-      outra.ctx.parametros = {"quiramo", "-d0914", "-dC:\\out", "-xx", "-xx",
-                              "-xx",     "-xx",    "-xx",       "-rn"};
+      outra.ctx.opcoes.config.ModoStone = true;
+      outra.ctx.opcoes.config.IncluirRedeAutoriz = rede;
+      outra.ctx.opcoes.config.IncluirSeparadores = separadores;
+      outra.ctx.opcoes.config.IncluirCNPJ = false;
+      outra.ctx.opcoes.parametros = {"quiramo", "-d0914", "-dC:\\out", "-xx", "-xx",
+                                     "-xx",     "-xx",    "-xx",       "-rn"};
       const std::string linha = outra.LinhaStone(RegistroStoneExemplo());
       const std::string fim = separadores ? "\"Stone\"; \"0123\"; \r\n" : "Stone0123\r\n";
       EXPECT_TRUE(linha.ends_with(fim)) << linha;
@@ -133,8 +133,8 @@ TEST_F(LinhaStoneTeste, DataDoRegistroStone) {
   };
   for (const Caso& caso : casos) {
     SaidaConvertida outra;
-    outra.ctx.config.ModoStone = true;
-    outra.ctx.config.IncluirAnoLancamento = caso.ano;
+    outra.ctx.opcoes.config.ModoStone = true;
+    outra.ctx.opcoes.config.IncluirAnoLancamento = caso.ano;
     outra.ctx.exec.DiaLog = "0914";
     outra.ctx.exec.DataMovimento = "";
     outra.ctx.exec.DataInicial = "01/01/2021";
@@ -152,9 +152,9 @@ TEST_F(LinhaStoneTeste, RespostaCortadaADuasPosicoesNaLarguraFixa) {
   const Caso casos[] = {{"000", "00"}, {"12", "12"}, {"5", "5 "}, {"", "  "}};
   for (const Caso& caso : casos) {
     SaidaConvertida outra;
-    outra.ctx.config.ModoStone = true;
-    outra.ctx.config.IncluirSeparadores = false;
-    outra.ctx.config.IncluirAnoLancamento = false;
+    outra.ctx.opcoes.config.ModoStone = true;
+    outra.ctx.opcoes.config.IncluirSeparadores = false;
+    outra.ctx.opcoes.config.IncluirAnoLancamento = false;
     const std::string linha =
         outra.LinhaStone(RegistroStoneExemplo().st_documento("1").st_resposta(caso.st_resposta));
     // empresa 8, documento 1, nsu 6, terminal 8, nsu host 6, status 8, transação 8.
@@ -164,9 +164,9 @@ TEST_F(LinhaStoneTeste, RespostaCortadaADuasPosicoesNaLarguraFixa) {
 }
 
 TEST_F(LinhaStoneTeste, AutorizacaoVaziaEProdutoAlargado) {
-  ctx.config.IncluirSeparadores = false;
-  ctx.config.IncluirCNPJ = false;
-  ctx.config.AumentaTamNomeProduto = 1;
+  ctx.opcoes.config.IncluirSeparadores = false;
+  ctx.opcoes.config.IncluirCNPJ = false;
+  ctx.opcoes.config.AumentaTamNomeProduto = 1;
   const std::string linha = Linha(RegistroStoneExemplo().st_autorizacao(""));
   EXPECT_TRUE(
       linha.ends_with("01"
@@ -176,7 +176,7 @@ TEST_F(LinhaStoneTeste, AutorizacaoVaziaEProdutoAlargado) {
       << linha;
 
   SaidaConvertida separada;
-  separada.ctx.config.ModoStone = true;
+  separada.ctx.opcoes.config.ModoStone = true;
   const auto c = ColunasSeparadas(separada.LinhaStone(RegistroStoneExemplo().st_autorizacao("")));
   ASSERT_EQ(c.size(), 18u);
   EXPECT_EQ(c[kAutorizacao], "");
@@ -189,23 +189,23 @@ TEST_F(LinhaStoneTeste, DocumentoDe33CaracteresInteiroNasDuasFormas) {
   EXPECT_EQ(c[kDocumento], documento);
 
   SaidaConvertida fixa;
-  fixa.ctx.config.ModoStone = true;
-  fixa.ctx.config.IncluirSeparadores = false;
+  fixa.ctx.opcoes.config.ModoStone = true;
+  fixa.ctx.opcoes.config.IncluirSeparadores = false;
   EXPECT_EQ(fixa.LinhaStone(RegistroStoneExemplo().st_documento(documento)).substr(8, 34),
             documento + "0");
 }
 
 // O registro Stone não preenche campo adicional nenhum: cada um sai vazio, com "; " depois.
 TEST_F(LinhaStoneTeste, CamposAdicionaisVaziosComSeparadorEBranco) {
-  ctx.config.IncluirCNPJ = false;
-  ctx.dados_adicionais = {"Doc Cancel", "Valor Saque", "Produtos da Compra"};
+  ctx.opcoes.config.IncluirCNPJ = false;
+  ctx.ref.dados_adicionais = {"Doc Cancel", "Valor Saque", "Produtos da Compra"};
   EXPECT_TRUE(Linha(RegistroStoneExemplo()).ends_with("\"0123\"; \"\"; \"\"; \"\"; \r\n"));
 
   SaidaConvertida fixa;
-  fixa.ctx.config.ModoStone = true;
-  fixa.ctx.config.IncluirSeparadores = false;
-  fixa.ctx.config.IncluirCNPJ = false;
-  fixa.ctx.dados_adicionais = {"Doc Cancel", "Valor Saque"};
+  fixa.ctx.opcoes.config.ModoStone = true;
+  fixa.ctx.opcoes.config.IncluirSeparadores = false;
+  fixa.ctx.opcoes.config.IncluirCNPJ = false;
+  fixa.ctx.ref.dados_adicionais = {"Doc Cancel", "Valor Saque"};
   EXPECT_TRUE(fixa.LinhaStone(RegistroStoneExemplo()).ends_with("Stone0123\r\n"));
 }
 
@@ -215,10 +215,10 @@ TEST_F(LinhaStoneTeste, ColunaDoParametro4EmBranco) {
   for (std::uint16_t cod_trn : {32, 35}) {
     for (bool separadores : {false, true}) {
       SaidaConvertida outra;
-      outra.ctx.config.ModoStone = true;
-      outra.ctx.config.IncluirSeparadores = separadores;
-      outra.ctx.config.IncluirCNPJ = false;
-      outra.ctx.parametros = {"quiramo", "-d0914", "-dC:\\out", "-xx", "xxs"};
+      outra.ctx.opcoes.config.ModoStone = true;
+      outra.ctx.opcoes.config.IncluirSeparadores = separadores;
+      outra.ctx.opcoes.config.IncluirCNPJ = false;
+      outra.ctx.opcoes.parametros = {"quiramo", "-d0914", "-dC:\\out", "-xx", "xxs"};
       const std::string linha = outra.LinhaStone(RegistroStoneExemplo().st_cod_trn(cod_trn));
       const std::string fim =
           separadores ? "\"0123\"; \r\n" : "Stone0123" + std::string(9, ' ') + "\r\n";
@@ -228,18 +228,18 @@ TEST_F(LinhaStoneTeste, ColunaDoParametro4EmBranco) {
 }
 
 TEST_F(LinhaStoneTeste, FiltrosDeEmpresaEValidade) {
-  ctx.config.Empresa = "00000001";
+  ctx.opcoes.config.Empresa = "00000001";
   EXPECT_EQ(Linha(RegistroStoneExemplo().st_empresa("00000002")), "");
   EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
 
   SaidaConvertida invalido;
-  invalido.ctx.config.ModoStone = true;
-  invalido.ctx.config.DesprezaRegInvalido = true;
+  invalido.ctx.opcoes.config.ModoStone = true;
+  invalido.ctx.opcoes.config.DesprezaRegInvalido = true;
   EXPECT_EQ(invalido.LinhaStone(RegistroStoneExemplo().st_nsu_tef("12A456")), "");
   EXPECT_EQ(invalido.ctx.exec.QtdeRegistros, 0);
 
   SaidaConvertida filtro;
-  filtro.ctx.config.ModoStone = true;
+  filtro.ctx.opcoes.config.ModoStone = true;
   filtro.ctx.exec.EmpresaFiltro = "00000002";
   EXPECT_EQ(filtro.LinhaStone(RegistroStoneExemplo()), "");
   EXPECT_EQ(filtro.ctx.exec.QtdeRegistros, 1);

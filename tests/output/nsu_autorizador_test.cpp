@@ -57,12 +57,13 @@ TEST(NsuAutorizador, LarguraPelaConfiguracaoOuPeloParametro13) {
        "000000987654"},
   };
   for (const Caso& caso : casos) {
-    ContextoTeste teste;
-    Contexto& ctx = teste.ctx;
-    ctx.parametros = caso.parametros;
-    ctx.config.Nsu_host_tam12 = caso.tam12;
-    ctx.reg = RegistroPadrao().cod_rede(caso.rede);
-    EXPECT_EQ(NsuAutorizadorDeLarguraFixa(ctx, caso.nsu), caso.esperado) << caso.nome;
+    ProgramaTeste teste;
+    Programa& ctx = teste.ctx;
+    ctx.opcoes.parametros = caso.parametros;
+    ctx.opcoes.config.Nsu_host_tam12 = caso.tam12;
+    ctx.atual.reg = RegistroPadrao().cod_rede(caso.rede);
+    EXPECT_EQ(NsuAutorizadorDeLarguraFixa(ctx.opcoes, ctx.atual, caso.nsu), caso.esperado)
+        << caso.nome;
   }
 }
 

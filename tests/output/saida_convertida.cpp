@@ -16,29 +16,29 @@ SaidaConvertida::SaidaConvertida()
   inst.GravaEmpresa("00000001", "11111111000100");
   ctx.exec.ArqConvertido = caminho;
   ctx.exec.HandleArqConvertido = Arquivo::Cria(caminho);
-  ctx.campos.id_comunic = "0123";
-  ctx.config.IncluirSeparadores = true;
-  ctx.config.IncluirAnoLancamento = true;
-  ctx.config.IncluirRedeAutoriz = true;
-  ctx.config.IncluirCNPJ = true;
+  ctx.atual.campos.id_comunic = "0123";
+  ctx.opcoes.config.IncluirSeparadores = true;
+  ctx.opcoes.config.IncluirAnoLancamento = true;
+  ctx.opcoes.config.IncluirRedeAutoriz = true;
+  ctx.opcoes.config.IncluirCNPJ = true;
   ctx.exec.DataMovimento = "15/03/2021";
   ctx.exec.DiaLog = "0315";
   ctx.exec.BytesLidos = 214;
 }
 
 std::string SaidaConvertida::Conteudo() {
-  FechaArquivoConvertido(ctx);
+  FechaArquivoConvertido(ctx.exec, ctx.servicos);
   return ArquivoExiste(caminho) ? LeArquivoInteiro(caminho) : std::string();
 }
 
 std::string SaidaConvertida::LinhaPadrao(const RegistroLog& reg) {
-  ctx.reg = reg;
+  ctx.atual.reg = reg;
   MontaLinha(ctx);
   return Conteudo();
 }
 
 std::string SaidaConvertida::LinhaStone(const RegistroLogStone& reg) {
-  ctx.reg_stone = reg;
+  ctx.atual.reg_stone = reg;
   MontaLinhaStone(ctx);
   return Conteudo();
 }

@@ -23,8 +23,8 @@ struct SaidaConvertida {
   std::string LinhaStone(const RegistroLogStone& reg);
 
   InstalacaoTeste inst;
-  ContextoTeste teste;
-  Contexto& ctx;
+  ProgramaTeste teste;
+  Programa& ctx;
   std::string caminho;
 };
 

@@ -26,8 +26,8 @@ TEST(RemoveAcento, LetrasForaDaTabelaFicam) {
 }
 
 TEST(VerificaDadosAdicionais, OsSeisNomesExatos) {
-  ContextoTeste teste;
-  CamposTransacao& c = teste.ctx.campos;
+  ProgramaTeste teste;
+  CamposTransacao& c = teste.ctx.atual.campos;
   c.doc_cancelamento = "DOC";
   c.valor_saque = "SAQUE";
   c.taxa_servico = "SERV";
@@ -51,7 +51,7 @@ TEST(VerificaDadosAdicionais, OsSeisNomesExatos) {
       {"", ""},
   };
   for (const auto& caso : casos) {
-    EXPECT_EQ(VerificaDadosAdicionais(teste.ctx, caso.nome), caso.valor) << caso.nome;
+    EXPECT_EQ(VerificaDadosAdicionais(teste.ctx.atual, caso.nome), caso.valor) << caso.nome;
   }
 }
 

@@ -22,22 +22,22 @@ class ConfiguracaoTeste : public ::testing::Test {
   }
 
   InstalacaoTeste inst;
-  ContextoTeste teste;
-  Contexto& ctx;
+  ProgramaTeste teste;
+  Programa& ctx;
 };
 
 TEST_F(ConfiguracaoTeste, SemArquivoUsaOsPadroesEAvisaFalse) {
-  ctx.config.Empresa = "00000009";
-  ctx.config.HorarioAutomatico = "10:00:00";
-  ctx.config.IncluirCNPJ = true;
-  EXPECT_FALSE(LeArqConfiguracao(ctx));
-  EXPECT_EQ(ctx.config.PathArqDestino, inst.Raiz() + "lst");
-  EXPECT_TRUE(ctx.config.IncluirSeparadores);
-  EXPECT_TRUE(ctx.config.DesprezaRegInvalido);
-  EXPECT_EQ(ctx.config.HorarioAutomatico, "");
+  ctx.opcoes.config.Empresa = "00000009";
+  ctx.opcoes.config.HorarioAutomatico = "10:00:00";
+  ctx.opcoes.config.IncluirCNPJ = true;
+  EXPECT_FALSE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  EXPECT_EQ(ctx.opcoes.config.PathArqDestino, inst.Raiz() + "lst");
+  EXPECT_TRUE(ctx.opcoes.config.IncluirSeparadores);
+  EXPECT_TRUE(ctx.opcoes.config.DesprezaRegInvalido);
+  EXPECT_EQ(ctx.opcoes.config.HorarioAutomatico, "");
   // O resto fica como estava.
-  EXPECT_EQ(ctx.config.Empresa, "00000009");
-  EXPECT_TRUE(ctx.config.IncluirCNPJ);
+  EXPECT_EQ(ctx.opcoes.config.Empresa, "00000009");
+  EXPECT_TRUE(ctx.opcoes.config.IncluirCNPJ);
   EXPECT_TRUE(teste.mensagens.mensagens.empty());
 }
 
@@ -56,8 +56,8 @@ TEST_F(ConfiguracaoTeste, LeTodasAsChaves) {
                 "GerarAutomaticamente=1\n"
                 "HorarioAutomatico=08:30:00\n"
                 "Rede_Especifica=265\n");
-  EXPECT_TRUE(LeArqConfiguracao(ctx));
-  const Configuracao& c = ctx.config;
+  EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  const Configuracao& c = ctx.opcoes.config;
   EXPECT_EQ(c.PathArqDestino, "C:\\saida\\convertidos");
   EXPECT_EQ(c.Empresa, "00000042");
   EXPECT_TRUE(c.IncluirSeparadores && c.IncluirAnoLancamento && c.DesprezaRegInvalido &&
@@ -74,15 +74,15 @@ TEST_F(ConfiguracaoTeste, SoOTextoExato1Liga) {
   for (const char* valor : {"true", "01", "0", "", "sim", "2"}) {
     inst.GravaIni(kArquivo, std::string("[Configuracao]\nIncluirSeparadores=") + valor +
                                 "\nDataRedeLocal=" + valor + "\nIncluirCNPJ=" + valor + "\n");
-    ctx.config.IncluirSeparadores = true;
-    ctx.config.DataRedeLocal = 1;
-    ctx.config.IncluirCNPJ = true;
-    ctx.config.Nsu_host_tam12 = true;  // chave ausente também desliga
-    EXPECT_TRUE(LeArqConfiguracao(ctx));
-    EXPECT_FALSE(ctx.config.IncluirSeparadores) << valor;
-    EXPECT_EQ(ctx.config.DataRedeLocal, 0) << valor;
-    EXPECT_FALSE(ctx.config.IncluirCNPJ) << valor;
-    EXPECT_FALSE(ctx.config.Nsu_host_tam12) << valor;
+    ctx.opcoes.config.IncluirSeparadores = true;
+    ctx.opcoes.config.DataRedeLocal = 1;
+    ctx.opcoes.config.IncluirCNPJ = true;
+    ctx.opcoes.config.Nsu_host_tam12 = true;  // chave ausente também desliga
+    EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+    EXPECT_FALSE(ctx.opcoes.config.IncluirSeparadores) << valor;
+    EXPECT_EQ(ctx.opcoes.config.DataRedeLocal, 0) << valor;
+    EXPECT_FALSE(ctx.opcoes.config.IncluirCNPJ) << valor;
+    EXPECT_FALSE(ctx.opcoes.config.Nsu_host_tam12) << valor;
   }
 }
 
@@ -92,10 +92,10 @@ TEST_F(ConfiguracaoTeste, CrSozinhoNoFimDaLinhaNaoDesligaAChave) {
   inst.GravaArquivo(kArquivo,
                     "[Configuracao]\rPathArqDestino=C:\\lst\rIncluirCNPJ=1\r\n"
                     "IncluirSeparadores=1\r");
-  EXPECT_TRUE(LeArqConfiguracao(ctx));
-  EXPECT_EQ(ctx.config.PathArqDestino, "C:\\lst");
-  EXPECT_TRUE(ctx.config.IncluirCNPJ);
-  EXPECT_TRUE(ctx.config.IncluirSeparadores);
+  EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  EXPECT_EQ(ctx.opcoes.config.PathArqDestino, "C:\\lst");
+  EXPECT_TRUE(ctx.opcoes.config.IncluirCNPJ);
+  EXPECT_TRUE(ctx.opcoes.config.IncluirSeparadores);
 }
 
 TEST_F(ConfiguracaoTeste, HorariosDosDoisAgendamentos) {
@@ -121,22 +121,22 @@ TEST_F(ConfiguracaoTeste, HorariosDosDoisAgendamentos) {
   };
   for (const Caso& caso : casos) {
     inst.GravaIni(kArquivo, std::string("[Configuracao]\n") + caso.texto);
-    ctx.config.HorarioAutomatico = "07:00:00";
-    EXPECT_TRUE(LeArqConfiguracao(ctx));
-    EXPECT_EQ(ctx.config.GerarAutomaticamente, caso.padrao) << caso.texto;
-    EXPECT_EQ(ctx.config.GerarAutomaticamenteStone, caso.stone) << caso.texto;
-    EXPECT_EQ(ctx.config.HorarioAutomatico, caso.horario) << caso.texto;
+    ctx.opcoes.config.HorarioAutomatico = "07:00:00";
+    EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+    EXPECT_EQ(ctx.opcoes.config.GerarAutomaticamente, caso.padrao) << caso.texto;
+    EXPECT_EQ(ctx.opcoes.config.GerarAutomaticamenteStone, caso.stone) << caso.texto;
+    EXPECT_EQ(ctx.opcoes.config.HorarioAutomatico, caso.horario) << caso.texto;
   }
 }
 
 TEST_F(ConfiguracaoTeste, RedeEspecificaVaziaDesligaStoneEGuardaOTextoAnterior) {
   for (const char* texto : {"Rede_Especifica=\n", "Empresa=1\n"}) {
     inst.GravaIni(kArquivo, std::string("[Configuracao]\n") + texto);
-    ctx.config.ModoStone = true;
-    ctx.config.Rede_Especifica = "265";
-    EXPECT_TRUE(LeArqConfiguracao(ctx));
-    EXPECT_FALSE(ctx.config.ModoStone) << texto;
-    EXPECT_EQ(ctx.config.Rede_Especifica, "265") << texto;
+    ctx.opcoes.config.ModoStone = true;
+    ctx.opcoes.config.Rede_Especifica = "265";
+    EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+    EXPECT_FALSE(ctx.opcoes.config.ModoStone) << texto;
+    EXPECT_EQ(ctx.opcoes.config.Rede_Especifica, "265") << texto;
   }
 }
 
@@ -145,9 +145,9 @@ TEST_F(ConfiguracaoTeste, TextosCortadosA255MasOCaminhoDeSaidaInteiro) {
   const std::string empresa(300, 'E');
   inst.GravaIni(kArquivo,
                 "[Configuracao]\nPathArqDestino=" + caminho + "\nEmpresa=" + empresa + "\n");
-  EXPECT_TRUE(LeArqConfiguracao(ctx));
-  EXPECT_EQ(ctx.config.PathArqDestino, caminho);
-  EXPECT_EQ(ctx.config.Empresa, empresa.substr(0, 255));
+  EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  EXPECT_EQ(ctx.opcoes.config.PathArqDestino, caminho);
+  EXPECT_EQ(ctx.opcoes.config.Empresa, empresa.substr(0, 255));
 }
 
 // O teste de presença olha também a pasta atual, mas os valores vêm sempre de DirConfig: um
@@ -155,13 +155,13 @@ TEST_F(ConfiguracaoTeste, TextosCortadosA255MasOCaminhoDeSaidaInteiro) {
 TEST_F(ConfiguracaoTeste, ArquivoSoNaPastaAtualContaComoAchado) {
   inst.GravaIni("conv/Configuracao.ini", "[Configuracao]\nIncluirSeparadores=1\nEmpresa=7\n");
   PastaAtualTrocada pasta(inst.PastaPrograma());
-  ctx.config.IncluirSeparadores = true;
-  ctx.config.Empresa = "00000009";
-  EXPECT_TRUE(LeArqConfiguracao(ctx));
-  EXPECT_FALSE(ctx.config.IncluirSeparadores);
-  EXPECT_FALSE(ctx.config.DesprezaRegInvalido);
-  EXPECT_EQ(ctx.config.Empresa, "");
-  EXPECT_EQ(ctx.config.PathArqDestino, "");
+  ctx.opcoes.config.IncluirSeparadores = true;
+  ctx.opcoes.config.Empresa = "00000009";
+  EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  EXPECT_FALSE(ctx.opcoes.config.IncluirSeparadores);
+  EXPECT_FALSE(ctx.opcoes.config.DesprezaRegInvalido);
+  EXPECT_EQ(ctx.opcoes.config.Empresa, "");
+  EXPECT_EQ(ctx.opcoes.config.PathArqDestino, "");
 }
 
 // Um arquivo achado que não se deixa ler (aqui uma pasta no lugar dele, o que falha até para
@@ -171,7 +171,7 @@ TEST_F(ConfiguracaoTeste, ArquivoQueNaoPodeSerLidoGuardaOsValoresAnteriores) {
   inst.GravaIni("conv/Configuracao.ini", "[Configuracao]\n");
   inst.CriaPasta("config/Configuracao.ini");
   PastaAtualTrocada pasta(inst.PastaPrograma());
-  Configuracao& c = ctx.config;
+  Configuracao& c = ctx.opcoes.config;
   c.PathArqDestino = "C:\\saida";
   c.IncluirSeparadores = true;
   c.Empresa = "00000042";
@@ -180,7 +180,7 @@ TEST_F(ConfiguracaoTeste, ArquivoQueNaoPodeSerLidoGuardaOsValoresAnteriores) {
   c.HorarioAutomatico = "08:00:00";
   c.Rede_Especifica = "265";
   c.ModoStone = true;
-  EXPECT_TRUE(LeArqConfiguracao(ctx));
+  EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
   EXPECT_EQ(c.PathArqDestino, "C:\\saida");
   EXPECT_TRUE(c.IncluirSeparadores);
   EXPECT_EQ(c.Empresa, "00000042");
@@ -214,7 +214,7 @@ ValoresDialogoConfiguracao ValoresCompletos() {
 }
 
 TEST_F(ConfiguracaoTeste, ArquivoNovoTemAsChavesNaOrdem) {
-  GravaArqConfiguracao(ctx, ValoresCompletos());
+  GravaArqConfiguracao(ctx.ref, ValoresCompletos());
   EXPECT_EQ(inst.Le(kArquivo),
             "[Configuracao]\r\n"
             "PathArqDestino=C:\\sa\xed"
@@ -232,7 +232,7 @@ TEST_F(ConfiguracaoTeste, ArquivoNovoTemAsChavesNaOrdem) {
             "GerarAutomaticamenteStone=1\r\n"
             "HorarioAutomaticoStone=23:59:00\r\n"
             "Rede_Especifica=265\r\n");
-  EXPECT_TRUE(ctx.config.PathArqDestino.empty());  // a gravação não mexe no estado
+  EXPECT_TRUE(ctx.opcoes.config.PathArqDestino.empty());  // a gravação não mexe no estado
 }
 
 TEST_F(ConfiguracaoTeste, GravacaoGuardaOQueNaoEDoPrograma) {
@@ -250,7 +250,7 @@ TEST_F(ConfiguracaoTeste, GravacaoGuardaOQueNaoEDoPrograma) {
   v.GerarAutomaticamente = false;
   v.GerarAutomaticamenteStone = false;
   v.RedeStone = false;
-  GravaArqConfiguracao(ctx, v);
+  GravaArqConfiguracao(ctx.ref, v);
 
   const std::string texto = inst.Le(kArquivo);
   EXPECT_TRUE(texto.starts_with("; configura\xe7\xe3o da loja\r\n[Outra]\r\nNome=Jos\xe9\r\n"))
@@ -268,9 +268,9 @@ TEST_F(ConfiguracaoTeste, GravacaoGuardaOQueNaoEDoPrograma) {
 }
 
 TEST_F(ConfiguracaoTeste, GravadoELidoDeVolta) {
-  GravaArqConfiguracao(ctx, ValoresCompletos());
-  EXPECT_TRUE(LeArqConfiguracao(ctx));
-  const Configuracao& c = ctx.config;
+  GravaArqConfiguracao(ctx.ref, ValoresCompletos());
+  EXPECT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  const Configuracao& c = ctx.opcoes.config;
   EXPECT_EQ(c.PathArqDestino,
             "C:\\sa\xed"
             "da");

@@ -16,16 +16,16 @@ class DadosAdicionaisTeste : public ::testing::Test {
   DadosAdicionaisTeste() : teste(inst), ctx(teste.ctx) {}
 
   InstalacaoTeste inst;
-  ContextoTeste teste;
-  Contexto& ctx;
+  ProgramaTeste teste;
+  Programa& ctx;
 };
 
 TEST_F(DadosAdicionaisTeste, SemArquivoListaVaziaENomeDoProdutoNormal) {
-  ctx.dados_adicionais = {"Doc Cancel"};
-  LeArqDadosAdicionais(ctx);
-  EXPECT_TRUE(ctx.dados_adicionais.empty());
-  EXPECT_TRUE(LeArquivoDadosAdicionais(ctx).empty());
-  EXPECT_EQ(LeAumentaTamNomeProduto(ctx), 0);
+  ctx.ref.dados_adicionais = {"Doc Cancel"};
+  LeArqDadosAdicionais(ctx.ref);
+  EXPECT_TRUE(ctx.ref.dados_adicionais.empty());
+  EXPECT_TRUE(LeArquivoDadosAdicionais(ctx.ref).empty());
+  EXPECT_EQ(LeAumentaTamNomeProduto(ctx.ref), 0);
 }
 
 TEST_F(DadosAdicionaisTeste, OrdemDoArquivoValeMaisQueOsNumeros) {
@@ -37,9 +37,9 @@ TEST_F(DadosAdicionaisTeste, OrdemDoArquivoValeMaisQueOsNumeros) {
                 "Doc Cancel=1\n"
                 "Taxa de Servi\xe7o=2\n");
   const DadosAdicionais esperada = {"Taxa de Embarque", "Doc Cancel", "Taxa de Servi\xe7o"};
-  LeArqDadosAdicionais(ctx);
-  EXPECT_EQ(ctx.dados_adicionais, esperada);
-  EXPECT_EQ(LeArquivoDadosAdicionais(ctx), esperada);
+  LeArqDadosAdicionais(ctx.ref);
+  EXPECT_EQ(ctx.ref.dados_adicionais, esperada);
+  EXPECT_EQ(LeArquivoDadosAdicionais(ctx.ref), esperada);
 }
 
 TEST_F(DadosAdicionaisTeste, GravaAListaComAPosicaoDeCadaItem) {
@@ -48,7 +48,7 @@ TEST_F(DadosAdicionaisTeste, GravaAListaComAPosicaoDeCadaItem) {
                 "AumentaTamNomeProduto=1\n"
                 "[DadosAdicionais]\n"
                 "Valor Saque=1\n");
-  EXPECT_TRUE(CriaArquivoDadosAdicionais(ctx, CamposAdicionaisDisponiveis()));
+  EXPECT_TRUE(CriaArquivoDadosAdicionais(ctx.ref, CamposAdicionaisDisponiveis()));
   EXPECT_EQ(inst.Le(kArquivo),
             "[ConfNomeProd]\r\n"
             "AumentaTamNomeProduto=1\r\n"
@@ -59,11 +59,11 @@ TEST_F(DadosAdicionaisTeste, GravaAListaComAPosicaoDeCadaItem) {
             "Taxa de Embarque=4\r\n"
             "Terminal L\xf3gico=5\r\n"
             "Produtos da Compra=6\r\n");
-  EXPECT_EQ(LeArquivoDadosAdicionais(ctx), CamposAdicionaisDisponiveis());
+  EXPECT_EQ(LeArquivoDadosAdicionais(ctx.ref), CamposAdicionaisDisponiveis());
 }
 
 TEST_F(DadosAdicionaisTeste, ItemVazioNaoEGravadoMasContaNaPosicao) {
-  EXPECT_TRUE(CriaArquivoDadosAdicionais(ctx, {"Doc Cancel", "", "Valor Saque"}));
+  EXPECT_TRUE(CriaArquivoDadosAdicionais(ctx.ref, {"Doc Cancel", "", "Valor Saque"}));
   EXPECT_EQ(inst.Le(kArquivo), "[DadosAdicionais]\r\nDoc Cancel=1\r\nValor Saque=3\r\n");
 }
 
@@ -73,13 +73,13 @@ TEST_F(DadosAdicionaisTeste, ListaVaziaRemoveASecaoEGuardaAsOutras) {
                 "Doc Cancel=1\n"
                 "[ConfNomeProd]\n"
                 "AumentaTamNomeProduto=1\n");
-  EXPECT_TRUE(CriaArquivoDadosAdicionais(ctx, {}));
+  EXPECT_TRUE(CriaArquivoDadosAdicionais(ctx.ref, {}));
   const std::string texto = inst.Le(kArquivo);
   EXPECT_EQ(texto.find("DadosAdicionais"), std::string::npos) << texto;
   EXPECT_NE(texto.find("[ConfNomeProd]\r\nAumentaTamNomeProduto=1"), std::string::npos) << texto;
-  LeArqDadosAdicionais(ctx);
-  EXPECT_TRUE(ctx.dados_adicionais.empty());
-  EXPECT_EQ(LeAumentaTamNomeProduto(ctx), 1);
+  LeArqDadosAdicionais(ctx.ref);
+  EXPECT_TRUE(ctx.ref.dados_adicionais.empty());
+  EXPECT_EQ(LeAumentaTamNomeProduto(ctx.ref), 1);
 }
 
 TEST_F(DadosAdicionaisTeste, AumentaTamNomeProduto) {
@@ -95,7 +95,7 @@ TEST_F(DadosAdicionaisTeste, AumentaTamNomeProduto) {
   };
   for (const auto& caso : casos) {
     inst.GravaIni(kArquivo, caso.secao);
-    EXPECT_EQ(LeAumentaTamNomeProduto(ctx), caso.esperado) << caso.secao;
+    EXPECT_EQ(LeAumentaTamNomeProduto(ctx.ref), caso.esperado) << caso.secao;
   }
 }
 

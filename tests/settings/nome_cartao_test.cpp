@@ -12,13 +12,13 @@ namespace {
 class NomeCartao : public ::testing::Test {
  protected:
   std::string ClubCard() {
-    ctx->NomeCartaoClubCard = "valor anterior";
-    LeNomeCartaoClubCard(*ctx);
-    return ctx->NomeCartaoClubCard;
+    ctx->ref.NomeCartaoClubCard = "valor anterior";
+    LeNomeCartaoClubCard(ctx->ref);
+    return ctx->ref.NomeCartaoClubCard;
   }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx{inst};
+  teste::ProgramaTeste ctx{inst};
 };
 
 TEST_F(NomeCartao, ClubCardSemArquivoOuSemChaveFicaComOPadrao) {
@@ -45,7 +45,7 @@ TEST_F(NomeCartao, ClubCardLeONomeECortaEm12Caracteres) {
 }
 
 TEST_F(NomeCartao, CsuSemArquivoNaoDaNome) {
-  EXPECT_EQ(LeNomeCartaoCsu(*ctx), std::nullopt);
+  EXPECT_EQ(LeNomeCartaoCsu(ctx->ref), std::nullopt);
 }
 
 TEST_F(NomeCartao, CsuLeONomeEmMaiusculasSoDeAAZ) {
@@ -60,13 +60,13 @@ TEST_F(NomeCartao, CsuLeONomeEmMaiusculasSoDeAAZ) {
   };
   for (const auto& c : casos) {
     inst.GravaIni("config/CSU.INI", c.ini);
-    EXPECT_EQ(LeNomeCartaoCsu(*ctx), c.nome) << c.ini;
+    EXPECT_EQ(LeNomeCartaoCsu(ctx->ref), c.nome) << c.ini;
   }
 }
 
 TEST_F(NomeCartao, CsuComNomeDoArquivoEmOutraCaixaEAchado) {
   inst.GravaIni("config/csu.ini", "[NomeCartao]\nNome=Csu\n");
-  EXPECT_EQ(LeNomeCartaoCsu(*ctx), "CSU");
+  EXPECT_EQ(LeNomeCartaoCsu(ctx->ref), "CSU");
 }
 
 }  // namespace

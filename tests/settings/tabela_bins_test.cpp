@@ -16,9 +16,9 @@ class CargaTabelaBins : public ::testing::Test {
  protected:
   void Carrega(const std::string& ini) {
     inst.GravaIni("config/RELKAVOR.INI", ini);
-    LeCodRedeIni(*ctx);
+    LeCodRedeIni(ctx->ref);
   }
-  const TabelaBins& tabela() { return ctx->tabela_bins; }
+  const TabelaBins& tabela() { return ctx->ref.tabela_bins; }
   // Os códigos das entradas de rede até a primeira em branco.
   std::vector<std::string> Codigos() {
     std::vector<std::string> codigos;
@@ -33,7 +33,7 @@ class CargaTabelaBins : public ::testing::Test {
   }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx{inst};
+  teste::ProgramaTeste ctx{inst};
 };
 
 TEST_F(CargaTabelaBins, SoSecoesNumericasSaoRedesComCodigoDeTresDigitos) {
@@ -186,7 +186,7 @@ TEST_F(CargaTabelaBins, SemRelkavorATabelaFicaVazia) {
   Carrega("[5]\nTipo_001=C\nNome_001=X\nBins_001=4\n");
   ASSERT_EQ(Codigos().size(), 1u);
   std::filesystem::remove(inst.Caminho("config/RELKAVOR.INI"));
-  LeCodRedeIni(*ctx);
+  LeCodRedeIni(ctx->ref);
   EXPECT_TRUE(Codigos().empty());
   EXPECT_EQ(tabela().proxima_rede, 1);
   EXPECT_EQ(tabela().proxima_entrada, 1);
@@ -195,7 +195,7 @@ TEST_F(CargaTabelaBins, SemRelkavorATabelaFicaVazia) {
 
 TEST_F(CargaTabelaBins, NomeDoArquivoEmOutraCaixaEAchado) {
   inst.GravaIni("config/relkavor.ini", "[5]\nTipo_001=C\nNome_001=X\nBins_001=4\n");
-  LeCodRedeIni(*ctx);
+  LeCodRedeIni(ctx->ref);
   EXPECT_EQ(Codigos(), (std::vector<std::string>{"005"}));
 }
 

@@ -36,14 +36,14 @@ std::vector<std::string> SeparaColunas(const std::string& corpo) {
   return colunas;
 }
 
-std::string FechaELeConvertido(Contexto& ctx) {
+std::string FechaELeConvertido(Programa& ctx) {
   auto& handle = ctx.exec.HandleArqConvertido;
   if (handle) handle->Fecha();
   handle.reset();
   return LeArquivoInteiro(ctx.exec.ArqConvertido);
 }
 
-bool LogFechado(const Contexto& ctx) {
+bool LogFechado(const Programa& ctx) {
   return !ctx.exec.HandleArqLog.has_value() &&
          Arquivo::AbreLeitura(ctx.exec.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
 }

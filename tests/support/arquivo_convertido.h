@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 
 namespace quiramo::teste {
 
@@ -16,9 +16,9 @@ std::vector<std::string> LinhasCrlf(const std::string& texto, std::string& resto
 std::vector<std::string> SeparaColunas(const std::string& corpo);
 
 // Fecha o arquivo convertido do contexto (como o condutor no fim) e devolve o seu conteúdo.
-std::string FechaELeConvertido(Contexto& ctx);
+std::string FechaELeConvertido(Programa& ctx);
 
 // A execução fechou o log corrente: não há handle e o arquivo abre exclusivo de novo.
-bool LogFechado(const Contexto& ctx);
+bool LogFechado(const Programa& ctx);
 
 }  // namespace quiramo::teste

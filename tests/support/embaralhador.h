@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 
 namespace quiramo::teste {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decoding/registro_log.h"
+#include "estado/registro_log.h"
 
 namespace quiramo::teste {
 

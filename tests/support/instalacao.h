@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "decoding/registro_log.h"
+#include "estado/registro_log.h"
 #include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {

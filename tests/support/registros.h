@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/contexto.h"
-#include "decoding/registro_log.h"
+#include "app/programa.h"
+#include "estado/registro_log.h"
 
 namespace quiramo::teste {
 

@@ -1,11 +1,13 @@
 #include "support/servicos_falsos.h"
 
+#include "logs/caminhos_instalacao.h"
+
 namespace quiramo::teste {
 
-ContextoTeste::ContextoTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {}
+ProgramaTeste::ProgramaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {}
 
-ContextoTeste::ContextoTeste(const InstalacaoTeste& instalacao) : ContextoTeste() {
-  DefineCaminhos(ctx, instalacao.PastaPrograma());
+ProgramaTeste::ProgramaTeste(const InstalacaoTeste& instalacao) : ProgramaTeste() {
+  DefineCaminhos(ctx.ref, instalacao.PastaPrograma());
 }
 
 }  // namespace quiramo::teste

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/instalacao.h"
 
 namespace quiramo::teste {
@@ -48,20 +48,20 @@ class RelogioFalso : public Relogio {
   std::function<void(int)> ao_esperar;
 };
 
-// Um Contexto com os serviços falsos acima, pronto para os testes. Com uma instalação, os
+// Um Programa com os serviços falsos acima, pronto para os testes. Com uma instalação, os
 // caminhos vêm dela (a pasta do programa é <raiz>/conv).
-struct ContextoTeste {
-  ContextoTeste();
-  explicit ContextoTeste(const InstalacaoTeste& instalacao);
+struct ProgramaTeste {
+  ProgramaTeste();
+  explicit ProgramaTeste(const InstalacaoTeste& instalacao);
 
   MensagensGravadas mensagens;
   ProgressoGravado progresso;
   RelogioFalso relogio;
   PainelMemoria painel;
-  Contexto ctx;
+  Programa ctx;
 
-  Contexto& operator*() { return ctx; }
-  Contexto* operator->() { return &ctx; }
+  Programa& operator*() { return ctx; }
+  Programa* operator->() { return &ctx; }
 };
 
 }  // namespace quiramo::teste

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/transacao.h"
@@ -55,20 +55,20 @@ struct Valores {
 };
 
 // O nome que TrataTransacao dá ao registro com estes valores de trabalho.
-inline std::string Nomeia(ContextoTeste& t, const RegistroLog& reg, const Valores& v) {
-  t->reg = reg;
+inline std::string Nomeia(ProgramaTeste& t, const RegistroLog& reg, const Valores& v) {
+  t->atual.reg = reg;
   t->exec.NomeArqExtensao.clear();
-  t->valores.Reinicia();
-  t->valores.cielo_modo_entrada = v.cem_;
-  t->valores.cielo_indicador = v.cind_;
-  t->valores.tipo_operacao_ext = v.opx_;
-  t->valores.getnet_ajuste = v.gaj_;
-  t->valores.elavon_carne = v.carne_;
-  t->valores.sqcf_tipo = v.sqt_;
-  t->valores.sufixo_modo_entrada = v.sufixo_;
-  t->campos.indicador = v.indicador_;
-  TrataTransacao(*t);
-  return t->campos.nome_trn.str();
+  t->atual.valores.Reinicia();
+  t->atual.valores.cielo_modo_entrada = v.cem_;
+  t->atual.valores.cielo_indicador = v.cind_;
+  t->atual.valores.tipo_operacao_ext = v.opx_;
+  t->atual.valores.getnet_ajuste = v.gaj_;
+  t->atual.valores.elavon_carne = v.carne_;
+  t->atual.valores.sqcf_tipo = v.sqt_;
+  t->atual.valores.sufixo_modo_entrada = v.sufixo_;
+  t->atual.campos.indicador = v.indicador_;
+  TrataTransacao(t->exec, t->atual);
+  return t->atual.campos.nome_trn.str();
 }
 
 }  // namespace quiramo::teste

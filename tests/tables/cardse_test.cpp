@@ -46,10 +46,10 @@ class CardSE : public ::testing::Test {
   void SetUp() override {
     ctx->exec.DiaLog = "0914";
     // O número do registro CardSE vem dos bytes 99-100; o ind_reg_ext aponta para outro.
-    ctx->reg = RegistroPadrao().cod_rede(0).cod_rede_ext(271).ind_reg_ext(1).u16(99, 2);
-    ctx->campos.rede_autorizadora = "CardSE";
-    ctx->campos.autorizacao = "123456";
-    ctx->campos.produtos_compra = "ANTERIOR";
+    ctx->atual.reg = RegistroPadrao().cod_rede(0).cod_rede_ext(271).ind_reg_ext(1).u16(99, 2);
+    ctx->atual.campos.rede_autorizadora = "CardSE";
+    ctx->atual.campos.autorizacao = "123456";
+    ctx->atual.campos.produtos_compra = "ANTERIOR";
   }
 
   // Registros de 450 bytes; o cabeçalho é de outro dia e de outra versão, e vale assim mesmo.
@@ -68,17 +68,17 @@ class CardSE : public ::testing::Test {
   }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx;
+  teste::ProgramaTeste ctx;
 };
 
 TEST_F(CardSE, LeProdutoRedeAutorizacaoEProdutosDaCompra) {
   Usa(RegistroCompleto("  VOUCHER REFEICAO  ", "  Norte "));
 
-  EXPECT_EQ(LeExtensaoCardSE(*ctx), "VOUCHER REFEICAO");
-  EXPECT_EQ(ctx->campos.rede_autorizadora, "CardSE\\Norte");
+  EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "VOUCHER REFEICAO");
+  EXPECT_EQ(ctx->atual.campos.rede_autorizadora, "CardSE\\Norte");
   // A autorização enche os 41 caracteres e a entrada seguinte não entra nela.
-  EXPECT_EQ(ctx->campos.autorizacao, std::string(41, 'A'));
-  EXPECT_EQ(ctx->campos.produtos_compra, kCredito + "; " + kBeneficio);
+  EXPECT_EQ(ctx->atual.campos.autorizacao, std::string(41, 'A'));
+  EXPECT_EQ(ctx->atual.campos.produtos_compra, kCredito + "; " + kBeneficio);
 }
 
 TEST_F(CardSE, NomeQueRefinaARede) {
@@ -89,9 +89,9 @@ TEST_F(CardSE, NomeQueRefinaARede) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.no_registro);
     Usa(RegistroCompleto("", caso.no_registro));
-    ctx->campos.rede_autorizadora = "CardSE";
-    EXPECT_EQ(LeExtensaoCardSE(*ctx), "");
-    EXPECT_EQ(ctx->campos.rede_autorizadora, caso.rede);
+    ctx->atual.campos.rede_autorizadora = "CardSE";
+    EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "");
+    EXPECT_EQ(ctx->atual.campos.rede_autorizadora, caso.rede);
   }
 }
 
@@ -124,9 +124,9 @@ TEST_F(CardSE, ProdutosDaCompraParamNaPrimeiraEntradaAusenteOuDesconhecida) {
     extensao.Cabecalho("01/01/20", "0100", 450).Byte(2, 449, 0);
     GravaEntradas(extensao, 2, caso.entradas);
     Usa(extensao);
-    ctx->campos.produtos_compra = "ANTERIOR";
-    LeExtensaoCardSE(*ctx);
-    EXPECT_EQ(ctx->campos.produtos_compra.str(), caso.esperado);
+    ctx->atual.campos.produtos_compra = "ANTERIOR";
+    LeExtensaoCardSE(ctx->exec, ctx->atual);
+    EXPECT_EQ(ctx->atual.campos.produtos_compra.str(), caso.esperado);
   }
 }
 
@@ -137,17 +137,17 @@ TEST_F(CardSE, CabecalhoComTamanhoZeroUsaRegistrosDe201) {
       .Byte(3, 200, 0);  // as entradas do registro 2 caem dentro do registro 3
   GravaEntradas(extensao, 2, {{'0', '5', "00"}});
   Usa(extensao);
-  EXPECT_EQ(LeExtensaoCardSE(*ctx), "PASSO 201");
-  EXPECT_EQ(ctx->campos.produtos_compra, "Frota");
+  EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "PASSO 201");
+  EXPECT_EQ(ctx->atual.campos.produtos_compra, "Frota");
 }
 
 TEST_F(CardSE, SemRegistroDeExtensaoNadaMuda) {
   const auto confere = [&](const char* situacao) {
     SCOPED_TRACE(situacao);
-    EXPECT_EQ(LeExtensaoCardSE(*ctx), "CardSE");
-    EXPECT_EQ(ctx->campos.rede_autorizadora, "CardSE");
-    EXPECT_EQ(ctx->campos.autorizacao, "123456");
-    EXPECT_EQ(ctx->campos.produtos_compra, "ANTERIOR");
+    EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "CardSE");
+    EXPECT_EQ(ctx->atual.campos.rede_autorizadora, "CardSE");
+    EXPECT_EQ(ctx->atual.campos.autorizacao, "123456");
+    EXPECT_EQ(ctx->atual.campos.produtos_compra, "ANTERIOR");
   };
 
   ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.271");

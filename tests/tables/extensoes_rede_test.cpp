@@ -29,7 +29,7 @@ class ExtensoesRede : public ::testing::Test {
   void UsaArquivoInexistente() { ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999"); }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx;
+  teste::ProgramaTeste ctx;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -38,7 +38,7 @@ class ExtensoesRede : public ::testing::Test {
 
 struct LeitorNomeCaso {
   const char* leitor;
-  std::string (*le)(Contexto&);
+  std::string (*le)(const EstadoExecucao&, RegistroCorrente&);
   const char* arquivo;
   std::size_t tamanho;
   std::size_t desl_nome;
@@ -53,8 +53,11 @@ const LeitorNomeCaso kLeitoresNome[] = {
     {"Elavon", LeExtensaoElavon, "ext_0914.207", 336, 0, 21, "Elavon", "Elavon"},
     {"GlobalPayments", LeExtensaoGlobalPayments, "ext_0914.203", 91, 0, 21, "GlobalPayments", ""},
     {"Sysdata", LeExtensaoSysdata, "ext_0914.070", 336, 0, 20, "SYSDATA", "SYSDATA"},
-    {"Sipag", [](Contexto& c) { return LeExtensaoSipagBin(c, "SIPAG"); }, "ext_0914.303", 485, 0,
-     20, "SIPAG", "SIPAG"},
+    {"Sipag",
+     [](const EstadoExecucao& exec, RegistroCorrente& atual) {
+       return LeExtensaoSipagBin(exec, atual, "SIPAG");
+     },
+     "ext_0914.303", 485, 0, 20, "SIPAG", "SIPAG"},
     {"Marketpay", LeExtensaoMarketpay, "ext_0914.186", 100, 10, 21, "Marketpay", "MARKETPAY"},
     {"Vero", LeExtensaoVero, "ext_0914.021", 535, 374, 31, "Vero", ""},
     {"PagSeguro", LeExtensaoPagSeguro, "ext_0914.302", 214, 0, 21, "Pag Seguro", ""},
@@ -75,8 +78,8 @@ TEST_F(ExtensoesRede, CadaLeitorTiraONomeDoSeuRegistroComOSeuPassoEDeslocamento)
         .Texto(3, caso.desl_nome, "REGISTRO3")
         .Texto(4, caso.desl_nome, "REGISTRO4");
     Usa(caso.arquivo, extensao);
-    ctx->reg = RegistroPadrao().ind_reg_ext(3);
-    EXPECT_EQ(caso.le(*ctx), "REGISTRO3");
+    ctx->atual.reg = RegistroPadrao().ind_reg_ext(3);
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), "REGISTRO3");
   }
 }
 
@@ -87,8 +90,8 @@ TEST_F(ExtensoesRede, IndiceZeroEORegistroZeroNasRedesQueNaoSaoRedecard) {
     ExtensaoTeste extensao(caso.tamanho);
     extensao.Texto(0, caso.desl_nome, "REGISTRO0").Texto(1, caso.desl_nome, "REGISTRO1");
     Usa(caso.arquivo, extensao);
-    ctx->reg = RegistroPadrao().ind_reg_ext(0);
-    EXPECT_EQ(caso.le(*ctx), "REGISTRO0");
+    ctx->atual.reg = RegistroPadrao().ind_reg_ext(0);
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), "REGISTRO0");
   }
 }
 
@@ -98,8 +101,8 @@ TEST_F(ExtensoesRede, NomeCheioECortadoNoMaximoDoLeitor) {
     ExtensaoTeste extensao(caso.tamanho);
     extensao.Texto(1, caso.desl_nome, kNomeLongo);
     Usa(caso.arquivo, extensao);
-    ctx->reg = RegistroPadrao().ind_reg_ext(1);
-    EXPECT_EQ(caso.le(*ctx), kNomeLongo.substr(0, caso.max_nome));
+    ctx->atual.reg = RegistroPadrao().ind_reg_ext(1);
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), kNomeLongo.substr(0, caso.max_nome));
   }
 }
 
@@ -109,29 +112,29 @@ TEST_F(ExtensoesRede, NomeVazioNoRegistroSubstituiOPadraoSalvoOndeARedeDizOutraC
     ExtensaoTeste extensao(caso.tamanho);
     extensao.Byte(1, caso.tamanho - 1, 0xFF);  // o registro 1 existe, com o nome vazio
     Usa(caso.arquivo, extensao);
-    ctx->reg = RegistroPadrao().ind_reg_ext(1);
-    EXPECT_EQ(caso.le(*ctx), caso.nome_vazio_da);
+    ctx->atual.reg = RegistroPadrao().ind_reg_ext(1);
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.nome_vazio_da);
   }
 }
 
 TEST_F(ExtensoesRede, SemRegistroDeExtensaoCadaLeitorDaOSeuPadrao) {
   for (const auto& caso : kLeitoresNome) {
     SCOPED_TRACE(caso.leitor);
-    ctx->reg = RegistroPadrao().ind_reg_ext(2);
+    ctx->atual.reg = RegistroPadrao().ind_reg_ext(2);
 
     ctx->exec.NomeArqExtensao.clear();
-    EXPECT_EQ(caso.le(*ctx), caso.padrao) << "sem nome de arquivo";
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "sem nome de arquivo";
 
     UsaArquivoInexistente();
-    EXPECT_EQ(caso.le(*ctx), caso.padrao) << "arquivo ausente";
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "arquivo ausente";
 
     ExtensaoTeste extensao(caso.tamanho);
     extensao.Texto(1, caso.desl_nome, "REGISTRO1");
     Usa(caso.arquivo, extensao);
-    EXPECT_EQ(caso.le(*ctx), caso.padrao) << "registro depois do fim";
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "registro depois do fim";
 
-    ctx->reg = RegistroPadrao().ind_reg_ext(60000);
-    EXPECT_EQ(caso.le(*ctx), caso.padrao) << "número muito além do fim";
+    ctx->atual.reg = RegistroPadrao().ind_reg_ext(60000);
+    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "número muito além do fim";
   }
 }
 
@@ -140,8 +143,8 @@ TEST_F(ExtensoesRede, ArquivoDeNomeComOutraCaixaEAchado) {
   extensao.Texto(1, 0, "PAGSEGURO UM");
   UsaBytes("EXT_0914.302", extensao.Bytes());
   ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.302");
-  ctx->reg = RegistroPadrao().ind_reg_ext(1);
-  EXPECT_EQ(LeExtensaoPagSeguro(*ctx), "PAGSEGURO UM");
+  ctx->atual.reg = RegistroPadrao().ind_reg_ext(1);
+  EXPECT_EQ(LeExtensaoPagSeguro(ctx->exec, ctx->atual), "PAGSEGURO UM");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -160,17 +163,17 @@ ExtensaoTeste RegistroCielo() {
 
 TEST_F(ExtensoesRede, CieloEntregaOsValoresDeTrabalhoETerminalETaxa) {
   Usa("ext_0914.125", RegistroCielo());
-  ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
+  ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
 
   // Duas leituras do mesmo registro dão o mesmo resultado (as tabelas leem a Cielo mais de uma
   // vez por registro).
   for (int vez = 0; vez < 2; ++vez) {
-    EXPECT_EQ(LeExtensaoCielo(*ctx), "VISA CREDITO");
-    EXPECT_EQ(ctx->campos.terminal_logico, "TL000123");
-    EXPECT_EQ(ctx->valores.cielo_indicador, 1);
-    EXPECT_EQ(ctx->valores.cielo_operacao, 33);
-    EXPECT_EQ(ctx->valores.cielo_modo_entrada, "051");
-    EXPECT_EQ(ctx->campos.taxa_embarque, "123,45");
+    EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "VISA CREDITO");
+    EXPECT_EQ(ctx->atual.campos.terminal_logico, "TL000123");
+    EXPECT_EQ(ctx->atual.valores.cielo_indicador, 1);
+    EXPECT_EQ(ctx->atual.valores.cielo_operacao, 33);
+    EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "051");
+    EXPECT_EQ(ctx->atual.campos.taxa_embarque, "123,45");
   }
 }
 
@@ -182,58 +185,59 @@ TEST_F(ExtensoesRede, RegistroDeExtensaoLidoUmaVezPorRegistroDoLog) {
   redecard.Texto(1, 0, "MASTERCARD").Texto(1, 76, "0");
   ExtensaoTeste carne(324);
   carne.Texto(1, 76, "1");
-  ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(1);
+  ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(1);
   Usa("ext_0914.005", redecard);
   {
-    const GuardaExtensoesDoRegistro guarda(ctx->extensoes_lidas);
-    EXPECT_EQ(LeExtensaoRedecard(*ctx), "MASTERCARD");
+    const GuardaExtensoesDoRegistro guarda(ctx->atual.extensoes_lidas);
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "MASTERCARD");
     Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
-    EXPECT_EQ(LeExtensaoRedecard(*ctx), "MASTERCARD");
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "MASTERCARD");
     Usa("ext_0914.005", carne);
-    EXPECT_TRUE(EhCarneRedecard(*ctx));  // passo de 324: lido agora, do arquivo como está
+    EXPECT_TRUE(
+        EhCarneRedecard(ctx->exec, ctx->atual));  // passo de 324: lido agora, do arquivo como está
   }
-  EXPECT_EQ(LeExtensaoRedecard(*ctx), "");
+  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "");
   Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
-  EXPECT_EQ(LeExtensaoRedecard(*ctx), "ELO");
+  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "ELO");
 }
 
 TEST_F(ExtensoesRede, CieloSemTaxaDeixaATaxaVazia) {
   ExtensaoTeste extensao(2314);
   extensao.Texto(1, 0, "ELO");
   Usa("ext_0914.125", extensao);
-  ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1);
-  ctx->campos.taxa_embarque = "9,99";
-  EXPECT_EQ(LeExtensaoCielo(*ctx), "ELO");
-  EXPECT_EQ(ctx->campos.taxa_embarque, "");
+  ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1);
+  ctx->atual.campos.taxa_embarque = "9,99";
+  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "ELO");
+  EXPECT_EQ(ctx->atual.campos.taxa_embarque, "");
 }
 
 TEST_F(ExtensoesRede, CieloSemArquivoZeraSoOByteDeOperacao) {
   UsaArquivoInexistente();
-  ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
-  ctx->valores.cielo_operacao = 7;
-  ctx->valores.cielo_modo_entrada = "021";
-  ctx->valores.cielo_indicador = 1;
-  ctx->campos.terminal_logico = "ANTERIOR";
+  ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
+  ctx->atual.valores.cielo_operacao = 7;
+  ctx->atual.valores.cielo_modo_entrada = "021";
+  ctx->atual.valores.cielo_indicador = 1;
+  ctx->atual.campos.terminal_logico = "ANTERIOR";
 
-  EXPECT_EQ(LeExtensaoCielo(*ctx), "Cielo");
-  EXPECT_EQ(ctx->valores.cielo_operacao, 0);
-  EXPECT_EQ(ctx->valores.cielo_modo_entrada, "021");
-  EXPECT_EQ(ctx->valores.cielo_indicador, 1);
-  EXPECT_EQ(ctx->campos.terminal_logico, "ANTERIOR");
+  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "Cielo");
+  EXPECT_EQ(ctx->atual.valores.cielo_operacao, 0);
+  EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "021");
+  EXPECT_EQ(ctx->atual.valores.cielo_indicador, 1);
+  EXPECT_EQ(ctx->atual.campos.terminal_logico, "ANTERIOR");
 }
 
 TEST_F(ExtensoesRede, RegistroCortadoPeloFimDoArquivoLeOQueFaltaComoZero) {
   // O servidor ainda está gravando o registro 2: só os primeiros 90 bytes chegaram ao disco.
   UsaBytes("ext_0914.125", RegistroCielo().Bytes().substr(0, 2 * 2314 + 90));
-  ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
-  ctx->valores.cielo_modo_entrada = "021";
+  ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
+  ctx->atual.valores.cielo_modo_entrada = "021";
 
-  EXPECT_EQ(LeExtensaoCielo(*ctx), "VISA CREDITO");
-  EXPECT_EQ(ctx->campos.terminal_logico, "TL000123");
-  EXPECT_EQ(ctx->valores.cielo_indicador, 0);
-  EXPECT_EQ(ctx->valores.cielo_operacao, 0);
-  EXPECT_EQ(ctx->valores.cielo_modo_entrada, "");
-  EXPECT_EQ(ctx->campos.taxa_embarque, "");
+  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "VISA CREDITO");
+  EXPECT_EQ(ctx->atual.campos.terminal_logico, "TL000123");
+  EXPECT_EQ(ctx->atual.valores.cielo_indicador, 0);
+  EXPECT_EQ(ctx->atual.valores.cielo_operacao, 0);
+  EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "");
+  EXPECT_EQ(ctx->atual.campos.taxa_embarque, "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,9 +249,9 @@ TEST_F(ExtensoesRede, RedecardComIndiceZeroNaoTemRegistroDeExtensao) {
   Usa("ext_0914.005", extensao);
   for (std::uint8_t cod_trn : {32, 48, 100}) {
     SCOPED_TRACE(static_cast<int>(cod_trn));
-    ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(cod_trn).ind_reg_ext(0);
-    EXPECT_EQ(LeExtensaoRedecard(*ctx), "REDECARD");
-    EXPECT_EQ(ctx->valores.tipo_operacao_ext, 0);
+    ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(cod_trn).ind_reg_ext(0);
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "REDECARD");
+    EXPECT_EQ(ctx->atual.valores.tipo_operacao_ext, 0);
   }
 }
 
@@ -260,8 +264,8 @@ TEST_F(ExtensoesRede, RedecardSemArquivoDaONomePelaClasseDaTransacao) {
   UsaArquivoInexistente();
   for (const auto& caso : casos) {
     SCOPED_TRACE(static_cast<int>(caso.cod_trn));
-    ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(1);
-    EXPECT_EQ(LeExtensaoRedecard(*ctx), caso.esperado);
+    ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(1);
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), caso.esperado);
   }
 }
 
@@ -277,15 +281,15 @@ TEST_F(ExtensoesRede, RedecardChamaDeMaestroOsNomesDeDebitoDoArquivo) {
                {" Elo ", " Elo "},
                {"MAESTROCP PLUS", "MAESTROCP PLUS"},
                {"", ""}};
-  ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(48).ind_reg_ext(1);
+  ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(48).ind_reg_ext(1);
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.no_arquivo);
     ExtensaoTeste extensao(387);
     extensao.Texto(1, 0, caso.no_arquivo).U16(1, 335, 33);
     Usa("ext_0914.005", extensao);
-    ctx->valores.tipo_operacao_ext = 0;
-    EXPECT_EQ(LeExtensaoRedecard(*ctx), caso.esperado);
-    EXPECT_EQ(ctx->valores.tipo_operacao_ext, 33);
+    ctx->atual.valores.tipo_operacao_ext = 0;
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), caso.esperado);
+    EXPECT_EQ(ctx->atual.valores.tipo_operacao_ext, 33);
   }
 }
 
@@ -310,10 +314,10 @@ TEST_F(ExtensoesRede, CabecalhoDoDiaComVersao0200DitaOTamanhoDoRegistro) {
         .TextoEm(2 * 387, "PASSO387")
         .TextoEm(caso.vale ? 2 * 400 + 76 : 2 * 324 + 76, "1");
     Usa("ext_0914.005", extensao);
-    ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
+    ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
 
-    EXPECT_EQ(LeExtensaoRedecard(*ctx), caso.vale ? "PASSO400" : "PASSO387");
-    EXPECT_TRUE(EhCarneRedecard(*ctx));
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), caso.vale ? "PASSO400" : "PASSO387");
+    EXPECT_TRUE(EhCarneRedecard(ctx->exec, ctx->atual));
   }
 }
 
@@ -341,12 +345,12 @@ TEST_F(ExtensoesRede, CarneRedecardSoParaDebitoComRegistroDeExtensao) {
     ExtensaoTeste extensao(324);
     extensao.Texto(caso.indice, 76, caso.marca).Byte(caso.indice + 1, 0, 0);
     Usa("ext_0914.005", extensao);
-    ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(caso.indice);
-    EXPECT_EQ(EhCarneRedecard(*ctx), caso.esperado);
+    ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(caso.indice);
+    EXPECT_EQ(EhCarneRedecard(ctx->exec, ctx->atual), caso.esperado);
   }
   UsaArquivoInexistente();
-  ctx->reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
-  EXPECT_FALSE(EhCarneRedecard(*ctx));
+  ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
+  EXPECT_FALSE(EhCarneRedecard(ctx->exec, ctx->atual));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,12 +367,12 @@ TEST_F(ExtensoesRede, GetNetLacEntregaTerminalOperacaoEAjusteNoPassoDoCabecalho)
   bytes.resize(1200, '\0');
   bytes[600 + 298] = 33;
   UsaBytes("ext_0914.181", bytes);
-  ctx->reg = RegistroPadrao().cod_rede(181).ind_reg_ext(1);
+  ctx->atual.reg = RegistroPadrao().cod_rede(181).ind_reg_ext(1);
 
-  EXPECT_EQ(LeExtensaoGetNetLac(*ctx), "GETNET DEBITO");
-  EXPECT_EQ(ctx->campos.terminal_logico, "T0000042");
-  EXPECT_EQ(ctx->valores.tipo_operacao_ext, 33);
-  EXPECT_EQ(ctx->valores.getnet_ajuste, '1');
+  EXPECT_EQ(LeExtensaoGetNetLac(ctx->exec, ctx->atual), "GETNET DEBITO");
+  EXPECT_EQ(ctx->atual.campos.terminal_logico, "T0000042");
+  EXPECT_EQ(ctx->atual.valores.tipo_operacao_ext, 33);
+  EXPECT_EQ(ctx->atual.valores.getnet_ajuste, '1');
 }
 
 TEST_F(ExtensoesRede, ElavonComNomeVazioETemCarne) {
@@ -376,13 +380,13 @@ TEST_F(ExtensoesRede, ElavonComNomeVazioETemCarne) {
   extensao.Byte(1, 123, '1').Texto(2, 0, "ELAVON VISA");
   Usa("ext_0914.207", extensao);
 
-  ctx->reg = RegistroPadrao().cod_rede(207).ind_reg_ext(1);
-  EXPECT_EQ(LeExtensaoElavon(*ctx), "Elavon");
-  EXPECT_EQ(ctx->valores.elavon_carne, "1");
+  ctx->atual.reg = RegistroPadrao().cod_rede(207).ind_reg_ext(1);
+  EXPECT_EQ(LeExtensaoElavon(ctx->exec, ctx->atual), "Elavon");
+  EXPECT_EQ(ctx->atual.valores.elavon_carne, "1");
 
-  ctx->reg = RegistroPadrao().cod_rede(207).ind_reg_ext(2);
-  EXPECT_EQ(LeExtensaoElavon(*ctx), "ELAVON VISA");
-  EXPECT_EQ(ctx->valores.elavon_carne, "");
+  ctx->atual.reg = RegistroPadrao().cod_rede(207).ind_reg_ext(2);
+  EXPECT_EQ(LeExtensaoElavon(ctx->exec, ctx->atual), "ELAVON VISA");
+  EXPECT_EQ(ctx->atual.valores.elavon_carne, "");
 }
 
 TEST_F(ExtensoesRede, SysdataTrocaDataNoLugarDoNomePorSysdata) {
@@ -391,13 +395,13 @@ TEST_F(ExtensoesRede, SysdataTrocaDataNoLugarDoNomePorSysdata) {
     const char* esperado;
   } casos[] = {{"12/05/21", "SYSDATA"}, {"AB/", "SYSDATA"}, {"", "SYSDATA"}, {"AB", "AB"},
                {"1/2", "1/2"},          {"VISA", "VISA"}};
-  ctx->reg = RegistroPadrao().cod_rede(70).ind_reg_ext(1);
+  ctx->atual.reg = RegistroPadrao().cod_rede(70).ind_reg_ext(1);
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.no_arquivo);
     ExtensaoTeste extensao(336);
     extensao.Texto(1, 0, caso.no_arquivo);
     Usa("ext_0914.070", extensao);
-    EXPECT_EQ(LeExtensaoSysdata(*ctx), caso.esperado);
+    EXPECT_EQ(LeExtensaoSysdata(ctx->exec, ctx->atual), caso.esperado);
   }
 }
 
@@ -408,20 +412,20 @@ TEST_F(ExtensoesRede, SipagUsaOIndiceEBinONumeroDoByte209) {
   ExtensaoTeste extensao(485);
   extensao.Texto(1, 0, "SIPAG UM").Texto(1, 141, "TSIPAG1").Texto(2, 0, "BIN DOIS");
   extensao.Texto(2, 141, "TBIN2");
-  ctx->reg = RegistroPadrao().cod_rede(229).ind_reg_ext(1).u16(209, 2);
+  ctx->atual.reg = RegistroPadrao().cod_rede(229).ind_reg_ext(1).u16(209, 2);
 
   Usa("ext_0914.303", extensao);
-  EXPECT_EQ(LeExtensaoSipagBin(*ctx, "SIPAG"), "SIPAG UM");
-  EXPECT_EQ(ctx->campos.terminal_logico, "TSIPAG1");
+  EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, "SIPAG"), "SIPAG UM");
+  EXPECT_EQ(ctx->atual.campos.terminal_logico, "TSIPAG1");
 
   Usa("ext_0914.229", extensao);
-  EXPECT_EQ(LeExtensaoSipagBin(*ctx, "BIN"), "BIN DOIS");
-  EXPECT_EQ(ctx->campos.terminal_logico, "TBIN2");
+  EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, "BIN"), "BIN DOIS");
+  EXPECT_EQ(ctx->atual.campos.terminal_logico, "TBIN2");
 
-  ctx->reg = RegistroPadrao().cod_rede(229).ind_reg_ext(2).u16(209, 3);
+  ctx->atual.reg = RegistroPadrao().cod_rede(229).ind_reg_ext(2).u16(209, 3);
   extensao.Byte(3, 484, 0xFF);
   Usa("ext_0914.229", extensao);
-  EXPECT_EQ(LeExtensaoSipagBin(*ctx, "BIN"), "BIN");
+  EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, "BIN"), "BIN");
 }
 
 TEST_F(ExtensoesRede, SipagEBinConferemOCabecalhoComODiaDoProprioNomeDoArquivo) {
@@ -444,8 +448,8 @@ TEST_F(ExtensoesRede, SipagEBinConferemOCabecalhoComODiaDoProprioNomeDoArquivo) 
     bytes.resize(1000, '\0');
     UsaBytes(caso.arquivo, bytes);
     ctx->exec.DiaLog = caso.dia_log;
-    ctx->reg = RegistroPadrao().cod_rede(229).ind_reg_ext(1).u16(209, 1);
-    EXPECT_EQ(LeExtensaoSipagBin(*ctx, caso.rotulo), caso.esperado);
+    ctx->atual.reg = RegistroPadrao().cod_rede(229).ind_reg_ext(1).u16(209, 1);
+    EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, caso.rotulo), caso.esperado);
   }
 }
 
@@ -473,37 +477,37 @@ TEST_F(ExtensoesRede, VeroTiraNsuEstadoEDataConformeATransacao) {
         .Texto(1, 361, caso.texto361)
         .Texto(1, 374, "VERO CREDITO");
     Usa("ext_0914.021", extensao);
-    ctx->reg = RegistroPadrao().cod_rede(21).cod_trn(caso.cod_trn).ind_reg_ext(1);
-    ctx->campos.data_trn = "99/99";
-    ctx->campos.nsu_autorizador = "ANTERIOR";
+    ctx->atual.reg = RegistroPadrao().cod_rede(21).cod_trn(caso.cod_trn).ind_reg_ext(1);
+    ctx->atual.campos.data_trn = "99/99";
+    ctx->atual.campos.nsu_autorizador = "ANTERIOR";
 
-    EXPECT_EQ(LeExtensaoVero(*ctx), "VERO CREDITO");
-    EXPECT_EQ(ctx->campos.nsu_autorizador, "000000654321");
-    EXPECT_EQ(ctx->campos.data_trn, caso.data);
-    EXPECT_EQ(ctx->valores.vero_estado_preaut, caso.estado);
+    EXPECT_EQ(LeExtensaoVero(ctx->exec, ctx->atual), "VERO CREDITO");
+    EXPECT_EQ(ctx->atual.campos.nsu_autorizador, "000000654321");
+    EXPECT_EQ(ctx->atual.campos.data_trn, caso.data);
+    EXPECT_EQ(ctx->atual.valores.vero_estado_preaut, caso.estado);
   }
 }
 
 TEST_F(ExtensoesRede, VeroSemArquivoLimpaNsuEDataAntesDeTentar) {
   UsaArquivoInexistente();
-  ctx->reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(1);
-  ctx->campos.data_trn = "01/01";
-  ctx->campos.nsu_autorizador = "123";
-  ctx->valores.vero_estado_preaut = 4;
+  ctx->atual.reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(1);
+  ctx->atual.campos.data_trn = "01/01";
+  ctx->atual.campos.nsu_autorizador = "123";
+  ctx->atual.valores.vero_estado_preaut = 4;
 
-  EXPECT_EQ(LeExtensaoVero(*ctx), "Vero");
-  EXPECT_EQ(ctx->campos.nsu_autorizador, "");
-  EXPECT_EQ(ctx->campos.data_trn, "");
-  EXPECT_EQ(ctx->valores.vero_estado_preaut, 32);
+  EXPECT_EQ(LeExtensaoVero(ctx->exec, ctx->atual), "Vero");
+  EXPECT_EQ(ctx->atual.campos.nsu_autorizador, "");
+  EXPECT_EQ(ctx->atual.campos.data_trn, "");
+  EXPECT_EQ(ctx->atual.valores.vero_estado_preaut, 32);
 }
 
 TEST_F(ExtensoesRede, VeroComRegistroDepoisDoFimNaoInventaEstado) {
   ExtensaoTeste extensao(535);
   extensao.Byte(1, 332, 4);
   Usa("ext_0914.021", extensao);
-  ctx->reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(5);
-  EXPECT_EQ(LeExtensaoVero(*ctx), "Vero");
-  EXPECT_EQ(ctx->valores.vero_estado_preaut, 32);
+  ctx->atual.reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(5);
+  EXPECT_EQ(LeExtensaoVero(ctx->exec, ctx->atual), "Vero");
+  EXPECT_EQ(ctx->atual.valores.vero_estado_preaut, 32);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -512,22 +516,22 @@ TEST_F(ExtensoesRede, VeroComRegistroDepoisDoFimNaoInventaEstado) {
 TEST_F(ExtensoesRede, SqcfLeOTipoDoArquivoNomeadoParaORegistro) {
   ExtensaoTeste extensao(131);
   extensao.Texto(2, 12, "A").Texto(1, 12, "R");
-  ctx->reg = RegistroPadrao().cod_rede(141).ind_reg_ext(1).u16(209, 2);
+  ctx->atual.reg = RegistroPadrao().cod_rede(141).ind_reg_ext(1).u16(209, 2);
 
   Usa("ext_0914.141", extensao);
-  LeExtensaoSqcf(*ctx);
-  EXPECT_EQ(ctx->valores.sqcf_tipo, "A");
+  LeExtensaoSqcf(ctx->exec, ctx->atual);
+  EXPECT_EQ(ctx->atual.valores.sqcf_tipo, "A");
 
   // A execução só nomeia arquivo para o registro quando a outra rede dele tem um; sem nome,
   // nada é lido e nenhum valor vem de outro registro.
-  ctx->valores.sqcf_tipo.clear();
+  ctx->atual.valores.sqcf_tipo.clear();
   ctx->exec.NomeArqExtensao.clear();
-  LeExtensaoSqcf(*ctx);
-  EXPECT_EQ(ctx->valores.sqcf_tipo, "");
+  LeExtensaoSqcf(ctx->exec, ctx->atual);
+  EXPECT_EQ(ctx->atual.valores.sqcf_tipo, "");
 
   UsaArquivoInexistente();
-  LeExtensaoSqcf(*ctx);
-  EXPECT_EQ(ctx->valores.sqcf_tipo, "");
+  LeExtensaoSqcf(ctx->exec, ctx->atual);
+  EXPECT_EQ(ctx->atual.valores.sqcf_tipo, "");
 }
 
 }  // namespace

@@ -126,17 +126,17 @@ TEST(TrataModoEntrada, RegrasPorCodigoRedeERedeEstendidaNaOrdemEmQueSeSubstituem
       {3, 0, 57, "", ""},
       {3, 0, 33, "", ""},
   };
-  teste::ContextoTeste ctx;
+  teste::ProgramaTeste ctx;
   for (const auto& caso : casos) {
     SCOPED_TRACE(Descreve(caso));
-    ctx->reg = RegistroPadrao()
-                   .cod_rede(caso.rede)
-                   .cod_rede_ext(caso.rede_ext)
-                   .cod_trn(caso.cod_trn)
-                   .modo_entrada(caso.modo);
-    ctx->valores.sufixo_modo_entrada = "XYZ";  // de um registro anterior
-    TrataModoEntrada(*ctx);
-    EXPECT_EQ(ctx->valores.sufixo_modo_entrada, caso.esperado);
+    ctx->atual.reg = RegistroPadrao()
+                         .cod_rede(caso.rede)
+                         .cod_rede_ext(caso.rede_ext)
+                         .cod_trn(caso.cod_trn)
+                         .modo_entrada(caso.modo);
+    ctx->atual.valores.sufixo_modo_entrada = "XYZ";  // de um registro anterior
+    TrataModoEntrada(ctx->exec, ctx->atual);
+    EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, caso.esperado);
   }
 }
 
@@ -150,7 +150,7 @@ class ModoEntradaCielo : public ::testing::Test {
   }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx;
+  teste::ProgramaTeste ctx;
 };
 
 TEST_F(ModoEntradaCielo, UsaOModoDaExtensaoEIgnoraODoRegistro) {
@@ -162,27 +162,27 @@ TEST_F(ModoEntradaCielo, UsaOModoDaExtensaoEIgnoraODoRegistro) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.na_extensao);
     GravaModoCielo(caso.na_extensao);
-    ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("051");
-    ctx->valores.cielo_modo_entrada.clear();
-    TrataModoEntrada(*ctx);
-    EXPECT_EQ(ctx->valores.sufixo_modo_entrada, caso.esperado);
-    EXPECT_EQ(ctx->valores.cielo_modo_entrada, caso.na_extensao);
+    ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("051");
+    ctx->atual.valores.cielo_modo_entrada.clear();
+    TrataModoEntrada(ctx->exec, ctx->atual);
+    EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, caso.esperado);
+    EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, caso.na_extensao);
   }
 }
 
 TEST_F(ModoEntradaCielo, QrCodeNaoConsultaAExtensao) {
   GravaModoCielo("021");
-  ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("061");
-  TrataModoEntrada(*ctx);
-  EXPECT_EQ(ctx->valores.sufixo_modo_entrada, "QRC");
-  EXPECT_EQ(ctx->valores.cielo_modo_entrada, "");
+  ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("061");
+  TrataModoEntrada(ctx->exec, ctx->atual);
+  EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, "QRC");
+  EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "");
 }
 
 TEST_F(ModoEntradaCielo, SemArquivoFicaSemAbreviacao) {
   ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.125");
-  ctx->reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("021");
-  TrataModoEntrada(*ctx);
-  EXPECT_EQ(ctx->valores.sufixo_modo_entrada, "");
+  ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("021");
+  TrataModoEntrada(ctx->exec, ctx->atual);
+  EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, "");
 }
 
 }  // namespace

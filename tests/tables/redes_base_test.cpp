@@ -208,12 +208,12 @@ TEST(ListasBaseDeRedes, EstaoEmOrdemSemRepeticaoEComTodasAsLinhas) {
 }
 
 std::string NomeBase(int cod_rede, int cod_rede_ext) {
-  teste::ContextoTeste ctx;
-  ctx->reg = teste::RegistroPadrao()
-                 .cod_rede(static_cast<std::uint8_t>(cod_rede))
-                 .cod_rede_ext(static_cast<std::int16_t>(cod_rede_ext));
-  NomeRedeBase(*ctx);
-  return ctx->campos.rede_autorizadora;
+  teste::ProgramaTeste ctx;
+  ctx->atual.reg = teste::RegistroPadrao()
+                       .cod_rede(static_cast<std::uint8_t>(cod_rede))
+                       .cod_rede_ext(static_cast<std::int16_t>(cod_rede_ext));
+  NomeRedeBase(ctx->exec, ctx->atual);
+  return ctx->atual.campos.rede_autorizadora;
 }
 
 TEST(NomeRedeBase, CadaCodigoDaPrimeiraListaTemSeuNomeExato) {

@@ -61,14 +61,14 @@ class ProcuraDeBin : public ::testing::Test {
  protected:
   void Carrega(const std::string& ini) {
     inst.GravaIni("config/RELKAVOR.INI", ini);
-    LeCodRedeIni(*ctx);
+    LeCodRedeIni(ctx->ref);
   }
   std::optional<std::string> Procura(int cod_rede, int cod_trn, const std::string& cartao) {
-    return ProcuraProdutoBin(ctx->tabela_bins, cod_rede, cod_trn, cartao);
+    return ProcuraProdutoBin(ctx->ref.tabela_bins, cod_rede, cod_trn, cartao);
   }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx{inst};
+  teste::ProgramaTeste ctx{inst};
 };
 
 const char* const kRelkavor =
@@ -119,10 +119,10 @@ TEST_F(ProcuraDeBin, RedesComOMesmoCodigoSaoTodasConsultadas) {
 class ProdutoPeloBin : public ProcuraDeBin {
  protected:
   void TrataRegistro(const RegistroLog& registro) {
-    ctx->reg = registro;
-    ctx->campos.Limpa();
+    ctx->atual.reg = registro;
+    ctx->atual.campos.Limpa();
     ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
-    TrataRede(*ctx);
+    TrataRede(ctx->ref, ctx->exec, ctx->atual);
   }
 };
 
@@ -131,8 +131,8 @@ TEST_F(ProdutoPeloBin, BinQueCasaDecideEONomeDaRedeFicaOBase) {
   TrataRegistro(
       teste::RegistroPadrao().cod_rede(1).cod_trn(32).num_cartao_bruto("411111******1111"));
   // Nem "TecBan" do refinamento, nem o ajuste do Visa Electron.
-  EXPECT_EQ(ctx->campos.rede_autorizadora.str(), "Tecban");
-  EXPECT_EQ(ctx->campos.nome_produto.str(), "VISA ELECTRON DEB   ");
+  EXPECT_EQ(ctx->atual.campos.rede_autorizadora.str(), "Tecban");
+  EXPECT_EQ(ctx->atual.campos.nome_produto.str(), "VISA ELECTRON DEB   ");
 }
 
 TEST_F(ProdutoPeloBin, BinDeOutroTipoNaoValeEAsRegrasDaRedeDecidem) {
@@ -141,12 +141,12 @@ TEST_F(ProdutoPeloBin, BinDeOutroTipoNaoValeEAsRegrasDaRedeDecidem) {
       "Tipo_002=C\nNome_002=CREDITO BIN\nBins_002=7\n");
   TrataRegistro(
       teste::RegistroPadrao().cod_rede(1).cod_trn(48).num_cartao_bruto("600818******1234"));
-  EXPECT_EQ(ctx->campos.rede_autorizadora.str(), "TecBan");
-  EXPECT_EQ(ctx->campos.nome_produto.str(), "Bco24Horas");
+  EXPECT_EQ(ctx->atual.campos.rede_autorizadora.str(), "TecBan");
+  EXPECT_EQ(ctx->atual.campos.nome_produto.str(), "Bco24Horas");
 
   TrataRegistro(
       teste::RegistroPadrao().cod_rede(1).cod_trn(64).num_cartao_bruto("700818******1234"));
-  EXPECT_EQ(ctx->campos.nome_produto.str(), "CREDITO BIN         ");
+  EXPECT_EQ(ctx->atual.campos.nome_produto.str(), "CREDITO BIN         ");
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ class NomesDeRede : public ::testing::Test {
   };
 
   Nomes Trata(const RegistroLog& registro) {
-    ctx->reg = registro;
-    ctx->campos.Limpa();
+    ctx->atual.reg = registro;
+    ctx->atual.campos.Limpa();
     ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
-    TrataRede(*ctx);
-    return {ctx->campos.rede_autorizadora, ctx->campos.nome_produto};
+    TrataRede(ctx->ref, ctx->exec, ctx->atual);
+    return {ctx->atual.campos.rede_autorizadora, ctx->atual.campos.nome_produto};
   }
   Nomes Trata(int cod_rede, int cod_trn, const std::string& cartao, int cod_rede_ext = 0) {
     return Trata(teste::RegistroPadrao()
@@ -106,7 +106,7 @@ class NomesDeRede : public ::testing::Test {
   }
 
   teste::InstalacaoTeste inst;
-  teste::ContextoTeste ctx{inst};
+  teste::ProgramaTeste ctx{inst};
 };
 
 struct CasoNomes {
@@ -245,12 +245,12 @@ TEST_F(NomesDeRede, LinhaDaRedeEstendidaSoValeQuandoCodRedeNaoTemLinha) {
 }
 
 TEST_F(NomesDeRede, ClubCardUsaONomeLidoNoInicioEVazioDaOutros) {
-  ctx->NomeCartaoClubCard = "Club Card";
+  ctx->ref.NomeCartaoClubCard = "Club Card";
   auto nomes = Trata(23, 32, "");
   EXPECT_EQ(nomes.rede, "Club Card");
   EXPECT_EQ(nomes.produto, "Club Card");
 
-  ctx->NomeCartaoClubCard.clear();
+  ctx->ref.NomeCartaoClubCard.clear();
   nomes = Trata(23, 32, "");
   EXPECT_EQ(nomes.rede, "OUTROS     ");
   EXPECT_EQ(nomes.produto, "OUTROS     ");
@@ -354,12 +354,12 @@ TEST_F(NomesDeRede, ProdutoDoArquivoDeExtensaoPassaPeloAjusteVisaElectron) {
   inst.GravaArquivo("log/ext_0914.296", extensao.Bytes());
   const auto registro =
       teste::RegistroPadrao().cod_rede(33).cod_rede_ext(296).ind_reg_ext(2).num_cartao_bruto("");
-  ctx->reg = registro;
-  ctx->campos.Limpa();
+  ctx->atual.reg = registro;
+  ctx->atual.campos.Limpa();
   ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.296");
-  TrataRede(*ctx);
-  EXPECT_EQ(ctx->campos.rede_autorizadora.str(), "Safra");
-  EXPECT_EQ(ctx->campos.nome_produto.str(), "VISA ELECTRON");
+  TrataRede(ctx->ref, ctx->exec, ctx->atual);
+  EXPECT_EQ(ctx->atual.campos.rede_autorizadora.str(), "Safra");
+  EXPECT_EQ(ctx->atual.campos.nome_produto.str(), "VISA ELECTRON");
 }
 
 }  // namespace

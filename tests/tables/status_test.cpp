@@ -10,27 +10,27 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 using teste::RegistroStone;
 
 std::string StatusPadrao(int codigo, int rede = 3, int rede_ext = 0, const char* resposta = "00") {
-  ContextoTeste t;
-  t->reg = RegistroPadrao()
-               .cod_status(static_cast<std::uint8_t>(codigo))
-               .cod_rede(static_cast<std::uint8_t>(rede))
-               .cod_rede_ext(static_cast<std::int16_t>(rede_ext))
-               .cod_resposta(resposta);
-  TrataStatus(*t);
-  return t->campos.status_trn.str();
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao()
+                     .cod_status(static_cast<std::uint8_t>(codigo))
+                     .cod_rede(static_cast<std::uint8_t>(rede))
+                     .cod_rede_ext(static_cast<std::int16_t>(rede_ext))
+                     .cod_resposta(resposta);
+  TrataStatus(t->exec, t->atual);
+  return t->atual.campos.status_trn.str();
 }
 
 std::string StatusStone(int codigo, const char* resposta = "00") {
-  ContextoTeste t;
-  t->reg_stone =
+  ProgramaTeste t;
+  t->atual.reg_stone =
       RegistroStone().st_cod_status(static_cast<std::uint8_t>(codigo)).st_resposta(resposta);
-  TrataStatusStone(*t);
-  return t->campos.status_trn.str();
+  TrataStatusStone(t->exec, t->atual);
+  return t->atual.campos.status_trn.str();
 }
 
 TEST(TrataStatus, NomesDaTabelaComNoveCaracteres) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/transacao.h"
@@ -12,7 +12,7 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 RegistroPadrao Trn240(std::uint8_t rede, std::int16_t rede_ext = 0) {
@@ -73,28 +73,28 @@ TEST(TrataTransacao, Codigo240PorLinha) {
       {"ext 299 em qualquer rede", Trn240(3, 299).subtipo_trn(147), "CDESFPAG"},
       {"nenhuma linha", Trn240(7), ""},
   };
-  ContextoTeste t;
+  ProgramaTeste t;
   for (const Caso& caso : casos) {
-    t->reg = caso.reg;
-    TrataTransacao(*t);
-    EXPECT_EQ(t->campos.nome_trn, caso.esperado) << caso.descricao;
+    t->atual.reg = caso.reg;
+    TrataTransacao(t->exec, t->atual);
+    EXPECT_EQ(t->atual.campos.nome_trn, caso.esperado) << caso.descricao;
   }
 }
 
 // Uma linha posterior que casa substitui o nome de uma anterior; uma que não casa o mantém.
 TEST(TrataTransacao, Codigo240LinhaPosteriorSubstitui) {
-  ContextoTeste t;
-  t->reg = Trn240(21, 316).byte(83, 1).byte(88, 201);
-  TrataTransacao(*t);
-  EXPECT_EQ(t->campos.nome_trn, "TRN NOVA");
+  ProgramaTeste t;
+  t->atual.reg = Trn240(21, 316).byte(83, 1).byte(88, 201);
+  TrataTransacao(t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.nome_trn, "TRN NOVA");
 
-  t->reg = Trn240(82, 299).cod_aux_a(209).subtipo_trn(149);
-  TrataTransacao(*t);
-  EXPECT_EQ(t->campos.nome_trn, "REGDESC");
+  t->atual.reg = Trn240(82, 299).cod_aux_a(209).subtipo_trn(149);
+  TrataTransacao(t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.nome_trn, "REGDESC");
 
-  t->reg = Trn240(82, 299).cod_aux_a(209).subtipo_trn(148);
-  TrataTransacao(*t);
-  EXPECT_EQ(t->campos.nome_trn, "TRNSFDOM");
+  t->atual.reg = Trn240(82, 299).cod_aux_a(209).subtipo_trn(148);
+  TrataTransacao(t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.nome_trn, "TRNSFDOM");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/transacao.h"
@@ -15,7 +15,7 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 // Um registro que nenhuma regra reconhece: rede 3 sem rede estendida, modo de entrada e
@@ -31,13 +31,13 @@ RegistroLog RegistroNeutro(std::uint8_t codigo) {
       .registro();
 }
 
-std::string NomeDe(ContextoTeste& t, const RegistroLog& reg, const std::string& sufixo = "") {
-  t->reg = reg;
-  t->valores.Reinicia();
-  t->valores.sufixo_modo_entrada = sufixo;
-  t->campos.nome_trn = "ANTERIOR";
-  TrataTransacao(*t);
-  return t->campos.nome_trn.str();
+std::string NomeDe(ProgramaTeste& t, const RegistroLog& reg, const std::string& sufixo = "") {
+  t->atual.reg = reg;
+  t->atual.valores.Reinicia();
+  t->atual.valores.sufixo_modo_entrada = sufixo;
+  t->atual.campos.nome_trn = "ANTERIOR";
+  TrataTransacao(t->exec, t->atual);
+  return t->atual.campos.nome_trn.str();
 }
 
 TEST(TabelaBaseTransacao, OrdenadaSemRepeticaoCom120Codigos) {
@@ -95,7 +95,7 @@ constexpr CodigoNome kNomesBase[] = {
 };
 
 TEST(TrataTransacao, CadaCodigoDaTabelaSemRegraQueCaseFicaComONomeBase) {
-  ContextoTeste t;
+  ProgramaTeste t;
   for (const CodigoNome& caso : kNomesBase) {
     EXPECT_EQ(NomeDe(t, RegistroNeutro(static_cast<std::uint8_t>(caso.codigo))), caso.nome)
         << "c\xf3"
@@ -107,7 +107,7 @@ TEST(TrataTransacao, CadaCodigoDaTabelaSemRegraQueCaseFicaComONomeBase) {
 TEST(TrataTransacao, CodigoForaDaTabelaEhTrnNova) {
   std::set<int> conhecidos;
   for (const CodigoNome& caso : kNomesBase) conhecidos.insert(caso.codigo);
-  ContextoTeste t;
+  ProgramaTeste t;
   for (int codigo = 0; codigo <= 255; ++codigo) {
     if (conhecidos.count(codigo)) continue;
     EXPECT_EQ(NomeDe(t, RegistroNeutro(static_cast<std::uint8_t>(codigo))), "TRN NOVA") << "c\xf3"
@@ -127,7 +127,7 @@ TEST(TrataTransacao, SufixoDoModoDeEntradaSoNosPrefixos) {
       {50, "DIG", "CMPCTDIG"}, {55, "CTE", "CANCRCTE"}, {56, "QRC", "CMPCRQRC"},
       {32, "CHP", "CMPCTDEB"}, {54, "CHP", "CANCREDM"},
   };
-  ContextoTeste t;
+  ProgramaTeste t;
   for (const Caso& caso : casos) {
     EXPECT_EQ(NomeDe(t, RegistroNeutro(static_cast<std::uint8_t>(caso.codigo)), caso.sufixo),
               caso.esperado)
@@ -138,15 +138,15 @@ TEST(TrataTransacao, SufixoDoModoDeEntradaSoNosPrefixos) {
 // O nome é refeito a cada chamada: a segunda chamada para o mesmo registro dá o mesmo nome,
 // e um registro sem nome não herda o do anterior.
 TEST(TrataTransacao, NomeRefeitoACadaRegistro) {
-  ContextoTeste t;
-  t->reg = RegistroPadrao().cod_trn(52).cod_rede(4);
-  TrataTransacao(*t);
-  TrataTransacao(*t);
-  EXPECT_EQ(t->campos.nome_trn, "CMPCDIFM");
+  ProgramaTeste t;
+  t->atual.reg = RegistroPadrao().cod_trn(52).cod_rede(4);
+  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.nome_trn, "CMPCDIFM");
 
-  t->reg = RegistroNeutro(240);
-  TrataTransacao(*t);
-  EXPECT_EQ(t->campos.nome_trn, "");
+  t->atual.reg = RegistroNeutro(240);
+  TrataTransacao(t->exec, t->atual);
+  EXPECT_EQ(t->atual.campos.nome_trn, "");
 }
 
 }  // namespace

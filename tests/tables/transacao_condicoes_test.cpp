@@ -593,7 +593,7 @@ constexpr Caso kCasos[] = {
 };
 
 TEST(TrataTransacao, CadaCondicaoDeCadaRegraDecide) {
-  ContextoTeste t;
+  ProgramaTeste t;
   for (const Caso& c : kCasos) {
     const Dados& d = c.d;
     const RegistroLog reg = Trn(d.trn, d.rede)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/transacao.h"
@@ -10,7 +10,7 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
 // O código 21 só vira consulta on-line com status 4 e uma resposta que não seja de recusa da
@@ -27,17 +27,17 @@ TEST(EhConsultaOnline, PorStatusRespostaERede) {
       {4, "99", 169, false},  {4, "99", 4, true},   {2, "05", 7, false}, {4, "05", 169, true},
       {4, "000", 125, false}, {4, "00", 125, true},
   };
-  ContextoTeste t;
+  ProgramaTeste t;
   for (const Caso& caso : casos) {
-    t->reg = RegistroPadrao()
-                 .cod_trn(21)
-                 .cod_status(caso.status)
-                 .cod_resposta(caso.resposta)
-                 .cod_rede(caso.rede);
-    EXPECT_EQ(EhConsultaOnline(*t), caso.consulta)
+    t->atual.reg = RegistroPadrao()
+                       .cod_trn(21)
+                       .cod_status(caso.status)
+                       .cod_resposta(caso.resposta)
+                       .cod_rede(caso.rede);
+    EXPECT_EQ(EhConsultaOnline(t->exec, t->atual), caso.consulta)
         << int{caso.status} << " " << caso.resposta << " " << int{caso.rede};
-    TrataTransacao(*t);
-    EXPECT_EQ(t->campos.nome_trn, caso.consulta ? "CNSONLINE" : "TRN NOVA");
+    TrataTransacao(t->exec, t->atual);
+    EXPECT_EQ(t->atual.campos.nome_trn, caso.consulta ? "CNSONLINE" : "TRN NOVA");
   }
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "apoio_transacao.h"
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/extensoes_abc.h"
 #include "support/instalacao.h"
 #include "support/registros.h"
@@ -16,8 +16,8 @@
 namespace quiramo {
 namespace {
 
-using teste::ContextoTeste;
 using teste::InstalacaoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 using teste::Trn;
 
@@ -51,19 +51,19 @@ class TransacaoComExtensao : public ::testing::Test {
   // nenhum.
   std::string Nomeia(const RegistroLog& reg, const std::string& bytes_extensao,
                      const char* nome_arquivo = "log/ext_0914.005") {
-    t_->reg = reg;
-    t_->valores.Reinicia();
+    t_->atual.reg = reg;
+    t_->atual.valores.Reinicia();
     t_->exec.NomeArqExtensao.clear();
     if (!bytes_extensao.empty()) {
       inst_.GravaArquivo(nome_arquivo, bytes_extensao);
       t_->exec.NomeArqExtensao = inst_.Caminho(nome_arquivo);
     }
-    TrataTransacao(*t_);
-    return t_->campos.nome_trn.str();
+    TrataTransacao(t_->exec, t_->atual);
+    return t_->atual.campos.nome_trn.str();
   }
 
   InstalacaoTeste inst_;
-  ContextoTeste t_;
+  ProgramaTeste t_;
 };
 
 // Registros de 150 bytes: lidos só na rede estendida 257.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apoio_transacao.h"
-#include "app/contexto.h"
+#include "app/programa.h"
 #include "support/layout_registros.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
@@ -16,7 +16,7 @@ namespace quiramo {
 namespace {
 
 using teste::CampoPadrao;
-using teste::ContextoTeste;
+using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 using teste::Trn;
 using teste::Valores;
@@ -28,12 +28,12 @@ struct Caso {
   const char* esperado;
 };
 
-std::string Nomeia(ContextoTeste& t, const Caso& caso) {
+std::string Nomeia(ProgramaTeste& t, const Caso& caso) {
   return teste::Nomeia(t, caso.reg, caso.valores);
 }
 
 void ConfereCasos(const std::vector<Caso>& casos) {
-  ContextoTeste t;
+  ProgramaTeste t;
   for (const Caso& caso : casos) {
     EXPECT_EQ(Nomeia(t, caso), caso.esperado) << caso.descricao;
   }

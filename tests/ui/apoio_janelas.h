@@ -60,7 +60,7 @@ class JanelasTeste {
   std::unique_ptr<ui::TfrmDiretorios> diretorios;
   std::unique_ptr<ui::TfrmConfiguracao> configuracao;
 
-  Contexto& ctx() { return janela->Ctx(); }
+  Programa& ctx() { return janela->Ctx(); }
 };
 
 // Age sobre a próxima janela modal assim que ela abrir (exec() não volta antes de ela fechar);

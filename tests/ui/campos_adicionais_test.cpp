@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "apoio_janelas.h"
+#include "settings/dados_adicionais.h"
 #include "ui/painel_botao.h"
 
 using namespace quiramo;
@@ -51,7 +52,7 @@ struct DialogoTeste {
 
   InstalacaoTeste instalacao;
   PastaAtualTemporaria pasta_atual;
-  ContextoTeste ctx;
+  ProgramaTeste ctx;
   TfrmCamposAdicionais dialogo;
 };
 
@@ -186,13 +187,14 @@ void TesteCamposAdicionais::confirmaGravaAOrdemEscolhida() {
   QCOMPARE(ValorIni(t.Converte(), "DadosAdicionais", "Taxa de Servi\xe7o"), std::string("1"));
   QCOMPARE(ValorIni(t.Converte(), "DadosAdicionais", "Doc Cancel"), std::string("2"));
   QCOMPARE(ValorIni(t.Converte(), "ConfNomeProd", "AumentaTamNomeProduto"), std::string("1"));
-  QCOMPARE(LeArquivoDadosAdicionais(*t.ctx), (DadosAdicionais{"Taxa de Servi\xe7o", "Doc Cancel"}));
+  QCOMPARE(LeArquivoDadosAdicionais(t.ctx->ref),
+           (DadosAdicionais{"Taxa de Servi\xe7o", "Doc Cancel"}));
 
   // Uma lista vazia confirmada tira todos os campos.
   t.Abre();
   QTest::mouseClick(d.bt_limpa, Qt::LeftButton);
   d.BitBtn1->Clica();
-  QVERIFY(LeArquivoDadosAdicionais(*t.ctx).empty());
+  QVERIFY(LeArquivoDadosAdicionais(t.ctx->ref).empty());
   QCOMPARE(ValorIni(t.Converte(), "ConfNomeProd", "AumentaTamNomeProduto"), std::string("1"));
 }
 

@@ -56,7 +56,7 @@ struct DialogoTeste {
 
   InstalacaoTeste instalacao;
   PastaAtualTemporaria pasta_atual;
-  ContextoTeste ctx;
+  ProgramaTeste ctx;
   QTimer relogio_principal;
   ui::TfrmDiretorios pastas;
   TfrmConfiguracao dialogo;
@@ -341,8 +341,8 @@ void TesteConfiguracao::confirmaGravaReleEAcertaORelogio() {
   QCOMPARE(t.Valor("PathArqDestino"), std::string("/saida"));
   QCOMPARE(t.Valor("ChaveDeOutroPrograma"), std::string("fica"));
   QCOMPARE(t.relogio_principal.isActive(), relogio_ativo);
-  QCOMPARE(t.ctx->config.ModoStone, modo_stone);
-  QCOMPARE(t.ctx->config.GerarAutomaticamente, automatico);
+  QCOMPARE(t.ctx->opcoes.config.ModoStone, modo_stone);
+  QCOMPARE(t.ctx->opcoes.config.GerarAutomaticamente, automatico);
   QVERIFY(!d.isVisible());
   QCOMPARE(d.result(), int(QDialog::Accepted));
 }

@@ -431,7 +431,7 @@ void TesteJanelaPrincipal::ativacaoDuranteConversaoNaoDesligaOAutomatico() {
   QVERIFY(ComecaETermina(textos[2], "N\xe3o foi poss\xedvel gerar [", "log_Stone_0914.txt]."));
   QCOMPARE(textos[3], std::string("N\xe3o existe a data selecionada"));
   // A releitura do fim restaura as duas chaves.
-  QVERIFY(t.ctx().config.GerarAutomaticamenteStone);
+  QVERIFY(t.ctx().opcoes.config.GerarAutomaticamenteStone);
 }
 
 void TesteJanelaPrincipal::caixasDeMensagemModaisComTituloEIcone_data() {

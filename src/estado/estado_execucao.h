@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/gera_txt_medidor.h"
+#include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 
@@ -79,6 +80,9 @@ struct EstadoExecucao {
 
   // O CNPJ de cada empresa já lido neste pedido (o arquivo da empresa não muda durante ele).
   std::map<std::string, std::string> CnpjPorEmpresa;
+
+  // Só o inspetor e o resumo passam um; a conversão roda sem rastro (rastro_conversao.h).
+  RastroConversao* rastro = nullptr;
 };
 
 }  // namespace quiramo

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "decoding/campo_texto.h"
+#include "estado/campo_texto.h"
 
 namespace quiramo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/campo_texto.h"
+#include "estado/campo_texto.h"
 
 namespace quiramo {
 

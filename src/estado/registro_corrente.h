@@ -1,0 +1,21 @@
+#pragma once
+
+#include "estado/campos_transacao.h"
+#include "estado/registro_log.h"
+#include "estado/valores_trabalho.h"
+#include "tables/extensao_comum.h"
+
+namespace quiramo {
+
+// O registro sendo convertido: as imagens lidas do log (uma por layout), os campos decodificados
+// dele, os valores que os leitores de extensão tiraram para ele e os registros de extensão já
+// lidos para ele.
+struct RegistroCorrente {
+  RegistroLog reg;
+  RegistroLogStone reg_stone;
+  CamposTransacao campos;
+  ValoresTrabalho valores;
+  mutable ExtensoesLidas extensoes_lidas;
+};
+
+}  // namespace quiramo

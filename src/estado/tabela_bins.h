@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quiramo {
+
+inline constexpr int kMaxRedesBins = 200;
+inline constexpr int kMaxEntradasBins = 200;
+inline constexpr int kMaxFaixasBin = 21;
+inline constexpr int kTamFaixaBin = 30;
+inline constexpr int kTamNomeBin = 20;
+
+struct RedeBins {
+  std::string codigo = "   ";  // três dígitos; brancos enquanto a entrada está vazia
+  std::int32_t qtde_entradas = 0;
+  std::int32_t primeira_entrada = 0;  // contada a partir de 1
+};
+
+struct EntradaBin {
+  char tipo = ' ';
+  std::string nome = std::string(kTamNomeBin, ' ');  // completado com brancos
+  std::int32_t qtde_faixas = 0;
+  std::array<std::string, kMaxFaixasBin> faixas{};
+};
+
+// As faixas de BIN por rede, carregadas de RELKAVOR.INI uma vez no início.
+struct TabelaBins {
+  std::array<RedeBins, kMaxRedesBins> redes{};
+  std::array<EntradaBin, kMaxEntradasBins> entradas{};
+  int proxima_rede = 1;  // contadores a partir de 1
+  int proxima_entrada = 1;
+  // As posições em `redes` das entradas de cada cod_rede, na ordem da tabela e só até a primeira
+  // entrada em branco, como a procura as percorreria: montado por IndexaRedesBins ao carregar,
+  // para que uma rede sem BINs custe uma consulta, sem percorrer a tabela a cada registro.
+  std::array<std::vector<std::uint8_t>, 256> redes_do_codigo{};
+
+  void Limpa() { *this = TabelaBins{}; }
+};
+
+}  // namespace quiramo
