@@ -34,7 +34,8 @@ echo "== Testes no Windows (MinGW-w64 e Wine) =="
 # Um Wine só deste projeto, dentro da pasta da construção, calado e sem tela.
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/build-mingw/wine"
-mkdir -p build-mingw
+# O wineserver recusa um prefixo que ainda não existe (a primeira rodada num clone novo).
+mkdir -p "$WINEPREFIX"
 # O wineserver fica de pé do começo ao fim e sem a saída deste script: um servidor nascido de
 # um teste herdaria o pipe da CI e a seguraria aberta depois do fim.
 wineserver -p </dev/null >/dev/null 2>&1
