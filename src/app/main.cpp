@@ -36,9 +36,11 @@ bool RecusaParametroSemForma(int argc, char** argv, quiramo::Programa& ctx) {
   return true;
 }
 
-// Com dois ou mais parâmetros o programa converte uma vez e termina, sem abrir janela nenhuma:
-// é assim que os agendadores e os scripts das lojas o chamam.
-int ConverteSemJanela(int argc, char** argv) {
+// Uma execução sem janela: os serviços do terminal, os parâmetros do sistema em Windows-1252 e
+// `corpo` sobre o programa; um erro que escape vira uma mensagem com `prefixo_erro` e o código
+// de pedido abandonado.
+template <typename Corpo>
+int RodaNoTerminal(int argc, char** argv, const char* prefixo_erro, Corpo corpo) {
   quiramo::SaidaTerminal mensagens;
   quiramo::ProgressoNulo progresso;
   quiramo::RelogioSistema relogio;
@@ -50,32 +52,27 @@ int ConverteSemJanela(int argc, char** argv) {
   ctx.opcoes.parametros = quiramo::ArgumentosDoSistema(argc, argv);
   if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
   try {
-    quiramo::FormCreate(ctx);
-    return quiramo::ExecutaLinhaComando(ctx);
+    return corpo(ctx);
   } catch (const std::exception& erro) {
-    mensagens.Mostra(quiramo::IconeMensagem::Erro,
-                     std::string("Convers\xe3o interrompida: ") + erro.what());
+    mensagens.Mostra(quiramo::IconeMensagem::Erro, std::string(prefixo_erro) + erro.what());
     return quiramo::kSaidaPedidoAbandonado;
   }
+}
+
+// Com dois ou mais parâmetros o programa converte uma vez e termina, sem abrir janela nenhuma:
+// é assim que os agendadores e os scripts das lojas o chamam.
+int ConverteSemJanela(int argc, char** argv) {
+  return RodaNoTerminal(argc, argv, "Convers\xe3o interrompida: ", [](quiramo::Programa& ctx) {
+    quiramo::FormCreate(ctx);
+    return quiramo::ExecutaLinhaComando(ctx);
+  });
 }
 
 // O inspetor de registros e o resumo do dia só leem a instalação e escrevem na saída padrão; as
 // mensagens vão, como as da conversão, para a saída de erro.
 int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Programa&, std::FILE*)) {
-  quiramo::SaidaTerminal mensagens;
-  quiramo::ProgressoNulo progresso;
-  quiramo::RelogioSistema relogio;
-  quiramo::PainelMemoria painel;
-  painel.data_abertura = relogio.Hoje();
-  quiramo::Programa ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
-  ctx.opcoes.parametros = quiramo::ArgumentosDoSistema(argc, argv);
-  if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
-  try {
-    return modo(ctx, stdout);
-  } catch (const std::exception& erro) {
-    mensagens.Mostra(quiramo::IconeMensagem::Erro, erro.what());
-    return quiramo::kSaidaPedidoAbandonado;
-  }
+  return RodaNoTerminal(argc, argv, "",
+                        [modo](quiramo::Programa& ctx) { return modo(ctx, stdout); });
 }
 
 bool PrimeiroParametroE(int argc, char** argv, const char* modo) {
