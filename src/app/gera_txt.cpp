@@ -115,7 +115,7 @@ void ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   AnotaPasso(ctx.exec.rastro, "status");
   TrataStatus(ctx.exec, ctx.atual);
   if (RegistroViraLinha(ctx.atual)) {
-    MontaLinha(ctx);
+    MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   } else {
     AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
   }

@@ -37,7 +37,7 @@ void ConverteRegistroStone(Programa& ctx) {
   AnotaPasso(ctx.exec.rastro, "status");
   TrataStatusStone(ctx.exec, ctx.atual);
   if (RegistroViraLinha(ctx.atual)) {
-    MontaLinhaStone(ctx);
+    MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   } else {
     AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
   }

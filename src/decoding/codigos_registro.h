@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/programa.h"
+#include "estado/registro_corrente.h"
 #include "estado/registro_log.h"
 
 namespace quiramo {
-
-struct RegistroCorrente;
 
 // Os códigos do registro padrão corrente pelos quais as regras de rede e de transação decidem.
 

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 #include "tables/extensao_comum.h"
 
 namespace quiramo {

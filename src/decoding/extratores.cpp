@@ -7,11 +7,13 @@
 #include <iterator>
 #include <limits>
 
-#include "app/programa.h"
 #include "decoding/codigos_registro.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
 #include "decoding/validadores.h"
+#include "estado/estado_execucao.h"
+#include "estado/opcoes_pedido.h"
+#include "estado/registro_corrente.h"
 #include "tables/cardse.h"
 
 namespace quiramo {

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/codigos_registro.h"
 #include "decoding/le_campo.h"
 #include "decoding/validadores.h"
+#include "estado/estado_execucao.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"

@@ -2,7 +2,9 @@
 
 #include <exception>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
+#include "estado/servicos.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "app/programa.h"
 #include "decoding/le_campo.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

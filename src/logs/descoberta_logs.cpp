@@ -4,7 +4,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/referencias.h"
+#include "estado/servicos.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/servicos.h"
 #include "platform/arquivos.h"
 
 namespace quiramo {

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
 #include "decoding/trata_arq_log.h"
+#include "estado/estado_execucao.h"
+#include "estado/opcoes_pedido.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
+#include "estado/servicos.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
 #include "output/nsu_autorizador.h"
@@ -130,38 +134,38 @@ std::vector<Coluna> ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCor
 
 }  // namespace
 
-void MontaLinha(Programa& ctx) {
-  if (!ComecaLinha(ctx.opcoes, ctx.exec, ctx.atual, CampoDoRegistro(ctx.atual, p::cod_empresa, 8)))
-    return;
-  const bool separadores = ctx.opcoes.config.IncluirSeparadores;
+void MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                RegistroCorrente& atual, const Servicos& servicos) {
+  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistro(atual, p::cod_empresa, 8))) return;
+  const bool separadores = opcoes.config.IncluirSeparadores;
 
-  AnotaPasso(ctx.exec.rastro, "CNPJ");
-  ExtraiCnpj(ctx.ref, ctx.exec, ctx.atual);
-  TrataArqLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual);
-  AnotaPasso(ctx.exec.rastro, "colunas da linha");
-  const std::string resposta = ExtraiResposta(ctx.exec, ctx.atual);
+  AnotaPasso(exec.rastro, "CNPJ");
+  ExtraiCnpj(ref, exec, atual);
+  TrataArqLog(ref, opcoes, exec, atual);
+  AnotaPasso(exec.rastro, "colunas da linha");
+  const std::string resposta = ExtraiResposta(exec, atual);
 
-  CamposTransacao& c = ctx.atual.campos;
-  c.data_trn = DataDaLinha(ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
-  c.parcelas = ParcelasDaColuna(CampoDoRegistro(ctx.atual, p::num_parcelas, 3));
+  CamposTransacao& c = atual.campos;
+  c.data_trn = DataDaLinha(opcoes, exec, atual, servicos);
+  c.parcelas = ParcelasDaColuna(CampoDoRegistro(atual, p::num_parcelas, 3));
   if (separadores) c.nome_produto = Apara(c.nome_produto.str());
-  if (!ctx.opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
-  if (!ctx.opcoes.config.IncluirCNPJ) c.cnpj = "";
+  if (!opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
+  if (!opcoes.config.IncluirCNPJ) c.cnpj = "";
   c.rede_autorizadora = RemoveAcento(c.rede_autorizadora.str());
   c.nome_produto = RemoveAcento(c.nome_produto.str());
-  c.autorizacao = AutorizacaoDaLinha(ctx.atual, separadores);
+  c.autorizacao = AutorizacaoDaLinha(atual, separadores);
   if (!separadores) {
     c.empresa = CompletaComZeros(c.empresa.str(), 8);
     CompletaCamposAdicionais(c);
   }
 
   const std::string linha =
-      JuntaLinha(ColunasDaLinha(ctx.opcoes, ctx.atual, resposta, separadores), separadores,
-                 ColunasAdicionais(ctx.ref, ctx.opcoes, ctx.atual, separadores));
-  if (LinhaDaEmpresaFiltro(ctx.exec, ctx.atual)) {
-    GravaLinhaConvertida(ctx.exec, ctx.servicos, linha);
+      JuntaLinha(ColunasDaLinha(opcoes, atual, resposta, separadores), separadores,
+                 ColunasAdicionais(ref, opcoes, atual, separadores));
+  if (LinhaDaEmpresaFiltro(exec, atual)) {
+    GravaLinhaConvertida(exec, servicos, linha);
   } else {
-    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::OutraEmpresa);
+    AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
   }
 }
 

@@ -2,11 +2,16 @@
 
 namespace quiramo {
 
-struct Programa;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct Referencias;
+struct RegistroCorrente;
+struct Servicos;
 
 // A linha padrão do arquivo convertido.
 
 // Valida, filtra, decodifica e acrescenta a linha do registro padrão corrente.
-void MontaLinha(Programa& ctx);
+void MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                RegistroCorrente& atual, const Servicos& servicos);
 
 }  // namespace quiramo

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "decoding/le_campo.h"
+#include "estado/estado_execucao.h"
+#include "estado/opcoes_pedido.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
+#include "estado/servicos.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
 #include "output/regras_linha.h"
@@ -77,43 +81,41 @@ void TrataNomeProduto(RegistroCorrente& atual) {
   atual.campos.nome_produto = CampoDoRegistroStone(atual, s::st_nome_produto, 21);
 }
 
-void MontaLinhaStone(Programa& ctx) {
-  if (!ComecaLinha(ctx.opcoes, ctx.exec, ctx.atual,
-                   CampoDoRegistroStone(ctx.atual, s::st_empresa, 8)))
-    return;
-  const bool separadores = ctx.opcoes.config.IncluirSeparadores;
+void MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                     RegistroCorrente& atual, const Servicos& servicos) {
+  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistroStone(atual, s::st_empresa, 8))) return;
+  const bool separadores = opcoes.config.IncluirSeparadores;
 
-  AnotaPasso(ctx.exec.rastro, "campos do registro Stone");
-  ExtraiCnpj(ctx.ref, ctx.exec, ctx.atual);
-  ExtraiDocumento(ctx.opcoes, ctx.atual);
-  ExtraiNsu(ctx.opcoes, ctx.atual);
-  ExtraiTerminal(ctx.opcoes, ctx.atual);
-  TrataStatusStone(ctx.exec, ctx.atual);
-  ExtraiNomeTrnStone(ctx.exec, ctx.atual);
-  ExtraiHora(ctx.opcoes, ctx.atual);
-  ExtraiNsuHostStone(ctx.atual);
-  ExtraiCartaoStone(ctx.atual);
-  ExtraiValorStone(ctx.atual);
+  AnotaPasso(exec.rastro, "campos do registro Stone");
+  ExtraiCnpj(ref, exec, atual);
+  ExtraiDocumento(opcoes, atual);
+  ExtraiNsu(opcoes, atual);
+  ExtraiTerminal(opcoes, atual);
+  TrataStatusStone(exec, atual);
+  ExtraiNomeTrnStone(exec, atual);
+  ExtraiHora(opcoes, atual);
+  ExtraiNsuHostStone(atual);
+  ExtraiCartaoStone(atual);
+  ExtraiValorStone(atual);
 
-  AnotaPasso(ctx.exec.rastro, "colunas da linha");
-  CamposTransacao& c = ctx.atual.campos;
-  const std::string resposta = CampoDoRegistroStone(ctx.atual, s::st_resposta, 3);
-  c.data_trn = DataDaLinhaStone(ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
-  c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(ctx.atual, s::st_parcelas, 3));
-  TrataNomeProduto(ctx.atual);
+  AnotaPasso(exec.rastro, "colunas da linha");
+  CamposTransacao& c = atual.campos;
+  const std::string resposta = CampoDoRegistroStone(atual, s::st_resposta, 3);
+  c.data_trn = DataDaLinhaStone(opcoes, exec, atual, servicos);
+  c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(atual, s::st_parcelas, 3));
+  TrataNomeProduto(atual);
   c.nome_produto = RemoveAcento(c.nome_produto.str());
-  if (!ctx.opcoes.config.IncluirCNPJ) c.cnpj = "";
+  if (!opcoes.config.IncluirCNPJ) c.cnpj = "";
   c.autorizacao =
-      AutorizacaoDaColuna(CampoDoRegistroStone(ctx.atual, s::st_autorizacao, 7), separadores);
+      AutorizacaoDaColuna(CampoDoRegistroStone(atual, s::st_autorizacao, 7), separadores);
   if (!separadores) c.empresa = CompletaComZeros(c.empresa.str(), 8);
 
-  const std::string linha =
-      JuntaLinha(ColunasDaLinhaStone(ctx.opcoes, ctx.atual, resposta), separadores,
-                 ColunasAdicionaisStone(ctx.ref, ctx.opcoes, ctx.atual, separadores));
-  if (LinhaDaEmpresaFiltro(ctx.exec, ctx.atual)) {
-    GravaLinhaConvertida(ctx.exec, ctx.servicos, linha);
+  const std::string linha = JuntaLinha(ColunasDaLinhaStone(opcoes, atual, resposta), separadores,
+                                       ColunasAdicionaisStone(ref, opcoes, atual, separadores));
+  if (LinhaDaEmpresaFiltro(exec, atual)) {
+    GravaLinhaConvertida(exec, servicos, linha);
   } else {
-    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::OutraEmpresa);
+    AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
   }
 }
 

@@ -2,12 +2,16 @@
 
 namespace quiramo {
 
-struct Programa;
+struct EstadoExecucao;
+struct OpcoesPedido;
+struct Referencias;
 struct RegistroCorrente;
+struct Servicos;
 
 // A linha Stone do arquivo convertido.
 
-void MontaLinhaStone(Programa& ctx);
+void MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+                     RegistroCorrente& atual, const Servicos& servicos);
 // nome_produto := st_nome_produto, no máximo 21 caracteres.
 void TrataNomeProduto(RegistroCorrente& atual);
 

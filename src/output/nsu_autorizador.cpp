@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "app/linha_comando.h"
-#include "app/programa.h"
+#include "estado/opcoes_pedido.h"
+#include "estado/registro_corrente.h"
 #include "output/texto_linha.h"
 
 namespace quiramo {

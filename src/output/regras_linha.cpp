@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-#include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/validadores.h"
+#include "estado/estado_execucao.h"
+#include "estado/opcoes_pedido.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
+#include "estado/servicos.h"
 #include "output/colunas_linha.h"
 #include "output/texto_linha.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
+#include "estado/registro_corrente.h"
 
 namespace quiramo {
 

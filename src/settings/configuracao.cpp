@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/programa.h"
+#include "estado/opcoes_pedido.h"
+#include "estado/referencias.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
+#include "estado/referencias.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

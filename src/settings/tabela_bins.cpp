@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/programa.h"
 #include "decoding/validadores.h"
+#include "estado/referencias.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

@@ -3,8 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 #include "tables/extensao_comum.h"
 
 namespace quiramo {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "app/programa.h"
 #include "decoding/ajustes_texto.h"
 #include "decoding/le_campo.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "app/programa.h"
 #include "decoding/codigos_registro.h"
+#include "estado/estado_execucao.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
 #include "tables/redes_base.h"
 #include "tables/redes_refinamento.h"
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
 
 #include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/referencias.h"
+#include "estado/registro_corrente.h"
 #include "settings/nome_cartao.h"
 #include "tables/cardse.h"
 #include "tables/extensoes_rede.h"

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "app/programa.h"
 #include "decoding/codigos_registro.h"
 #include "decoding/le_campo.h"
+#include "estado/registro_corrente.h"
 #include "estado/registro_log.h"
 
 namespace quiramo {
-
-struct RegistroCorrente;
 
 // Os campos do registro padrão corrente que as regras de nome de rede consultam.
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/programa.h"
 #include "decoding/le_campo.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 
 namespace quiramo {
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/programa.h"
 #include "decoding/formatacao.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 #include "tables/transacao_base.h"
 #include "tables/transacao_entradas.h"
 #include "tables/transacao_regras.h"

@@ -1,9 +1,10 @@
 #include "tables/transacao_entradas.h"
 
-#include "app/programa.h"
 #include "decoding/extensoes_abc.h"
 #include "decoding/extratores.h"
 #include "decoding/le_campo.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 #include "tables/extensoes_rede.h"
 
 namespace quiramo::regras_trn {

@@ -64,7 +64,7 @@ TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
   saida.ctx.exec.BytesLidos = 214;
   saida.ctx.exec.QtdeRegistros = 1;
   saida.ctx.atual.reg = RegistroExemplo();
-  MontaLinha(saida.ctx);
+  MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual, saida.ctx.servicos);
   ConfereFalha();
   EXPECT_FALSE(std::filesystem::exists(saida.caminho));
   EXPECT_TRUE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
@@ -72,7 +72,7 @@ TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
 
 TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
   saida.ctx.atual.reg = RegistroExemplo();
-  MontaLinha(saida.ctx);
+  MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual, saida.ctx.servicos);
   saida.ctx.exec.QtdeRegistros = 5;
   EXPECT_FALSE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
   ConfereFalha();
@@ -85,7 +85,7 @@ TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
   ctx.exec.HandleArqConvertido.reset();
   ctx.exec.QtdeRegistros = 3;
   ctx.atual.reg = RegistroExemplo();
-  MontaLinha(ctx);
+  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
   EXPECT_FALSE(ArquivoExiste(saida.caminho));

@@ -416,9 +416,9 @@ TEST_F(LinhaPadraoTeste, CampoAdicionalNaoHerdaValorDoRegistroAnterior) {
   ctx.opcoes.config.IncluirCNPJ = false;
   ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o"};
   ctx.atual.reg = RegistroExemplo().cod_rede(122).texto(93, 19, "12345");
-  MontaLinha(ctx);
+  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   ctx.atual.reg = RegistroExemplo().cod_rede(3);
-  MontaLinha(ctx);
+  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   const std::string conteudo = saida.Conteudo();
   const std::size_t fim_primeira = conteudo.find("\r\n") + 2;
   EXPECT_TRUE(conteudo.substr(0, fim_primeira).ends_with("\"123,45\";\r\n")) << conteudo;

@@ -33,13 +33,13 @@ std::string SaidaConvertida::Conteudo() {
 
 std::string SaidaConvertida::LinhaPadrao(const RegistroLog& reg) {
   ctx.atual.reg = reg;
-  MontaLinha(ctx);
+  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   return Conteudo();
 }
 
 std::string SaidaConvertida::LinhaStone(const RegistroLogStone& reg) {
   ctx.atual.reg_stone = reg;
-  MontaLinhaStone(ctx);
+  MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   return Conteudo();
 }
 
