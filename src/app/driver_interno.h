@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/desfecho_conversao.h"
-#include "app/gera_txt_medidor.h"
+#include "platform/medidor_progresso.h"
 
 namespace quiramo {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/gera_txt_medidor.h"
 #include "app/programa.h"
 #include "logs/acesso_log.h"
+#include "platform/medidor_progresso.h"
 
 namespace quiramo {
 

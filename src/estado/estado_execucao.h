@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/gera_txt_medidor.h"
 #include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
+#include "platform/medidor_progresso.h"
 
 namespace quiramo {
 

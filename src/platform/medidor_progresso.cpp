@@ -1,4 +1,4 @@
-#include "app/gera_txt_medidor.h"
+#include "platform/medidor_progresso.h"
 
 #include <algorithm>
 #include <cmath>
