@@ -12,13 +12,13 @@
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
 #include "app/programa.h"
-#include "decoding/ajustes_texto.h"
-#include "decoding/validadores.h"
 #include "logs/acesso_log.h"
 #include "logs/arquivos_instalacao.h"
+#include "platform/ajustes_texto.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

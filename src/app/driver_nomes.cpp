@@ -1,7 +1,7 @@
 #include "app/driver_nomes.h"
 
 #include "app/programa.h"
-#include "decoding/ajustes_texto.h"
+#include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 
 namespace quiramo {

@@ -16,12 +16,12 @@
 #include "app/gera_txt_stone.h"
 #include "app/leitura_instalacao.h"
 #include "app/programa.h"
-#include "decoding/ajustes_texto.h"
-#include "decoding/validadores.h"
 #include "logs/acesso_log.h"
+#include "platform/ajustes_texto.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/terminal.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "decoding/le_campo.h"
+#include "platform/le_campo.h"
 #include "tables/redes_base.h"
 #include "tables/transacao_base.h"
 

@@ -1,7 +1,7 @@
 #include "app/explica_parametros.h"
 
 #include "app/leitura_instalacao.h"
-#include "decoding/validadores.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

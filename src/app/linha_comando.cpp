@@ -5,10 +5,10 @@
 #include "app/codigos_saida.h"
 #include "app/driver_nomes.h"
 #include "app/programa.h"
-#include "decoding/ajustes_texto.h"
-#include "decoding/validadores.h"
 #include "logs/descoberta_logs.h"
+#include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
+#include "platform/validadores.h"
 #include "settings/configuracao.h"
 
 namespace quiramo {

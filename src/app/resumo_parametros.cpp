@@ -1,8 +1,8 @@
 #include "app/resumo_parametros.h"
 
 #include "app/leitura_instalacao.h"
-#include "decoding/validadores.h"
 #include "platform/datas.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/programa.h"
-#include "decoding/ajustes_texto.h"
-#include "decoding/le_campo.h"
-#include "decoding/validadores.h"
+#include "platform/ajustes_texto.h"
+#include "platform/le_campo.h"
+#include "platform/validadores.h"
 #include "tables/redes.h"
 
 namespace quiramo {

@@ -9,11 +9,11 @@
 
 #include "decoding/codigos_registro.h"
 #include "decoding/formatacao.h"
-#include "decoding/le_campo.h"
-#include "decoding/validadores.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
+#include "platform/le_campo.h"
+#include "platform/validadores.h"
 #include "tables/cardse.h"
 
 namespace quiramo {

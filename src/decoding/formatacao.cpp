@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <iterator>
 
-#include "decoding/ajustes_texto.h"
 #include "decoding/codigos_registro.h"
-#include "decoding/le_campo.h"
-#include "decoding/validadores.h"
 #include "estado/estado_execucao.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
+#include "platform/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/le_campo.h"
+#include "platform/validadores.h"
 #include "tables/status.h"
 
 namespace quiramo {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "decoding/validadores.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

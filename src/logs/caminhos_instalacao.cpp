@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <span>
 
-#include "decoding/le_campo.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/le_campo.h"
 
 namespace quiramo {
 

@@ -5,7 +5,6 @@
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
-#include "decoding/le_campo.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
@@ -15,6 +14,7 @@
 #include "output/grava_linha.h"
 #include "output/regras_linha.h"
 #include "output/texto_linha.h"
+#include "platform/le_campo.h"
 #include "tables/status.h"
 
 namespace quiramo {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "decoding/extratores.h"
-#include "decoding/validadores.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
@@ -11,6 +10,7 @@
 #include "estado/servicos.h"
 #include "output/colunas_linha.h"
 #include "output/texto_linha.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "decoding/ajustes_texto.h"
 #include "estado/registro_corrente.h"
+#include "platform/ajustes_texto.h"
 
 namespace quiramo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "decoding/ajustes_texto.h"
 #include "estado/referencias.h"
+#include "platform/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

@@ -1,7 +1,7 @@
 #include "settings/nome_cartao.h"
 
-#include "decoding/ajustes_texto.h"
 #include "estado/referencias.h"
+#include "platform/ajustes_texto.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

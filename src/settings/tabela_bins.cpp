@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "decoding/validadores.h"
 #include "estado/referencias.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 

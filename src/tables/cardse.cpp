@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "decoding/ajustes_texto.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "platform/ajustes_texto.h"
 #include "tables/extensao_comum.h"
 
 namespace quiramo {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "decoding/ajustes_texto.h"
-#include "decoding/le_campo.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
+#include "platform/ajustes_texto.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/le_campo.h"
 
 namespace quiramo {
 

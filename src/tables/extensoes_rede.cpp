@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "platform/ajustes_texto.h"
 #include "tables/extensao_comum.h"
 #include "tables/redes_registro.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "decoding/le_campo.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "platform/le_campo.h"
 #include "tables/extensoes_rede.h"
 
 namespace quiramo {

@@ -7,8 +7,8 @@
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 
-#include "decoding/ajustes_texto.h"
 #include "decoding/formatacao.h"
+#include "platform/ajustes_texto.h"
 #include "tables/redes.h"
 #include "tables/redes_registro.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "decoding/codigos_registro.h"
-#include "decoding/le_campo.h"
 #include "estado/registro_corrente.h"
 #include "estado/registro_log.h"
+#include "platform/le_campo.h"
 
 namespace quiramo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "decoding/le_campo.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "platform/le_campo.h"
 
 namespace quiramo {
 

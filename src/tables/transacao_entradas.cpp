@@ -2,9 +2,9 @@
 
 #include "decoding/extensoes_abc.h"
 #include "decoding/extratores.h"
-#include "decoding/le_campo.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "platform/le_campo.h"
 #include "tables/extensoes_rede.h"
 
 namespace quiramo::regras_trn {

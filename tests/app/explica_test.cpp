@@ -9,7 +9,7 @@
 #include "apoio_app.h"
 #include "apoio_leitura.h"
 #include "app/codigos_saida.h"
-#include "decoding/le_campo.h"
+#include "platform/le_campo.h"
 #include "platform/texto_cp1252.h"
 #include "support/gerador.h"
 #include "support/registros.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "decoding/le_campo.h"
 #include "platform/arquivos.h"
+#include "platform/le_campo.h"
 #include "support/arquivo_convertido.h"
 #include "support/instalacao.h"
 #include "support/layout_registros.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/erro_conversao.h"
-#include "decoding/le_campo.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/le_campo.h"
 #include "support/arquivo_convertido.h"
 #include "support/instalacao.h"
 #include "support/layout_registros.h"

@@ -1,4 +1,4 @@
-#include "decoding/le_campo.h"
+#include "platform/le_campo.h"
 
 #include <gtest/gtest.h>
 

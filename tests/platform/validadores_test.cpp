@@ -1,4 +1,4 @@
-#include "decoding/validadores.h"
+#include "platform/validadores.h"
 
 #include <gtest/gtest.h>
 

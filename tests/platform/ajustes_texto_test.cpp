@@ -1,4 +1,4 @@
-#include "decoding/ajustes_texto.h"
+#include "platform/ajustes_texto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "decoding/validadores.h"
+#include "platform/validadores.h"
 
 #include <algorithm>
 #include <charconv>
