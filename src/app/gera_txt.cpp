@@ -6,11 +6,12 @@
 
 #include "app/cartao_log.h"
 #include "app/erro_conversao.h"
-#include "app/gera_txt_extensao.h"
 #include "app/percorre_log.h"
 #include "app/programa.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
+#include "extensoes/extensao_comum.h"
+#include "extensoes/gera_txt_extensao.h"
 #include "logs/acesso_log.h"
 #include "output/linha_padrao.h"
 #include "platform/arquivo_ini.h"
@@ -18,7 +19,6 @@
 #include "platform/caminhos.h"
 #include "platform/validadores.h"
 #include "settings/dados_adicionais.h"
-#include "tables/extensao_comum.h"
 #include "tables/status.h"
 #include "tables/transacao.h"
 

@@ -12,9 +12,9 @@
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
+#include "extensoes/cardse.h"
 #include "platform/le_campo.h"
 #include "platform/validadores.h"
-#include "tables/cardse.h"
 
 namespace quiramo {
 

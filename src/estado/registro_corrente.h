@@ -3,7 +3,7 @@
 #include "estado/campos_transacao.h"
 #include "estado/registro_log.h"
 #include "estado/valores_trabalho.h"
-#include "tables/extensao_comum.h"
+#include "extensoes/extensao_comum.h"
 
 namespace quiramo {
 

@@ -7,8 +7,8 @@
 
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "extensoes/extensoes_rede.h"
 #include "platform/le_campo.h"
-#include "tables/extensoes_rede.h"
 
 namespace quiramo {
 

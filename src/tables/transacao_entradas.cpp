@@ -1,11 +1,11 @@
 #include "tables/transacao_entradas.h"
 
-#include "decoding/extensoes_abc.h"
 #include "decoding/extratores.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "extensoes/extensoes_abc.h"
+#include "extensoes/extensoes_rede.h"
 #include "platform/le_campo.h"
-#include "tables/extensoes_rede.h"
 
 namespace quiramo::regras_trn {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/erro_conversao.h"
+#include "extensoes/extensoes_rede.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/le_campo.h"
@@ -16,7 +17,6 @@
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
-#include "tables/extensoes_rede.h"
 
 namespace quiramo {
 namespace {

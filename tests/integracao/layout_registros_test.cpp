@@ -9,7 +9,7 @@
 
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
-#include "decoding/extensoes_abc.h"
+#include "extensoes/extensoes_abc.h"
 #include "platform/arquivos.h"
 #include "support/arquivo_convertido.h"
 #include "support/extensoes.h"

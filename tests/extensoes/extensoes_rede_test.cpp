@@ -1,14 +1,14 @@
-#include "tables/extensoes_rede.h"
+#include "extensoes/extensoes_rede.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "extensoes/extensao_comum.h"
 #include "support/extensoes.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
-#include "tables/extensao_comum.h"
 
 namespace quiramo {
 namespace {

@@ -1,12 +1,12 @@
-#include "tables/cardse.h"
+#include "extensoes/cardse.h"
 
 #include <array>
 #include <string_view>
 
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "extensoes/extensao_comum.h"
 #include "platform/ajustes_texto.h"
-#include "tables/extensao_comum.h"
 
 namespace quiramo {
 

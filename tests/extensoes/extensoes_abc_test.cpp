@@ -1,4 +1,4 @@
-#include "decoding/extensoes_abc.h"
+#include "extensoes/extensoes_abc.h"
 
 #include <gtest/gtest.h>
 

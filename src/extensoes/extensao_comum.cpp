@@ -1,4 +1,4 @@
-#include "tables/extensao_comum.h"
+#include "extensoes/extensao_comum.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "decoding/extensoes_abc.h"
+#include "extensoes/extensoes_abc.h"
 
 #include <cstddef>
 #include <optional>
 
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
-#include "tables/extensao_comum.h"
+#include "extensoes/extensao_comum.h"
 
 namespace quiramo {
 

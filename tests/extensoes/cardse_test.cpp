@@ -1,4 +1,4 @@
-#include "tables/cardse.h"
+#include "extensoes/cardse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "app/gera_txt_extensao.h"
+#include "extensoes/gera_txt_extensao.h"
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
-#include "app/programa.h"
+#include "estado/estado_execucao.h"
+#include "estado/registro_corrente.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"

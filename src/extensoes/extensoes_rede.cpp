@@ -1,4 +1,4 @@
-#include "tables/extensoes_rede.h"
+#include "extensoes/extensoes_rede.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include "decoding/formatacao.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "extensoes/extensao_comum.h"
 #include "platform/ajustes_texto.h"
-#include "tables/extensao_comum.h"
 #include "tables/redes_registro.h"
 
 namespace quiramo {
