@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "decoding/formatacao.h"
+#include "decoding/redes_registro.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
 #include "platform/ajustes_texto.h"
-#include "tables/redes_registro.h"
 
 namespace quiramo {
 

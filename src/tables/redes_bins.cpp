@@ -8,9 +8,9 @@
 #include "estado/registro_corrente.h"
 
 #include "decoding/formatacao.h"
+#include "decoding/redes_registro.h"
 #include "platform/ajustes_texto.h"
 #include "tables/redes.h"
-#include "tables/redes_registro.h"
 
 namespace quiramo {
 

@@ -1,6 +1,6 @@
 #include "tables/redes_cartao.h"
 
-#include "tables/redes_registro.h"
+#include "decoding/redes_registro.h"
 
 namespace quiramo {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decoding/redes_registro.h"
 #include "estado/estado_execucao.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
@@ -10,7 +11,6 @@
 #include "settings/nome_cartao.h"
 #include "tables/redes_base.h"
 #include "tables/redes_cartao.h"
-#include "tables/redes_registro.h"
 
 namespace quiramo {
 
