@@ -8,7 +8,6 @@
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
-#include "decoding/trata_arq_log.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
@@ -19,6 +18,7 @@
 #include "output/nsu_autorizador.h"
 #include "output/regras_linha.h"
 #include "output/texto_linha.h"
+#include "output/trata_arq_log.h"
 #include "platform/le_campo.h"
 
 namespace quiramo {

@@ -1,4 +1,4 @@
-#include "decoding/trata_arq_log.h"
+#include "output/trata_arq_log.h"
 
 #include <gtest/gtest.h>
 
