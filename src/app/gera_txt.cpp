@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
-#include "app/cartao_log.h"
 #include "app/erro_conversao.h"
 #include "app/percorre_log.h"
 #include "app/programa.h"
+#include "decoding/cartao_log.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "extensoes/extensao_comum.h"

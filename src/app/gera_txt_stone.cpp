@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/cartao_log.h"
 #include "app/percorre_log.h"
 #include "app/programa.h"
+#include "decoding/cartao_log.h"
 #include "decoding/extratores.h"
 #include "logs/acesso_log.h"
 #include "output/linha_stone.h"

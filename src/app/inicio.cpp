@@ -1,11 +1,11 @@
 #include "app/inicio.h"
 
 #include "app/aviso_nada_convertido.h"
-#include "app/cartao_log.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
+#include "decoding/cartao_log.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <span>
-#include "app/programa.h"
+#include "estado/referencias.h"
 
 namespace quiramo {
 

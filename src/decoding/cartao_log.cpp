@@ -1,4 +1,4 @@
-#include "app/cartao_log.h"
+#include "decoding/cartao_log.h"
 
 #include <algorithm>
 #include <cstddef>
