@@ -20,11 +20,17 @@ posicao() {
 achadas=$(mktemp)
 trap 'rm -f "$achadas"' EXIT
 for arquivo in $(find src -name '*.h' -o -name '*.cpp' | sort); do
-  pasta=$(echo "$arquivo" | cut -d/ -f2)
-  p=$(posicao "$pasta")
-  if [[ "$p" == -1 ]]; then
-    echo "pasta fora da ordem declarada: src/$pasta ($arquivo)"
-    exit 1
+  if [[ "$arquivo" == src/*/* ]]; then
+    pasta=$(echo "$arquivo" | cut -d/ -f2)
+    p=$(posicao "$pasta")
+    if [[ "$p" == -1 ]]; then
+      echo "pasta fora da ordem declarada: src/$pasta ($arquivo)"
+      exit 1
+    fi
+  else
+    # O ponto de entrada (src/main.cpp) fica acima de todas as pastas: junta as janelas e o
+    # resto e pode incluir qualquer uma.
+    p=-1
   fi
   while read -r incluida; do
     alvo=${incluida%%/*}
