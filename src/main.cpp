@@ -14,6 +14,7 @@
 #include "app/resumo_parametros.h"
 #include "app/saida_terminal.h"
 #include "platform/nomes_sistema.h"
+#include "platform/parada.h"
 #include "platform/relogio.h"
 #include "platform/terminal.h"
 
@@ -62,6 +63,9 @@ int RodaNoTerminal(int argc, char** argv, const char* prefixo_erro, Corpo corpo)
 // Com dois ou mais parâmetros o programa converte uma vez e termina, sem abrir janela nenhuma:
 // é assim que os agendadores e os scripts das lojas o chamam.
 int ConverteSemJanela(int argc, char** argv) {
+  // Um agendador que desiste (SIGTERM) ou um Ctrl+C no meio deixam o arquivo convertido anterior
+  // como estava, sem temporário, e o código 6 diz que o pedido não terminou.
+  quiramo::InstalaParadaPorSinal();
   return RodaNoTerminal(argc, argv, "Convers\xe3o interrompida: ", [](quiramo::Programa& ctx) {
     quiramo::FormCreate(ctx);
     return quiramo::ExecutaLinhaComando(ctx);

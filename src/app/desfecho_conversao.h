@@ -14,6 +14,8 @@ enum class DesfechoConversao {
   // caminho sobre um arquivo da instalação); diz de onde veio o que estava errado.
   DestinoInvalidoLinhaComando,
   DestinoInvalidoConfiguracao,
+  DestinoOcupado,  // outra conversão está gravando o mesmo arquivo convertido
+  Interrompido,    // Ctrl+C ou pedido de término; o arquivo anterior ficou como estava
 };
 
 // O condutor propriamente dito (providencia_conversao), dizendo como o pedido terminou.

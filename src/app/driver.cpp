@@ -106,7 +106,16 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
   exec.ArqConvertido = JuntaCaminho(destino.pasta, destino.nome);
   servicos.painel.DefineArquivo(exec.ArqConvertido);
   if (const auto recusa = RecusaDestino(ref, exec, servicos, destino)) return recusa;
-  if (cria_arquivo_convertido(exec, servicos)) return std::nullopt;
+  const Reserva reserva = ReservaArquivoConvertido(exec);
+  if (reserva == Reserva::Ocupado) {
+    // Duas conversões no mesmo arquivo: a segunda apagaria o que a primeira acabou de gravar e
+    // diria "nada convertido". Esta desiste na hora e diz por quê.
+    servicos.Mostra(IconeMensagem::Erro,
+                    "Outra convers\xe3o est\xe1 gravando [" + exec.ArqConvertido +
+                        "]. Nada foi convertido; tente de novo quando ela terminar.");
+    return DesfechoConversao::DestinoOcupado;
+  }
+  if (reserva == Reserva::Reservado && cria_arquivo_convertido(exec, servicos)) return std::nullopt;
   servicos.Mostra(IconeMensagem::Erro,
                   "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
@@ -148,6 +157,7 @@ DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
           ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDia(ctx, mmdd); })) {
     return *abandono;
   }
+  if (ctx.exec.PedidoInterrompido) return InterrompePedido(ctx.exec, ctx.servicos);
   if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, true);
 }
@@ -204,6 +214,7 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
       ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDiasDoPeriodo(ctx); });
   RestauraSeletoresDoPeriodo(ctx.exec, ctx.servicos);
   if (abandono) return *abandono;
+  if (ctx.exec.PedidoInterrompido) return InterrompePedido(ctx.exec, ctx.servicos);
   if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, false);
 }
@@ -314,11 +325,13 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
+  ctx.exec.PedidoInterrompido = false;
   const bool linha_comando = ctx.opcoes.ParamCount() >= 2;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
                                          ? ConduzPeriodo(ctx, linha_comando)
                                          : ConduzDia(ctx, linha_comando);
+  LiberaArquivoConvertido(ctx.exec);
   AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
   return desfecho;
 }

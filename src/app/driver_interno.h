@@ -29,8 +29,8 @@ bool LogPadraoConvertido(const std::string& extensao);
 // pastas de empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
 void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);
 
-// Uma gravação falhou no meio do pedido: o arquivo convertido já foi fechado e apagado (e o
-// usuário avisado), então nenhum log a mais deve ser lido.
+// Uma gravação falhou no meio do pedido (o arquivo convertido já foi fechado e apagado, e o
+// usuário avisado), ou o pedido foi interrompido: nenhum log a mais deve ser lido.
 bool SaidaPerdida(const EstadoExecucao& exec);
 
 // Com alguma geração automática ligada (padrão ou Stone) o dia convertido é sempre o de hoje, o
@@ -40,6 +40,15 @@ bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes);
 // Fecha o arquivo convertido, apaga-o quando ficou vazio e avisa o usuário conforme o pedido.
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
                              const Servicos& servicos, bool pedido_por_dia);
+// Reserva o arquivo convertido para este pedido (nenhuma outra conversão grava o mesmo
+// enquanto ele dura) e apaga os temporários que uma conversão morta deixou ao lado dele.
+enum class Reserva { Reservado, Ocupado, Falhou };
+Reserva ReservaArquivoConvertido(EstadoExecucao& exec);
+// O fim de todo pedido, qualquer que seja o desfecho: nenhum temporário fica, e a reserva é
+// solta.
+void LiberaArquivoConvertido(EstadoExecucao& exec);
+// Ctrl+C ou pedido de término: o temporário some, o arquivo anterior fica, o motivo na tela.
+DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos);
 // Um erro abandonou o pedido: nada de arquivo pela metade, cursor normal e o motivo na tela.
 DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
                                  const std::string& motivo);

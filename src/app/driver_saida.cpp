@@ -1,33 +1,113 @@
-// A vida do arquivo convertido: criação no começo do pedido e fechamento no fim.
+// A vida do arquivo convertido: reserva e criação no começo do pedido, troca pelo nome final no
+// fim.
+//
+// As linhas vão para um temporário ao lado do nome final, que só a etapa final põe no lugar,
+// de uma vez: quem importa o arquivo convertido (ou um processo morto no meio) nunca vê um
+// arquivo cortado num fim de linha limpo que parece inteiro.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/driver.h"
 #include "app/driver_interno.h"
 #include "app/programa.h"
 #include "output/grava_linha.h"
 #include "platform/arquivos.h"
+#include "platform/busca_arquivos.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
 namespace {
 
+// Os nomes auxiliares começam com "." e terminam em ".tmp" ou ".trava": um importador que lê
+// "*.txt" não os vê, a busca "log_MMDD.*" de uma pasta de log não os acha, e nenhum tem nome de
+// arquivo da instalação (log_*, ext_*, .ini, .cnf). O nome final é cortado para que o
+// auxiliar caiba no limite de 255 caracteres de um nome.
+constexpr std::size_t kMaiorNomeNoAuxiliar = 200;
+constexpr const char* kSufixoTemporario = ".tmp";
+constexpr const char* kFimTrava = "trava";
+
+std::string NomeFinal(const EstadoExecucao& exec) {
+  return ResolveSemCaixa(exec.ArqConvertido);
+}
+
+// "." + nome final + ".": o começo comum dos auxiliares de um arquivo convertido.
+std::string PrefixoAuxiliar(const std::string& final) {
+  return "." + NomeDe(final).substr(0, kMaiorNomeNoAuxiliar) + ".";
+}
+
+std::string CaminhoAuxiliar(const std::string& final, const std::string& resto) {
+  return JuntaCaminho(PastaDe(final), PrefixoAuxiliar(final) + resto);
+}
+
+bool TerminaCom(const std::string& texto, const std::string& fim) {
+  return texto.size() >= fim.size() &&
+         texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
+}
+
+bool SoDigitos(std::string_view texto) {
+  return !texto.empty() &&
+         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// O nome exato que CriaTemporario dá: prefixo + "<processo>-<n>.tmp". Um arquivo do usuário
+// que só se pareça com ele (".log_0914.txt.copia.tmp") não é nosso, e fica.
+bool EhTemporarioDe(const std::string& nome, const std::string& prefixo) {
+  if (nome.size() <= prefixo.size() || nome.compare(0, prefixo.size(), prefixo) != 0 ||
+      !TerminaCom(nome, kSufixoTemporario)) {
+    return false;
+  }
+  const std::string_view meio = std::string_view(nome).substr(
+      prefixo.size(), nome.size() - prefixo.size() - std::string_view(kSufixoTemporario).size());
+  const std::size_t traco = meio.find('-');
+  return traco != std::string_view::npos && SoDigitos(meio.substr(0, traco)) &&
+         SoDigitos(meio.substr(traco + 1));
+}
+
+// Com a reserva na mão, um temporário deste arquivo convertido só pode ter sobrado de uma
+// conversão morta (SIGKILL, queda de energia).
+void ApagaTemporariosAbandonados(const std::string& final) {
+  const std::string prefixo = PrefixoAuxiliar(final);
+  BuscaArquivos busca;
+  for (int status = busca.Inicia(JuntaCaminho(PastaDe(final), "*")); status == 0;
+       status = busca.Proximo()) {
+    const std::string& nome = busca.Nome();
+    if (!busca.EhPasta() && EhTemporarioDe(nome, prefixo)) {
+      ApagaArquivo(JuntaCaminho(PastaDe(final), nome));
+    }
+  }
+}
+
 bool IniciadoSemParametros(const OpcoesPedido& opcoes) {
   return opcoes.ParamCount() == 0;
 }
 
-// Só um arquivo comum é apagado: uma saída apontada para um dispositivo (/dev/null) não pode
-// sumir do sistema porque a conversão não gravou nada nela.
-void ApagaConvertido(const EstadoExecucao& exec) {
+void ApagaTemporario(EstadoExecucao& exec) {
+  if (exec.ArqTemporario.empty()) return;
+  ApagaArquivo(exec.ArqTemporario);
+  exec.ArqTemporario.clear();
+}
+
+// O temporário some, e também o arquivo final (um pedido que não converteu não deixa o de
+// antes passar por ele). Só um arquivo comum some (um atalho para ele, o próprio atalho): uma
+// saída apontada para um dispositivo (/dev/null) não pode sumir porque a conversão não gravou
+// nada nela.
+void ApagaConvertido(EstadoExecucao& exec) {
+  ApagaTemporario(exec);
   if (ArquivoExiste(exec.ArqConvertido)) ApagaArquivo(exec.ArqConvertido);
 }
 
-}  // namespace
+// Um dispositivo no lugar do arquivo convertido recebe as linhas direto: trocá-lo por um
+// arquivo tiraria do sistema o dispositivo.
+bool GravaNoProprioDestino(const std::string& final) {
+  return EntradaEspecial(final) && !EhAtalho(final);
+}
 
-bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
-  exec.HandleArqConvertido.reset();
+bool CriaNoProprioDestino(EstadoExecucao& exec, const Servicos& servicos) {
   std::optional<Arquivo> criado = Arquivo::Cria(exec.ArqConvertido);
   if (!criado) return false;
   criado->Fecha();
@@ -36,9 +116,65 @@ bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
   if (exec.HandleArqConvertido) return true;
   servicos.Mostra(IconeMensagem::Erro,
                   "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
-  // O arquivo recém-criado ficaria vazio na pasta de saída sem que ninguém o fosse apagar.
-  ApagaConvertido(exec);
   return false;
+}
+
+// Único por processo; a reserva garante que nenhum outro processo grava ao lado ao mesmo tempo,
+// e o contador cobre os pedidos seguidos de um mesmo processo (a janela).
+bool CriaTemporario(EstadoExecucao& exec) {
+  const std::string final = NomeFinal(exec);
+  const std::string processo = std::to_string(IdentificadorDoProcesso());
+  for (int tentativa = 0; tentativa < 16; ++tentativa) {
+    const std::string caminho =
+        CaminhoAuxiliar(final, processo + "-" + std::to_string(tentativa) + kSufixoTemporario);
+    exec.HandleArqConvertido = Arquivo::CriaNovo(caminho);
+    if (exec.HandleArqConvertido) {
+      exec.ArqTemporario = caminho;
+      return true;
+    }
+    if (!ArquivoExiste(caminho)) return false;
+  }
+  return false;
+}
+
+// O temporário, inteiro no disco, toma o lugar do nome final; um atalho ali é trocado, nunca
+// o arquivo para onde ele aponta.
+bool PoeNoLugar(EstadoExecucao& exec) {
+  if (exec.ArqTemporario.empty()) return true;
+  if (!TrocaArquivo(exec.ArqTemporario, NomeFinal(exec))) return false;
+  exec.ArqTemporario.clear();
+  return true;
+}
+
+}  // namespace
+
+Reserva ReservaArquivoConvertido(EstadoExecucao& exec) {
+  const std::string final = NomeFinal(exec);
+  switch (TravaArquivo::Obtem(CaminhoAuxiliar(final, kFimTrava), exec.TravaConvertido)) {
+    case TravaArquivo::Resultado::Obtida:
+      ApagaTemporariosAbandonados(final);
+      return Reserva::Reservado;
+    case TravaArquivo::Resultado::Ocupada:
+      return Reserva::Ocupado;
+    case TravaArquivo::Resultado::Falhou:
+      break;
+  }
+  return Reserva::Falhou;
+}
+
+void LiberaArquivoConvertido(EstadoExecucao& exec) {
+  exec.HandleArqConvertido.reset();
+  ApagaTemporario(exec);
+  exec.TravaConvertido.reset();
+}
+
+bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
+  exec.HandleArqConvertido.reset();
+  exec.ArqTemporario.clear();
+  // Uma pasta com o nome do arquivo não seria trocada no fim: melhor não converter nada.
+  if (PastaExiste(exec.ArqConvertido)) return false;
+  if (GravaNoProprioDestino(exec.ArqConvertido)) return CriaNoProprioDestino(exec, servicos);
+  return CriaTemporario(exec);
 }
 
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
@@ -47,15 +183,18 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
       exec.HandleArqConvertido ? exec.HandleArqConvertido->Tamanho().value_or(0) : 0;
   // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
   if (!FechaArquivoConvertido(exec, servicos)) return DesfechoConversao::ArquivoNaoGravado;
-  const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(exec.ArqConvertido);
-  if (!tamanho && gravados > 0) {
-    // As linhas foram gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no
-    // meio do pedido): elas se perderam, e isso é uma falha de gravação, não "nada convertido".
+  const std::string& gravado = exec.ArqTemporario.empty() ? exec.ArqConvertido : exec.ArqTemporario;
+  const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(gravado);
+  const bool vazio = !tamanho || *tamanho == 0;
+  // Linhas gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no meio do
+  // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
+  // é uma falha de gravação, não "nada convertido".
+  if ((!tamanho && gravados > 0) || (!vazio && !PoeNoLugar(exec))) {
     servicos.Mostra(IconeMensagem::Erro,
                     "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
+    ApagaConvertido(exec);
     return DesfechoConversao::ArquivoNaoGravado;
   }
-  const bool vazio = !tamanho || *tamanho == 0;
   if (vazio) ApagaConvertido(exec);
   // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.
   if (IniciadoSemParametros(opcoes)) {
@@ -84,6 +223,18 @@ DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
   servicos.Mostra(IconeMensagem::Erro, "Convers\xe3o interrompida: " + motivo + " O arquivo [" +
                                            exec.ArqConvertido + "] foi apagado.");
   return DesfechoConversao::Abandonado;
+}
+
+DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos) {
+  exec.HandleArqLog.reset();
+  exec.HandleArqConvertido.reset();
+  ApagaTemporario(exec);
+  servicos.painel.CursorEspera(false);
+  servicos.Mostra(IconeMensagem::Erro,
+                  "Convers\xe3o interrompida a pedido (Ctrl+C ou t\xe9rmino): o "
+                  "arquivo [" +
+                      exec.ArqConvertido + "] ficou como estava.");
+  return DesfechoConversao::Interrompido;
 }
 
 }  // namespace quiramo

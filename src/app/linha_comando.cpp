@@ -235,6 +235,10 @@ int CodigoSaidaDe(DesfechoConversao desfecho) {
       return kSaidaLinhaComandoInvalida;
     case DesfechoConversao::DestinoInvalidoConfiguracao:
       return kSaidaConfiguracaoInvalida;
+    case DesfechoConversao::DestinoOcupado:
+      return kSaidaDestinoOcupado;
+    case DesfechoConversao::Interrompido:
+      return kSaidaInterrompido;
   }
   return kSaidaPedidoAbandonado;
 }

@@ -5,6 +5,7 @@
 #include "app/programa.h"
 #include "logs/acesso_log.h"
 #include "platform/medidor_progresso.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -43,6 +44,10 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
   medidor.Avanca(exec.BytesLidos);
   // O montador de linha zera BytesLidos quando a gravação falha, o que encerra a leitura.
   while (exec.BytesLidos != 0) {
+    if (ParadaPedida()) {
+      exec.PedidoInterrompido = true;
+      break;
+    }
     Registro lido;
     exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
     // Um registro incompleto no fim é o que o servidor ainda está gravando: não é convertido,

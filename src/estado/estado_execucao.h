@@ -12,6 +12,7 @@
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/medidor_progresso.h"
+#include "platform/trava_arquivo.h"
 
 namespace quiramo {
 
@@ -51,7 +52,15 @@ struct EstadoExecucao {
 
   // Saída.
   std::string ArqConvertido;
+  // As linhas vão para este temporário ao lado de ArqConvertido, que só na etapa final toma o
+  // lugar dele: o nome final nunca mostra um arquivo pela metade. Vazio quando as linhas vão
+  // direto para ArqConvertido (um dispositivo, que não se troca).
+  std::string ArqTemporario;
   std::optional<Arquivo> HandleArqConvertido;
+  // Um pedido por arquivo convertido de cada vez, entre todos os processos.
+  std::optional<TravaArquivo> TravaConvertido;
+  // Ctrl+C ou pedido de término: o pedido para sem trocar o arquivo convertido anterior.
+  bool PedidoInterrompido = false;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
 
   // Execução sobre um log.

@@ -26,6 +26,8 @@ void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
   }
+  if (!exec.ArqTemporario.empty()) ApagaArquivo(exec.ArqTemporario);
+  exec.ArqTemporario.clear();
   if (!exec.ArqConvertido.empty()) ApagaArquivo(exec.ArqConvertido);
   EncerraExecucaoDoLog(exec);
 }
@@ -56,7 +58,10 @@ bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::s
 bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
   std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
   if (!arquivo) return true;
-  const bool fechou = !arquivo->Aberto() || arquivo->Fecha();
+  // Um temporário vai ao disco antes de tomar o lugar do nome final: depois de uma queda de
+  // energia o nome final tem o arquivo novo inteiro ou o antigo, nunca um vazio.
+  const bool no_disco = exec.ArqTemporario.empty() || arquivo->GravaNoDisco();
+  const bool fechou = !arquivo->Aberto() || (no_disco && arquivo->Fecha());
   arquivo.reset();
   if (fechou) return true;
   DescartaArquivoConvertido(exec, servicos);

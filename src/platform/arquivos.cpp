@@ -96,6 +96,10 @@ std::optional<Arquivo> Arquivo::AbreLeituraEscrita(const std::string& caminho) {
                      resolvido);
 }
 
+std::optional<Arquivo> Arquivo::CriaNovo(const std::string& caminho) {
+  return DoDescritor(sistema::Abre(caminho, sistema::Abertura::CriaNovo).descritor, caminho);
+}
+
 bool Arquivo::Aberto() const {
   return impl_ && impl_->fd != sistema::kSemDescritor;
 }
@@ -191,6 +195,11 @@ bool Arquivo::Escreve(std::string_view dados) {
   return true;
 }
 
+bool Arquivo::GravaNoDisco() {
+  if (!Aberto()) return false;
+  return impl_->Descarrega() && sistema::GravaNoDisco(impl_->fd);
+}
+
 bool Arquivo::Fecha() {
   if (!Aberto()) return true;
   Impl& im = *impl_;
@@ -217,6 +226,23 @@ bool PastaExiste(const std::string& caminho) {
 
 bool ApagaArquivo(const std::string& caminho) {
   return sistema::ApagaArquivoComum(ResolveSemCaixa(caminho));
+}
+
+bool EntradaEspecial(const std::string& caminho) {
+  const auto info = Consulta(caminho);
+  return info && info->tipo == sistema::Tipo::Outro;
+}
+
+bool EhAtalho(const std::string& caminho) {
+  return sistema::EhAtalho(caminho);
+}
+
+bool TrocaArquivo(const std::string& origem, const std::string& destino) {
+  return sistema::TrocaNome(origem, destino);
+}
+
+long IdentificadorDoProcesso() {
+  return sistema::IdentificadorDoProcesso();
 }
 
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho) {

@@ -32,6 +32,9 @@ class Arquivo {
   static std::optional<Arquivo> AbreLeitura(const std::string& caminho, Compartilhamento modo);
   // Cria o arquivo, ou o esvazia quando já existe, para leitura e gravação, sem compartilhar.
   static std::optional<Arquivo> Cria(const std::string& caminho);
+  // Cria um arquivo que ainda não existe, para leitura e gravação, sem compartilhar; vazio
+  // quando o nome já existe ou a criação falhou.
+  static std::optional<Arquivo> CriaNovo(const std::string& caminho);
   // Abre um arquivo existente para leitura e gravação, sem compartilhar e sem esvaziá-lo.
   static std::optional<Arquivo> AbreLeituraEscrita(const std::string& caminho);
 
@@ -51,6 +54,8 @@ class Arquivo {
   std::optional<std::uint64_t> Tamanho() const;
   // Acrescenta `dados` na posição atual; false quando a gravação falhou.
   bool Escreve(std::string_view dados);
+  // Grava o que estiver no buffer e força o arquivo ao disco; false quando algo falhou.
+  bool GravaNoDisco();
   // Grava o que estiver no buffer e fecha; false quando alguma gravação falhou.
   bool Fecha();
 
@@ -66,6 +71,16 @@ bool ArquivoExiste(const std::string& caminho);
 bool PastaExiste(const std::string& caminho);
 // Apaga um arquivo comum ou um atalho; pastas, dispositivos e filas ficam (false).
 bool ApagaArquivo(const std::string& caminho);
+// Há ali um dispositivo ou uma fila (seguindo atalhos): algo que não é arquivo comum nem pasta.
+bool EntradaEspecial(const std::string& caminho);
+// A entrada é um atalho, quebrado ou não.
+bool EhAtalho(const std::string& caminho);
+// Põe `origem` no lugar de `destino`, na mesma pasta, num passo só: quem abrir `destino` vê o
+// arquivo antigo inteiro ou o novo inteiro. Um atalho em `destino` é trocado, nunca o arquivo
+// para onde ele aponta.
+bool TrocaArquivo(const std::string& origem, const std::string& destino);
+// Um número deste processo que nenhum outro vivo tem, para nomes que não colidem.
+long IdentificadorDoProcesso();
 // Tamanho em bytes; vazio quando o arquivo não existe ou não pode ser consultado.
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho);
 // Data (local) da última modificação.

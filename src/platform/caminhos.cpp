@@ -11,6 +11,14 @@ namespace quiramo {
 
 namespace {
 
+// O Windows aceita também "/" entre pastas ("saida\sub/dia.txt" é um caminho de lá): a pasta e
+// o nome se cortam no último dos dois, ou o nome levaria junto um pedaço da pasta.
+#ifdef _WIN32
+constexpr const char* kSeparadores = "\\/";
+#else
+constexpr const char* kSeparadores = "/";
+#endif
+
 // O nome da pasta que casa com `componente` sem caixa. Com mais de um candidato ("Log" e "LOG"
 // lado a lado), vence o menor em bytes, para que a escolha não dependa da ordem do diretório.
 // Os nomes sem representação em Windows-1252 não casam com nenhum caminho do motor.
@@ -97,7 +105,7 @@ std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {
 }
 
 std::string PastaDe(const std::string& caminho) {
-  const std::size_t ultimo = caminho.find_last_of(kSeparador);
+  const std::size_t ultimo = caminho.find_last_of(kSeparadores);
   if (ultimo == std::string::npos) return std::string();
   const std::size_t raiz = sistema::TamanhoDaRaiz(caminho);
   if (ultimo < raiz) return caminho.substr(0, raiz);
@@ -105,7 +113,7 @@ std::string PastaDe(const std::string& caminho) {
 }
 
 std::string NomeDe(const std::string& caminho) {
-  const std::size_t ultimo = caminho.find_last_of(kSeparador);
+  const std::size_t ultimo = caminho.find_last_of(kSeparadores);
   return ultimo == std::string::npos ? caminho : caminho.substr(ultimo + 1);
 }
 

@@ -210,13 +210,12 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 
 #else
 
-ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                               int limite_segundos, bool sem_tela) {
+ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
+                                 bool sem_tela) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
-  PastaTemporaria temporaria;
-  const std::string arquivo_erro = temporaria.Caminho() + "/stderr";
-  const std::string arquivo_saida = temporaria.Caminho() + "/stdout";
+  const std::string arquivo_erro = pasta_temporaria_.Caminho() + "/stderr";
+  const std::string arquivo_saida = pasta_temporaria_.Caminho() + "/stdout";
 
   int entrada[2];
   if (::pipe(entrada) != 0) throw std::runtime_error("pipe falhou");
@@ -243,29 +242,54 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
     ::_exit(127);
   }
   ::close(entrada[0]);
+  filho_ = filho;
+  entrada_ = entrada[1];
+}
 
+ProcessoQuiramo::~ProcessoQuiramo() {
+  if (!esperado_) {
+    ::kill(filho_, SIGKILL);
+    int status = 0;
+    ::waitpid(filho_, &status, 0);
+  }
+  if (entrada_ >= 0) ::close(entrada_);
+}
+
+void ProcessoQuiramo::Sinaliza(int sinal) {
+  ::kill(filho_, sinal);
+}
+
+ExecucaoQuiramo ProcessoQuiramo::Espera(int limite_segundos) {
   ExecucaoQuiramo resultado;
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(limite_segundos);
   int status = 0;
   while (true) {
-    const pid_t fim = ::waitpid(filho, &status, WNOHANG);
-    if (fim == filho) {
+    const pid_t fim = ::waitpid(filho_, &status, WNOHANG);
+    if (fim == filho_) {
       resultado.terminou = true;
       break;
     }
     if (std::chrono::steady_clock::now() > limite) {
-      ::kill(filho, SIGKILL);
-      ::waitpid(filho, &status, 0);
+      ::kill(filho_, SIGKILL);
+      ::waitpid(filho_, &status, 0);
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ::close(entrada[1]);
+  esperado_ = true;
+  ::close(entrada_);
+  entrada_ = -1;
   if (resultado.terminou && WIFEXITED(status)) resultado.codigo = WEXITSTATUS(status);
-  resultado.erro = LeArquivoInteiro(arquivo_erro);
+  if (WIFSIGNALED(status)) sinal_ = WTERMSIG(status);
+  resultado.erro = LeArquivoInteiro(pasta_temporaria_.Caminho() + "/stderr");
   resultado.erro_bruto = resultado.erro;
-  resultado.saida = LeArquivoInteiro(arquivo_saida);
+  resultado.saida = LeArquivoInteiro(pasta_temporaria_.Caminho() + "/stdout");
   return resultado;
+}
+
+ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::string>& args,
+                               int limite_segundos, bool sem_tela) {
+  return ProcessoQuiramo(pasta, args, sem_tela).Espera(limite_segundos);
 }
 
 #endif

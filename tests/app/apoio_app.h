@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/instalacao.h"
+#include "support/pasta_temporaria.h"
 #include "support/registros.h"
 
 namespace quiramo::teste {
@@ -62,6 +63,31 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 // Windows-1252.
 ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
                                 int limite_segundos = 60);
+#endif
+
+#ifndef _WIN32
+// O quiramo construído rodando ao lado do teste, como ExecutaQuiramo o roda, para que o teste
+// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba.
+class ProcessoQuiramo {
+ public:
+  ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
+                  bool sem_tela = false);
+  ~ProcessoQuiramo();
+  ProcessoQuiramo(const ProcessoQuiramo&) = delete;
+  ProcessoQuiramo& operator=(const ProcessoQuiramo&) = delete;
+
+  void Sinaliza(int sinal);
+  // Espera o fim (SIGKILL depois de `limite_segundos`); `sinal` diz o sinal que o matou, ou 0.
+  ExecucaoQuiramo Espera(int limite_segundos = 60);
+  int SinalQueMatou() const { return sinal_; }
+
+ private:
+  PastaTemporaria pasta_temporaria_;
+  int filho_ = -1;
+  int entrada_ = -1;
+  int sinal_ = 0;
+  bool esperado_ = false;
+};
 #endif
 
 }  // namespace quiramo::teste

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "apoio_app.h"
+#include "apoio_seguranca.h"
 #include "app/codigos_saida.h"
 #include "app/inicio.h"
 #include "app/programa.h"
@@ -392,31 +392,18 @@ TEST_F(PedidoLinhaComandoTeste, SaidaNumDispositivoNuncaApagaODispositivo) {
 }
 
 TEST_F(PedidoLinhaComandoTeste, GravacaoQueFalhaEncerraOPedidoComUmAvisoSo) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
-  // Bem mais linhas do que o buffer de gravação guarda: a falha aparece no meio do log, e os
-  // logs das empresas não devem ser lidos depois dela.
+  // Um dispositivo cheio no lugar do arquivo convertido recebe as linhas direto (trocá-lo por um
+  // arquivo o tiraria do sistema). Bem mais linhas do que o buffer de gravação guarda: a falha
+  // aparece no meio do log, e os logs das empresas não devem ser lidos depois dela.
+  const std::string dispositivo = inst.Caminho("saida/log_0914.txt");
+  if (!CriaDispositivoCheio(dispositivo)) GTEST_SKIP() << "sem permiss\xe3o para criar dispositivo";
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2000));
   inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2));
-  const std::string atalho = inst.Caminho("saida/log_0914.txt");
-  const std::string falha = "Problemas ao gravar no arquivo [" + atalho + "].";
-  int codigo = -1;
-  // /dev/full é um só para todos os testes que rodam em paralelo e a criação o trava: outra
-  // tentativa quando ele estava ocupado.
-  for (int tentativa = 0; tentativa < 200; ++tentativa) {
-    t.mensagens.mensagens.clear();
-    if (!std::filesystem::is_symlink(atalho)) std::filesystem::create_symlink("/dev/full", atalho);
-    codigo = Executa({"-d0914", Saida(), "-xs"});
-    if (codigo != kSaidaArquivoNaoCriado || t.mensagens.mensagens.empty() ||
-        t.mensagens.mensagens.front().second == falha) {
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(codigo, kSaidaArquivoNaoCriado);
+  const std::string falha = "Problemas ao gravar no arquivo [" + dispositivo + "].";
+  EXPECT_EQ(Executa({"-d0914", Saida(), "-xs"}), kSaidaArquivoNaoCriado);
   EXPECT_EQ(t.mensagens.mensagens,
             (std::vector<std::pair<IconeMensagem, std::string>>{{IconeMensagem::Erro, falha}}));
-  EXPECT_FALSE(std::filesystem::is_symlink(atalho));
-  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  EXPECT_TRUE(std::filesystem::is_character_file(dispositivo));
   EXPECT_FALSE(t->exec.ConversaoEmAndamento);
 }
 

@@ -1,11 +1,13 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -116,6 +118,10 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
       flags = O_RDWR | O_CREAT;
       trava = LOCK_EX;
       break;
+    case Abertura::CriaNovo:
+      flags = O_RDWR | O_CREAT | O_EXCL;
+      trava = LOCK_EX;
+      break;
   }
   ArquivoAberto aberto;
   const int fd = AbreSemInterrupcao(CaminhoDoSistema(caminho), flags);
@@ -171,6 +177,14 @@ std::optional<std::uint64_t> Tamanho(Descritor d) {
   return static_cast<std::uint64_t>(info.st_size);
 }
 
+bool GravaNoDisco(Descritor d) {
+  int r;
+  do {
+    r = ::fsync(static_cast<int>(d));
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
 bool Fecha(Descritor d) {
   // Fechar libera também a trava de flock.
   return ::close(static_cast<int>(d)) == 0;
@@ -201,6 +215,76 @@ bool ApagaArquivoComum(const std::string& caminho) {
   // como administrador o tiraria do sistema inteiro.
   if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;
   return ::unlink(no_sistema.c_str()) == 0;
+}
+
+bool EhAtalho(const std::string& caminho) {
+  struct stat info {};
+  return ::lstat(CaminhoDoSistema(caminho).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool TrocaNome(const std::string& origem, const std::string& destino) {
+  const std::string no_sistema = CaminhoDoSistema(destino);
+  // rename nunca segue um link no destino: troca a própria entrada.
+  if (::rename(CaminhoDoSistema(origem).c_str(), no_sistema.c_str()) != 0) return false;
+  SincronizaPasta(no_sistema);
+  return true;
+}
+
+ResultadoTrava ObtemTrava(const std::string& caminho, Descritor& descritor) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  // Quem solta apaga o arquivo antes de soltar: uma trava obtida num arquivo que já saiu da
+  // pasta não vale, e a volta seguinte cria outro.
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    const int fd = AbreSemInterrupcao(no_sistema, O_RDWR | O_CREAT);
+    if (fd < 0) return ResultadoTrava::Falhou;
+    if (!Trava(fd, LOCK_EX)) {
+      const bool ocupada = errno == EWOULDBLOCK;
+      ::close(fd);
+      return ocupada ? ResultadoTrava::Ocupada : ResultadoTrava::Falhou;
+    }
+    struct stat aberto {};
+    struct stat na_pasta {};
+    if (::fstat(fd, &aberto) == 0 && ::stat(no_sistema.c_str(), &na_pasta) == 0 &&
+        aberto.st_dev == na_pasta.st_dev && aberto.st_ino == na_pasta.st_ino) {
+      descritor = fd;
+      return ResultadoTrava::Obtida;
+    }
+    ::close(fd);
+  }
+  return ResultadoTrava::Falhou;
+}
+
+void SoltaTrava(const std::string& caminho, Descritor descritor) {
+  ::unlink(CaminhoDoSistema(caminho).c_str());
+  ::close(static_cast<int>(descritor));
+}
+
+long IdentificadorDoProcesso() {
+  return static_cast<long>(::getpid());
+}
+
+namespace {
+
+// A única coisa que um tratador de sinal pode fazer com segurança: marcar.
+volatile std::sig_atomic_t parada_pedida = 0;
+
+void MarcaParada(int) {
+  parada_pedida = 1;
+}
+
+}  // namespace
+
+void InstalaParadaPorSinal() {
+  struct sigaction acao {};
+  acao.sa_handler = MarcaParada;
+  ::sigemptyset(&acao.sa_mask);
+  // SA_RESETHAND: um pedido preso nas esperas de um log travado ainda morre no segundo Ctrl+C.
+  acao.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sinal, &acao, nullptr);
+}
+
+bool ParadaPedida() {
+  return parada_pedida != 0;
 }
 
 std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {

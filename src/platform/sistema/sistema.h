@@ -30,6 +30,7 @@ enum class Abertura {
   LeituraEscritaExclusiva,  // arquivo existente, sem esvaziar
   CriaOuEsvazia,            // cria, ou esvazia só depois de obter a exclusividade
   LeituraLivre,             // como um leitor de INI: sem trava nenhuma
+  CriaNovo,                 // para gravar; falha quando o nome já existe
 };
 
 struct ArquivoAberto {
@@ -47,6 +48,8 @@ bool Grava(Descritor d, const char* dados, std::size_t tamanho);
 enum class Origem { Inicio, Atual };
 std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, Origem origem);
 std::optional<std::uint64_t> Tamanho(Descritor d);
+// Força ao disco o que já foi gravado.
+bool GravaNoDisco(Descritor d);
 bool Fecha(Descritor d);
 
 enum class Tipo { Arquivo, Pasta, Outro };
@@ -61,6 +64,27 @@ std::optional<Informacao> Consulta(const std::string& caminho);
 bool EntradaExiste(const std::string& caminho);
 // Só um arquivo comum ou um atalho; pastas e dispositivos ficam.
 bool ApagaArquivoComum(const std::string& caminho);
+// A entrada é um atalho (quebrado ou não).
+bool EhAtalho(const std::string& caminho);
+// Põe `origem` no lugar de `destino` num passo só, da mesma pasta, e força a pasta ao disco; um
+// atalho em `destino` é trocado, nunca o arquivo para onde aponta.
+bool TrocaNome(const std::string& origem, const std::string& destino);
+
+// Uma trava entre processos no arquivo `caminho`, criado quando falta. Ocupada quando outro
+// processo a tem; o sistema a solta sozinho quando o processo morre.
+enum class ResultadoTrava { Obtida, Ocupada, Falhou };
+ResultadoTrava ObtemTrava(const std::string& caminho, Descritor& descritor);
+// Apaga o arquivo da trava ainda travado e só então a solta: quem esperava nele percebe que o
+// arquivo saiu da pasta e trava um novo.
+void SoltaTrava(const std::string& caminho, Descritor descritor);
+
+// Um número deste processo que nenhum outro vivo tem.
+long IdentificadorDoProcesso();
+
+// Ctrl+C, o pedido de término e o fechamento do terminal só marcam a parada; o segundo sinal
+// igual age como de costume.
+void InstalaParadaPorSinal();
+bool ParadaPedida();
 
 struct EntradaPasta {
   std::string nome;  // Windows-1252

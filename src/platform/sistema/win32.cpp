@@ -152,6 +152,10 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
       // Sem TRUNCATE_EXISTING: só se esvazia depois de obter a exclusividade.
       disposicao = OPEN_ALWAYS;
       break;
+    case Abertura::CriaNovo:
+      acesso |= GENERIC_WRITE;
+      disposicao = CREATE_NEW;
+      break;
   }
   ArquivoAberto aberto;
   const HANDLE h = ::CreateFileW(CaminhoW(caminho).c_str(), acesso, compartilha, nullptr,
@@ -208,6 +212,10 @@ std::optional<std::uint64_t> Tamanho(Descritor d) {
   return static_cast<std::uint64_t>(tamanho.QuadPart);
 }
 
+bool GravaNoDisco(Descritor d) {
+  return ::FlushFileBuffers(Handle(d)) != 0;
+}
+
 bool Fecha(Descritor d) {
   return ::CloseHandle(Handle(d)) != 0;
 }
@@ -238,6 +246,67 @@ bool ApagaArquivoComum(const std::string& caminho) {
     return false;
   }
   return ::DeleteFileW(largo.c_str()) != 0;
+}
+
+bool EhAtalho(const std::string& caminho) {
+  const DWORD atributos = ::GetFileAttributesW(CaminhoW(caminho).c_str());
+  return atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool TrocaNome(const std::string& origem, const std::string& destino) {
+  // MoveFileExW troca a própria entrada do destino, também quando ela é um atalho.
+  return ::MoveFileExW(CaminhoW(origem).c_str(), CaminhoW(destino).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+ResultadoTrava ObtemTrava(const std::string& caminho, Descritor& descritor) {
+  // Sem compartilhar, a trava é a própria abertura; FILE_FLAG_DELETE_ON_CLOSE apaga o arquivo
+  // quando o processo o fecha ou morre.
+  const HANDLE h =
+      ::CreateFileW(CaminhoW(caminho).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD erro = ::GetLastError();
+    return erro == ERROR_SHARING_VIOLATION || erro == ERROR_ACCESS_DENIED ? ResultadoTrava::Ocupada
+                                                                          : ResultadoTrava::Falhou;
+  }
+  descritor = DoHandle(h);
+  return ResultadoTrava::Obtida;
+}
+
+void SoltaTrava(const std::string&, Descritor descritor) {
+  ::CloseHandle(Handle(descritor));
+}
+
+long IdentificadorDoProcesso() {
+  return static_cast<long>(::GetCurrentProcessId());
+}
+
+namespace {
+
+volatile LONG parada_pedida = 0;
+
+// Roda numa linha de execução do sistema. Ao fechamento da janela do console o Windows encerra
+// o processo assim que o tratador volta: ele espera um pouco para a conversão apagar o
+// temporário e sair sozinha.
+BOOL WINAPI MarcaParada(DWORD evento) {
+  if (evento != CTRL_C_EVENT && evento != CTRL_BREAK_EVENT && evento != CTRL_CLOSE_EVENT) {
+    return FALSE;
+  }
+  // O segundo Ctrl+C age como de costume.
+  if (::InterlockedExchange(&parada_pedida, 1) != 0 && evento != CTRL_CLOSE_EVENT) return FALSE;
+  if (evento == CTRL_CLOSE_EVENT) ::Sleep(4000);
+  return TRUE;
+}
+
+}  // namespace
+
+void InstalaParadaPorSinal() {
+  ::SetConsoleCtrlHandler(MarcaParada, TRUE);
+}
+
+bool ParadaPedida() {
+  return parada_pedida != 0;
 }
 
 std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {

@@ -1,0 +1,15 @@
+#include "platform/parada.h"
+
+#include "platform/sistema/sistema.h"
+
+namespace quiramo {
+
+void InstalaParadaPorSinal() {
+  sistema::InstalaParadaPorSinal();
+}
+
+bool ParadaPedida() {
+  return sistema::ParadaPedida();
+}
+
+}  // namespace quiramo

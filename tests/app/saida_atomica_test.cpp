@@ -1,0 +1,270 @@
+// O nome final do arquivo convertido só tem um arquivo inteiro: o do pedido anterior enquanto
+// este roda, o novo quando ele termina. Um pedido morto no meio não deixa arquivo cortado, o
+// temporário que um SIGKILL deixa é apagado pelo pedido seguinte, e duas conversões no mesmo
+// arquivo nunca se atropelam.
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "apoio_app.h"
+#include "app/codigos_saida.h"
+#include "app/driver.h"
+#include "app/inicio.h"
+#include "app/programa.h"
+#include "logs/caminhos_instalacao.h"
+#include "platform/trava_arquivo.h"
+#include "support/servicos_falsos.h"
+#include "support/so_posix.h"
+
+namespace quiramo::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAnterior = "linha do pedido anterior\r\n";
+
+// Os nomes da pasta de saída, fora o próprio arquivo convertido: temporários e travas.
+std::vector<std::string> Auxiliares(const std::string& pasta, const std::string& final) {
+  std::vector<std::string> nomes;
+  for (const auto& entrada : fs::directory_iterator(pasta)) {
+    const std::string nome = entrada.path().filename().string();
+    if (nome != final) nomes.push_back(nome);
+  }
+  return nomes;
+}
+
+std::optional<fs::path> Temporario(const std::string& pasta, const fs::path& fora = {}) {
+  for (const auto& entrada : fs::directory_iterator(pasta)) {
+    const std::string nome = entrada.path().filename().string();
+    if (entrada.path() != fora && nome.starts_with(".log_0914.txt.") && nome.ends_with(".tmp")) {
+      return entrada.path();
+    }
+  }
+  return std::nullopt;
+}
+
+#ifndef _WIN32
+// Espera (sem prazo fixo: a máquina pode ser lenta) o temporário ter linhas no disco; a partir
+// daí um arquivo gravado direto no nome final já estaria cortado. `fora` é uma sobra antiga.
+std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, const fs::path& fora) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < limite) {
+    const std::optional<fs::path> temporario = Temporario(pasta, fora);
+    std::error_code erro;
+    if (temporario && fs::file_size(*temporario, erro) > 0 && !erro) return temporario;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return std::nullopt;
+}
+#endif
+
+// Roda uma ação no primeiro avanço do medidor: o log já foi aberto e o temporário já existe.
+class ProgressoComAcao : public SaidaProgresso {
+ public:
+  void Posiciona(int posicao) override {
+    if (posicao > 0 && acao) std::exchange(acao, nullptr)();
+  }
+  void Habilita(bool) override {}
+  std::function<void()> acao;
+};
+
+class SaidaAtomicaTeste : public ::testing::Test {
+ protected:
+  SaidaAtomicaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
+    inst.CriaPasta("saida");
+    DefineCaminhos(ctx.ref, inst.PastaPrograma());
+    ctx.opcoes.config.IncluirSeparadores = true;
+    ctx.opcoes.config.PathArqDestino = Saida();
+    ctx.exec.DataAbertura = "14/09/2026";
+    painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
+  }
+
+  std::string Saida() const { return inst.Caminho("saida"); }
+  std::string Final() const { return inst.Caminho("saida/log_0914.txt"); }
+  int LinhaComando() {
+    mensagens.mensagens.clear();
+    ctx.opcoes.parametros = {"quiramo", "-d0914", "-d" + Saida(), "-xs"};
+    return ExecutaLinhaComando(ctx);
+  }
+
+  InstalacaoTeste inst;
+  MensagensGravadas mensagens;
+  ProgressoComAcao progresso;
+  RelogioFalso relogio;
+  PainelMemoria painel;
+  Programa ctx;
+};
+
+// Enquanto as linhas são gravadas, quem abre o nome final acha o arquivo anterior inteiro; no
+// fim ele é trocado pelo novo e nada mais fica na pasta.
+TEST_F(SaidaAtomicaTeste, NomeFinalSoTemArquivoInteiro) {
+  inst.GravaArquivo("saida/log_0914.txt", kAnterior);
+  std::string visto_no_meio;
+  std::optional<fs::path> temporario;
+  progresso.acao = [&] {
+    visto_no_meio = inst.Le("saida/log_0914.txt");
+    temporario = Temporario(Saida());
+  };
+  EXPECT_EQ(LinhaComando(), kSaidaSucesso);
+  EXPECT_EQ(visto_no_meio, kAnterior);
+  ASSERT_TRUE(temporario.has_value()) << "as linhas iam direto para o nome final";
+  EXPECT_EQ(NsusDoConvertido(Final()), Nsus(100001, 3));
+  EXPECT_TRUE(Auxiliares(Saida(), "log_0914.txt").empty());
+}
+
+// Um atalho no nome final é trocado pelo arquivo convertido; o arquivo para onde ele apontava
+// (que pode ser de qualquer um) fica intacto.
+TEST_F(SaidaAtomicaTeste, AtalhoNoNomeFinalETrocadoNuncaSeguido) {
+  QUIRAMO_SO_POSIX(kDispositivos);
+  inst.GravaArquivo("outro/alvo.txt", "do outro\r\n");
+  fs::create_symlink(inst.Caminho("outro/alvo.txt"), Final());
+  EXPECT_EQ(LinhaComando(), kSaidaSucesso);
+  EXPECT_FALSE(fs::is_symlink(Final()));
+  EXPECT_EQ(NsusDoConvertido(Final()), Nsus(100001, 3));
+  EXPECT_EQ(inst.Le("outro/alvo.txt"), "do outro\r\n");
+}
+
+// Outra conversão tem o arquivo: esta desiste na hora, diz por quê, e não cria, não troca e não
+// apaga nada (nem o arquivo anterior, nem o temporário da outra). Solta a reserva, converte.
+TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
+  inst.GravaArquivo("saida/log_0914.txt", kAnterior);
+  inst.GravaArquivo("saida/.log_0914.txt.4242-0.tmp", "da outra");
+  std::optional<TravaArquivo> outra;
+  ASSERT_EQ(TravaArquivo::Obtem(inst.Caminho("saida/.log_0914.txt.trava"), outra),
+            TravaArquivo::Resultado::Obtida);
+  const std::string aviso = "Outra convers\xe3o est\xe1 gravando [" + Final() + "]";
+
+  EXPECT_EQ(LinhaComando(), kSaidaDestinoOcupado);
+  ASSERT_EQ(mensagens.mensagens.size(), 1u);
+  EXPECT_EQ(mensagens.mensagens[0].second.rfind(aviso, 0), 0u) << mensagens.mensagens[0].second;
+  ctx.opcoes.parametros.clear();
+  mensagens.mensagens.clear();
+  okClick(ctx);
+  ASSERT_FALSE(mensagens.mensagens.empty());
+  EXPECT_EQ(mensagens.mensagens[0].second.rfind(aviso, 0), 0u);
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+  EXPECT_EQ(inst.Le("saida/.log_0914.txt.4242-0.tmp"), "da outra");
+
+  // A outra morreu sem apagar o temporário: com a reserva livre, ele é sobra e sai;
+  outra.reset();
+  // o de outro arquivo convertido fica, e o que só se parece com um temporário (do usuário)
+  // também.
+  inst.GravaArquivo("saida/.log_0915.txt.4242-0.tmp", "de outro arquivo");
+  inst.GravaArquivo("saida/.log_0914.txt.copia.tmp", "do usu\xe1rio");
+  EXPECT_EQ(LinhaComando(), kSaidaSucesso);
+  EXPECT_EQ(NsusDoConvertido(Final()), Nsus(100001, 3));
+  std::vector<std::string> ficaram = Auxiliares(Saida(), "log_0914.txt");
+  std::sort(ficaram.begin(), ficaram.end());
+  EXPECT_EQ(ficaram, (std::vector<std::string>{".log_0914.txt.copia.tmp",
+                                               ".log_0915.txt.4242-0.tmp"}));
+}
+
+// Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava.
+TEST_F(SaidaAtomicaTeste, PedidoSemLinhasOuAbandonadoNaoDeixaAuxiliares) {
+  inst.GravaArquivo("saida/log_0914.txt", kAnterior);
+  fs::remove(inst.Caminho("log/log_0914.dat"));
+  EXPECT_EQ(LinhaComando(), kSaidaNadaConvertido);
+  EXPECT_TRUE(fs::is_empty(Saida()));
+
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
+  inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
+  EXPECT_EQ(LinhaComando(), kSaidaPedidoAbandonado);
+  EXPECT_TRUE(fs::is_empty(Saida()));
+}
+
+#ifndef _WIN32
+// Pelo executável, num dia grande: morto depois de começar a gravar, o nome final guarda o
+// arquivo anterior inteiro. Ctrl+C e SIGTERM apagam o temporário e saem com 6; o de um SIGKILL
+// fica e o pedido seguinte o apaga.
+TEST(SaidaAtomicaExecutavel, PedidoMortoNoMeioNuncaDeixaArquivoCortado) {
+  InstalacaoTeste inst;
+  inst.CriaPasta("saida");
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 40000));
+  const std::string saida = inst.Caminho("saida");
+  const std::vector<std::string> args = {"-d0914", "-d" + saida, "-xs"};
+
+  fs::path sobra;  // o temporário que o SIGKILL deixou
+  for (const int sinal : {SIGKILL, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sinal);
+    // Numa máquina rápida o pedido pode acabar entre o temporário aparecer e o sinal chegar:
+    // então não houve nada a interromper, e a tentativa se repete.
+    std::optional<fs::path> temporario;
+    ExecucaoQuiramo r;
+    int sinal_que_matou = 0;
+    for (int tentativa = 0; tentativa < 5; ++tentativa) {
+      inst.GravaArquivo("saida/log_0914.txt", kAnterior);
+      ProcessoQuiramo processo(inst.PastaPrograma(), args);
+      temporario = EsperaTemporarioComLinhas(saida, sobra);
+      ASSERT_TRUE(temporario.has_value()) << "o temporário nunca apareceu";
+      processo.Sinaliza(sinal);
+      r = processo.Espera();
+      sinal_que_matou = processo.SinalQueMatou();
+      if (r.codigo != kSaidaSucesso) break;
+    }
+    ASSERT_NE(r.codigo, kSaidaSucesso) << "o pedido sempre acabou antes do sinal";
+
+    EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+    if (sinal == SIGKILL) {
+      EXPECT_EQ(sinal_que_matou, SIGKILL);
+      EXPECT_TRUE(fs::exists(*temporario));
+      sobra = *temporario;
+    } else {
+      EXPECT_EQ(r.codigo, kSaidaInterrompido) << r.erro;
+      EXPECT_NE(r.erro.find("[" + inst.Caminho("saida/log_0914.txt") + "] ficou como estava"),
+                std::string::npos)
+          << r.erro;
+      EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+    }
+  }
+
+  const ExecucaoQuiramo r = ExecutaQuiramo(inst.PastaPrograma(), args);
+  EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")).size(), 40000u);
+  EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+}
+
+// Duas conversões do mesmo dia para o mesmo arquivo, ao mesmo tempo: uma grava e a outra
+// desiste com 7, ou uma depois da outra; nunca as duas sem arquivo, nunca "nada convertido".
+TEST(SaidaAtomicaExecutavel, DuasConversoesNoMesmoArquivoNuncaPerdemOArquivo) {
+  InstalacaoTeste inst;
+  inst.CriaPasta("saida");
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3000));
+  const std::string saida = inst.Caminho("saida");
+  const std::vector<std::string> args = {"-d0914", "-d" + saida, "-xs"};
+  const ExecucaoQuiramo referencia = ExecutaQuiramo(inst.PastaPrograma(), args);
+  ASSERT_EQ(referencia.codigo, kSaidaSucesso) << referencia.erro;
+  const std::string esperado = inst.Le("saida/log_0914.txt");
+
+  for (int par = 0; par < 10; ++par) {
+    SCOPED_TRACE(par);
+    ProcessoQuiramo primeira(inst.PastaPrograma(), args);
+    ProcessoQuiramo segunda(inst.PastaPrograma(), args);
+    const ExecucaoQuiramo a = primeira.Espera();
+    const ExecucaoQuiramo b = segunda.Espera();
+    for (const ExecucaoQuiramo* r : {&a, &b}) {
+      EXPECT_TRUE(r->codigo == kSaidaSucesso || r->codigo == kSaidaDestinoOcupado) << r->erro;
+    }
+    EXPECT_TRUE(a.codigo == kSaidaSucesso || b.codigo == kSaidaSucesso);
+    EXPECT_EQ(inst.Le("saida/log_0914.txt"), esperado);
+    EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace quiramo::teste
