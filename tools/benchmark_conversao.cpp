@@ -1,12 +1,13 @@
 // Mede a conversão pela linha de comando em cada cenário que o desempenho do programa tem de
 // atender, cada um ao lado de uma cópia simples dos mesmos logs na mesma rodada:
 //
-//   benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [PASTA_DE_TRABALHO]
+//   benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [--mantem] [PASTA]
 //
 // N é o número de registros de cada cenário (1 milhão quando falta); --grande é o tamanho com
 // que a memória é conferida contra 100 mil registros (5 milhões; 0 pula a conferência); --so
-// escolhe os cenários por letra ("ab", "c"). O executável quiramo é o da mesma construção (ou o
-// de QUIRAMO_EXECUTAVEL). Cada conversão roda num processo filho: tempo de parede, pico de
+// escolhe os cenários por letra ("ab", "c"); --mantem deixa as instalações na PASTA e diz como
+// rodar cada conversão de novo (para um perfilador). O executável quiramo é o da mesma construção
+// (ou o de QUIRAMO_EXECUTAVEL). Cada conversão roda num processo filho: tempo de parede, pico de
 // memória do filho (wait4) e, quando a biblioteca conta_alocacoes está ao lado do executável, as
 // alocações do operador new do filho (LD_PRELOAD).
 
@@ -238,7 +239,7 @@ std::vector<std::string> Parametros(const Cenario& c, const std::string& saida) 
 }
 
 Medida Mede(const std::string& executavel, const std::string& trabalho, const Cenario& c,
-            int registros) {
+            int registros, bool mantem = false) {
   t::OpcoesInstalacaoExemplo opcoes;
   opcoes.mmdd = kDia;
   opcoes.empresas = {"00000001", "00000002", "00000003", "00000004", "00000005"};
@@ -272,7 +273,15 @@ Medida Mede(const std::string& executavel, const std::string& trabalho, const Ce
   medida.segundos_conversao = Segundos(inicio);
   medida.segundos_copia = CopiaLogs(Logs(raiz), raiz + "copia");
   medida.linhas = ContaLinhas(saida);
-  fs::remove_all(raiz);
+  if (mantem) {
+    // Para medir de novo com um perfilador, da pasta conv, com os mesmos parâmetros.
+    fs::remove_all(raiz + "copia");
+    std::string comando = "cd " + raiz + "conv && " + executavel;
+    for (const std::string& p : Parametros(c, saida)) comando += " " + p;
+    std::printf("    mantida: %s\n", comando.c_str());
+  } else {
+    fs::remove_all(raiz);
+  }
   return medida;
 }
 
@@ -309,7 +318,7 @@ void MostraMeta(const Meta& meta) {
 
 int Uso() {
   std::fputs(
-      "uso: benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [PASTA]\n"
+      "uso: benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [--mantem] [PASTA]\n"
       "cen\xc3\xa1rios: a b B (b sem extens\xc3\xb5"
       "es, 6.000 arquivos) p (b sem extens\xc3\xb5"
       "es) c d e\n",
@@ -324,8 +333,13 @@ int main(int argc, char** argv) {
   int grande = 5000000;
   std::string escolhidos = "abBpcde";
   std::string trabalho = fs::temp_directory_path().string();
+  bool mantem = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--mantem") {
+      mantem = true;
+      continue;
+    }
     if ((arg == "--registros" || arg == "--grande" || arg == "--so") && i + 1 < argc) {
       const std::string valor = argv[++i];
       if (arg == "--so") {
@@ -351,7 +365,7 @@ int main(int argc, char** argv) {
   std::vector<std::optional<Medida>> medidas(kCenarios.size());
   for (std::size_t i = 0; i < kCenarios.size(); ++i) {
     if (escolhidos.find(kCenarios[i].letra) == std::string::npos) continue;
-    medidas[i] = Mede(executavel, trabalho, kCenarios[i], registros);
+    medidas[i] = Mede(executavel, trabalho, kCenarios[i], registros, mantem);
     Mostra(kCenarios[i], *medidas[i]);
     confere(*medidas[i]);
   }
