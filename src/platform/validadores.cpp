@@ -1,60 +1,72 @@
 #include "platform/validadores.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace quiramo {
 
 namespace {
 
-bool EhDigito(unsigned char c) {
-  return c >= '0' && c <= '9';
-}
-bool EhLetra(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+// As classes de cada byte numa tabela só, montada na compilação: conferir um campo custa uma
+// consulta por caractere.
+enum Classe : std::uint8_t {
+  kDigito = 1,
+  kLetra = 2,
+  kBrancoOuControle = 4,  // 0 a 32: o servidor TEF os deixa dentro dos documentos
+  kSublinhado = 8,
+  kAsterisco = 16,
+};
+
+constexpr std::array<std::uint8_t, 256> MontaClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  for (int c = 0; c <= 32; ++c) classes[c] |= kBrancoOuControle;
+  for (int c = '0'; c <= '9'; ++c) classes[c] |= kDigito;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] |= kLetra;
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] |= kLetra;
+  classes['_'] |= kSublinhado;
+  classes['*'] |= kAsterisco;
+  return classes;
 }
 
-template <typename Classe>
-bool TodosNaClasse(std::string_view texto, std::size_t quantidade, Classe pertence) {
-  const std::string_view conferido = texto.substr(0, std::min(quantidade, texto.size()));
-  return std::all_of(conferido.begin(), conferido.end(),
-                     [&](char c) { return pertence(static_cast<unsigned char>(c)); });
+constexpr std::array<std::uint8_t, 256> kClasses = MontaClasses();
+
+bool TodosNaClasse(std::string_view texto, std::size_t quantidade, std::uint8_t aceitas) {
+  const std::size_t fim = std::min(quantidade, texto.size());
+  for (std::size_t i = 0; i < fim; ++i) {
+    if ((kClasses[static_cast<unsigned char>(texto[i])] & aceitas) == 0) return false;
+  }
+  return true;
 }
 
-// O servidor TEF deixa brancos e bytes de controle dentro dos identificadores de documento;
-// eles não tornam o registro inválido.
-bool Alfanumerico(unsigned char c) {
-  return EhDigito(c) || EhLetra(c) || c <= 32;
-}
-bool Identificador(unsigned char c) {
-  return EhDigito(c) || EhLetra(c) || c == '_';
-}
-bool DigitoOuAsterisco(unsigned char c) {
-  return EhDigito(c) || c == '*';
-}
+constexpr std::uint8_t kAlfanumerico = kDigito | kLetra | kBrancoOuControle;
+constexpr std::uint8_t kIdentificador = kDigito | kLetra | kSublinhado;
+constexpr std::uint8_t kSoDigito = kDigito;
+constexpr std::uint8_t kDigitoOuAsterisco = kDigito | kAsterisco;
 
 }  // namespace
 
 bool SoAlfanumerico(std::string_view texto, std::size_t quantidade) {
-  return TodosNaClasse(texto, quantidade, Alfanumerico);
+  return TodosNaClasse(texto, quantidade, kAlfanumerico);
 }
 bool SoAlfanumerico(std::string_view texto) {
   return SoAlfanumerico(texto, texto.size());
 }
 bool SoIdentificador(std::string_view texto, std::size_t quantidade) {
-  return TodosNaClasse(texto, quantidade, Identificador);
+  return TodosNaClasse(texto, quantidade, kIdentificador);
 }
 bool SoIdentificador(std::string_view texto) {
   return SoIdentificador(texto, texto.size());
 }
 bool SoDigitos(std::string_view texto, std::size_t quantidade) {
-  return TodosNaClasse(texto, quantidade, EhDigito);
+  return TodosNaClasse(texto, quantidade, kSoDigito);
 }
 bool SoDigitos(std::string_view texto) {
   return SoDigitos(texto, texto.size());
 }
 bool SoDigitosOuAsterisco(std::string_view texto, std::size_t quantidade) {
-  return TodosNaClasse(texto, quantidade, DigitoOuAsterisco);
+  return TodosNaClasse(texto, quantidade, kDigitoOuAsterisco);
 }
 bool SoDigitosOuAsterisco(std::string_view texto) {
   return SoDigitosOuAsterisco(texto, texto.size());
