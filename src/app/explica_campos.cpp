@@ -124,7 +124,9 @@ std::string TextoCampos(const ImagemRegistro<N>& registro, const CampoCru (&camp
     int codigo = 0;
     switch (campo.tipo) {
       case Tipo::Texto:
-        valor = "\"" + TextoVisivel(LeCampo(registro.Bytes(), campo.deslocamento, campo.tamanho)) +
+        valor = "\"" +
+                TextoVisivel(
+                    std::string(LeCampo(registro.Bytes(), campo.deslocamento, campo.tamanho))) +
                 "\"";
         break;
       case Tipo::Byte:

@@ -18,11 +18,12 @@ constexpr const char* kRedeStone = "Stone";
 
 ChaveResumo ChaveDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& atual) {
   if (opcoes.config.ModoStone) {
-    return {LeCampo(atual.reg_stone.Bytes(), stone::st_empresa, kMaxEmpresa), kRedeStone};
+    return {std::string(LeCampo(atual.reg_stone.Bytes(), stone::st_empresa, kMaxEmpresa)),
+            kRedeStone};
   }
   const std::string rede =
       NomeRedeBaseDe(atual.reg.Byte(padrao::cod_rede), atual.reg.I16(padrao::cod_rede_ext));
-  return {LeCampo(atual.reg.Bytes(), padrao::cod_empresa, kMaxEmpresa),
+  return {std::string(LeCampo(atual.reg.Bytes(), padrao::cod_empresa, kMaxEmpresa)),
           std::string(SemControlesNasPontas(rede))};
 }
 

@@ -61,14 +61,14 @@ constexpr int kTrnSemTaxaServico = 64;
 constexpr int kRedeDocCancelNaArea = 207;
 constexpr int kRedeExtCardSE = 271;
 
-std::string LePadrao(const RegistroCorrente& atual, Fonte fonte) {
+std::string_view LePadrao(const RegistroCorrente& atual, Fonte fonte) {
   return LeCampo(atual.reg.Bytes(), fonte.deslocamento, fonte.max_caracteres);
 }
-std::string LeStone(const RegistroCorrente& atual, Fonte fonte) {
+std::string_view LeStone(const RegistroCorrente& atual, Fonte fonte) {
   return LeCampo(atual.reg_stone.Bytes(), fonte.deslocamento, fonte.max_caracteres);
 }
-std::string LeFonte(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
-                    const FonteDupla& fonte) {
+std::string_view LeFonte(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                         const FonteDupla& fonte) {
   return opcoes.config.ModoStone ? LeStone(atual, fonte.stone) : LePadrao(atual, fonte.padrao);
 }
 
@@ -138,7 +138,7 @@ constexpr NomeTrnStone kNomesTrnStone[] = {
 // A quantidade de parcelas do registro Stone. Um texto que não é número inteiro conta como 0
 // (menos de duas parcelas): um campo estragado não pode abandonar a conversão do log inteiro.
 int ParcelasStone(const RegistroCorrente& atual) {
-  std::string texto = LeStone(atual, kParcelasStone);
+  std::string_view texto = LeStone(atual, kParcelasStone);
   if (texto.empty()) texto = "00";
   return ComoNumeroInteiro(texto).value_or(0);
 }
@@ -154,14 +154,14 @@ const char* EscolheNomeStone(const RegistroCorrente& atual, const NomeTrnStone& 
 }  // namespace
 
 bool ExtraiEmpresa(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
-  const std::string texto = LeFonte(opcoes, atual, kEmpresa);
+  const std::string_view texto = LeFonte(opcoes, atual, kEmpresa);
   const bool valido = texto.size() == kTamEmpresa && SoAlfanumerico(texto);
   atual.campos.empresa = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
 bool ExtraiHora(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
-  const std::string texto = LeFonte(opcoes, atual, kHora);
+  const std::string_view texto = LeFonte(opcoes, atual, kHora);
   if (!SoDigitos(texto)) {
     atual.campos.hora = kMarcaInvalido;
     return false;
@@ -171,7 +171,7 @@ bool ExtraiHora(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
 }
 
 bool ExtraiNsu(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
-  const std::string texto = LeFonte(opcoes, atual, kNsu);
+  const std::string_view texto = LeFonte(opcoes, atual, kNsu);
   if (!SoDigitos(texto)) {
     atual.campos.nsu = kMarcaInvalido;
     return false;
@@ -182,7 +182,7 @@ bool ExtraiNsu(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
 }
 
 bool ExtraiTerminal(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
-  const std::string texto = LeFonte(opcoes, atual, kTerminal);
+  const std::string_view texto = LeFonte(opcoes, atual, kTerminal);
   const bool valido = SoIdentificador(texto);
   atual.campos.terminal = valido ? texto : kMarcaInvalido;
   return valido;
@@ -211,21 +211,21 @@ bool ExtraiTaxaServico(RegistroCorrente& atual) {
 
 bool ExtraiDocCancel(RegistroCorrente& atual) {
   const Fonte fonte = CodRede(atual) == kRedeDocCancelNaArea ? kDocCancelRede207 : kDocCancel;
-  const std::string texto = LePadrao(atual, fonte);
+  const std::string_view texto = LePadrao(atual, fonte);
   const bool valido = SoAlfanumerico(texto);
   atual.campos.doc_cancelamento = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
 bool ExtraiDocumento(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
-  const std::string texto = LeFonte(opcoes, atual, kDocumento);
+  const std::string_view texto = LeFonte(opcoes, atual, kDocumento);
   const bool valido = SoAlfanumerico(texto);
   atual.campos.documento = valido ? texto : kMarcaInvalido;
   return valido;
 }
 
 bool ExtraiNsuHost(RegistroCorrente& atual) {
-  const std::string texto = LePadrao(atual, FonteNsuHost(atual));
+  const std::string_view texto = LePadrao(atual, FonteNsuHost(atual));
   const bool valido = SoDigitos(texto);
   atual.campos.nsu_autorizador = valido ? texto : kMarcaInvalidoLonga;
   return valido;
@@ -237,7 +237,7 @@ bool ExtraiIndicador(RegistroCorrente& atual) {
 }
 
 bool ExtraiValor(RegistroCorrente& atual) {
-  std::string texto = LePadrao(atual, kValor);
+  std::string_view texto = LePadrao(atual, kValor);
   const bool valido = SoDigitos(texto);
   // Um valor inválido sai como zero, isto é, coluna vazia.
   if (!valido) texto = "0";
@@ -246,12 +246,12 @@ bool ExtraiValor(RegistroCorrente& atual) {
 }
 
 bool ExtraiParcelas(RegistroCorrente& atual) {
-  const std::string texto = LePadrao(atual, kParcelas);
+  const std::string_view texto = LePadrao(atual, kParcelas);
   if (!SoDigitos(texto)) {
     atual.campos.parcelas = "??";
     return false;
   }
-  atual.campos.parcelas = (texto == "0" || texto == "00") ? std::string() : texto;
+  atual.campos.parcelas = (texto == "0" || texto == "00") ? std::string_view() : texto;
   return true;
 }
 

@@ -123,13 +123,13 @@ std::string RetiraPontuacao(std::string_view texto) {
 std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual) {
   TrataStatus(exec, atual);
   const auto bytes = atual.reg.Bytes();
-  if (CodRede(atual) == 125) return LeCampo(bytes, p::cod_resposta, 3);
+  if (CodRede(atual) == 125) return std::string(LeCampo(bytes, p::cod_resposta, 3));
   if (CodRedeExt(atual) == 296) {
-    std::string resposta = LeCampo(bytes, p::cod_resposta, 3);
-    return resposta.size() == 2 ? "0" + resposta : resposta;
+    const std::string_view resposta = LeCampo(bytes, p::cod_resposta, 3);
+    return resposta.size() == 2 ? "0" + std::string(resposta) : std::string(resposta);
   }
-  const std::string resposta = LeCampo(bytes, p::cod_resposta, 2);
-  return resposta.empty() ? std::string(3, ' ') : "0" + resposta;
+  const std::string_view resposta = LeCampo(bytes, p::cod_resposta, 2);
+  return resposta.empty() ? std::string(3, ' ') : "0" + std::string(resposta);
 }
 
 void ExtraiCnpj(const Referencias& ref, EstadoExecucao& exec, RegistroCorrente& atual) {

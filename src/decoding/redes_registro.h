@@ -22,7 +22,7 @@ inline bool EhCodigoCredito(int cod_trn) {
 // O texto do cartão como a execução o deixou (desembaralhado e mascarado). A leitura segue a
 // regra de LeCampo e pode passar para a área da rede quando o campo vem cheio.
 inline constexpr std::size_t kMaxTextoCartao = 46;
-inline std::string TextoCartaoRegistro(const RegistroCorrente& atual) {
+inline std::string_view TextoCartaoRegistro(const RegistroCorrente& atual) {
   return LeCampo(atual.reg.Bytes(), padrao::num_cartao, kMaxTextoCartao);
 }
 

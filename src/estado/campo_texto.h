@@ -25,6 +25,7 @@ class CampoTexto {
 
   const std::string& str() const { return valor_; }
   operator const std::string&() const { return valor_; }  // NOLINT
+  operator std::string_view() const { return valor_; }    // NOLINT
   bool empty() const { return valor_.empty(); }
   std::size_t size() const { return valor_.size(); }
   void clear() { valor_.clear(); }

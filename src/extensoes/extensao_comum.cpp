@@ -68,7 +68,7 @@ std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCab
 }
 
 std::string RegistroExtensao::Texto(std::size_t deslocamento, std::size_t max_caracteres) const {
-  return LeCampo(bytes_, deslocamento, max_caracteres);
+  return std::string(LeCampo(bytes_, deslocamento, max_caracteres));
 }
 
 std::uint8_t RegistroExtensao::Byte(std::size_t deslocamento) const {

@@ -1,44 +1,56 @@
 #include "output/colunas_linha.h"
 
-#include "output/texto_linha.h"
-
 namespace quiramo {
 
 namespace {
 
-std::string ValorDeLarguraFixa(const Coluna& coluna) {
+// Como CompletaComZeros e CompletaComBrancos, mas direto no fim da linha.
+void AcrescentaDeLarguraFixa(std::string& linha, const Coluna& coluna) {
+  const std::string_view valor = coluna.valor;
   switch (coluna.preenchimento) {
     case Preenchimento::ZerosEsquerda:
-      return CompletaComZeros(coluna.valor, coluna.largura);
+      if (valor.size() < coluna.largura) linha.append(coluna.largura - valor.size(), '0');
+      linha.append(valor.substr(0, coluna.largura));
+      return;
     case Preenchimento::BrancosDireita:
-      return CompletaComBrancos(coluna.valor, coluna.largura);
+      linha.append(valor.substr(0, coluna.largura));
+      if (valor.size() < coluna.largura) linha.append(coluna.largura - valor.size(), ' ');
+      return;
     case Preenchimento::Nenhum:
       break;
   }
-  return coluna.valor;
+  linha.append(valor);
 }
 
 }  // namespace
 
-std::string TextoColuna(const Coluna& coluna, bool separadores) {
-  if (!separadores) return ValorDeLarguraFixa(coluna);
-  if (coluna.envoltorio == Envoltorio::Nua) return coluna.valor + "; ";
-  return "\"" + coluna.valor + "\"; ";
+void AcrescentaColuna(std::string& linha, const Coluna& coluna, bool separadores) {
+  if (!separadores) {
+    AcrescentaDeLarguraFixa(linha, coluna);
+    return;
+  }
+  const bool aspas = coluna.envoltorio == Envoltorio::Aspas;
+  if (aspas) linha += '"';
+  linha.append(coluna.valor);
+  if (aspas) linha += '"';
+  linha.append("; ");
 }
 
-std::string JuntaLinha(const std::vector<Coluna>& colunas, bool separadores,
-                       std::string_view adicionais) {
-  std::string linha;
-  for (const Coluna& coluna : colunas) linha += TextoColuna(coluna, separadores);
-  linha += adicionais;
-  linha += "\r\n";
-  return linha;
+void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores) {
+  linha.clear();
+  for (const Coluna& coluna : colunas) AcrescentaColuna(linha, coluna, separadores);
 }
 
-std::string TextoAdicional(std::string_view valor, bool separadores,
-                           std::string_view fim_separado) {
-  if (!separadores) return std::string(valor);
-  return "\"" + std::string(valor) + "\"" + std::string(fim_separado);
+void AcrescentaTextoAdicional(std::string& linha, std::string_view valor, bool separadores,
+                              std::string_view fim_separado) {
+  if (!separadores) {
+    linha.append(valor);
+    return;
+  }
+  linha += '"';
+  linha.append(valor);
+  linha += '"';
+  linha.append(fim_separado);
 }
 
 }  // namespace quiramo

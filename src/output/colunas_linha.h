@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quiramo {
 
@@ -12,22 +14,45 @@ namespace quiramo {
 enum class Envoltorio { Aspas, Nua };
 enum class Preenchimento { Nenhum, ZerosEsquerda, BrancosDireita };
 
+// O valor aponta para o campo de onde veio, que precisa viver até a linha ser montada: a linha
+// é montada sem copiar os campos para outro lugar antes.
 struct Coluna {
-  std::string valor;
+  std::string_view valor;
   Envoltorio envoltorio = Envoltorio::Aspas;
   std::size_t largura = 0;  // só na forma de largura fixa; 0 com Preenchimento::Nenhum
   Preenchimento preenchimento = Preenchimento::Nenhum;
 };
 
-// O texto de uma coluna na forma pedida.
-std::string TextoColuna(const Coluna& coluna, bool separadores);
+// As colunas de uma linha, guardadas sem alocar: a linha mais larga tem 18.
+class ColunasLinha {
+ public:
+  static constexpr std::size_t kMaximo = 20;
 
-// As colunas em ordem, seguidas dos campos adicionais já prontos e do CRLF.
-std::string JuntaLinha(const std::vector<Coluna>& colunas, bool separadores,
-                       std::string_view adicionais);
+  ColunasLinha(std::initializer_list<Coluna> colunas) {
+    for (const Coluna& coluna : colunas) Acrescenta(coluna);
+  }
+  void Acrescenta(const Coluna& coluna) {
+    if (quantidade_ < kMaximo) colunas_[quantidade_++] = coluna;
+  }
+  std::span<const Coluna> Todas() const { return {colunas_.data(), quantidade_}; }
 
-// Um campo adicional: com separadores entre aspas seguido de `fim_separado` (";" na linha
-// padrão, "; " na Stone); sem separadores o valor sozinho.
-std::string TextoAdicional(std::string_view valor, bool separadores, std::string_view fim_separado);
+ private:
+  std::array<Coluna, kMaximo> colunas_{};
+  std::size_t quantidade_ = 0;
+};
+
+// Acrescenta a `linha` o texto de uma coluna na forma pedida.
+void AcrescentaColuna(std::string& linha, const Coluna& coluna, bool separadores);
+
+// Troca o conteúdo de `linha` pelas colunas em ordem; os campos adicionais e o CRLF vêm
+// depois, acrescentados por quem monta. A linha é o buffer que o montador reaproveita de um
+// registro para o outro: depois do primeiro registro ela já tem a capacidade de uma linha e
+// nada é alocado.
+void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores);
+
+// Acrescenta a `linha` um campo adicional: com separadores entre aspas seguido de
+// `fim_separado` (";" na linha padrão, "; " na Stone); sem separadores o valor sozinho.
+void AcrescentaTextoAdicional(std::string& linha, std::string_view valor, bool separadores,
+                              std::string_view fim_separado);
 
 }  // namespace quiramo

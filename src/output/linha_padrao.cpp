@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
@@ -19,6 +19,7 @@
 #include "output/regras_linha.h"
 #include "output/texto_linha.h"
 #include "output/trata_arq_log.h"
+#include "platform/ajustes_texto.h"
 #include "platform/le_campo.h"
 
 namespace quiramo {
@@ -31,16 +32,17 @@ constexpr std::uint8_t kRedeDataRede = 5;
 // Os códigos de cancelamento, que levam o documento cancelado na coluna do parâmetro 4.
 constexpr std::array<std::uint8_t, 4> kCodigosCancelamento = {35, 54, 55, 58};
 
-std::string CampoDoRegistro(const RegistroCorrente& atual, std::size_t deslocamento,
-                            std::size_t max) {
+std::string_view CampoDoRegistro(const RegistroCorrente& atual, std::size_t deslocamento,
+                                 std::size_t max) {
   return LeCampo(atual.reg.Bytes(), deslocamento, max);
 }
 
 // D, o MMDD da coluna de data: a data local ou, para a rede 5, a da rede.
 std::string DataLidaDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& atual) {
-  if (opcoes.config.DataRedeLocal == 0) return CampoDoRegistro(atual, p::data_local, 5);
+  if (opcoes.config.DataRedeLocal == 0)
+    return std::string(CampoDoRegistro(atual, p::data_local, 5));
   if (opcoes.config.DataRedeLocal == 1 && atual.reg.Byte(p::cod_rede) == kRedeDataRede) {
-    return CampoDoRegistro(atual, p::data_rede, 5);
+    return std::string(CampoDoRegistro(atual, p::data_rede, 5));
   }
   return {};
 }
@@ -63,8 +65,9 @@ std::string DataDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
   if (!DataZerada(opcoes, data)) return data;
   // A segunda montagem, da data local, também cai no dia convertido: sem isso a data da rede
   // zerada com a data local vazia daria "  /  ", e com a local "0000" ficaria "00/00".
-  return MontaDataTrn(opcoes, exec, servicos,
-                      DataOuDiaConvertido(exec, CampoDoRegistro(atual, p::data_local, 5)));
+  return MontaDataTrn(
+      opcoes, exec, servicos,
+      DataOuDiaConvertido(exec, std::string(CampoDoRegistro(atual, p::data_local, 5))));
 }
 
 std::string AutorizacaoDaLinha(const RegistroCorrente& atual, bool separadores) {
@@ -89,25 +92,31 @@ bool EhCancelamento(const RegistroCorrente& atual) {
          kCodigosCancelamento.end();
 }
 
-std::string ColunasAdicionais(const Referencias& ref, const OpcoesPedido& opcoes,
-                              const RegistroCorrente& atual, bool separadores) {
-  if (!ref.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ref, atual, separadores, ";");
+void AcrescentaColunasAdicionais(std::string& linha, const Referencias& ref,
+                                 const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                 bool separadores) {
+  if (!ref.dados_adicionais.empty()) {
+    AcrescentaCamposAdicionais(linha, ref, atual, separadores, ";");
+    return;
+  }
   // Só a forma de largura fixa conhece a coluna de cancelamento do parâmetro 4; os
   // importadores da forma com separadores contam com a linha sem ela.
-  if (separadores || !ColunaCancelamentoPedida(opcoes)) return {};
-  return EhCancelamento(atual) ? atual.campos.doc_cancelamento.str() : std::string(9, ' ');
+  if (separadores || !ColunaCancelamentoPedida(opcoes)) return;
+  if (EhCancelamento(atual)) {
+    linha.append(atual.campos.doc_cancelamento.str());
+  } else {
+    linha.append(9, ' ');
+  }
 }
 
-std::vector<Coluna> ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
-                                   const std::string& resposta, bool separadores) {
+ColunasLinha ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                            std::string_view nsu_autorizador, std::string_view resposta,
+                            bool separadores) {
   const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
   using P = Preenchimento;
-  const std::string nsu_autorizador =
-      separadores ? c.nsu_autorizador.str()
-                  : NsuAutorizadorDeLarguraFixa(opcoes, atual, c.nsu_autorizador.str());
 
-  std::vector<Coluna> colunas = {
+  ColunasLinha colunas = {
       {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
       {c.documento, E::Aspas, 16, P::BrancosDireita},
       {c.nsu, E::Aspas, 6, P::ZerosEsquerda},
@@ -116,7 +125,7 @@ std::vector<Coluna> ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCor
       {c.status_trn, E::Aspas, 8, P::BrancosDireita},
       {c.nome_trn, E::Aspas, 8, P::BrancosDireita},
       // Um código curto (redes 125 e 296) completa as 3 posições com brancos.
-      {separadores ? Apara(resposta) : resposta, E::Aspas, 3, P::BrancosDireita},
+      {separadores ? SemControlesNasPontas(resposta) : resposta, E::Aspas, 3, P::BrancosDireita},
       {c.data_trn, E::Aspas, 0, P::Nenhum},
       {c.hora, E::Aspas, 0, P::Nenhum},
       {c.cartao_linha, E::Aspas, 19, P::BrancosDireita},
@@ -126,9 +135,9 @@ std::vector<Coluna> ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCor
       {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
   };
   if (ColunaRedeEscrita(opcoes))
-    colunas.push_back({c.rede_autorizadora, E::Aspas, 11, P::BrancosDireita});
-  colunas.push_back({c.id_comunic, E::Aspas, 4, P::ZerosEsquerda});
-  if (ColunaCnpjEscrita(opcoes)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
+    colunas.Acrescenta({c.rede_autorizadora, E::Aspas, 11, P::BrancosDireita});
+  colunas.Acrescenta({c.id_comunic, E::Aspas, 4, P::ZerosEsquerda});
+  if (ColunaCnpjEscrita(opcoes)) colunas.Acrescenta({c.cnpj, E::Aspas, 0, P::Nenhum});
   return colunas;
 }
 
@@ -159,9 +168,17 @@ void MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
     CompletaCamposAdicionais(c);
   }
 
-  const std::string linha =
-      JuntaLinha(ColunasDaLinha(opcoes, atual, resposta, separadores), separadores,
-                 ColunasAdicionais(ref, opcoes, atual, separadores));
+  // Só a largura fixa muda o NSU do autorizador; com separadores ele sai como foi lido.
+  const std::string nsu_fixo =
+      separadores ? std::string()
+                  : NsuAutorizadorDeLarguraFixa(opcoes, atual, c.nsu_autorizador.str());
+  const std::string_view nsu_autorizador =
+      separadores ? std::string_view(c.nsu_autorizador.str()) : std::string_view(nsu_fixo);
+  std::string& linha = atual.linha;
+  JuntaColunas(linha, ColunasDaLinha(opcoes, atual, nsu_autorizador, resposta, separadores).Todas(),
+               separadores);
+  AcrescentaColunasAdicionais(linha, ref, opcoes, atual, separadores);
+  linha.append("\r\n");
   if (LinhaDaEmpresaFiltro(exec, atual)) {
     GravaLinhaConvertida(exec, servicos, linha);
   } else {

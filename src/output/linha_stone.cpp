@@ -1,7 +1,7 @@
 #include "output/linha_stone.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
@@ -23,35 +23,39 @@ namespace {
 
 namespace s = stone;
 
-std::string CampoDoRegistroStone(const RegistroCorrente& atual, std::size_t deslocamento,
-                                 std::size_t max) {
+std::string_view CampoDoRegistroStone(const RegistroCorrente& atual, std::size_t deslocamento,
+                                      std::size_t max) {
   return LeCampo(atual.reg_stone.Bytes(), deslocamento, max);
 }
 
 std::string DataDaLinhaStone(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
                              const RegistroCorrente& atual, const Servicos& servicos) {
-  std::string d = CampoDoRegistroStone(atual, s::st_data, 5);
+  std::string_view d = CampoDoRegistroStone(atual, s::st_data, 5);
   // Só a data ausente cai no dia convertido; "0000" é o que o registro Stone diz e fica.
   if (d.empty()) d = exec.DiaLog;
   return MontaDataTrn(opcoes, exec, servicos, d);
 }
 
-std::string ColunasAdicionaisStone(const Referencias& ref, const OpcoesPedido& opcoes,
-                                   const RegistroCorrente& atual, bool separadores) {
-  if (!ref.dados_adicionais.empty()) return CamposAdicionaisDaLinha(ref, atual, separadores, "; ");
+void AcrescentaColunasAdicionaisStone(std::string& linha, const Referencias& ref,
+                                      const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                      bool separadores) {
+  if (!ref.dados_adicionais.empty()) {
+    AcrescentaCamposAdicionais(linha, ref, atual, separadores, "; ");
+    return;
+  }
   // O registro Stone não traz documento cancelado: quando o parâmetro 4 pede a coluna, ela sai
   // em branco em toda linha, para que a posição que o importador espera exista.
-  if (separadores || !ColunaCancelamentoPedida(opcoes)) return {};
-  return std::string(9, ' ');
+  if (separadores || !ColunaCancelamentoPedida(opcoes)) return;
+  linha.append(9, ' ');
 }
 
-std::vector<Coluna> ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
-                                        const std::string& resposta) {
+ColunasLinha ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                 std::string_view resposta) {
   const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
   using P = Preenchimento;
 
-  std::vector<Coluna> colunas = {
+  ColunasLinha colunas = {
       {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
       {c.documento, E::Aspas, 0, P::Nenhum},
       {c.nsu, E::Aspas, 6, P::ZerosEsquerda},
@@ -71,7 +75,7 @@ std::vector<Coluna> ColunasDaLinhaStone(const OpcoesPedido& opcoes, const Regist
       {"Stone", E::Aspas, 0, P::Nenhum},
       {c.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
   };
-  if (ColunaCnpjEscrita(opcoes)) colunas.push_back({c.cnpj, E::Aspas, 0, P::Nenhum});
+  if (ColunaCnpjEscrita(opcoes)) colunas.Acrescenta({c.cnpj, E::Aspas, 0, P::Nenhum});
   return colunas;
 }
 
@@ -100,7 +104,7 @@ void MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
 
   AnotaPasso(exec.rastro, "colunas da linha");
   CamposTransacao& c = atual.campos;
-  const std::string resposta = CampoDoRegistroStone(atual, s::st_resposta, 3);
+  const std::string_view resposta = CampoDoRegistroStone(atual, s::st_resposta, 3);
   c.data_trn = DataDaLinhaStone(opcoes, exec, atual, servicos);
   c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(atual, s::st_parcelas, 3));
   TrataNomeProduto(atual);
@@ -110,8 +114,10 @@ void MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
       AutorizacaoDaColuna(CampoDoRegistroStone(atual, s::st_autorizacao, 7), separadores);
   if (!separadores) c.empresa = CompletaComZeros(c.empresa.str(), 8);
 
-  const std::string linha = JuntaLinha(ColunasDaLinhaStone(opcoes, atual, resposta), separadores,
-                                       ColunasAdicionaisStone(ref, opcoes, atual, separadores));
+  std::string& linha = atual.linha;
+  JuntaColunas(linha, ColunasDaLinhaStone(opcoes, atual, resposta).Todas(), separadores);
+  AcrescentaColunasAdicionaisStone(linha, ref, opcoes, atual, separadores);
+  linha.append("\r\n");
   if (LinhaDaEmpresaFiltro(exec, atual)) {
     GravaLinhaConvertida(exec, servicos, linha);
   } else {

@@ -1,6 +1,7 @@
 #include "output/regras_linha.h"
 
 #include <algorithm>
+#include <array>
 
 #include "decoding/extratores.h"
 #include "estado/estado_execucao.h"
@@ -137,15 +138,32 @@ bool ColunaCancelamentoPedida(const OpcoesPedido& opcoes) {
   return opcoes.ParamCount() >= 4 && ParametroSim(opcoes.ParamStr(4));
 }
 
-std::string CamposAdicionaisDaLinha(const Referencias& ref, const RegistroCorrente& atual,
-                                    bool separadores, std::string_view fim_separado) {
-  std::string adicionais;
+namespace {
+
+// O nome do item sem os brancos, como RetiraEspacos, sem alocar a cada registro. Um nome que
+// não cabe não é nenhum dos seis campos, que têm no máximo 16 letras: fica vazio, e o campo
+// também.
+std::string_view NomeSemEspacos(std::string_view item, std::array<char, 24>& nome) {
+  std::size_t tamanho = 0;
+  for (char c : item) {
+    if (c == ' ') continue;
+    if (tamanho == nome.size()) return {};
+    nome[tamanho++] = c;
+  }
+  return {nome.data(), tamanho};
+}
+
+}  // namespace
+
+void AcrescentaCamposAdicionais(std::string& linha, const Referencias& ref,
+                                const RegistroCorrente& atual, bool separadores,
+                                std::string_view fim_separado) {
+  std::array<char, 24> nome{};
   for (const std::string& item : ref.dados_adicionais) {
     if (item.empty()) continue;
-    const std::string valor = VerificaDadosAdicionais(atual, RetiraEspacos(item));
-    adicionais += TextoAdicional(valor, separadores, fim_separado);
+    AcrescentaTextoAdicional(linha, VerificaDadosAdicionais(atual, NomeSemEspacos(item, nome)),
+                             separadores, fim_separado);
   }
-  return adicionais;
 }
 
 }  // namespace quiramo

@@ -54,8 +54,10 @@ bool ColunaCnpjEscrita(const OpcoesPedido& opcoes);
 // adicionais vazia).
 bool ColunaCancelamentoPedida(const OpcoesPedido& opcoes);
 
-// Os campos adicionais da lista escolhida, em ordem, cada um por TextoAdicional.
-std::string CamposAdicionaisDaLinha(const Referencias& ref, const RegistroCorrente& atual,
-                                    bool separadores, std::string_view fim_separado);
+// Acrescenta a `linha` os campos adicionais da lista escolhida, em ordem, cada um por
+// AcrescentaTextoAdicional.
+void AcrescentaCamposAdicionais(std::string& linha, const Referencias& ref,
+                                const RegistroCorrente& atual, bool separadores,
+                                std::string_view fim_separado);
 
 }  // namespace quiramo

@@ -51,7 +51,7 @@ std::string RemoveAcento(std::string_view texto) {
   return resultado;
 }
 
-std::string VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome) {
+std::string_view VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome) {
   for (const CampoAdicional& campo : kCamposAdicionais) {
     if (campo.nome == nome) return campo.valor(atual.campos);
   }

@@ -16,7 +16,8 @@ std::string RemoveAcento(std::string_view texto);
 
 // O valor do campo adicional de nome `nome` (o texto da lista sem brancos), comparado
 // exatamente; vazio para um nome que não é nenhum dos seis.
-std::string VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome);
+// A vista aponta para o campo do registro corrente.
+std::string_view VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome);
 
 // "0" à esquerda até `largura`; um texto mais longo fica com os primeiros `largura` caracteres.
 std::string CompletaComZeros(std::string_view texto, std::size_t largura);

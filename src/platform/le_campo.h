@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace quiramo {
 
@@ -14,7 +14,10 @@ namespace quiramo {
 //
 // O limite é quantos caracteres o leitor daquele campo tira, não o tamanho da casa: o número do
 // cartão, por exemplo, é lido com até 46 caracteres numa casa de 20.
-std::string LeCampo(std::span<const std::uint8_t> registro, std::size_t deslocamento,
-                    std::size_t max_caracteres);
+//
+// A vista aponta para dentro do registro: quem guarda o texto para além do registro corrente
+// faz a cópia.
+std::string_view LeCampo(std::span<const std::uint8_t> registro, std::size_t deslocamento,
+                         std::size_t max_caracteres);
 
 }  // namespace quiramo

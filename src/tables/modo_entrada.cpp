@@ -118,7 +118,7 @@ std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
 
 void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
   atual.valores.sufixo_modo_entrada.clear();
-  const std::string m = LeCampo(atual.reg.Bytes(), p::modo_entrada, 3);
+  const std::string_view m = LeCampo(atual.reg.Bytes(), p::modo_entrada, 3);
 
   const char* regra = nullptr;
   if (m == kCodigoQrCode) {
@@ -144,7 +144,7 @@ void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
     atual.valores.sufixo_modo_entrada = PorCodigo(atual, m);
   }
   Anota(exec.rastro, [&] {
-    return "modo de entrada [" + m + "], " + regra + ": [" +
+    return "modo de entrada [" + std::string(m) + "], " + regra + ": [" +
            atual.valores.sufixo_modo_entrada.str() + "]";
   });
 }

@@ -36,7 +36,7 @@ void ProdutoSipagBin(const Referencias&, const EstadoExecucao& exec, RegistroCor
 
 void ProdutoPorRegrasCartao(const EstadoExecucao& exec, RegistroCorrente& atual,
                             std::span<const RegraCartao> regras) {
-  const std::string cartao = TextoCartaoRegistro(atual);
+  const std::string_view cartao = TextoCartaoRegistro(atual);
   const RegraCartao* regra = RegraPorCartao(regras, cartao, CodTrn(atual));
   Anota(exec.rastro, [&] {
     if (regra == nullptr) {

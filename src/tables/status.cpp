@@ -46,10 +46,10 @@ const NomeStatus* LinhaDoCodigo(int codigo) {
 std::string RespostaPadrao(const RegistroCorrente& atual) {
   const auto bytes = atual.reg.Bytes();
   if (atual.reg.Byte(padrao::cod_rede) == 125 || atual.reg.I16(padrao::cod_rede_ext) == 296) {
-    return LeCampo(bytes, padrao::cod_resposta, 3);
+    return std::string(LeCampo(bytes, padrao::cod_resposta, 3));
   }
-  const std::string resposta = LeCampo(bytes, padrao::cod_resposta, 2);
-  return resposta.empty() ? resposta : "0" + resposta;
+  const std::string_view resposta = LeCampo(bytes, padrao::cod_resposta, 2);
+  return resposta.empty() ? std::string() : "0" + std::string(resposta);
 }
 
 std::string NomeConcluidaPadrao(const std::string& resposta) {
@@ -98,7 +98,7 @@ void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
 }
 
 void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string resposta = LeCampo(atual.reg_stone.Bytes(), stone::st_resposta, 3);
+  const std::string resposta(LeCampo(atual.reg_stone.Bytes(), stone::st_resposta, 3));
   const int codigo = atual.reg_stone.Byte(stone::st_cod_status);
   if (codigo == kStatusConcluida) {
     atual.campos.status_trn = NomeConcluidaStone(resposta);

@@ -65,8 +65,8 @@ class CartoesTeste : public ::testing::Test {
   }
 
   std::string CartaoNoRegistroCorrente() const {
-    return LeCampo(t.ctx.atual.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
-                   CampoPadrao("num_cartao").tamanho);
+    return std::string(LeCampo(t.ctx.atual.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
+                               CampoPadrao("num_cartao").tamanho));
   }
 
   InstalacaoTeste inst;

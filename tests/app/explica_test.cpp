@@ -158,8 +158,8 @@ TEST_F(ExplicaTeste, CadaMotivoDeDescarte) {
 TEST_F(ExplicaTeste, CartaoSempreMascarado) {
   const RegistroPadrao registro = RegistroPadrao().cartao("4111112222223333");
   inst.GravaLogPadrao("log/log_0914.dat", {registro});
-  const std::string embaralhado =
-      LeCampo(registro.registro().Bytes(), padrao::num_cartao, padrao::kTamNumCartao);
+  const std::string embaralhado(
+      LeCampo(registro.registro().Bytes(), padrao::num_cartao, padrao::kTamNumCartao));
 
   const ExecucaoQuiramo r = Explica("log/log_0914.dat", 1, {"-n", "-x"});
   ASSERT_EQ(r.codigo, kSaidaSucesso) << r.erro;

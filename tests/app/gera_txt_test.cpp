@@ -61,8 +61,8 @@ class GeraTxtTeste : public ::testing::Test {
   }
 
   std::string CartaoNoRegistro() const {
-    return LeCampo(t.ctx.atual.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
-                   CampoPadrao("num_cartao").tamanho);
+    return std::string(LeCampo(t.ctx.atual.reg.Bytes(), CampoPadrao("num_cartao").deslocamento,
+                               CampoPadrao("num_cartao").tamanho));
   }
 
   bool LogFechado() const { return teste::LogFechado(t.ctx); }

@@ -389,12 +389,16 @@ TEST_F(LinhaPadraoTeste, ProdutoSoAlargaComAumentaTamNomeProduto1) {
 }
 
 // Ordem da lista, separador sem branco, nome desconhecido vazio e enchimento na largura fixa.
+// Os brancos do nome não contam, em qualquer lugar; um nome longo que, sem eles, começa como um
+// dos seis não é esse campo.
 TEST_F(LinhaPadraoTeste, CamposAdicionaisNaOrdemDaLista) {
   const RegistroPadrao reg =
       RegistroExemplo().cod_rede(122).cod_trn(32).doc_cancel("123").texto(93, 19, "12345");
-  ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o", "Doc Cancel", "Campo Novo", "", "Valor Saque"};
+  ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o", " Doc  Cancel ",
+                              "Campo Novo",         "",
+                              "Valor Saque",        "Doc Cancel Doc Cancel Doc Cancel Doc Cancel"};
   const std::string separada = Linha(reg);
-  EXPECT_TRUE(separada.ends_with("\"11111111000100\"; \"123,45\";\"123\";\"\";\"\";\r\n"))
+  EXPECT_TRUE(separada.ends_with("\"11111111000100\"; \"123,45\";\"123\";\"\";\"\";\"\";\r\n"))
       << separada;
 
   SaidaConvertida fixa;
