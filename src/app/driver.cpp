@@ -16,6 +16,7 @@
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
+#include "platform/parada.h"
 #include "settings/configuracao.h"
 #include "settings/dados_adicionais.h"
 #include "settings/horario_automatico.h"
@@ -157,7 +158,7 @@ DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
           ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDia(ctx, mmdd); })) {
     return *abandono;
   }
-  if (ctx.exec.PedidoInterrompido) return InterrompePedido(ctx.exec, ctx.servicos);
+  if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos);
   if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, true);
 }
@@ -214,7 +215,7 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
       ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDiasDoPeriodo(ctx); });
   RestauraSeletoresDoPeriodo(ctx.exec, ctx.servicos);
   if (abandono) return *abandono;
-  if (ctx.exec.PedidoInterrompido) return InterrompePedido(ctx.exec, ctx.servicos);
+  if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos);
   if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
   return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, false);
 }
@@ -325,7 +326,6 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
-  ctx.exec.PedidoInterrompido = false;
   const bool linha_comando = ctx.opcoes.ParamCount() >= 2;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()

@@ -124,10 +124,7 @@ bool EhOArquivoConvertido(const EstadoExecucao& exec, bool principal) {
 // `faixa` a parte do medidor que cabe a esta pasta neste dia, repartida entre os seus arquivos.
 void ConverteArquivosDaBusca(Programa& ctx, bool principal, const FaixaProgresso& faixa) {
   while (ctx.exec.StatusBusca == 0) {
-    if (ParadaPedida()) {
-      ctx.exec.PedidoInterrompido = true;
-      return;
-    }
+    if (ParadaPedida()) return;
     ctx.exec.FaixaLog = faixa.Parte(ctx.exec.BuscaLog.Indice(), ctx.exec.BuscaLog.Quantidade());
     if (EhOArquivoConvertido(ctx.exec, principal)) {
       AvancaBusca(ctx.exec);
@@ -199,7 +196,7 @@ void GeraArquivoStone(Programa& ctx) {
 }
 
 bool SaidaPerdida(const EstadoExecucao& exec) {
-  if (exec.PedidoInterrompido) return true;
+  if (ParadaPedida()) return true;
   // Com um rastro as linhas não vão a arquivo nenhum: não há saída que se perca.
   if (exec.rastro != nullptr) return false;
   return !exec.HandleArqConvertido || !exec.HandleArqConvertido->Aberto();

@@ -163,12 +163,14 @@ Reserva ReservaArquivoConvertido(EstadoExecucao& exec) {
 }
 
 void LiberaArquivoConvertido(EstadoExecucao& exec) {
+  exec.GravadorConvertido.reset();
   exec.HandleArqConvertido.reset();
   ApagaTemporario(exec);
   exec.TravaConvertido.reset();
 }
 
 bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
+  exec.GravadorConvertido.reset();
   exec.HandleArqConvertido.reset();
   exec.ArqTemporario.clear();
   // Uma pasta com o nome do arquivo não seria trocada no fim: melhor não converter nada.
@@ -179,8 +181,7 @@ bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
 
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
                              const Servicos& servicos, bool pedido_por_dia) {
-  const std::uint64_t gravados =
-      exec.HandleArqConvertido ? exec.HandleArqConvertido->Tamanho().value_or(0) : 0;
+  const bool gravou_linhas = exec.LinhasGravadas > 0;
   // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
   if (!FechaArquivoConvertido(exec, servicos)) return DesfechoConversao::ArquivoNaoGravado;
   const std::string& gravado = exec.ArqTemporario.empty() ? exec.ArqConvertido : exec.ArqTemporario;
@@ -189,7 +190,7 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
   // Linhas gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no meio do
   // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
   // é uma falha de gravação, não "nada convertido".
-  if ((!tamanho && gravados > 0) || (!vazio && !PoeNoLugar(exec))) {
+  if ((!tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
     servicos.Mostra(IconeMensagem::Erro,
                     "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
     ApagaConvertido(exec);
@@ -214,6 +215,7 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
 DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
                                  const std::string& motivo) {
   exec.HandleArqLog.reset();
+  exec.GravadorConvertido.reset();
   if (exec.HandleArqConvertido) {
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
@@ -227,6 +229,7 @@ DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
 
 DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos) {
   exec.HandleArqLog.reset();
+  exec.GravadorConvertido.reset();
   exec.HandleArqConvertido.reset();
   ApagaTemporario(exec);
   servicos.painel.CursorEspera(false);

@@ -90,7 +90,7 @@ RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
   return regras;
 }
 
-void ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
+bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
   ctx.atual.valores.Reinicia();
   const GuardaExtensoesDoRegistro guarda(ctx.atual.extensoes_lidas);
@@ -99,7 +99,7 @@ void ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   ReescreveCartao(ctx.ref, ctx.exec, ctx.atual, regras);
   if (CodigoTrnDescartado(ctx.atual.reg.Byte(p::cod_trn))) {
     AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
-    return;
+    return true;
   }
   AnotaPasso(ctx.exec.rastro, "arquivo de extens\xe3o");
   DefineExtensaoDoRegistro(ctx.exec, ctx.atual);
@@ -115,10 +115,10 @@ void ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   AnotaPasso(ctx.exec.rastro, "status");
   TrataStatus(ctx.exec, ctx.atual);
   if (RegistroViraLinha(ctx.atual)) {
-    MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
-  } else {
-    AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
+    return MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   }
+  AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
+  return true;
 }
 
 bool Gera_txt(Programa& ctx) {
@@ -129,7 +129,7 @@ bool Gera_txt(Programa& ctx) {
   const FechaLogAoSair fecha(ctx.exec);
 
   return PercorreRegistros(ctx.exec, ctx.servicos, exec.HandleArqLog->Tamanho().value_or(0),
-                           ctx.atual.reg, [&] { ConverteRegistroPadrao(ctx, regras); });
+                           ctx.atual.reg, [&] { return ConverteRegistroPadrao(ctx, regras); });
 }
 
 }  // namespace quiramo

@@ -26,7 +26,7 @@ struct RegrasCartao {
 RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
                                    EstadoExecucao& exec);
 // Um registro padrão já lido em ctx.reg, do cartão à linha: é o passo de cada registro da
-// execução, que o inspetor de registros também chama.
-void ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras);
+// execução, que o inspetor de registros também chama; false quando a gravação da linha falhou.
+bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras);
 
 }  // namespace quiramo

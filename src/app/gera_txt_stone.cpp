@@ -15,7 +15,7 @@ namespace quiramo {
 
 namespace s = stone;
 
-void ConverteRegistroStone(Programa& ctx) {
+bool ConverteRegistroStone(Programa& ctx) {
   if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
   ctx.atual.valores.Reinicia();
   AnotaPasso(ctx.exec.rastro, "cart\xe3o");
@@ -26,7 +26,7 @@ void ConverteRegistroStone(Programa& ctx) {
                    ctx.ref.embaralhamento);
   if (CodigoTrnDescartado(ctx.atual.reg_stone.U16(s::st_cod_trn))) {
     AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
-    return;
+    return true;
   }
   AnotaPasso(ctx.exec.rastro, "NSU");
   ExtraiNsu(ctx.opcoes, ctx.atual);
@@ -37,10 +37,10 @@ void ConverteRegistroStone(Programa& ctx) {
   AnotaPasso(ctx.exec.rastro, "status");
   TrataStatusStone(ctx.exec, ctx.atual);
   if (RegistroViraLinha(ctx.atual)) {
-    MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
-  } else {
-    AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
+    return MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   }
+  AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
+  return true;
 }
 
 void PreparaExecucaoStone(const Referencias& ref, OpcoesPedido& opcoes) {
@@ -57,7 +57,7 @@ bool Gera_txt_Stone(Programa& ctx) {
   const FechaLogAoSair fecha(ctx.exec);
 
   return PercorreRegistros(ctx.exec, ctx.servicos, exec.TamArqLog, ctx.atual.reg_stone,
-                           [&] { ConverteRegistroStone(ctx); });
+                           [&] { return ConverteRegistroStone(ctx); });
 }
 
 }  // namespace quiramo

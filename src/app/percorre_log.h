@@ -36,18 +36,15 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
 
 // Lê de HandleArqLog (o cabeçalho já lido) um registro por vez até o fim, copia cada registro
 // inteiro para `corrente` e chama `converte`; true quando ao menos dois registros foram aceitos.
+// `converte` responde false quando a gravação da linha falhou: a leitura para ali, e o log não
+// conta como convertido. Um Ctrl+C também para a leitura, entre dois registros.
 // `tamanho_log` é a base da fração lida que o medidor mostra.
 template <typename Registro, typename Converte>
 bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
                        Registro& corrente, Converte converte) {
   MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
   medidor.Avanca(exec.BytesLidos);
-  // O montador de linha zera BytesLidos quando a gravação falha, o que encerra a leitura.
-  while (exec.BytesLidos != 0) {
-    if (ParadaPedida()) {
-      exec.PedidoInterrompido = true;
-      break;
-    }
+  while (exec.BytesLidos != 0 && !ParadaPedida()) {
     Registro lido;
     exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
     // Um registro incompleto no fim é o que o servidor ainda está gravando: não é convertido,
@@ -55,7 +52,7 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
     if (exec.BytesLidos < Registro::kTamanho) break;
     corrente = lido;
     medidor.Avanca(exec.BytesLidos);
-    converte();
+    if (!converte()) return false;
   }
 
   const bool resultado = exec.QtdeRegistros >= kMinimoRegistrosAceitos;

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "estado/gravador_saida.h"
 #include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
@@ -57,10 +59,10 @@ struct EstadoExecucao {
   // direto para ArqConvertido (um dispositivo, que não se troca).
   std::string ArqTemporario;
   std::optional<Arquivo> HandleArqConvertido;
+  // Por onde as linhas chegam a HandleArqConvertido; nasce com a primeira linha do pedido.
+  std::unique_ptr<GravadorSaida> GravadorConvertido;
   // Um pedido por arquivo convertido de cada vez, entre todos os processos.
   std::optional<TravaArquivo> TravaConvertido;
-  // Ctrl+C ou pedido de término: o pedido para sem trocar o arquivo convertido anterior.
-  bool PedidoInterrompido = false;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
 
   // Execução sobre um log.

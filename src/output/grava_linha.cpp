@@ -1,27 +1,25 @@
 #include "output/grava_linha.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "estado/estado_execucao.h"
 #include "estado/servicos.h"
+#include "output/gravador_arquivo.h"
 #include "platform/arquivos.h"
 
 namespace quiramo {
 
 namespace {
 
-// BytesLidos zerado encerra a leitura do log corrente; QtdeRegistros zerado faz a execução
-// responder que o log não rendeu linhas.
-void EncerraExecucaoDoLog(EstadoExecucao& exec) {
-  exec.BytesLidos = 0;
-  exec.QtdeRegistros = 0;
-}
-
 // O arquivo que falhou não é confiável: alguma linha pode ter ficado de fora, e um arquivo
 // convertido incompleto importado como se estivesse inteiro é pior do que arquivo nenhum.
 void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
   servicos.Mostra(IconeMensagem::Erro,
                   "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
+  exec.GravadorConvertido.reset();
   if (exec.HandleArqConvertido) {
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
@@ -29,7 +27,17 @@ void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
   if (!exec.ArqTemporario.empty()) ApagaArquivo(exec.ArqTemporario);
   exec.ArqTemporario.clear();
   if (!exec.ArqConvertido.empty()) ApagaArquivo(exec.ArqConvertido);
-  EncerraExecucaoDoLog(exec);
+}
+
+GravadorSaida& GravadorDoPedido(EstadoExecucao& exec, const Servicos& servicos) {
+  if (!exec.GravadorConvertido) {
+    std::unique_ptr<GravadorSaida> do_arquivo =
+        std::make_unique<GravadorArquivo>(exec.HandleArqConvertido);
+    exec.GravadorConvertido = servicos.gravadores != nullptr
+                                  ? servicos.gravadores->Para(std::move(do_arquivo))
+                                  : std::move(do_arquivo);
+  }
+  return *exec.GravadorConvertido;
 }
 
 }  // namespace
@@ -41,27 +49,27 @@ bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::s
     return true;
   }
   std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
-  if (arquivo && arquivo->Aberto() && arquivo->Escreve(linha)) {
+  if (arquivo && arquivo->Aberto() && GravadorDoPedido(exec, servicos).Escreve(linha)) {
     ++exec.LinhasGravadas;
     return true;
   }
-  if (!arquivo && !ArquivoExiste(exec.ArqConvertido)) {
-    // Uma falha anterior deste pedido já avisou o usuário e apagou o arquivo: os logs que ainda
-    // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.
-    EncerraExecucaoDoLog(exec);
-    return false;
-  }
+  // Uma falha anterior deste pedido já avisou o usuário e apagou o arquivo: os logs que ainda
+  // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.
+  if (!arquivo && !ArquivoExiste(exec.ArqConvertido)) return false;
   DescartaArquivoConvertido(exec, servicos);
   return false;
 }
 
 bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
   std::optional<Arquivo>& arquivo = exec.HandleArqConvertido;
+  const bool entregou = !exec.GravadorConvertido || exec.GravadorConvertido->Conclui();
+  exec.GravadorConvertido.reset();
   if (!arquivo) return true;
   // Um temporário vai ao disco antes de tomar o lugar do nome final: depois de uma queda de
   // energia o nome final tem o arquivo novo inteiro ou o antigo, nunca um vazio.
-  const bool no_disco = exec.ArqTemporario.empty() || arquivo->GravaNoDisco();
-  const bool fechou = !arquivo->Aberto() || (no_disco && arquivo->Fecha());
+  const bool fechou =
+      entregou && (!arquivo->Aberto() ||
+                   ((exec.ArqTemporario.empty() || arquivo->GravaNoDisco()) && arquivo->Fecha()));
   arquivo.reset();
   if (fechou) return true;
   DescartaArquivoConvertido(exec, servicos);

@@ -7,16 +7,17 @@ namespace quiramo {
 struct EstadoExecucao;
 struct Servicos;
 
-// A gravação no arquivo convertido, comum às duas linhas.
+// A gravação no arquivo convertido, comum às duas linhas, pelo gravador do pedido
+// (estado/gravador_saida.h).
 //
 // Uma falha de gravação mostra "Problemas ao gravar no arquivo [<ArqConvertido>]." (ícone de
-// erro), fecha e apaga o arquivo convertido e zera BytesLidos e QtdeRegistros, o que encerra a
-// execução sobre o log corrente. Um arquivo pela metade nunca fica para trás.
+// erro) e fecha e apaga o arquivo convertido. Um arquivo pela metade nunca fica para trás.
 
-// Acrescenta `linha` (já com CRLF) ao arquivo convertido; false quando a gravação falhou.
+// Acrescenta `linha` (já com CRLF) ao arquivo convertido; false quando a gravação falhou, e
+// então quem lê o log para: nenhuma linha a mais deste pedido tem onde ficar.
 bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::string_view linha);
 
-// Fecha o arquivo convertido no fim do pedido. Como Arquivo guarda as gravações num buffer, um
+// Fecha o arquivo convertido no fim do pedido. Como o gravador junta as linhas em blocos, um
 // erro pode aparecer só aqui: então o caminho de falha acima é seguido e a resposta é false.
 // Sem arquivo aberto não há o que fechar: true.
 bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos);

@@ -143,9 +143,9 @@ ColunasLinha ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& 
 
 }  // namespace
 
-void MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
                 RegistroCorrente& atual, const Servicos& servicos) {
-  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistro(atual, p::cod_empresa, 8))) return;
+  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistro(atual, p::cod_empresa, 8))) return true;
   const bool separadores = opcoes.config.IncluirSeparadores;
 
   AnotaPasso(exec.rastro, "CNPJ");
@@ -179,11 +179,9 @@ void MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
                separadores);
   AcrescentaColunasAdicionais(linha, ref, opcoes, atual, separadores);
   linha.append("\r\n");
-  if (LinhaDaEmpresaFiltro(exec, atual)) {
-    GravaLinhaConvertida(exec, servicos, linha);
-  } else {
-    AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
-  }
+  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
+  AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
+  return true;
 }
 
 }  // namespace quiramo

@@ -85,9 +85,9 @@ void TrataNomeProduto(RegistroCorrente& atual) {
   atual.campos.nome_produto = CampoDoRegistroStone(atual, s::st_nome_produto, 21);
 }
 
-void MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
+bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
                      RegistroCorrente& atual, const Servicos& servicos) {
-  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistroStone(atual, s::st_empresa, 8))) return;
+  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistroStone(atual, s::st_empresa, 8))) return true;
   const bool separadores = opcoes.config.IncluirSeparadores;
 
   AnotaPasso(exec.rastro, "campos do registro Stone");
@@ -118,11 +118,9 @@ void MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   JuntaColunas(linha, ColunasDaLinhaStone(opcoes, atual, resposta).Todas(), separadores);
   AcrescentaColunasAdicionaisStone(linha, ref, opcoes, atual, separadores);
   linha.append("\r\n");
-  if (LinhaDaEmpresaFiltro(exec, atual)) {
-    GravaLinhaConvertida(exec, servicos, linha);
-  } else {
-    AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
-  }
+  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
+  AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
+  return true;
 }
 
 }  // namespace quiramo

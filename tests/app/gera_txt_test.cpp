@@ -154,7 +154,6 @@ TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
   t->exec.HandleArqConvertido.reset();
   ApagaArquivo(t->exec.ArqConvertido);
   EXPECT_FALSE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 0);
   EXPECT_EQ(LeCampo(t->atual.reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
   EXPECT_TRUE(LogFechado());
 }

@@ -169,8 +169,8 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
   EXPECT_EQ(NsusDoConvertido(Final()), Nsus(100001, 3));
   std::vector<std::string> ficaram = Auxiliares(Saida(), "log_0914.txt");
   std::sort(ficaram.begin(), ficaram.end());
-  EXPECT_EQ(ficaram, (std::vector<std::string>{".log_0914.txt.copia.tmp",
-                                               ".log_0915.txt.4242-0.tmp"}));
+  EXPECT_EQ(ficaram,
+            (std::vector<std::string>{".log_0914.txt.copia.tmp", ".log_0915.txt.4242-0.tmp"}));
 }
 
 // Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava.

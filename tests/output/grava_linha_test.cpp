@@ -35,7 +35,6 @@ class DiscoCheio : public ::testing::Test {
       }
     }
     ASSERT_TRUE(ctx.exec.HandleArqConvertido.has_value());
-    ctx.exec.QtdeRegistros = 5;
   }
 
   void ConfereFalha() {
@@ -45,14 +44,12 @@ class DiscoCheio : public ::testing::Test {
     EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
     EXPECT_FALSE(std::filesystem::is_symlink(saida.caminho));
     EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
-    EXPECT_EQ(ctx.exec.BytesLidos, 0u);
-    EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
   }
 
   SaidaConvertida saida;
 };
 
-TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivoEZeraAsContagens) {
+TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivo) {
   // Mais do que qualquer buffer guarda: a falha aparece já na gravação.
   EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
   ConfereFalha();
@@ -61,10 +58,9 @@ TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivoEZeraAsContagens) {
 // Os logs seguintes do mesmo pedido terminam logo, sem repetir a caixa e sem recriar o arquivo.
 TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
   EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
-  saida.ctx.exec.BytesLidos = 214;
-  saida.ctx.exec.QtdeRegistros = 1;
   saida.ctx.atual.reg = RegistroExemplo();
-  MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual, saida.ctx.servicos);
+  EXPECT_FALSE(MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual,
+                          saida.ctx.servicos));
   ConfereFalha();
   EXPECT_FALSE(std::filesystem::exists(saida.caminho));
   EXPECT_TRUE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
@@ -72,8 +68,8 @@ TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
 
 TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
   saida.ctx.atual.reg = RegistroExemplo();
-  MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual, saida.ctx.servicos);
-  saida.ctx.exec.QtdeRegistros = 5;
+  EXPECT_TRUE(MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual,
+                         saida.ctx.servicos));
   EXPECT_FALSE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
   ConfereFalha();
 }
@@ -83,14 +79,11 @@ TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
   Programa& ctx = saida.ctx;
   ctx.exec.HandleArqConvertido->Fecha();
   ctx.exec.HandleArqConvertido.reset();
-  ctx.exec.QtdeRegistros = 3;
   ctx.atual.reg = RegistroExemplo();
-  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  EXPECT_FALSE(MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos));
   ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
   EXPECT_FALSE(ArquivoExiste(saida.caminho));
-  EXPECT_EQ(ctx.exec.BytesLidos, 0u);
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
 }
 
 TEST(GravaLinha, LinhasGravadasEmOrdemEFechamentoSemMensagem) {

@@ -1,5 +1,6 @@
 #include "support/arquivo_convertido.h"
 
+#include "output/grava_linha.h"
 #include "support/instalacao.h"
 
 namespace quiramo::teste {
@@ -37,9 +38,8 @@ std::vector<std::string> SeparaColunas(const std::string& corpo) {
 }
 
 std::string FechaELeConvertido(Programa& ctx) {
-  auto& handle = ctx.exec.HandleArqConvertido;
-  if (handle) handle->Fecha();
-  handle.reset();
+  // Pelo fechamento do pedido: o gravador ainda guarda o último bloco de linhas.
+  FechaArquivoConvertido(ctx.exec, ctx.servicos);
   return LeArquivoInteiro(ctx.exec.ArqConvertido);
 }
 

@@ -1,0 +1,151 @@
+// O arquivo convertido pela porta do gravador: uma gravação que falha em qualquer byte do
+// arquivo, do primeiro ao último, termina cada pedido com o código 2 e a mensagem que nomeia o
+// arquivo, sem arquivo no nome final (nem o anterior) e sem temporário na pasta; e o que passa
+// pela porta é, byte a byte, o que fica no arquivo.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "apoio_app.h"
+#include "app/codigos_saida.h"
+#include "app/inicio.h"
+#include "app/programa.h"
+#include "estado/gravador_saida.h"
+#include "support/servicos_falsos.h"
+
+namespace quiramo::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Passa adiante até `limite` bytes do pedido e falha daí em diante, como um disco que enche; com
+// o limite no tamanho exato, falha só na entrega final.
+class GravadorQueEnche : public GravadorSaida {
+ public:
+  GravadorQueEnche(std::unique_ptr<GravadorSaida> seguinte, std::size_t limite, bool falha_no_fim)
+      : seguinte_(std::move(seguinte)), limite_(limite), falha_no_fim_(falha_no_fim) {}
+
+  bool Escreve(std::string_view dados) override {
+    const std::size_t cabe = limite_ - std::min(limite_, passados_);
+    passados_ += std::min(cabe, dados.size());
+    if (dados.size() <= cabe) return seguinte_->Escreve(dados);
+    seguinte_->Escreve(dados.substr(0, cabe));
+    return false;
+  }
+  bool Conclui() override { return !falha_no_fim_ && seguinte_->Conclui(); }
+
+ private:
+  std::unique_ptr<GravadorSaida> seguinte_;
+  std::size_t limite_;
+  bool falha_no_fim_;
+  std::size_t passados_ = 0;
+};
+
+// Guarda na memória uma cópia de tudo o que passa.
+class GravadorCopia : public GravadorSaida {
+ public:
+  GravadorCopia(std::unique_ptr<GravadorSaida> seguinte, std::string& copia)
+      : seguinte_(std::move(seguinte)), copia_(copia) {}
+  bool Escreve(std::string_view dados) override {
+    copia_.append(dados);
+    return seguinte_->Escreve(dados);
+  }
+  bool Conclui() override { return seguinte_->Conclui(); }
+
+ private:
+  std::unique_ptr<GravadorSaida> seguinte_;
+  std::string& copia_;
+};
+
+class Escolha : public EscolhaGravador {
+ public:
+  std::unique_ptr<GravadorSaida> Para(std::unique_ptr<GravadorSaida> do_arquivo) override {
+    return monta(std::move(do_arquivo));
+  }
+  std::function<std::unique_ptr<GravadorSaida>(std::unique_ptr<GravadorSaida>)> monta;
+};
+
+class VarreduraGravacao : public ::testing::Test {
+ protected:
+  VarreduraGravacao() : t(inst) {
+    inst.CriaPasta("saida");
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+    inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat",
+                        RegistrosComNsu(200001, 2, "00000002"));
+    t->servicos.gravadores = &escolha;
+  }
+
+  int Converte() {
+    t.mensagens.mensagens.clear();
+    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"};
+    return ExecutaLinhaComando(*t);
+  }
+
+  // Converte com o gravador do arquivo envolto num que guarda a cópia: o arquivo inteiro.
+  std::string ConverteInteiro() {
+    std::string copia;
+    escolha.monta = [&](std::unique_ptr<GravadorSaida> do_arquivo) {
+      return std::make_unique<GravadorCopia>(std::move(do_arquivo), copia);
+    };
+    EXPECT_EQ(Converte(), kSaidaSucesso);
+    EXPECT_EQ(inst.Le("saida/log_0914.txt"), copia);
+    return copia;
+  }
+
+  InstalacaoTeste inst;
+  ProgramaTeste t;
+  Escolha escolha;
+};
+
+TEST_F(VarreduraGravacao, FalhaEmCadaByteDoArquivoEAvisadaENaoDeixaNada) {
+  const std::string completo = ConverteInteiro();
+  ASSERT_FALSE(completo.empty());
+  const std::string falha =
+      "Problemas ao gravar no arquivo [" + inst.Caminho("saida/log_0914.txt") + "].";
+
+  // De 0 ao tamanho exato (que só falha na entrega final).
+  for (std::size_t limite = 0; limite <= completo.size(); ++limite) {
+    SCOPED_TRACE(limite);
+    inst.GravaArquivo("saida/log_0914.txt", "do pedido anterior\r\n");
+    const bool falha_no_fim = limite == completo.size();
+    escolha.monta = [&](std::unique_ptr<GravadorSaida> do_arquivo) {
+      return std::make_unique<GravadorQueEnche>(std::move(do_arquivo), limite, falha_no_fim);
+    };
+    EXPECT_EQ(Converte(), kSaidaArquivoNaoCriado);
+    ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+    EXPECT_EQ(t.mensagens.mensagens[0].second, falha);
+    EXPECT_TRUE(fs::is_empty(inst.Caminho("saida")));
+    if (HasFailure()) break;
+  }
+
+  // Com lugar para o arquivo inteiro nada muda: a varredura mediu o que devia.
+  escolha.monta = [&](std::unique_ptr<GravadorSaida> do_arquivo) {
+    return std::make_unique<GravadorQueEnche>(std::move(do_arquivo), completo.size(), false);
+  };
+  EXPECT_EQ(Converte(), kSaidaSucesso);
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), completo);
+}
+
+// Mais linhas do que cabem num bloco do gravador do arquivo: o que a porta recebeu chega inteiro
+// e na ordem, também quando o último bloco fica pela metade.
+TEST_F(VarreduraGravacao, BlocosGrandesNaoPerdemNemTrocamLinhas) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 5000));
+  const std::string completo = ConverteInteiro();
+  EXPECT_GT(completo.size(), 2u * 256 * 1024);
+  std::vector<std::string> esperado = Nsus(100001, 5000);
+  const std::vector<std::string> empresa = Nsus(200001, 2);
+  esperado.insert(esperado.end(), empresa.begin(), empresa.end());
+  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), esperado);
+}
+
+}  // namespace
+}  // namespace quiramo::teste
