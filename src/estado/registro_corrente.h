@@ -3,9 +3,9 @@
 #include <string>
 
 #include "estado/campos_transacao.h"
+#include "estado/extensoes_lidas.h"
 #include "estado/registro_log.h"
 #include "estado/valores_trabalho.h"
-#include "extensoes/extensao_comum.h"
 
 namespace quiramo {
 

@@ -79,22 +79,6 @@ std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
   return static_cast<std::uint16_t>(Byte(deslocamento) | (Byte(deslocamento + 1) << 8));
 }
 
-const ExtensoesLidas::Lida* ExtensoesLidas::Procura(const LayoutExtensao& layout) const {
-  for (std::size_t i = 0; guardando_ && i < usadas_; ++i) {
-    if (lidas_[i].layout == layout) return &lidas_[i];
-  }
-  return nullptr;
-}
-
-ExtensoesLidas::Lida& ExtensoesLidas::Nova(const LayoutExtensao& layout) {
-  Lida& lida = guardando_ && usadas_ < kMaxLidas ? lidas_[usadas_++] : lidas_[kMaxLidas];
-  lida.layout = layout;
-  lida.aberto = false;
-  lida.lidos = 0;
-  lida.bytes.assign(layout.bytes_lidos, 0);
-  return lida;
-}
-
 std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
                                                    const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout) {
