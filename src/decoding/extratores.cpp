@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <exception>
 #include <iterator>
 #include <limits>
 
@@ -12,7 +11,6 @@
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
-#include "extensoes/cardse.h"
 #include "platform/le_campo.h"
 #include "platform/validadores.h"
 
@@ -59,7 +57,6 @@ constexpr std::size_t kTamEmpresa = 8;
 constexpr int kRedeTaxaServico = 122;
 constexpr int kTrnSemTaxaServico = 64;
 constexpr int kRedeDocCancelNaArea = 207;
-constexpr int kRedeExtCardSE = 271;
 
 std::string_view LePadrao(const RegistroCorrente& atual, Fonte fonte) {
   return LeCampo(atual.reg.Bytes(), fonte.deslocamento, fonte.max_caracteres);
@@ -188,17 +185,8 @@ bool ExtraiTerminal(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
   return valido;
 }
 
-bool ExtraiAutorizacao(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                       RegistroCorrente& atual) {
+bool ExtraiAutorizacao(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
   atual.campos.autorizacao = LeFonte(opcoes, atual, kAutorizacao);
-  if (opcoes.config.ModoStone || CodRedeExt(atual) != kRedeExtCardSE) return true;
-  // A rede CardSE guarda o código de autorização no arquivo de extensão; o leitor o troca.
-  try {
-    LeExtensaoCardSE(exec, atual);
-  } catch (const std::exception&) {
-    atual.campos.autorizacao = kMarcaAutorizacao;
-    return false;
-  }
   return true;
 }
 

@@ -16,8 +16,9 @@ bool ExtraiEmpresa(const OpcoesPedido& opcoes, RegistroCorrente& atual);
 bool ExtraiHora(const OpcoesPedido& opcoes, RegistroCorrente& atual);
 bool ExtraiNsu(const OpcoesPedido& opcoes, RegistroCorrente& atual);
 bool ExtraiTerminal(const OpcoesPedido& opcoes, RegistroCorrente& atual);
-bool ExtraiAutorizacao(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                       RegistroCorrente& atual);
+// O código de autorização do log; o da rede CardSE, que vem do arquivo de extensão, é trocado
+// depois por AutorizacaoCardSE.
+bool ExtraiAutorizacao(const OpcoesPedido& opcoes, RegistroCorrente& atual);
 bool ExtraiTaxaServico(RegistroCorrente& atual);
 bool ExtraiDocCancel(RegistroCorrente& atual);
 bool ExtraiDocumento(const OpcoesPedido& opcoes, RegistroCorrente& atual);

@@ -1,9 +1,12 @@
 #include "extensoes/cardse.h"
 
 #include <array>
+#include <exception>
 #include <string_view>
 
+#include "decoding/codigos_registro.h"
 #include "estado/estado_execucao.h"
+#include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
 #include "platform/ajustes_texto.h"
@@ -19,6 +22,8 @@ constexpr std::size_t kDeslNumeroCardSE = padrao::area_rede + 22;
 // bytes lidos passam do fim de um registro de 201: as entradas de produto só existem nos
 // registros maiores que o servidor grava de fato.
 constexpr LayoutExtensao kCardSE{201, 424, RegraCabecalho::SoTamanho, kDeslNumeroCardSE};
+
+constexpr int kRedeExtCardSE = 271;
 
 constexpr std::string_view kNomePadrao = "CardSE";
 
@@ -132,6 +137,19 @@ std::string LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual
   atual.campos.autorizacao = registro->Texto(kDeslAutorizacao, kMaxAutorizacao);
   atual.campos.produtos_compra = ProdutosDaCompra(*registro);
   return SemBrancosNasPontas(registro->Texto(kDeslProduto, kMaxProduto));
+}
+
+bool AutorizacaoCardSE(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                       RegistroCorrente& atual) {
+  if (opcoes.config.ModoStone || CodRedeExt(atual) != kRedeExtCardSE) return true;
+  // A rede CardSE guarda o código de autorização no arquivo de extensão; o leitor o troca.
+  try {
+    LeExtensaoCardSE(exec, atual);
+  } catch (const std::exception&) {
+    atual.campos.autorizacao = kMarcaAutorizacao;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace quiramo

@@ -6,6 +6,7 @@
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
+#include "extensoes/cardse.h"
 #include "tables/modo_entrada.h"
 #include "tables/redes.h"
 #include "tables/status.h"
@@ -42,7 +43,11 @@ constexpr PassoDecodificacao kPassos[] = {
      [](const Partes& c) {
        if (c.atual.reg.Byte(padrao::cod_rede) != kRedeNsuNaExtensao) ExtraiNsuHost(c.atual);
      }},
-    {"autoriza\xe7\xe3o", [](const Partes& c) { ExtraiAutorizacao(c.opcoes, c.exec, c.atual); }},
+    {"autoriza\xe7\xe3o",
+     [](const Partes& c) {
+       ExtraiAutorizacao(c.opcoes, c.atual);
+       AutorizacaoCardSE(c.opcoes, c.exec, c.atual);
+     }},
     {"status", [](const Partes& c) { TrataStatus(c.exec, c.atual); }},
     {"indicador", [](const Partes& c) { ExtraiIndicador(c.atual); }},
     {"modo de entrada", [](const Partes& c) { TrataModoEntrada(c.exec, c.atual); }},

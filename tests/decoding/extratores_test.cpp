@@ -178,22 +178,13 @@ TEST(ExtraiNsuHost, TextoQueNaoEDigitosDaAMarcaLonga) {
 TEST(ExtraiAutorizacao, LeSeteCaracteresDoLayoutCorrente) {
   ProgramaTeste t;
   t->atual.reg = RegistroPadrao().cod_autorizacao("A1B2C3D");
-  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->exec, t->atual));
+  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->atual));
   EXPECT_EQ(t->atual.campos.autorizacao.str(), "A1B2C3D");
 
   t->opcoes.config.ModoStone = true;
   t->atual.reg_stone = RegistroStone().st_autorizacao("XYZ12345678");
-  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->exec, t->atual));
+  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->atual));
   EXPECT_EQ(t->atual.campos.autorizacao.str(), "XYZ1234");
-}
-
-TEST(ExtraiAutorizacao, CardSESemArquivoDeExtensaoGuardaOCodigoDoLog) {
-  teste::InstalacaoTeste inst;
-  ProgramaTeste t(inst);
-  t->atual.reg = RegistroPadrao().cod_rede_ext(271).cod_autorizacao("777777");
-  t->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.271");  // não existe
-  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->exec, t->atual));
-  EXPECT_EQ(t->atual.campos.autorizacao.str(), "777777");
 }
 
 TEST(ExtraiTaxaServico, SoRede122ForaDoCodigo64) {

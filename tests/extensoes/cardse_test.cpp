@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "decoding/extratores.h"
 #include "support/extensoes.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
@@ -164,6 +165,16 @@ TEST_F(CardSE, SemRegistroDeExtensaoNadaMuda) {
   // Um arquivo menor que o próprio cabeçalho: tamanho 201, e o registro 2 não existe.
   ctx->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.271", "14/09/26");
   confere("arquivo menor que o cabeçalho");
+}
+
+TEST(AutorizacaoCardSE, SemArquivoDeExtensaoGuardaOCodigoDoLog) {
+  teste::InstalacaoTeste inst;
+  teste::ProgramaTeste t(inst);
+  t->atual.reg = teste::RegistroPadrao().cod_rede_ext(271).cod_autorizacao("777777");
+  t->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.271");  // não existe
+  EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->atual));
+  EXPECT_TRUE(AutorizacaoCardSE(t->opcoes, t->exec, t->atual));
+  EXPECT_EQ(t->atual.campos.autorizacao.str(), "777777");
 }
 
 }  // namespace
