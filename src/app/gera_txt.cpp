@@ -19,6 +19,7 @@
 #include "platform/caminhos.h"
 #include "platform/validadores.h"
 #include "settings/dados_adicionais.h"
+#include "settings/liberacao_cartao.h"
 #include "tables/status.h"
 #include "tables/transacao.h"
 

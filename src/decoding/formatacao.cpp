@@ -1,23 +1,13 @@
 #include "decoding/formatacao.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 
 #include "decoding/codigos_registro.h"
-#include "estado/estado_execucao.h"
-#include "estado/referencias.h"
 #include "estado/registro_corrente.h"
-#include "logs/acesso_log.h"
-#include "platform/ajustes_texto.h"
-#include "platform/arquivo_ini.h"
-#include "platform/arquivos.h"
-#include "platform/caminhos.h"
 #include "platform/le_campo.h"
 #include "platform/validadores.h"
-#include "tables/status.h"
 
 namespace quiramo {
 
@@ -33,32 +23,6 @@ std::string ComMilhares(std::string_view inteiro) {
     resultado += inteiro[i];
   }
   return resultado;
-}
-
-// O CNPJ ocupa os bytes 610 a 624 do arquivo da empresa; o resto do arquivo não interessa.
-constexpr std::size_t kInicioCnpj = 610;
-constexpr std::size_t kTamAreaCnpj = 15;
-constexpr std::size_t kBytesLidosEmpresa = kInicioCnpj + kTamAreaCnpj;
-constexpr std::size_t kTamCnpj = 14;
-
-std::string AreaCnpj(const std::string& caminho) {
-  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
-  if (!arquivo) return {};
-  std::array<std::uint8_t, kBytesLidosEmpresa> bytes{};
-  const std::size_t lidos = LeBlocoInteiro(*arquivo, bytes);
-  arquivo->Fecha();
-  if (lidos == 0) return {};
-  // Os bytes além do fim de um arquivo curto contam como brancos.
-  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(lidos), bytes.end(), ' ');
-  return std::string(bytes.begin() + kInicioCnpj, bytes.end());
-}
-
-std::string LeCnpjDoArquivo(const std::string& caminho) {
-  const std::string area = AreaCnpj(caminho);
-  std::string cnpj(SemControlesNasPontas(area));
-  if (cnpj.empty()) return {};
-  if (cnpj.size() < kTamCnpj) cnpj.insert(0, kTamCnpj - cnpj.size(), '0');
-  return cnpj.substr(0, kTamCnpj);
 }
 
 // Na rede estendida 275 o cartão vem só com o que a rede deixa ver; a coluna esconde o meio.
@@ -120,32 +84,6 @@ std::string RetiraPontuacao(std::string_view texto) {
   return resultado;
 }
 
-std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  TrataStatus(exec, atual);
-  const auto bytes = atual.reg.Bytes();
-  if (CodRede(atual) == 125) return std::string(LeCampo(bytes, p::cod_resposta, 3));
-  if (CodRedeExt(atual) == 296) {
-    const std::string_view resposta = LeCampo(bytes, p::cod_resposta, 3);
-    return resposta.size() == 2 ? "0" + std::string(resposta) : std::string(resposta);
-  }
-  const std::string_view resposta = LeCampo(bytes, p::cod_resposta, 2);
-  return resposta.empty() ? std::string(3, ' ') : "0" + std::string(resposta);
-}
-
-void ExtraiCnpj(const Referencias& ref, EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string& empresa = atual.campos.empresa.str();
-  auto& cache = exec.CnpjPorEmpresa;
-  auto achado = cache.find(empresa);
-  if (achado == cache.end()) {
-    // O arquivo da empresa não muda durante um pedido: lê-lo uma vez por empresa poupa uma
-    // abertura de arquivo a cada linha. Um arquivo que falta também fica guardado (vazio).
-    const std::string caminho = ref.caminhos.DirConfig + CaminhoNativo("\\") + empresa + ".cnf";
-    const std::string cnpj = ArquivoExiste(caminho) ? LeCnpjDoArquivo(caminho) : std::string();
-    achado = cache.emplace(empresa, cnpj).first;
-  }
-  atual.campos.cnpj = achado->second;
-}
-
 bool ExtraiCartao(RegistroCorrente& atual) {
   auto& campos = atual.campos;
   campos.cartao.clear();
@@ -175,12 +113,6 @@ bool ExtraiCartao(RegistroCorrente& atual) {
   if (texto.size() < kLarguraCartao) texto.insert(0, kLarguraCartao - texto.size(), ' ');
   campos.cartao_linha = texto;
   return valido;
-}
-
-bool LiberaMascaraClubCard(const Referencias& ref) {
-  const std::string caminho = ref.caminhos.DirConfig + CaminhoNativo("\\KavorLiberacao.ini");
-  if (!ArquivoExiste(caminho)) return false;
-  return LeTextoIni(caminho, "ConsultaCartao", "23", "") == "1";
 }
 
 }  // namespace quiramo

@@ -13,6 +13,7 @@
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "estado/servicos.h"
+#include "logs/arquivo_empresa.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
 #include "output/nsu_autorizador.h"
@@ -21,6 +22,7 @@
 #include "output/trata_arq_log.h"
 #include "platform/ajustes_texto.h"
 #include "platform/le_campo.h"
+#include "tables/status.h"
 
 namespace quiramo {
 

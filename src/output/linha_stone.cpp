@@ -10,6 +10,7 @@
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "estado/servicos.h"
+#include "logs/arquivo_empresa.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
 #include "output/regras_linha.h"

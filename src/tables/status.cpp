@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "decoding/codigos_registro.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "platform/le_campo.h"
@@ -123,6 +124,18 @@ void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
              std::to_string(codigo) + " n\xe3o tem nome no layout Stone";
     });
   }
+}
+
+std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  TrataStatus(exec, atual);
+  const auto bytes = atual.reg.Bytes();
+  if (CodRede(atual) == 125) return std::string(LeCampo(bytes, padrao::cod_resposta, 3));
+  if (CodRedeExt(atual) == 296) {
+    const std::string_view resposta = LeCampo(bytes, padrao::cod_resposta, 3);
+    return resposta.size() == 2 ? "0" + std::string(resposta) : std::string(resposta);
+  }
+  const std::string_view resposta = LeCampo(bytes, padrao::cod_resposta, 2);
+  return resposta.empty() ? std::string(3, ' ') : "0" + std::string(resposta);
 }
 
 }  // namespace quiramo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quiramo {
 
 struct EstadoExecucao;
@@ -11,5 +13,7 @@ struct RegistroCorrente;
 void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Nome do status do registro Stone, sem brancos acrescentados.
 void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual);
+// O código de resposta de 3 caracteres do registro padrão; refaz antes o nome do status.
+std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

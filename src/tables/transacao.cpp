@@ -7,6 +7,7 @@
 #include "decoding/formatacao.h"
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
+#include "tables/status.h"
 #include "tables/transacao_base.h"
 #include "tables/transacao_entradas.h"
 #include "tables/transacao_regras.h"

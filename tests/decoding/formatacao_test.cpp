@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include "support/instalacao.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo {
 namespace {
 
-using teste::InstalacaoTeste;
 using teste::ProgramaTeste;
 using teste::RegistroPadrao;
 
@@ -37,81 +35,6 @@ TEST(FormataValor, CentavosNaFormaBrasileira) {
 TEST(RetiraPontuacao, TiraPontosEVirgulas) {
   EXPECT_EQ(RetiraPontuacao("1.234.567,89"), "123456789");
   EXPECT_EQ(RetiraPontuacao("abc"), "abc");
-}
-
-TEST(ExtraiResposta, TresCaracteresConformeARede) {
-  struct Caso {
-    int cod_rede;
-    int cod_rede_ext;
-    const char* resposta;
-    const char* esperado;
-  } casos[] = {
-      {3, 0, "00", "000"},    {3, 0, "", "   "},    {3, 0, "05X", "005"},
-      {125, 0, "0P1", "0P1"}, {125, 0, "00", "00"}, {3, 296, "05", "005"},
-      {3, 296, "0P8", "0P8"}, {3, 296, "5", "5"},   {125, 296, "05", "05"},
-  };
-  for (const auto& c : casos) {
-    ProgramaTeste t;
-    t->atual.reg = RegistroPadrao()
-                       .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
-                       .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
-                       .cod_resposta(c.resposta);
-    EXPECT_EQ(ExtraiResposta(t->exec, t->atual), c.esperado) << c.cod_rede << "/" << c.resposta;
-  }
-}
-
-TEST(ExtraiResposta, RefazONomeDoStatusDoRegistro) {
-  ProgramaTeste t;
-  t->atual.reg = RegistroPadrao().cod_status(4).cod_resposta("00");
-  t->atual.campos.status_trn = "outro";
-  ExtraiResposta(t->exec, t->atual);
-  EXPECT_EQ(t->atual.campos.status_trn.str(), "EFETUADA ");
-}
-
-class ExtraiCnpjTeste : public ::testing::Test {
- protected:
-  std::string CnpjDe(const std::string& empresa) {
-    t->atual.campos.empresa = empresa;
-    ExtraiCnpj(t->ref, t->exec, t->atual);
-    return t->atual.campos.cnpj.str();
-  }
-  InstalacaoTeste inst;
-  ProgramaTeste t{inst};
-};
-
-TEST_F(ExtraiCnpjTeste, AparaEPreencheComZerosAte14) {
-  inst.GravaEmpresa("00000001", "123");
-  inst.GravaEmpresa("00000002", "123456789012345");
-  inst.GravaEmpresa("00000003", std::string(1, '\0') + "11111111000100");
-  inst.GravaEmpresa("00000004", "   ");
-  EXPECT_EQ(CnpjDe("00000001"), "00000000000123");
-  EXPECT_EQ(CnpjDe("00000002"), "12345678901234");
-  EXPECT_EQ(CnpjDe("00000003"), "11111111000100");
-  EXPECT_EQ(CnpjDe("00000004"), "");
-}
-
-TEST_F(ExtraiCnpjTeste, ArquivoCurtoOuVazioOuAusente) {
-  inst.GravaArquivo("config/00000001.cnf", std::string(610, ' ') + "98765");
-  inst.GravaArquivo("config/00000002.cnf", std::string(300, '9'));
-  inst.GravaArquivo("config/00000003.cnf", "");
-  EXPECT_EQ(CnpjDe("00000001"), "00000000098765");
-  EXPECT_EQ(CnpjDe("00000002"), "");
-  EXPECT_EQ(CnpjDe("00000003"), "");
-  EXPECT_EQ(CnpjDe("00000009"), "");
-}
-
-TEST_F(ExtraiCnpjTeste, LeOArquivoDaEmpresaUmaVezPorPedido) {
-  EXPECT_EQ(CnpjDe("00000001"), "");  // ainda não existe: guardado vazio
-  inst.GravaEmpresa("00000001", "11111111000100");
-  inst.GravaEmpresa("00000002", "22222222000100");
-  EXPECT_EQ(CnpjDe("00000001"), "");
-  EXPECT_EQ(CnpjDe("00000002"), "22222222000100");
-  inst.GravaEmpresa("00000002", "33333333000100");
-  EXPECT_EQ(CnpjDe("00000002"), "22222222000100");
-
-  t->exec.CnpjPorEmpresa.clear();  // um pedido novo
-  EXPECT_EQ(CnpjDe("00000001"), "11111111000100");
-  EXPECT_EQ(CnpjDe("00000002"), "33333333000100");
 }
 
 struct CasoCartao {
@@ -184,26 +107,6 @@ TEST(ExtraiCartao, RedeEstendida275EscondeOMeioDoNumeroCurto) {
       {3, 275, 32, "", "", true},
   };
   for (const auto& c : casos) ConfereCartao(c);
-}
-
-TEST(LiberaMascaraClubCard, SoOValorExato1Libera) {
-  struct Caso {
-    const char* ini;
-    bool liberado;
-  } casos[] = {
-      {"[ConsultaCartao]\n23=1\n", true},  {"[consultacartao]\n23 = 1\n", true},
-      {"[ConsultaCartao]\n23=0\n", false}, {"[ConsultaCartao]\n23=11\n", false},
-      {"[ConsultaCartao]\n24=1\n", false}, {"[MascaraCartao]\nBlocoFinal=6\n", false},
-  };
-  for (const auto& c : casos) {
-    InstalacaoTeste inst;
-    inst.GravaIni("config/KavorLiberacao.ini", c.ini);
-    ProgramaTeste t(inst);
-    EXPECT_EQ(LiberaMascaraClubCard(t->ref), c.liberado) << c.ini;
-  }
-  InstalacaoTeste sem_arquivo;
-  ProgramaTeste t(sem_arquivo);
-  EXPECT_FALSE(LiberaMascaraClubCard(t->ref));
 }
 
 }  // namespace
