@@ -28,7 +28,7 @@ ChaveResumo ChaveDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& 
 }
 
 // O valor da coluna da linha ("1.234,56") em centavos; vazio quando não é um número.
-std::optional<long long> Centavos(const std::string& valor) {
+std::optional<long long> Centavos(std::string_view valor) {
   std::string digitos;
   for (const char c : valor) {
     if (c != '.' && c != ',') digitos += c;

@@ -258,7 +258,7 @@ void ExtraiNomeTrnStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
                  "digo " +
                      std::to_string(codigo) + ", indicador de parcelado " +
                      std::to_string(atual.reg_stone.Byte(s::st_ind_parcelado)) + ": [" +
-                     atual.campos.nome_trn.str() + "]";
+                     std::string(atual.campos.nome_trn.str()) + "]";
   });
 }
 

@@ -1,8 +1,11 @@
 #include "decoding/formatacao.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
+#include <span>
+#include <string_view>
 
 #include "decoding/codigos_registro.h"
 #include "estado/registro_corrente.h"
@@ -28,19 +31,18 @@ std::string ComMilhares(std::string_view inteiro) {
 // Na rede estendida 275 o cartão vem só com o que a rede deixa ver; a coluna esconde o meio.
 constexpr int kRedeExtCartaoCurto = 275;
 
-std::string MascaraCartaoCurto(std::string texto) {
+void MascaraCartaoCurto(std::span<char> texto) {
   const std::size_t n = texto.size();
   if (n >= 6 && n <= 8) {
     std::fill(texto.begin() + 3, texto.end() - 2, '*');
   } else if (n > 8) {
     std::fill_n(texto.begin() + 3, n - 8, '*');
   }
-  return texto;
 }
 
 // As redes 5 e 8 mandam o cartão aberto nas compras de crédito (códigos 48 a 63); a coluna o
 // mascara de novo para que ele nunca saia claro.
-bool PedeSegundaMascara(const RegistroCorrente& atual, const std::string& texto) {
+bool PedeSegundaMascara(const RegistroCorrente& atual, std::string_view texto) {
   const int rede = CodRede(atual);
   const int trn = CodTrn(atual);
   return !texto.empty() && texto.front() != '-' && texto.size() > 10 && (rede == 8 || rede == 5) &&
@@ -92,26 +94,47 @@ bool ExtraiCartao(RegistroCorrente& atual) {
   bool valido = true;
   const auto bytes = atual.reg.Bytes();
 
-  std::string texto;
+  // As máscaras trabalham numa cópia local do tamanho máximo do texto: o registro só é lido, e
+  // nada é alocado por registro.
+  std::array<char, kMaxCartao> copia{};
+  const auto copia_de = [&copia](std::string_view lido) {
+    const std::size_t n = std::min(lido.size(), copia.size());
+    std::copy_n(lido.begin(), n, copia.begin());
+    return std::span<char>(copia.data(), n);
+  };
+  std::span<char> texto;
   if (CodRedeExt(atual) == kRedeExtCartaoCurto) {
-    texto = LeCampo(bytes, p::num_cartao, kMaxCartao);
+    texto = copia_de(LeCampo(bytes, p::num_cartao, kMaxCartao));
     if (texto.empty()) return true;
-    texto = MascaraCartaoCurto(texto);
+    MascaraCartaoCurto(texto);
   } else {
     // Um "B" à frente do número marca a trilha lida da tarja; o número começa no byte seguinte.
     const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
-    texto = LeCampo(bytes, inicio, kMaxCartao);
-    campos.cartao_lido = texto;
-    if (!CartaoSemConferencia(atual) && !SoDigitosOuAsterisco(texto)) {
-      texto = kMarcaInvalidoLonga;
+    const std::string_view lido = LeCampo(bytes, inicio, kMaxCartao);
+    campos.cartao_lido = lido;
+    if (!CartaoSemConferencia(atual) && !SoDigitosOuAsterisco(lido)) {
+      texto = copia_de(kMarcaInvalidoLonga);
       valido = false;
+    } else {
+      texto = copia_de(lido);
     }
-    if (PedeSegundaMascara(atual, texto)) std::fill(texto.begin() + 6, texto.end() - 4, '*');
+    if (PedeSegundaMascara(atual, {texto.data(), texto.size()})) {
+      std::fill(texto.begin() + 6, texto.end() - 4, '*');
+    }
   }
 
-  campos.cartao = texto;
-  if (texto.size() < kLarguraCartao) texto.insert(0, kLarguraCartao - texto.size(), ' ');
-  campos.cartao_linha = texto;
+  const std::string_view cartao(texto.data(), texto.size());
+  campos.cartao = cartao;
+  if (cartao.size() >= kLarguraCartao) {
+    campos.cartao_linha = cartao;
+    return valido;
+  }
+  // Alinhado à direita na coluna de 19.
+  std::array<char, kLarguraCartao> coluna{};
+  const std::size_t brancos = kLarguraCartao - cartao.size();
+  std::fill_n(coluna.begin(), brancos, ' ');
+  std::copy(cartao.begin(), cartao.end(), coluna.begin() + static_cast<std::ptrdiff_t>(brancos));
+  campos.cartao_linha = std::string_view(coluna.data(), coluna.size());
   return valido;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace quiramo {
 
 // Texto com capacidade fixa: quem atribui mais do que cabe guarda só os primeiros caracteres.
-// As capacidades moldam a saída, por isso fazem parte do tipo.
+// As capacidades moldam a saída, por isso fazem parte do tipo. O texto fica dentro do próprio
+// campo: atribuir nunca aloca, e um log hostil não passa da capacidade.
 template <std::size_t Capacidade>
 class CampoTexto {
  public:
@@ -17,23 +21,26 @@ class CampoTexto {
   CampoTexto(std::string_view texto) { *this = texto; }  // NOLINT: conversão intencional
 
   CampoTexto& operator=(std::string_view texto) {
-    valor_.assign(texto.substr(0, Capacidade));
+    tamanho_ = std::min(texto.size(), Capacidade);
+    // memmove: o texto atribuído pode ser um pedaço do próprio campo.
+    if (tamanho_ > 0) std::memmove(dados_.data(), texto.data(), tamanho_);
     return *this;
   }
   CampoTexto& operator=(const std::string& texto) { return *this = std::string_view(texto); }
   CampoTexto& operator=(const char* texto) { return *this = std::string_view(texto); }
 
-  const std::string& str() const { return valor_; }
-  operator const std::string&() const { return valor_; }  // NOLINT
-  operator std::string_view() const { return valor_; }    // NOLINT
-  bool empty() const { return valor_.empty(); }
-  std::size_t size() const { return valor_.size(); }
-  void clear() { valor_.clear(); }
+  // A vista aponta para dentro do campo e vê o que for atribuído a ele depois.
+  std::string_view str() const { return {dados_.data(), tamanho_}; }
+  operator std::string_view() const { return str(); }  // NOLINT
+  bool empty() const { return tamanho_ == 0; }
+  std::size_t size() const { return tamanho_; }
+  void clear() { tamanho_ = 0; }
 
-  friend bool operator==(const CampoTexto& a, std::string_view b) { return a.valor_ == b; }
+  friend bool operator==(const CampoTexto& a, std::string_view b) { return a.str() == b; }
 
  private:
-  std::string valor_;
+  std::array<char, Capacidade> dados_{};
+  std::size_t tamanho_ = 0;
 };
 
 }  // namespace quiramo

@@ -47,7 +47,7 @@ std::string LeCnpjDoArquivo(const std::string& caminho) {
 }  // namespace
 
 void ExtraiCnpj(const Referencias& ref, EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string& empresa = atual.campos.empresa.str();
+  const std::string empresa(atual.campos.empresa.str());
   auto& cache = exec.CnpjPorEmpresa;
   auto achado = cache.find(empresa);
   if (achado == cache.end()) {

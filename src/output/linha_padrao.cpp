@@ -73,19 +73,19 @@ std::string DataDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
 }
 
 std::string AutorizacaoDaLinha(const RegistroCorrente& atual, bool separadores) {
-  std::string autorizacao = atual.campos.autorizacao.str();
+  std::string autorizacao(atual.campos.autorizacao.str());
   if (autorizacao.empty()) autorizacao = CampoDoRegistro(atual, p::cod_autorizacao, 7);
   if (!separadores && autorizacao == "      ") return "000000";
   return AutorizacaoDaColuna(autorizacao, separadores);
 }
 
 void CompletaCamposAdicionais(CamposTransacao& c) {
-  c.doc_cancelamento = CompletaComZeros(c.doc_cancelamento.str(), 9);
-  c.valor_saque = CompletaComZeros(c.valor_saque.str(), 13);
-  c.taxa_servico = CompletaComZeros(c.taxa_servico.str(), 9);
-  c.taxa_embarque = CompletaComZeros(c.taxa_embarque.str(), 11);
-  c.terminal_logico = CompletaComZeros(c.terminal_logico.str(), 9);
-  c.produtos_compra = CompletaComBrancos(c.produtos_compra.str(), 160);
+  CompletaComZerosNoCampo(c.doc_cancelamento, 9);
+  CompletaComZerosNoCampo(c.valor_saque, 13);
+  CompletaComZerosNoCampo(c.taxa_servico, 9);
+  CompletaComZerosNoCampo(c.taxa_embarque, 11);
+  CompletaComZerosNoCampo(c.terminal_logico, 9);
+  CompletaComBrancosNoCampo(c.produtos_compra, 160);
 }
 
 bool EhCancelamento(const RegistroCorrente& atual) {
@@ -159,14 +159,14 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   CamposTransacao& c = atual.campos;
   c.data_trn = DataDaLinha(opcoes, exec, atual, servicos);
   c.parcelas = ParcelasDaColuna(CampoDoRegistro(atual, p::num_parcelas, 3));
-  if (separadores) c.nome_produto = Apara(c.nome_produto.str());
+  if (separadores) c.nome_produto = SemControlesNasPontas(c.nome_produto.str());
   if (!opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
   if (!opcoes.config.IncluirCNPJ) c.cnpj = "";
-  c.rede_autorizadora = RemoveAcento(c.rede_autorizadora.str());
-  c.nome_produto = RemoveAcento(c.nome_produto.str());
+  RemoveAcentoNoCampo(c.rede_autorizadora);
+  RemoveAcentoNoCampo(c.nome_produto);
   c.autorizacao = AutorizacaoDaLinha(atual, separadores);
   if (!separadores) {
-    c.empresa = CompletaComZeros(c.empresa.str(), 8);
+    CompletaComZerosNoCampo(c.empresa, 8);
     CompletaCamposAdicionais(c);
   }
 

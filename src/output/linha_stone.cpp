@@ -109,11 +109,11 @@ bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   c.data_trn = DataDaLinhaStone(opcoes, exec, atual, servicos);
   c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(atual, s::st_parcelas, 3));
   TrataNomeProduto(atual);
-  c.nome_produto = RemoveAcento(c.nome_produto.str());
+  RemoveAcentoNoCampo(c.nome_produto);
   if (!opcoes.config.IncluirCNPJ) c.cnpj = "";
   c.autorizacao =
       AutorizacaoDaColuna(CampoDoRegistroStone(atual, s::st_autorizacao, 7), separadores);
-  if (!separadores) c.empresa = CompletaComZeros(c.empresa.str(), 8);
+  if (!separadores) CompletaComZerosNoCampo(c.empresa, 8);
 
   std::string& linha = atual.linha;
   JuntaColunas(linha, ColunasDaLinhaStone(opcoes, atual, resposta).Todas(), separadores);

@@ -1,5 +1,6 @@
 #include "output/texto_linha.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,7 +18,39 @@ constexpr std::string_view kComAcento =
 constexpr std::string_view kSemAcento = "aaeouaoaeioucuAAEOUAOAEIOUCU";
 static_assert(kComAcento.size() == 28 && kSemAcento.size() == 28);
 
-using LeitorCampo = const std::string& (*)(const CamposTransacao&);
+// A mesma tabela por byte: cada byte dá a si mesmo ou a letra sem acento.
+constexpr std::array<char, 256> MontaSemAcento() {
+  std::array<char, 256> tabela{};
+  for (int b = 0; b < 256; ++b) tabela[static_cast<std::size_t>(b)] = static_cast<char>(b);
+  for (std::size_t i = 0; i < kComAcento.size(); ++i) {
+    tabela[static_cast<unsigned char>(kComAcento[i])] = kSemAcento[i];
+  }
+  return tabela;
+}
+constexpr std::array<char, 256> kTabelaSemAcento = MontaSemAcento();
+
+// Escreve em `destino` sem passar do fim dele.
+class EscritaLimitada {
+ public:
+  explicit EscritaLimitada(std::span<char> destino) : destino_(destino) {}
+  void Repete(std::size_t quantidade, char c) {
+    const std::size_t n = std::min(quantidade, destino_.size() - usados_);
+    std::fill_n(destino_.begin() + static_cast<std::ptrdiff_t>(usados_), n, c);
+    usados_ += n;
+  }
+  void Copia(std::string_view texto) {
+    const std::size_t n = std::min(texto.size(), destino_.size() - usados_);
+    std::copy_n(texto.begin(), n, destino_.begin() + static_cast<std::ptrdiff_t>(usados_));
+    usados_ += n;
+  }
+  std::string_view Escrito() const { return {destino_.data(), usados_}; }
+
+ private:
+  std::span<char> destino_;
+  std::size_t usados_ = 0;
+};
+
+using LeitorCampo = std::string_view (*)(const CamposTransacao&);
 
 struct CampoAdicional {
   std::string_view nome;
@@ -27,28 +60,48 @@ struct CampoAdicional {
 // Os nomes vêm da lista de Converte.ini sem os brancos; a comparação é exata, acentos incluídos.
 constexpr std::array<CampoAdicional, 6> kCamposAdicionais = {{
     {"DocCancel",
-     [](const CamposTransacao& c) -> const std::string& { return c.doc_cancelamento.str(); }},
+     [](const CamposTransacao& c) -> std::string_view { return c.doc_cancelamento.str(); }},
     {"ValorSaque",
-     [](const CamposTransacao& c) -> const std::string& { return c.valor_saque.str(); }},
+     [](const CamposTransacao& c) -> std::string_view { return c.valor_saque.str(); }},
     {"TaxadeServi\xe7o",
-     [](const CamposTransacao& c) -> const std::string& { return c.taxa_servico.str(); }},
+     [](const CamposTransacao& c) -> std::string_view { return c.taxa_servico.str(); }},
     {"TaxadeEmbarque",
-     [](const CamposTransacao& c) -> const std::string& { return c.taxa_embarque.str(); }},
+     [](const CamposTransacao& c) -> std::string_view { return c.taxa_embarque.str(); }},
     {"TerminalL\xf3gico",
-     [](const CamposTransacao& c) -> const std::string& { return c.terminal_logico.str(); }},
+     [](const CamposTransacao& c) -> std::string_view { return c.terminal_logico.str(); }},
     {"ProdutosdaCompra",
-     [](const CamposTransacao& c) -> const std::string& { return c.produtos_compra.str(); }},
+     [](const CamposTransacao& c) -> std::string_view { return c.produtos_compra.str(); }},
 }};
 
 }  // namespace
 
 std::string RemoveAcento(std::string_view texto) {
   std::string resultado(texto);
-  for (char& c : resultado) {
-    const std::size_t posicao = kComAcento.find(c);
-    if (posicao != std::string_view::npos) c = kSemAcento[posicao];
-  }
+  for (char& c : resultado) c = kTabelaSemAcento[static_cast<unsigned char>(c)];
   return resultado;
+}
+
+std::string_view RemoveAcento(std::string_view texto, std::span<char> destino) {
+  const std::size_t n = std::min(texto.size(), destino.size());
+  for (std::size_t i = 0; i < n; ++i)
+    destino[i] = kTabelaSemAcento[static_cast<unsigned char>(texto[i])];
+  return {destino.data(), n};
+}
+
+std::string_view CompletaComZeros(std::string_view texto, std::size_t largura,
+                                  std::span<char> destino) {
+  EscritaLimitada escrita(destino);
+  if (texto.size() < largura) escrita.Repete(largura - texto.size(), '0');
+  escrita.Copia(texto.substr(0, largura));
+  return escrita.Escrito();
+}
+
+std::string_view CompletaComBrancos(std::string_view texto, std::size_t largura,
+                                    std::span<char> destino) {
+  EscritaLimitada escrita(destino);
+  escrita.Copia(texto.substr(0, largura));
+  if (texto.size() < largura) escrita.Repete(largura - texto.size(), ' ');
+  return escrita.Escrito();
 }
 
 std::string_view VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome) {

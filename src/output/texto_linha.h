@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "estado/campo_texto.h"
 
 namespace quiramo {
 
@@ -25,5 +29,30 @@ std::string CompletaComZeros(std::string_view texto, std::size_t largura);
 std::string CompletaComBrancos(std::string_view texto, std::size_t largura);
 // Sem brancos (nem caracteres de controle) nas duas pontas.
 std::string Apara(std::string_view texto);
+
+// Os mesmos ajustes escritos em `destino` (cortados no tamanho dele), para os campos de
+// capacidade fixa: o montador da linha os faz a cada registro sem alocar. A vista devolvida
+// aponta para `destino`.
+std::string_view RemoveAcento(std::string_view texto, std::span<char> destino);
+std::string_view CompletaComZeros(std::string_view texto, std::size_t largura,
+                                  std::span<char> destino);
+std::string_view CompletaComBrancos(std::string_view texto, std::size_t largura,
+                                    std::span<char> destino);
+
+template <std::size_t N>
+void RemoveAcentoNoCampo(CampoTexto<N>& campo) {
+  std::array<char, N> texto;
+  campo = RemoveAcento(campo.str(), texto);
+}
+template <std::size_t N>
+void CompletaComZerosNoCampo(CampoTexto<N>& campo, std::size_t largura) {
+  std::array<char, N> texto;
+  campo = CompletaComZeros(campo.str(), largura, texto);
+}
+template <std::size_t N>
+void CompletaComBrancosNoCampo(CampoTexto<N>& campo, std::size_t largura) {
+  std::array<char, N> texto;
+  campo = CompletaComBrancos(campo.str(), largura, texto);
+}
 
 }  // namespace quiramo

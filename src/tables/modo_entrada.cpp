@@ -145,7 +145,7 @@ void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
   }
   Anota(exec.rastro, [&] {
     return "modo de entrada [" + std::string(m) + "], " + regra + ": [" +
-           atual.valores.sufixo_modo_entrada.str() + "]";
+           std::string(atual.valores.sufixo_modo_entrada.str()) + "]";
   });
 }
 

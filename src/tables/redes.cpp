@@ -35,7 +35,10 @@ void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorre
                               : "o produto \xe9 o nome da rede");
   });
   if (!mantem) atual.campos.nome_produto = atual.campos.rede_autorizadora.str();
-  atual.campos.nome_produto = AjustaVisaElectron(atual.campos.nome_produto);
+  // Só um produto que começa com VISA pode mudar: os outros ficam sem cópia nenhuma.
+  if (atual.campos.nome_produto.str().starts_with("VISA")) {
+    atual.campos.nome_produto = AjustaVisaElectron(atual.campos.nome_produto);
+  }
 }
 
 void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual) {
@@ -47,7 +50,7 @@ void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual) {
         da_rede        ? "lista base de cod_rede " + std::to_string(CodRede(atual))
         : da_estendida ? "lista base de cod_rede_ext " + std::to_string(CodRedeExt(atual))
                        : std::string("nenhuma lista base conhece a rede");
-    return origem + ": [" + atual.campos.rede_autorizadora.str() + "]";
+    return origem + ": [" + std::string(atual.campos.rede_autorizadora.str()) + "]";
   });
 }
 
@@ -59,12 +62,12 @@ std::string NomeRedeBaseDe(int cod_rede, int cod_rede_ext) {
 
 // As redes escrevem o Visa Electron de muitos jeitos ("VISA ELECTRON DEBITO",
 // "VISAELECTRON"); a conciliação espera um nome só. Só a grafia em maiúsculas é reconhecida.
-std::string AjustaVisaElectron(const std::string& produto) {
-  if (!produto.starts_with("VISA")) return produto;
-  std::string sem_brancos = produto;
+std::string AjustaVisaElectron(std::string_view produto) {
+  if (!produto.starts_with("VISA")) return std::string(produto);
+  std::string sem_brancos(produto);
   std::erase(sem_brancos, ' ');
   if (sem_brancos.starts_with("VISA") && sem_brancos.substr(4, 3) == "ELE") return "VISA ELECTRON";
-  return produto;
+  return std::string(produto);
 }
 
 }  // namespace quiramo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include "settings/tabela_bins.h"
 
 namespace quiramo {
@@ -25,6 +26,6 @@ bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa);
 bool TipoBinCompativel(const RegistroCorrente& atual, const EntradaBin& entrada);
 // Todo produto que começa por "VISA" e, sem os brancos, por "VISAELE" vira "VISA ELECTRON";
 // os outros ficam como estão.
-std::string AjustaVisaElectron(const std::string& produto);
+std::string AjustaVisaElectron(std::string_view produto);
 
 }  // namespace quiramo

@@ -78,7 +78,7 @@ void EntradasTransacao::LeSigacred() {
            });
 }
 
-const std::string& EntradasTransacao::ModoCielo() {
+std::string_view EntradasTransacao::ModoCielo() {
   LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
   return atual_.valores.cielo_modo_entrada.str();
 }
@@ -109,7 +109,7 @@ std::uint8_t EntradasTransacao::AjusteGetNet() {
   return atual_.valores.getnet_ajuste;
 }
 
-const std::string& EntradasTransacao::CarneElavon() {
+std::string_view EntradasTransacao::CarneElavon() {
   LeUmaVez(elavon_lido_, kRedeElavon, LeExtensaoElavon);
   return atual_.valores.elavon_carne.str();
 }
@@ -119,7 +119,7 @@ std::uint8_t EntradasTransacao::EstadoPreautVero() {
   return atual_.valores.vero_estado_preaut;
 }
 
-const std::string& EntradasTransacao::TipoSqcf() {
+std::string_view EntradasTransacao::TipoSqcf() {
   LeUmaVez(sqcf_lido_, kRedeSqcf, LeExtensaoSqcf);
   return atual_.valores.sqcf_tipo.str();
 }

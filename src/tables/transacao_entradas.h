@@ -43,7 +43,7 @@ class EntradasTransacao {
   std::uint8_t Byte(std::size_t deslocamento) const;
 
   // Registro Cielo (rede 125): modo de entrada, indicador e byte de operação.
-  const std::string& ModoCielo();
+  std::string_view ModoCielo();
   int IndicadorCielo();
   std::uint8_t OperacaoCielo();
   // Registro Redecard (rede 5): pagamento de carnê.
@@ -53,11 +53,11 @@ class EntradasTransacao {
   // Registro GetNetLac (rede 181): o byte de ajuste.
   std::uint8_t AjusteGetNet();
   // Registro Elavon (rede 207): a marca de carnê.
-  const std::string& CarneElavon();
+  std::string_view CarneElavon();
   // Registro Vero (rede 21): o estado da pré-autorização.
   std::uint8_t EstadoPreautVero();
   // Registro Sqcf (rede 141): o tipo.
-  const std::string& TipoSqcf();
+  std::string_view TipoSqcf();
   // Registro de 1823 bytes (rede 124): operação e consulta.
   std::uint16_t OperacaoSigacred();
   std::uint16_t ConsultaSigacred();

@@ -18,7 +18,7 @@ class ExtraiCnpjTeste : public ::testing::Test {
   std::string CnpjDe(const std::string& empresa) {
     t->atual.campos.empresa = empresa;
     ExtraiCnpj(t->ref, t->exec, t->atual);
-    return t->atual.campos.cnpj.str();
+    return std::string(t->atual.campos.cnpj.str());
   }
   InstalacaoTeste inst;
   ProgramaTeste t{inst};

@@ -65,5 +65,34 @@ TEST(CompletaColunas, ZerosAEsquerdaEBrancosADireitaCortandoOExcesso) {
   EXPECT_EQ(Apara("   "), "");
 }
 
+// Os campos de capacidade fixa recebem os mesmos textos, cortados na capacidade: um campo
+// menor que a largura pedida nunca é escrito além do fim.
+TEST(CompletaColunas, NoCampoOMesmoTextoCortadoNaCapacidade) {
+  const struct {
+    std::string texto;
+    std::size_t largura;
+  } casos[] = {{"123", 6}, {"", 4}, {"1234567", 6}, {"P\xe3o A\xe7\xfa", 12}, {"AB", 0}};
+  for (const auto& caso : casos) {
+    CampoTexto<40> largo(caso.texto);
+    CompletaComZerosNoCampo(largo, caso.largura);
+    EXPECT_EQ(largo.str(), CompletaComZeros(caso.texto, caso.largura)) << caso.texto;
+    largo = caso.texto;
+    CompletaComBrancosNoCampo(largo, caso.largura);
+    EXPECT_EQ(largo.str(), CompletaComBrancos(caso.texto, caso.largura)) << caso.texto;
+    largo = caso.texto;
+    RemoveAcentoNoCampo(largo);
+    EXPECT_EQ(largo.str(), RemoveAcento(caso.texto)) << caso.texto;
+
+    // O campo estreito já guardou só os 3 primeiros.
+    const std::string guardado = caso.texto.substr(0, 3);
+    CampoTexto<3> estreito(caso.texto);
+    CompletaComZerosNoCampo(estreito, caso.largura);
+    EXPECT_EQ(estreito.str(), CompletaComZeros(guardado, caso.largura).substr(0, 3));
+    estreito = caso.texto;
+    CompletaComBrancosNoCampo(estreito, caso.largura);
+    EXPECT_EQ(estreito.str(), CompletaComBrancos(guardado, caso.largura).substr(0, 3));
+  }
+}
+
 }  // namespace
 }  // namespace quiramo::teste

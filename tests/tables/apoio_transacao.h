@@ -68,7 +68,7 @@ inline std::string Nomeia(ProgramaTeste& t, const RegistroLog& reg, const Valore
   t->atual.valores.sufixo_modo_entrada = v.sufixo_;
   t->atual.campos.indicador = v.indicador_;
   TrataTransacao(t->exec, t->atual);
-  return t->atual.campos.nome_trn.str();
+  return std::string(t->atual.campos.nome_trn.str());
 }
 
 }  // namespace quiramo::teste

@@ -95,7 +95,8 @@ class NomesDeRede : public ::testing::Test {
     ctx->atual.campos.Limpa();
     ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
     TrataRede(ctx->ref, ctx->exec, ctx->atual);
-    return {ctx->atual.campos.rede_autorizadora, ctx->atual.campos.nome_produto};
+    return {std::string(ctx->atual.campos.rede_autorizadora.str()),
+            std::string(ctx->atual.campos.nome_produto.str())};
   }
   Nomes Trata(int cod_rede, int cod_trn, const std::string& cartao, int cod_rede_ext = 0) {
     return Trata(teste::RegistroPadrao()

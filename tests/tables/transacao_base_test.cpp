@@ -37,7 +37,7 @@ std::string NomeDe(ProgramaTeste& t, const RegistroLog& reg, const std::string& 
   t->atual.valores.sufixo_modo_entrada = sufixo;
   t->atual.campos.nome_trn = "ANTERIOR";
   TrataTransacao(t->exec, t->atual);
-  return t->atual.campos.nome_trn.str();
+  return std::string(t->atual.campos.nome_trn.str());
 }
 
 TEST(TabelaBaseTransacao, OrdenadaSemRepeticaoCom120Codigos) {

@@ -59,7 +59,7 @@ class TransacaoComExtensao : public ::testing::Test {
       t_->exec.NomeArqExtensao = inst_.Caminho(nome_arquivo);
     }
     TrataTransacao(t_->exec, t_->atual);
-    return t_->atual.campos.nome_trn.str();
+    return std::string(t_->atual.campos.nome_trn.str());
   }
 
   InstalacaoTeste inst_;
