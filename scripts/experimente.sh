@@ -9,7 +9,8 @@ projeto=$PWD
 bash scripts/dependencias.sh
 
 construcao="$projeto/build-experimente"
-cmake -S . -B "$construcao" -DCMAKE_BUILD_TYPE=Release -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF >/dev/null
+cmake -S . -B "$construcao" -DCMAKE_BUILD_TYPE=Release -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF \
+  -DQUIRAMO_FERRAMENTAS=ON >/dev/null
 cmake --build "$construcao" -j "$(nproc)" --target quiramo gera_instalacao
 
 instalacao="$projeto/instalacao-exemplo"

@@ -27,7 +27,7 @@ echo "== Testes com sanitizadores =="
 roda build-sanitizadores -DQUIRAMO_SANITIZADORES=ON
 echo "== Pacote sem janelas =="
 cmake -S . -B build-servidor -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_COMO_ERROS=ON \
-  -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF
+  -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF -DQUIRAMO_FERRAMENTAS=ON
 cmake --build build-servidor -j "$nucleos"
 bash scripts/pacotes.sh build-servidor
 echo "== Testes no Windows (MinGW-w64 e Wine) =="
