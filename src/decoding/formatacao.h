@@ -13,7 +13,8 @@ struct RegistroCorrente;
 std::string FormataValor(std::string_view centavos);
 // Sem "." nem ",".
 std::string RetiraPontuacao(std::string_view texto);
-// atual.campos.cartao_linha; false quando o texto do cartão falhou na conferência.
+// num_cartao, até 46 (depois do "B" da trilha): `cartao` e `cartao_linha` (alinhado em 19,
+// remascarado nas compras de crédito das redes 5 e 8); false quando não é número nem "*".
 bool ExtraiCartao(RegistroCorrente& atual);
 
 }  // namespace quiramo

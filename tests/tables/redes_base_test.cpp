@@ -18,6 +18,10 @@ struct NomeEsperado {
 };
 
 // Os nomes como os arquivos convertidos os trazem, acentos em Windows-1252 e brancos finais.
+// A tabela inteira está copiada de propósito: cada nome é uma coluna que a conciliação das lojas
+// compara byte a byte, e uma letra, um acento ou um branco final trocado no motor muda o arquivo
+// sem quebrar regra nenhuma. A ordem, a falta de repetição e o número de linhas são conferidos à
+// parte (ListasBaseDeRedes), para que uma linha nova no motor também apareça aqui.
 const NomeEsperado kPorCodRede[] = {
     {1, "Tecban"},
     {2, "Ita\xfa"},

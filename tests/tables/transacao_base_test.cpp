@@ -66,7 +66,9 @@ struct CodigoNome {
   const char* nome;
 };
 
-// Os nomes de base de cada código, com o sufixo do modo de entrada vazio.
+// Os nomes de base de cada código, com o sufixo do modo de entrada vazio. Copiados inteiros pelo
+// mesmo motivo das redes (redes_base_test.cpp): o nome da transação sai na linha como está na
+// tabela, e só uma cópia independente pega um nome trocado num código.
 constexpr CodigoNome kNomesBase[] = {
     {5, "PARAMEST"},   {13, "FECHAMEN"},  {16, "PREAUTCM"},  {17, "PREAUTCN"},  {18, "PREAUTCN"},
     {19, "AJUSTCPR"},  {20, "AJUSTPRE"},  {21, "TRN NOVA"},  {22, "CONSAVS"},   {25, "CAPTPREA"},
