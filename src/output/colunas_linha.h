@@ -41,9 +41,6 @@ class ColunasLinha {
   std::size_t quantidade_ = 0;
 };
 
-// Acrescenta a `linha` o texto de uma coluna na forma pedida.
-void AcrescentaColuna(std::string& linha, const Coluna& coluna, bool separadores);
-
 // Troca o conteúdo de `linha` pelas colunas em ordem; os campos adicionais e o CRLF vêm
 // depois, acrescentados por quem monta. A linha é o buffer que o montador reaproveita de um
 // registro para o outro: depois do primeiro registro ela já tem a capacidade de uma linha e

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -17,7 +18,18 @@ namespace quiramo {
 //
 // A vista aponta para dentro do registro: quem guarda o texto para além do registro corrente
 // faz a cópia.
-std::string_view LeCampo(std::span<const std::uint8_t> registro, std::size_t deslocamento,
-                         std::size_t max_caracteres);
+//
+// Chamada para quase todo campo de todo registro: fica no cabeçalho para que o compilador a
+// junte a quem lê, e procura o NUL byte a byte, que para campos de poucos caracteres custa menos
+// que uma chamada de memchr.
+inline std::string_view LeCampo(std::span<const std::uint8_t> registro, std::size_t deslocamento,
+                                std::size_t max_caracteres) {
+  if (deslocamento >= registro.size()) return {};
+  const std::size_t limite = std::min(max_caracteres, registro.size() - deslocamento);
+  const char* inicio = reinterpret_cast<const char*>(registro.data() + deslocamento);
+  std::size_t tamanho = 0;
+  while (tamanho < limite && inicio[tamanho] != '\0') ++tamanho;
+  return {inicio, tamanho};
+}
 
 }  // namespace quiramo
