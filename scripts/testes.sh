@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Instala o que falta, constrói e roda todos os testes: uma vez normal e uma vez com
 # AddressSanitizer e UndefinedBehaviorSanitizer; depois constrói a versão sem janelas, para
-# servidores, e confere o pacote dela; por fim constrói a versão Windows com o MinGW-w64 e roda
-# os testes dela, e o quiramo.exe na instalação fixa do teste de ouro, pelo Wine.
+# servidores, e confere o pacote dela; roda cada alvo de fuzz por um número fixo de execuções; por
+# fim constrói a versão Windows com o MinGW-w64 e roda os testes dela, e o quiramo.exe na
+# instalação fixa do teste de ouro, pelo Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,11 @@ cmake -S . -B build-servidor -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_
   -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF -DQUIRAMO_FERRAMENTAS=ON
 cmake --build build-servidor -j "$nucleos"
 bash scripts/pacotes.sh build-servidor
+echo "== Fuzz (rodada curta de cada alvo) =="
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_COMO_ERROS=ON \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DQUIRAMO_FUZZ=ON -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF
+cmake --build build-fuzz -j "$nucleos" --target alvos_fuzz
+ctest --test-dir build-fuzz --output-on-failure -j "$nucleos"
 echo "== Testes no Windows (MinGW-w64 e Wine) =="
 # Um Wine só deste projeto, dentro da pasta da construção, calado e sem tela.
 export WINEDEBUG=-all

@@ -1,0 +1,75 @@
+// Um registro padrão pela decodificação e pela linha: o registro, as chaves da configuração, a
+// tabela de BINs (RELKAVOR.INI) e o arquivo de extensão da rede do registro vêm da entrada.
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "apoio_fuzz.h"
+#include "app/gera_txt.h"
+#include "extensoes/gera_txt_extensao.h"
+#include "platform/arquivos.h"
+#include "platform/caminhos.h"
+#include "settings/tabela_bins.h"
+#include "support/arquivo_convertido.h"
+
+namespace {
+
+namespace p = quiramo::padrao;
+
+constexpr std::size_t kTamanhoBins = 200;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  using namespace quiramo;
+  fuzz::Entrada entrada(dados, tamanho);
+  teste::InstalacaoTeste& inst = fuzz::Instalacao();
+  inst.CriaPasta("lst");
+  teste::ProgramaTeste t(inst);
+
+  RegistroLog reg;
+  const std::string bytes = entrada.Bytes(p::kTamRegistro);
+  std::copy(bytes.begin(), bytes.end(), reg.Bytes().begin());
+  const std::uint8_t chaves = entrada.Byte();
+  Configuracao& c = t->opcoes.config;
+  c.IncluirSeparadores = true;  // o invariante vale campo a campo
+  c.IncluirAnoLancamento = chaves & 1;
+  c.DesprezaRegInvalido = chaves & 2;
+  c.DataRedeLocal = (chaves >> 2) & 1;
+  c.IncluirRedeAutoriz = chaves & 8;
+  c.IncluirCNPJ = chaves & 16;
+  c.Nsu_host_tam12 = chaves & 32;
+  inst.GravaIni("config/RELKAVOR.INI", entrada.Bytes(kTamanhoBins));
+  LeCodRedeIni(t->ref);
+
+  inst.GravaLogPadrao("log/log_0914.dat", {RegistroLog{}, reg});
+  auto& exec = t->exec;
+  exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
+  exec.LogNaPastaPrincipal = true;
+  exec.DiaLog = "0914";
+  exec.DataMovimento = "14/09/2026";
+  exec.ArqLogAtual = inst.Caminho("log/log_0914.dat");
+  exec.ArqConvertido = inst.Caminho("lst/convertido.txt");
+  // A extensão que o próprio registro nomeia recebe o resto da entrada.
+  t->atual.reg = reg;
+  ResolveExtensoesDoLog(exec);
+  DefineExtensaoDoRegistro(exec, t->atual);
+  const std::string extensao = exec.NomeArqExtensao;
+  const std::string resto = entrada.Resto();
+  if (!extensao.empty()) {
+    std::ofstream(extensao, std::ios::binary)
+        .write(resto.data(), static_cast<std::streamsize>(resto.size()));
+  }
+  t->ref.dados_adicionais = {"Doc Cancel", "Valor Saque", "Terminal L\xf3gico",
+                             "Produtos da Compra"};
+
+  exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+  Gera_txt(*t);
+  const std::string convertido = teste::FechaELeConvertido(*t);
+  fuzz::ConfereCartoes(convertido, fuzz::CartoesDoCampo(reg.Bytes(), p::num_cartao,
+                                                        p::kTamNumCartao, t->ref.embaralhamento));
+  if (!extensao.empty()) ApagaArquivo(extensao);
+  return 0;
+}
