@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "apoio_app.h"
+#include "../app/apoio_app.h"
 #include "app/codigos_saida.h"
 #include "platform/texto_cp1252.h"
 #include "support/registro_referencia.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "apoio_app.h"
-#include "apoio_seguranca.h"
+#include "../app/apoio_app.h"
+#include "../app/apoio_seguranca.h"
 #include "app/inicio.h"
 #include "app/programa.h"
 #include "platform/arquivos.h"
