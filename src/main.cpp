@@ -9,6 +9,7 @@
 #include "app/explica.h"
 #include "app/explica_parametros.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "app/resumo.h"
 #include "app/resumo_parametros.h"
@@ -31,7 +32,7 @@ bool RecusaParametroSemForma(int argc, char** argv, quiramo::Programa& ctx) {
   if (sem_forma == 0) return false;
   ctx.servicos.Mostra(quiramo::IconeMensagem::Erro,
                       "Par\xe2metro " + std::to_string(sem_forma) + " inv\xe1lido: [" +
-                          ctx.opcoes.parametros[static_cast<std::size_t>(sem_forma)] +
+                          quiramo::ParametroCitado(ctx.opcoes.linha, sem_forma) +
                           "]; tem um caractere que n\xe3o existe em Windows-1252 (o \"?\" "
                           "marca o lugar). Nada foi convertido.");
   return true;
@@ -50,7 +51,7 @@ int RodaNoTerminal(int argc, char** argv, const char* prefixo_erro, Corpo corpo)
   quiramo::Programa ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
   // O terminal é uma borda: os parâmetros (caminhos com acento inclusive) chegam na codificação
   // do sistema e entram no motor em Windows-1252, como tudo o que ele guarda.
-  ctx.opcoes.parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  ctx.opcoes.linha = quiramo::LeParametros(quiramo::ArgumentosDoSistema(argc, argv));
   if (RecusaParametroSemForma(argc, argv, ctx)) return quiramo::kSaidaLinhaComandoInvalida;
   try {
     return corpo(ctx);

@@ -67,7 +67,7 @@ DestinoPedido DestinoDoPedido(const OpcoesPedido& opcoes, const EstadoExecucao& 
   const bool nome_cmd = linha_comando && !exec.NomeArqCmd.empty();
   return DestinoPedido{linha_comando ? exec.PastaDestinoCmd : opcoes.config.PathArqDestino,
                        nome_cmd ? exec.NomeArqCmd : nome_padrao, nome_cmd,
-                       !linha_comando || ModoConfiguracao(opcoes)};
+                       !linha_comando || opcoes.linha.modo_configuracao};
 }
 
 // Recusa o destino antes que qualquer arquivo seja criado: uma pasta vazia levaria o arquivo à
@@ -138,7 +138,7 @@ DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
   std::string mmdd;
   std::string nome;
   if (linha_comando) {
-    mmdd = Trecho(ctx.opcoes.ParamStr(1), 3, 4);
+    mmdd = Trecho(ctx.opcoes.linha.dias, 1, 4);
     nome = NomeConvertidoLinhaComando(ctx.opcoes, ctx.exec);
   } else {
     Data dia = ctx.servicos.painel.DataDia();
@@ -196,9 +196,9 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
   if (linha_comando) {
     const std::optional<PeriodoPedido> periodo = PeriodoLinhaComando(ctx.exec, ctx.servicos);
     if (!periodo) {
-      ctx.servicos.Mostra(IconeMensagem::Erro,
-                          "Per\xedodo inv\xe1lido na linha de comando: " + ctx.opcoes.ParamStr(1) +
-                              ". Nada foi convertido.");
+      ctx.servicos.Mostra(IconeMensagem::Erro, "Per\xedodo inv\xe1lido na linha de comando: " +
+                                                   ParametroCitado(ctx.opcoes.linha, 1) +
+                                                   ". Nada foi convertido.");
       return DesfechoConversao::Abandonado;
     }
     painel.DefineDataInicial(periodo->primeiro);
@@ -289,9 +289,8 @@ std::vector<PedidoConcluido> ExecutaPassadaStone(Programa& ctx) {
 }  // namespace
 
 void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
-  const std::string empresa = ParametroComPrefixo(opcoes, "-e");
-  opcoes.config.Empresa = empresa.size() == 8 ? empresa : std::string();
-  exec.NomeArqCmd = Trecho(opcoes.ParamStr(11), 3, std::string::npos);
+  opcoes.config.Empresa = opcoes.linha.empresa;
+  exec.NomeArqCmd = opcoes.linha.nome_arquivo;
 }
 
 void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa) {
@@ -308,17 +307,6 @@ void limpa_campos(const Servicos& servicos) {
   servicos.progresso.Habilita(false);
 }
 
-std::string ParametroComPrefixo(const OpcoesPedido& opcoes, const std::string& prefixo) {
-  for (int posicao = 0; posicao <= 100; ++posicao) {
-    const std::string parametro = opcoes.ParamStr(posicao);
-    if (parametro.empty()) break;
-    if (parametro.size() > prefixo.size() && parametro.compare(0, prefixo.size(), prefixo) == 0) {
-      return parametro.substr(prefixo.size());
-    }
-  }
-  return std::string();
-}
-
 DesfechoConversao ConduzConversao(Programa& ctx) {
   MarcaConversao marca(ctx.exec);
   // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
@@ -326,7 +314,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
-  const bool linha_comando = ctx.opcoes.ParamCount() >= 2;
+  const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
                                          ? ConduzPeriodo(ctx, linha_comando)

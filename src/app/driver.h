@@ -36,8 +36,5 @@ void GeraArquivo(Programa& ctx);
 void GeraArquivoStone(Programa& ctx);
 // Zera o medidor e o desabilita.
 void limpa_campos(const Servicos& servicos);
-// O primeiro parâmetro (posições 0 a 100, até o primeiro vazio) com mais de dois caracteres que
-// começa por `prefixo`, sem o prefixo; vazio quando não há.
-std::string ParametroComPrefixo(const OpcoesPedido& opcoes, const std::string& prefixo);
 
 }  // namespace quiramo

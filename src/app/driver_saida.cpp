@@ -83,7 +83,7 @@ void ApagaTemporariosAbandonados(const std::string& final) {
 }
 
 bool IniciadoSemParametros(const OpcoesPedido& opcoes) {
-  return opcoes.ParamCount() == 0;
+  return opcoes.linha.sem_parametros;
 }
 
 void ApagaTemporario(EstadoExecucao& exec) {

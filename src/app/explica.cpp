@@ -220,7 +220,7 @@ std::string ExplicaRegistro(Programa& ctx, LogAberto& log, std::uint64_t numero,
 }  // namespace
 
 int ExecutaExplica(Programa& ctx, std::FILE* saida) {
-  const auto lidos = LeParametrosExplica(ctx.opcoes.parametros);
+  const auto lidos = LeParametrosExplica(ctx.opcoes.linha.parametros);
   if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
   const ParametrosExplica& pedido = std::get<ParametrosExplica>(lidos);
 

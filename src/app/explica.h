@@ -12,7 +12,7 @@ struct Programa;
 // roda, com o que deu e por quê, se a linha é gravada (ou o motivo de não ser) e a linha exata.
 // É a conversão de `quiramo -dMMDD -CONFIG [-e<empresa>]` (com -n, a do modo explícito com todas
 // as chaves desligadas) aplicada só a esse registro: os mesmos passos, nada gravado. Espera os
-// parâmetros em ctx.parametros e a pasta atual na pasta conv; devolve o código de saída.
+// parâmetros em ctx.opcoes.linha e a pasta atual na pasta conv; devolve o código de saída.
 int ExecutaExplica(Programa& ctx, std::FILE* saida);
 
 }  // namespace quiramo

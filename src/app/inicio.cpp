@@ -36,7 +36,7 @@ void DesligaChaves(OpcoesPedido& opcoes, EstadoExecucao& exec) {
 // A configuração vem do arquivo numa abertura sem parâmetros e no modo configuração; com
 // parâmetros explícitos a linha de comando é a única fonte.
 bool LeConfiguracaoNoInicio(const OpcoesPedido& opcoes) {
-  return opcoes.ParamCount() == 0 || ModoConfiguracao(opcoes);
+  return opcoes.linha.sem_parametros || opcoes.linha.modo_configuracao;
 }
 
 // Sem a pasta de log a lista de pastas da janela fica na pasta atual, em silêncio.

@@ -12,7 +12,7 @@ struct CaminhosInstalacao;
 // A preparação que a criação da janela principal faz no início do programa, para as janelas e
 // para a linha de comando: estado inicial, caminhos da instalação, lista de campos adicionais,
 // configuração (quando é o caso), nome do cartão da rede 23, COMUNIC.cnf e tabela de BINs.
-// Espera ctx.opcoes.parametros preenchido e usa a pasta atual do processo.
+// Espera ctx.opcoes.linha lida dos parâmetros e usa a pasta atual do processo.
 void FormCreate(Programa& ctx);
 
 // O aviso de uma abertura fora de uma instalação: sem as pastas log e config ao lado da pasta do

@@ -1,5 +1,9 @@
 #include "app/leitura_instalacao.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/driver_interno.h"
 #include "app/inicio.h"
 #include "app/linha_comando.h"
@@ -19,10 +23,10 @@ bool ParametroEmpresa(const std::string& parametro) {
 }
 
 std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido) {
-  const std::string programa = ctx.opcoes.ParamStr(0);
-  ctx.opcoes.parametros = {programa, "-d" + pedido.mmdd,
-                           pedido.sem_configuracao ? kPastaSaidaNaoUsada : "-CONFIG"};
-  if (!pedido.empresa.empty()) ctx.opcoes.parametros.push_back("-e" + pedido.empresa);
+  std::vector<std::string> parametros = {ParametroCitado(ctx.opcoes.linha, 0), "-d" + pedido.mmdd,
+                                         pedido.sem_configuracao ? kPastaSaidaNaoUsada : "-CONFIG"};
+  if (!pedido.empresa.empty()) parametros.push_back("-e" + pedido.empresa);
+  ctx.opcoes.linha = LeParametros(std::move(parametros));
   FormCreate(ctx);
   if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos))
     return erro;

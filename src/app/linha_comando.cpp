@@ -1,6 +1,9 @@
 #include "app/linha_comando.h"
 
 #include <cctype>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/codigos_saida.h"
 #include "app/driver_nomes.h"
@@ -16,29 +19,53 @@ namespace quiramo {
 namespace {
 
 // Uma chave de três caracteres: "s"/"S" liga. SimNao só desliga com "n"/"N" (outro caractere
-// deixa como estava); SimOuDesliga desliga com qualquer outro caractere.
+// não decide); SimOuDesliga desliga com qualquer outro caractere.
 enum class FormaChave { SimNao, SimOuDesliga };
 
 struct ChaveLinhaComando {
   int posicao;
   FormaChave forma;
+  std::optional<bool> OpcoesLinhaComando::*opcao;
   bool Configuracao::*campo;
 };
 
 // Na ordem em que são aplicadas.
 constexpr ChaveLinhaComando kChaves[] = {
-    {3, FormaChave::SimNao, &Configuracao::IncluirSeparadores},
-    {5, FormaChave::SimNao, &Configuracao::IncluirAnoLancamento},
-    {7, FormaChave::SimNao, &Configuracao::DesprezaRegInvalido},
-    {8, FormaChave::SimOuDesliga, &Configuracao::IncluirRedeAutoriz},
-    {12, FormaChave::SimOuDesliga, &Configuracao::IncluirCNPJ},
-    {10, FormaChave::SimOuDesliga, &Configuracao::ModoStone},
+    {3, FormaChave::SimNao, &OpcoesLinhaComando::IncluirSeparadores,
+     &Configuracao::IncluirSeparadores},
+    {5, FormaChave::SimNao, &OpcoesLinhaComando::IncluirAnoLancamento,
+     &Configuracao::IncluirAnoLancamento},
+    {7, FormaChave::SimNao, &OpcoesLinhaComando::DesprezaRegInvalido,
+     &Configuracao::DesprezaRegInvalido},
+    {8, FormaChave::SimOuDesliga, &OpcoesLinhaComando::IncluirRedeAutoriz,
+     &Configuracao::IncluirRedeAutoriz},
+    {12, FormaChave::SimOuDesliga, &OpcoesLinhaComando::IncluirCNPJ, &Configuracao::IncluirCNPJ},
+    {10, FormaChave::SimOuDesliga, &OpcoesLinhaComando::ModoStone, &Configuracao::ModoStone},
 };
 
+constexpr int kPosicaoDias = 1;
+constexpr int kPosicaoDestino = 2;
+constexpr int kPosicaoCancelamento = 4;
 constexpr int kPosicaoDataRedeLocal = 6;
-constexpr int kPosicaoModoStone = 10;
+constexpr int kPosicaoColunaRede = 8;
 constexpr int kPosicaoPedido = 9;
+constexpr int kPosicaoNome = 11;
+constexpr int kPosicaoColunaCnpj = 12;
+constexpr int kPosicaoNsu = 13;
+constexpr int kUltimaPosicaoEmpresa = 100;
+constexpr std::size_t kTamCodigoEmpresa = 8;
 constexpr const char* kRedeStone = "265";
+
+// Uma posição que não veio vale como vazia.
+std::string Posicao(const std::vector<std::string>& parametros, int posicao) {
+  const auto indice = static_cast<std::size_t>(posicao);
+  return indice < parametros.size() ? parametros[indice] : std::string();
+}
+
+// O texto depois dos dois caracteres livres.
+std::string SemOsLivres(const std::string& parametro) {
+  return Trecho(parametro, 3, std::string::npos);
+}
 
 char TerceiroEmMaiuscula(const std::string& parametro) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(parametro[2])));
@@ -53,27 +80,73 @@ std::optional<bool> LeChave(const std::string& parametro, FormaChave forma) {
   return std::nullopt;
 }
 
-void AplicaChaves(OpcoesPedido& opcoes) {
+std::optional<int> LeDataRedeLocal(const std::string& parametro) {
+  if (parametro.size() != 3) return std::nullopt;
+  const char valor = TerceiroEmMaiuscula(parametro);
+  if (valor == 'L') return 0;
+  if (valor == 'R') return 1;
+  return std::nullopt;
+}
+
+// Um parâmetro de três caracteres cujo terceiro é "S" ou "s".
+bool ParametroSim(std::string_view parametro) {
+  return parametro.size() == 3 && (parametro[2] == 'S' || parametro[2] == 's');
+}
+
+// Sem o parâmetro (ou com um curto demais para ser uma chave) a coluna sai.
+bool ColunaPedida(const std::string& parametro) {
+  return parametro.size() < 3 || ParametroSim(parametro);
+}
+
+FormaNsuPedida FormaNsuDaPosicao(const std::string& parametro) {
+  if (parametro.size() < 3) return FormaNsuPedida::Inalterada;
+  if (parametro.size() > 3) return FormaNsuPedida::Nove;
+  return parametro[2] == 'N' || parametro[2] == 'n' ? FormaNsuPedida::Nove : FormaNsuPedida::Doze;
+}
+
+void LeChaves(const std::vector<std::string>& parametros, OpcoesLinhaComando& linha) {
   for (const ChaveLinhaComando& chave : kChaves) {
-    if (const auto valor = LeChave(opcoes.ParamStr(chave.posicao), chave.forma)) {
-      opcoes.config.*chave.campo = *valor;
-    }
+    linha.*chave.opcao = LeChave(Posicao(parametros, chave.posicao), chave.forma);
   }
-  const std::string data_rede = opcoes.ParamStr(kPosicaoDataRedeLocal);
-  if (data_rede.size() == 3) {
-    const char valor = TerceiroEmMaiuscula(data_rede);
-    if (valor == 'L') opcoes.config.DataRedeLocal = 0;
-    if (valor == 'R') opcoes.config.DataRedeLocal = 1;
-  }
-  if (opcoes.ParamStr(kPosicaoModoStone).size() == 3) {
-    opcoes.config.Rede_Especifica = opcoes.config.ModoStone ? kRedeStone : "";
+  linha.DataRedeLocal = LeDataRedeLocal(Posicao(parametros, kPosicaoDataRedeLocal));
+}
+
+void LeColunas(const std::vector<std::string>& parametros, OpcoesLinhaComando& linha) {
+  // Basta a posição 4 ter três caracteres terminados em S, como toda chave (os dois primeiros
+  // são livres). Comparar o texto com "4" deixaria a forma usual "-cs" sem a coluna que ela
+  // pede.
+  linha.coluna_cancelamento = ParametroSim(Posicao(parametros, kPosicaoCancelamento));
+  linha.coluna_rede = ColunaPedida(Posicao(parametros, kPosicaoColunaRede));
+  linha.coluna_cnpj = ColunaPedida(Posicao(parametros, kPosicaoColunaCnpj));
+  // Sem parâmetros, ou no modo configuração, quem decide é Nsu_host_tam12; com um parâmetro só
+  // a posição 13 não existe e o NSU sai como veio.
+  if (!linha.sem_parametros && !linha.modo_configuracao) {
+    linha.forma_nsu = FormaNsuDaPosicao(Posicao(parametros, kPosicaoNsu));
   }
 }
 
+std::optional<bool> LePedido(const std::string& parametro) {
+  if (parametro.empty()) return std::nullopt;
+  return Trecho(parametro, 3, 1) == "s" || Trecho(parametro, 3, 1) == "S";
+}
+
+std::string EmpresaDe(const std::vector<std::string>& parametros) {
+  const std::string empresa = ParametroComPrefixo(parametros, "-e");
+  return empresa.size() == kTamCodigoEmpresa ? empresa : std::string();
+}
+
+void AplicaChaves(OpcoesPedido& opcoes) {
+  const OpcoesLinhaComando& linha = opcoes.linha;
+  for (const ChaveLinhaComando& chave : kChaves) {
+    if (const auto valor = linha.*chave.opcao) opcoes.config.*chave.campo = *valor;
+  }
+  if (linha.DataRedeLocal) opcoes.config.DataRedeLocal = *linha.DataRedeLocal;
+  if (linha.ModoStone) opcoes.config.Rede_Especifica = *linha.ModoStone ? kRedeStone : "";
+}
+
 void SelecionaPedido(const OpcoesPedido& opcoes, const Servicos& servicos) {
-  const std::string pedido = opcoes.ParamStr(kPosicaoPedido);
-  if (pedido.empty()) return;
-  if (Trecho(pedido, 3, 1) == "s" || Trecho(pedido, 3, 1) == "S") {
+  if (!opcoes.linha.periodo) return;
+  if (*opcoes.linha.periodo) {
     servicos.painel.SelecionaPorPeriodo();
   } else {
     servicos.painel.SelecionaPorDia();
@@ -83,9 +156,9 @@ void SelecionaPedido(const OpcoesPedido& opcoes, const Servicos& servicos) {
 // A posição 1 tem o dia (ou os dois dias do período) na forma MMDD depois dos dois caracteres
 // livres. `exato` exige o tamanho certo; sem ele um texto mais longo vale pelo seu começo.
 bool DiasBemFormados(const std::string& dias, bool periodo, bool exato) {
-  const std::size_t tamanho = periodo ? 10 : 6;
+  const std::size_t tamanho = periodo ? 8 : 4;
   if (dias.size() < tamanho || (exato && dias.size() != tamanho)) return false;
-  return SoDigitos(Trecho(dias, 3, tamanho - 2));
+  return SoDigitos(Trecho(dias, 1, tamanho));
 }
 
 int LinhaComandoInvalida(const Servicos& servicos, const std::string& motivo) {
@@ -93,22 +166,22 @@ int LinhaComandoInvalida(const Servicos& servicos, const std::string& motivo) {
   return kSaidaLinhaComandoInvalida;
 }
 
-std::string ExplicaDias(const OpcoesPedido& opcoes, bool periodo) {
+std::string ExplicaDias(const OpcoesLinhaComando& linha, bool periodo) {
   const std::string forma =
       periodo ? "num per\xedodo, dois caracteres e os dias MMDDMMDD (por exemplo -p09140920)"
               : "num dia, dois caracteres e o dia MMDD (por exemplo -d0914)";
-  return "Par\xe2metro 1 inv\xe1lido: [" + opcoes.ParamStr(1) + "]; " + forma + ".";
+  return "Par\xe2metro 1 inv\xe1lido: [" + ParametroCitado(linha, kPosicaoDias) + "]; " + forma +
+         ".";
 }
 
 // BaseLogCmd, DataInicial e DataFinal a partir da posição 1 já conferida.
-void LeDiasDoPedido(const OpcoesPedido& opcoes, EstadoExecucao& exec, bool periodo) {
-  const std::string dias = opcoes.ParamStr(1);
+void LeDiasDoPedido(const OpcoesLinhaComando& linha, EstadoExecucao& exec, bool periodo) {
   if (periodo) {
-    exec.DataInicial = "log_" + Trecho(dias, 3, 4) + ".*";
-    exec.DataFinal = "log_" + Trecho(dias, 7, 4) + ".*";
-    exec.BaseLogCmd = Trecho(dias, 3, 8);
+    exec.DataInicial = "log_" + Trecho(linha.dias, 1, 4) + ".*";
+    exec.DataFinal = "log_" + Trecho(linha.dias, 5, 4) + ".*";
+    exec.BaseLogCmd = Trecho(linha.dias, 1, 8);
   } else {
-    exec.BaseLogCmd = "log_" + Trecho(dias, 3, 4) + ".*";
+    exec.BaseLogCmd = "log_" + Trecho(linha.dias, 1, 4) + ".*";
   }
 }
 
@@ -119,28 +192,27 @@ bool DiaExiste(const std::string& mmdd) {
   return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
 }
 
-std::optional<int> LeDias(const OpcoesPedido& opcoes, EstadoExecucao& exec,
+std::optional<int> LeDias(const OpcoesLinhaComando& linha, EstadoExecucao& exec,
                           const Servicos& servicos, bool exato) {
   const bool periodo = servicos.painel.PorPeriodo();
-  if (!DiasBemFormados(opcoes.ParamStr(1), periodo, exato) ||
-      (!periodo && !DiaExiste(Trecho(opcoes.ParamStr(1), 3, 4)))) {
-    return LinhaComandoInvalida(servicos, ExplicaDias(opcoes, periodo));
+  if (!DiasBemFormados(linha.dias, periodo, exato) ||
+      (!periodo && !DiaExiste(Trecho(linha.dias, 1, 4)))) {
+    return LinhaComandoInvalida(servicos, ExplicaDias(linha, periodo));
   }
-  LeDiasDoPedido(opcoes, exec, periodo);
+  LeDiasDoPedido(linha, exec, periodo);
   if (periodo && !PeriodoLinhaComando(exec, servicos)) {
-    return LinhaComandoInvalida(
-        servicos, "Per\xedodo inv\xe1lido na linha de comando: [" + opcoes.ParamStr(1) + "].");
+    return LinhaComandoInvalida(servicos, "Per\xedodo inv\xe1lido na linha de comando: [" +
+                                              ParametroCitado(linha, kPosicaoDias) + "].");
   }
   return std::nullopt;
 }
 
 // O ano de lançamento do dia pedido, achado entre as datas dos logs da instalação.
-void ProcuraDataLancamento(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                           const Servicos& servicos) {
-  const std::string dias = opcoes.ParamStr(1);
-  exec.DataMovimento = Trecho(dias, 5, 2) + "/" + Trecho(dias, 3, 2);
+void ProcuraDataLancamento(const Referencias& ref, const OpcoesLinhaComando& linha,
+                           EstadoExecucao& exec, const Servicos& servicos) {
+  exec.DataMovimento = Trecho(linha.dias, 3, 2) + "/" + Trecho(linha.dias, 1, 2);
   VerificaAnoLancamento(ref, exec, servicos);
-  const std::string mmdd = Trecho(dias, 3, 4);
+  const std::string mmdd = Trecho(linha.dias, 1, 4);
   for (const std::string& data : exec.DatasLogs) {
     if (MesDiaDe(data) == mmdd) {
       exec.DataLancamento = data;
@@ -158,12 +230,12 @@ std::optional<int> LeModoConfiguracao(const Referencias& ref, OpcoesPedido& opco
                     "N\xe3o foi encontrado o arquivo [" + arquivo + "]. Nada foi convertido.");
     return kSaidaNadaConvertido;
   }
-  // O modo configuração só aceita as formas exatas, e o tamanho escolhe o pedido: 6 caracteres
-  // são um dia, 10 um período, qualquer que seja a posição 9.
-  const std::size_t tamanho = opcoes.ParamStr(1).size();
-  if (tamanho == 6) servicos.painel.SelecionaPorDia();
-  if (tamanho == 10) servicos.painel.SelecionaPorPeriodo();
-  if (auto erro = LeDias(opcoes, exec, servicos, true)) return erro;
+  // O modo configuração só aceita as formas exatas, e o tamanho escolhe o pedido: 4 dígitos
+  // são um dia, 8 um período, qualquer que seja a posição 9.
+  const std::size_t tamanho = opcoes.linha.dias.size();
+  if (tamanho == 4) servicos.painel.SelecionaPorDia();
+  if (tamanho == 8) servicos.painel.SelecionaPorPeriodo();
+  if (auto erro = LeDias(opcoes.linha, exec, servicos, true)) return erro;
   exec.PastaDestinoCmd = opcoes.config.PathArqDestino;
   return std::nullopt;
 }
@@ -172,16 +244,16 @@ std::optional<int> LeModoExplicito(const Referencias& ref, OpcoesPedido& opcoes,
                                    EstadoExecucao& exec, const Servicos& servicos) {
   const bool periodo = servicos.painel.PorPeriodo();
   // Um período precisa exatamente dos dois dias; um dia vale pelos caracteres 3 a 6.
-  if (auto erro = LeDias(opcoes, exec, servicos, periodo)) return erro;
-  exec.PastaDestinoCmd = Trecho(opcoes.ParamStr(2), 3, std::string::npos);
+  if (auto erro = LeDias(opcoes.linha, exec, servicos, periodo)) return erro;
+  exec.PastaDestinoCmd = opcoes.linha.pasta_destino;
   if (exec.PastaDestinoCmd.empty()) {
     return LinhaComandoInvalida(servicos,
                                 "Par\xe2metro 2 sem a pasta de sa\xed"
                                 "da: [" +
-                                    opcoes.ParamStr(2) + "].");
+                                    ParametroCitado(opcoes.linha, kPosicaoDestino) + "].");
   }
   AplicaChaves(opcoes);
-  if (opcoes.config.IncluirAnoLancamento) ProcuraDataLancamento(ref, opcoes, exec, servicos);
+  if (opcoes.config.IncluirAnoLancamento) ProcuraDataLancamento(ref, opcoes.linha, exec, servicos);
   return std::nullopt;
 }
 
@@ -195,16 +267,46 @@ std::optional<Data> DiaDoPeriodo(const std::string& log_mmdd, int ano) {
 
 }  // namespace
 
-bool ModoConfiguracao(const OpcoesPedido& opcoes) {
-  const std::string parametro = opcoes.ParamStr(2);
-  return MaiusculasAscii(SemControlesNasPontas(parametro)) == "-CONFIG";
+OpcoesLinhaComando LeParametros(std::vector<std::string> parametros) {
+  OpcoesLinhaComando linha;
+  const std::size_t quantidade = parametros.empty() ? 0 : parametros.size() - 1;
+  linha.sem_parametros = quantidade == 0;
+  linha.converte_sem_janela = quantidade >= 2;
+  linha.alem_do_destino = quantidade > 2;
+  const std::string destino = Posicao(parametros, kPosicaoDestino);
+  linha.modo_configuracao = MaiusculasAscii(SemControlesNasPontas(destino)) == "-CONFIG";
+  linha.dias = SemOsLivres(Posicao(parametros, kPosicaoDias));
+  linha.pasta_destino = SemOsLivres(destino);
+  linha.periodo = LePedido(Posicao(parametros, kPosicaoPedido));
+  linha.nome_arquivo = SemOsLivres(Posicao(parametros, kPosicaoNome));
+  linha.empresa = EmpresaDe(parametros);
+  LeChaves(parametros, linha);
+  LeColunas(parametros, linha);
+  linha.parametros = std::move(parametros);
+  return linha;
+}
+
+std::string ParametroCitado(const OpcoesLinhaComando& linha, int posicao) {
+  return posicao < 0 ? std::string() : Posicao(linha.parametros, posicao);
+}
+
+std::string ParametroComPrefixo(const std::vector<std::string>& parametros,
+                                const std::string& prefixo) {
+  for (int posicao = 0; posicao <= kUltimaPosicaoEmpresa; ++posicao) {
+    const std::string parametro = Posicao(parametros, posicao);
+    if (parametro.empty()) break;
+    if (parametro.size() > prefixo.size() && parametro.compare(0, prefixo.size(), prefixo) == 0) {
+      return parametro.substr(prefixo.size());
+    }
+  }
+  return std::string();
 }
 
 std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
                                   EstadoExecucao& exec, const Servicos& servicos) {
   SelecionaPedido(opcoes, servicos);
-  return ModoConfiguracao(opcoes) ? LeModoConfiguracao(ref, opcoes, exec, servicos)
-                                  : LeModoExplicito(ref, opcoes, exec, servicos);
+  return opcoes.linha.modo_configuracao ? LeModoConfiguracao(ref, opcoes, exec, servicos)
+                                        : LeModoExplicito(ref, opcoes, exec, servicos);
 }
 
 std::optional<PeriodoPedido> PeriodoLinhaComando(const EstadoExecucao& exec,

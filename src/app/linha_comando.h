@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/desfecho_conversao.h"
+#include "estado/opcoes_linha_comando.h"
 #include "platform/datas.h"
 
 namespace quiramo {
@@ -18,15 +20,28 @@ struct Servicos;
 //   posição 1   dois caracteres livres + MMDD (um dia) ou MMDDMMDD (período)
 //   posição 2   dois caracteres livres + pasta de saída, ou "-CONFIG" (modo configuração)
 //   3, 5-8, 10, 12   chaves de três caracteres (o terceiro decide)
+//   4           "s" no terceiro de três caracteres: a coluna de cancelamento
 //   9           terceiro caractere "s": pedido de período
 //   11          dois caracteres livres + nome do arquivo convertido
+//   13          a largura do NSU do autorizador ("n": 9 dígitos)
 //   "-e" + código da empresa, em qualquer posição
 
-// A posição 2, sem brancos e em maiúsculas, é "-CONFIG": a configuração vem do arquivo.
-bool ModoConfiguracao(const OpcoesPedido& opcoes);
+// Lê os parâmetros (com o programa na posição 0) nas opções de cada posição. Não recusa nada:
+// um pedido que não permite converter é recusado por LeLinhaComando.
+OpcoesLinhaComando LeParametros(std::vector<std::string> parametros);
 
-// Prepara o pedido a partir dos parâmetros. Devolve o código de saída quando a linha de comando
-// não permite converter (nada é criado nesse caso); vazio quando a conversão pode seguir.
+// O parâmetro de uma posição como veio (vazio quando não veio), para citá-lo numa mensagem.
+std::string ParametroCitado(const OpcoesLinhaComando& linha, int posicao);
+
+// O valor do primeiro parâmetro (posições 0 a 100, a busca parando no primeiro vazio) mais
+// longo que `prefixo` e que começa exatamente por ele, sem o prefixo; vazio quando não há.
+std::string ParametroComPrefixo(const std::vector<std::string>& parametros,
+                                const std::string& prefixo);
+
+// Confere o pedido de opcoes.linha e o prepara: as chaves do modo explícito na configuração (ou
+// a configuração do arquivo no modo configuração), os dias e a pasta de saída. Devolve o código de
+// saída quando a linha de comando não permite converter (nada é criado nesse caso); vazio quando a
+// conversão pode seguir.
 std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
                                   EstadoExecucao& exec, const Servicos& servicos);
 

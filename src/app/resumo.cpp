@@ -139,7 +139,7 @@ int Recusa(const Servicos& servicos, const std::string& motivo) {
 }  // namespace
 
 int ExecutaResumo(Programa& ctx, std::FILE* saida) {
-  const auto lidos = LeParametrosResumo(ctx.opcoes.parametros);
+  const auto lidos = LeParametrosResumo(ctx.opcoes.linha.parametros);
   if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
   const ParametrosResumo& pedido = std::get<ParametrosResumo>(lidos);
   if (const auto erro =

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/linha_comando.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
 #include "output/texto_linha.h"
@@ -13,19 +12,9 @@ namespace {
 
 constexpr std::uint8_t kRedeNsuLongo = 21;
 
-enum class FormaNsu { Inalterada, Nove, Doze };
-
-FormaNsu FormaPeloParametro13(const std::string& parametro) {
-  if (parametro.size() < 3) return FormaNsu::Inalterada;
-  if (parametro.size() > 3) return FormaNsu::Nove;
-  return parametro[2] == 'N' || parametro[2] == 'n' ? FormaNsu::Nove : FormaNsu::Doze;
-}
-
-FormaNsu FormaNsuAutorizador(const OpcoesPedido& opcoes) {
-  if (opcoes.ParamCount() > 0 && !ModoConfiguracao(opcoes)) {
-    return FormaPeloParametro13(opcoes.ParamStr(13));
-  }
-  return opcoes.config.Nsu_host_tam12 ? FormaNsu::Doze : FormaNsu::Nove;
+FormaNsuPedida FormaNsuAutorizador(const OpcoesPedido& opcoes) {
+  if (opcoes.linha.forma_nsu != FormaNsuPedida::DaConfiguracao) return opcoes.linha.forma_nsu;
+  return opcoes.config.Nsu_host_tam12 ? FormaNsuPedida::Doze : FormaNsuPedida::Nove;
 }
 
 }  // namespace
@@ -33,11 +22,12 @@ FormaNsu FormaNsuAutorizador(const OpcoesPedido& opcoes) {
 std::string NsuAutorizadorDeLarguraFixa(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
                                         std::string_view nsu) {
   switch (FormaNsuAutorizador(opcoes)) {
-    case FormaNsu::Inalterada:
+    case FormaNsuPedida::Inalterada:
+    case FormaNsuPedida::DaConfiguracao:
       return std::string(nsu);
-    case FormaNsu::Doze:
+    case FormaNsuPedida::Doze:
       return CompletaComZeros(nsu, 12);
-    case FormaNsu::Nove:
+    case FormaNsuPedida::Nove:
       break;
   }
   // A rede 21 põe três dígitos à frente do NSU de 9.

@@ -86,7 +86,7 @@ std::string MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
 std::string AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
                           const Servicos& servicos) {
   const std::string& escolhida =
-      opcoes.ParamCount() <= 2 ? exec.DataMovimento : exec.DataLancamento;
+      opcoes.linha.alem_do_destino ? exec.DataLancamento : exec.DataMovimento;
   const std::string ano = AnoDaData(escolhida.empty() ? exec.DataInicial : escolhida);
   if (ano.size() == 4 && SoDigitos(ano)) return ano;
   // Num pedido de período ou da linha de comando as fontes podem estar vazias ou não ser datas
@@ -109,33 +109,16 @@ std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) 
   return std::string(autorizacao);
 }
 
-bool ParametroSim(std::string_view parametro) {
-  return parametro.size() == 3 && (parametro[2] == 'S' || parametro[2] == 's');
-}
-
-namespace {
-
-// Sem o parâmetro (ou com um curto demais para ser uma chave) a coluna sai.
-bool ColunaPedidaNaPosicao(const OpcoesPedido& opcoes, int posicao) {
-  const std::string parametro = opcoes.ParamStr(posicao);
-  return parametro.size() < 3 || ParametroSim(parametro);
-}
-
-}  // namespace
-
 bool ColunaRedeEscrita(const OpcoesPedido& opcoes) {
-  return !opcoes.config.IncluirRedeAutoriz || ColunaPedidaNaPosicao(opcoes, 8);
+  return !opcoes.config.IncluirRedeAutoriz || opcoes.linha.coluna_rede;
 }
 
 bool ColunaCnpjEscrita(const OpcoesPedido& opcoes) {
-  return opcoes.config.IncluirCNPJ && ColunaPedidaNaPosicao(opcoes, 12);
+  return opcoes.config.IncluirCNPJ && opcoes.linha.coluna_cnpj;
 }
 
 bool ColunaCancelamentoPedida(const OpcoesPedido& opcoes) {
-  // Basta o parâmetro 4 existir com três caracteres terminados em S, como toda chave da linha de
-  // comando (os dois primeiros são livres). Comparar o texto com "4" deixaria a forma usual
-  // "-cs" sem a coluna que ela pede.
-  return opcoes.ParamCount() >= 4 && ParametroSim(opcoes.ParamStr(4));
+  return opcoes.linha.coluna_cancelamento;
 }
 
 namespace {

@@ -45,8 +45,6 @@ std::size_t LarguraNomeProduto(const OpcoesPedido& opcoes);
 // A autorização vazia vira "000000" só na forma de largura fixa.
 std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores);
 
-// Um parâmetro de três caracteres cujo terceiro é "S" ou "s".
-bool ParametroSim(std::string_view parametro);
 // A coluna da rede autorizadora (parâmetro 8) e a do CNPJ (parâmetro 12).
 bool ColunaRedeEscrita(const OpcoesPedido& opcoes);
 bool ColunaCnpjEscrita(const OpcoesPedido& opcoes);

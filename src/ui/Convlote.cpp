@@ -20,6 +20,7 @@
 
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/versao.h"
 #include "platform/caminhos.h"
 #include "ui/SelecionaCampos.h"
@@ -80,7 +81,7 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
                            Qt::WindowCloseButtonHint),
       contexto_(Servicos{mensagens, static_cast<SaidaProgresso&>(*this), relogio,
                          static_cast<PainelConversao&>(*this)}) {
-  contexto_.opcoes.parametros = std::move(parametros);
+  contexto_.opcoes.linha = LeParametros(std::move(parametros));
   CriaControles();
   CriaMenu();
   CriaLinhaStatus();

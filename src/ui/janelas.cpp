@@ -30,7 +30,7 @@ int ExecutaJanelas(int argc, char** argv) {
   Programa& ctx = F_convlote.Ctx();
   // Com dois ou mais parâmetros a conversão roda uma vez e o processo termina antes de os
   // diálogos existirem, sem mostrar a janela.
-  if (ctx.opcoes.ParamCount() >= 2) return ExecutaLinhaComando(ctx);
+  if (ctx.opcoes.linha.converte_sem_janela) return ExecutaLinhaComando(ctx);
 
   TfrmCamposAdicionais frmCamposAdicionais(ctx);
   TfrmDiretorios frmDiretorios;

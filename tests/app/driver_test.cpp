@@ -2,6 +2,7 @@
 // numerados, avisos do okClick, o relógio e a execução automática combinada.
 
 #include "app/driver.h"
+#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST_F(DriverTeste, PeriodoComFimAntesDoInicioNaoConverte) {
 }
 
 TEST_F(DriverTeste, ComUmParametroSoOPedidoDaJanelaTerminaCalado) {
-  t->opcoes.parametros = {"quiramo", "-x"};
+  t->opcoes.linha = LeParametros({"quiramo", "-x"});
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   okClick(*t);
   EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
@@ -421,16 +422,6 @@ TEST_F(DriverTeste, ExecucaoAutomaticaCombinadaGeraPadraoDepoisStoneERecarregaAC
   EXPECT_TRUE(t->opcoes.config.ModoStone);
   EXPECT_TRUE(t->opcoes.config.GerarAutomaticamente);
   EXPECT_TRUE(t->opcoes.config.GerarAutomaticamenteStone);
-}
-
-TEST(ParametroComPrefixo, PrimeiroComPrefixoExatoAteOPrimeiroVazio) {
-  ProgramaTeste t;
-  t->opcoes.parametros = {"quiramo",    "-d0914",     "-e", "-E00000009",
-                          "-e00000002", "-e00000003", "",   "-e00000004"};
-  EXPECT_EQ(ParametroComPrefixo(t->opcoes, "-e"), "00000002");
-  EXPECT_EQ(ParametroComPrefixo(t->opcoes, "-x"), "");
-  t->opcoes.parametros = {"quiramo", "-d0914", "", "-e00000002"};
-  EXPECT_EQ(ParametroComPrefixo(t->opcoes, "-e"), "");
 }
 
 }  // namespace

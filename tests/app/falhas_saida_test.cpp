@@ -19,6 +19,7 @@
 #include "app/codigos_saida.h"
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
@@ -67,12 +68,13 @@ class FalhasSaidaTeste : public ::testing::Test {
   std::optional<int> Converte(Modo modo, std::vector<std::string> posicoes = {"-xs"}) {
     mensagens.mensagens.clear();
     if (modo == Modo::Janela) {
-      ctx.opcoes.parametros.clear();
+      ctx.opcoes.linha = LeParametros({});
       okClick(ctx);
       return std::nullopt;
     }
-    ctx.opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida")};
-    ctx.opcoes.parametros.insert(ctx.opcoes.parametros.end(), posicoes.begin(), posicoes.end());
+    std::vector<std::string> parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida")};
+    parametros.insert(parametros.end(), posicoes.begin(), posicoes.end());
+    ctx.opcoes.linha = LeParametros(std::move(parametros));
     return ExecutaLinhaComando(ctx);
   }
 

@@ -1,6 +1,7 @@
 // A preparação do início do programa, rodando da pasta conv de uma instalação.
 
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ class InicioTeste : public ::testing::Test {
 
   void Inicia(std::vector<std::string> args = {}) {
     args.insert(args.begin(), "quiramo");
-    t->opcoes.parametros = std::move(args);
+    t->opcoes.linha = LeParametros(std::move(args));
     NaPasta pasta(inst.PastaPrograma());
     FormCreate(*t);
   }

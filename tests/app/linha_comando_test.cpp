@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,221 @@ class LinhaComandoTeste : public ::testing::Test {
 
   void Parametros(std::vector<std::string> args) {
     args.insert(args.begin(), "quiramo");
-    t->opcoes.parametros = std::move(args);
+    t->opcoes.linha = LeParametros(std::move(args));
   }
   std::string Saida() const { return "-d" + inst.Caminho("saida"); }
 
   InstalacaoTeste inst;
   ProgramaTeste t;
 };
+
+// O que cada posição quer dizer, lido sem instalação nenhuma: as contagens de parâmetros que
+// mudam uma regra (nenhum, dois, mais de dois), o modo configuração e o que dele depende.
+TEST(LeParametros, CadaPosicaoViraAOpcaoQueEla) {
+  using F = FormaNsuPedida;
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> args;  // depois do programa
+    bool sem_parametros, converte, alem_do_destino, configuracao;
+    const char* dias;
+    const char* pasta;
+    std::optional<bool> periodo;
+    const char* nome_arquivo;
+    const char* empresa;
+    F nsu;
+  };
+  const std::vector<std::string> ate9 = {"-d0914", "-dC:\\out", "-x", "-x", "-x",
+                                         "-x",     "-x",        "-x", "-ps"};
+  auto com = [](std::vector<std::string> base, std::vector<std::string> mais) {
+    base.insert(base.end(), mais.begin(), mais.end());
+    return base;
+  };
+  const Caso casos[] = {
+      {"nenhum", {}, true, false, false, false, "", "", {}, "", "", F::DaConfiguracao},
+      {"um só: a janela, e o NSU como veio",
+       {"-d0914"},
+       false,
+       false,
+       false,
+       false,
+       "0914",
+       "",
+       {},
+       "",
+       "",
+       F::Inalterada},
+      {"dia e pasta",
+       {"-d0914", "-dC:\\out"},
+       false,
+       true,
+       false,
+       false,
+       "0914",
+       "C:\\out",
+       {},
+       "",
+       "",
+       F::Inalterada},
+      {"três já passam do destino",
+       {"-d0914", "-dC:\\out", "-xs"},
+       false,
+       true,
+       true,
+       false,
+       "0914",
+       "C:\\out",
+       {},
+       "",
+       "",
+       F::Inalterada},
+      {"modo configuração em qualquer caixa e com brancos",
+       {"-p09140920", " -Config "},
+       false,
+       true,
+       false,
+       true,
+       "09140920",
+       "Config ",
+       {},
+       "",
+       "",
+       F::DaConfiguracao},
+      {"posição 9 pede o período", ate9, false, true, true, false, "0914", "C:\\out", true, "", "",
+       F::Inalterada},
+      {"posição 9 com outro texto pede um dia",
+       com({"-d0914", "-dC:\\out"}, {"", "", "", "", "", "", "-pdia"}), false, true, true, false,
+       "0914", "C:\\out", false, "", "", F::Inalterada},
+      {"nome da posição 11 e NSU de 12 da 13", com(ate9, {"", "-nsaida.txt", "", "-xs"}), false,
+       true, true, false, "0914", "C:\\out", true, "saida.txt", "", F::Doze},
+      {"NSU da 13 no modo configuração é o da configuração",
+       {"-d0914", "-CONFIG", "", "", "", "", "", "", "", "", "", "", "-xn"},
+       false,
+       true,
+       true,
+       true,
+       "0914",
+       "ONFIG",
+       {},
+       "",
+       "",
+       F::DaConfiguracao},
+      {"empresa de 8 caracteres em qualquer posição",
+       {"-d0914", "-dC:\\out", "-e00000123"},
+       false,
+       true,
+       true,
+       false,
+       "0914",
+       "C:\\out",
+       {},
+       "",
+       "00000123",
+       F::Inalterada},
+      {"empresa de 7 caracteres vale por todas",
+       {"-d0914", "-dC:\\out", "-e0000123"},
+       false,
+       true,
+       true,
+       false,
+       "0914",
+       "C:\\out",
+       {},
+       "",
+       "",
+       F::Inalterada},
+      {"a busca da empresa para no primeiro vazio",
+       {"-d0914", "-dC:\\out", "", "-e00000123"},
+       false,
+       true,
+       true,
+       false,
+       "0914",
+       "C:\\out",
+       {},
+       "",
+       "",
+       F::Inalterada},
+      {"posições curtas não têm os dois livres",
+       {"d", "-"},
+       false,
+       true,
+       false,
+       false,
+       "",
+       "",
+       {},
+       "",
+       "",
+       F::Inalterada},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::vector<std::string> args = caso.args;
+    args.insert(args.begin(), "quiramo");
+    const OpcoesLinhaComando linha = LeParametros(args);
+    EXPECT_EQ(linha.parametros, args);
+    EXPECT_EQ(linha.sem_parametros, caso.sem_parametros);
+    EXPECT_EQ(linha.converte_sem_janela, caso.converte);
+    EXPECT_EQ(linha.alem_do_destino, caso.alem_do_destino);
+    EXPECT_EQ(linha.modo_configuracao, caso.configuracao);
+    EXPECT_EQ(linha.dias, caso.dias);
+    EXPECT_EQ(linha.pasta_destino, caso.pasta);
+    EXPECT_EQ(linha.periodo, caso.periodo);
+    EXPECT_EQ(linha.nome_arquivo, caso.nome_arquivo);
+    EXPECT_EQ(linha.empresa, caso.empresa);
+    EXPECT_EQ(linha.forma_nsu, caso.nsu);
+  }
+}
+
+// Um programa aberto sem parâmetros e as opções que ninguém leu são a mesma coisa: quem monta o
+// estado sem passar pela leitura (a janela, os testes) tem as regras de uma abertura comum.
+TEST(LeParametros, SemParametrosIgualAoPadrao) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"quiramo"}}) {
+    const OpcoesLinhaComando lida = LeParametros(args);
+    const OpcoesLinhaComando padrao;
+    EXPECT_EQ(lida.sem_parametros, padrao.sem_parametros);
+    EXPECT_EQ(lida.converte_sem_janela, padrao.converte_sem_janela);
+    EXPECT_EQ(lida.alem_do_destino, padrao.alem_do_destino);
+    EXPECT_EQ(lida.coluna_cancelamento, padrao.coluna_cancelamento);
+    EXPECT_EQ(lida.coluna_rede, padrao.coluna_rede);
+    EXPECT_EQ(lida.coluna_cnpj, padrao.coluna_cnpj);
+    EXPECT_EQ(lida.forma_nsu, padrao.forma_nsu);
+    EXPECT_FALSE(lida.periodo || lida.IncluirSeparadores || lida.ModoStone || lida.DataRedeLocal);
+  }
+}
+
+// As colunas que as linhas leem das posições 4, 8 e 12: a 8 e a 12 só calam a coluna com uma
+// chave de três caracteres que não termina em "s"; a 4 só a pede com uma que termina.
+TEST(LeParametros, ColunasDasPosicoes4_8E12) {
+  struct Caso {
+    const char* valor;
+    bool cancelamento, rede_ou_cnpj;
+  };
+  const Caso casos[] = {
+      {"", false, true},     {"-x", false, true},   {"-xs", true, true},    {"-xS", true, true},
+      {"-xn", false, false}, {"-xq", false, false}, {"-xss", false, false}, {"4xs", true, true},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<std::string> args(13, "");
+    args[0] = "quiramo";
+    args[1] = "-d0914";
+    args[2] = "-dC:\\out";
+    args[4] = args[8] = args[12] = caso.valor;
+    const OpcoesLinhaComando linha = LeParametros(args);
+    EXPECT_EQ(linha.coluna_cancelamento, caso.cancelamento) << caso.valor;
+    EXPECT_EQ(linha.coluna_rede, caso.rede_ou_cnpj) << caso.valor;
+    EXPECT_EQ(linha.coluna_cnpj, caso.rede_ou_cnpj) << caso.valor;
+  }
+}
+
+TEST(ParametroComPrefixo, PrimeiroComPrefixoExatoAteOPrimeiroVazio) {
+  const std::vector<std::string> parametros = {"quiramo",    "-d0914",     "-e", "-E00000009",
+                                               "-e00000002", "-e00000003", "",   "-e00000004"};
+  EXPECT_EQ(ParametroComPrefixo(parametros, "-e"), "00000002");
+  EXPECT_EQ(ParametroComPrefixo(parametros, "-x"), "");
+  EXPECT_EQ(ParametroComPrefixo({"quiramo", "-d0914", "", "-e00000002"}, "-e"), "");
+}
 
 TEST_F(LinhaComandoTeste, UmDiaExplicitoSemChavesDeixaTudoDesligado) {
   Parametros({"-d0914", Saida()});
@@ -132,6 +341,36 @@ TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
     EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaLinhaComandoInvalida);
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_NE(t.mensagens.mensagens.front().second.find("Nada foi convertido."), std::string::npos);
+  }
+}
+
+// A mensagem cita o parâmetro como veio, com os dois caracteres livres: é o que o usuário digitou.
+TEST_F(LinhaComandoTeste, MensagemCitaOParametroComoVeio) {
+  struct Caso {
+    std::vector<std::string> args;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {{"-d091", Saida()},
+       "Par\xe2metro 1 inv\xe1lido: [-d091]; num dia, dois caracteres e o dia MMDD (por exemplo "
+       "-d0914). Nada foi convertido."},
+      {{"-p0914", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"},
+       "Par\xe2metro 1 inv\xe1lido: [-p0914]; num per\xedodo, dois caracteres e os dias MMDDMMDD "
+       "(por exemplo -p09140920). Nada foi convertido."},
+      {{"-p13400920", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"},
+       "Per\xedodo inv\xe1lido na linha de comando: [-p13400920]. Nada foi convertido."},
+      {{"-d0914", "-d"},
+       "Par\xe2metro 2 sem a pasta de sa\xed"
+       "da: [-d]. Nada foi convertido."},
+  };
+  for (const Caso& caso : casos) {
+    t.mensagens.mensagens.clear();
+    Parametros(caso.args);
+    t.painel.SelecionaPorDia();
+    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaLinhaComandoInvalida);
+    ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+    EXPECT_EQ(t.mensagens.mensagens.front().second, caso.mensagem);
+    EXPECT_EQ(t.mensagens.mensagens.front().first, IconeMensagem::Erro);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "app/codigos_saida.h"
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "platform/arquivos.h"
 #include "support/servicos_falsos.h"
@@ -36,7 +37,7 @@ class LogsNumeradosTeste : public ::testing::Test {
 
   int LinhaComando() {
     t.mensagens.mensagens.clear();
-    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"};
+    t->opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"});
     return ExecutaLinhaComando(*t);
   }
 

@@ -23,6 +23,7 @@
 #include "app/codigos_saida.h"
 #include "app/driver.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/trava_arquivo.h"
@@ -97,7 +98,7 @@ class SaidaAtomicaTeste : public ::testing::Test {
   std::string Final() const { return inst.Caminho("saida/log_0914.txt"); }
   int LinhaComando() {
     mensagens.mensagens.clear();
-    ctx.opcoes.parametros = {"quiramo", "-d0914", "-d" + Saida(), "-xs"};
+    ctx.opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + Saida(), "-xs"});
     return ExecutaLinhaComando(ctx);
   }
 
@@ -151,7 +152,7 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
   EXPECT_EQ(LinhaComando(), kSaidaDestinoOcupado);
   ASSERT_EQ(mensagens.mensagens.size(), 1u);
   EXPECT_EQ(mensagens.mensagens[0].second.rfind(aviso, 0), 0u) << mensagens.mensagens[0].second;
-  ctx.opcoes.parametros.clear();
+  ctx.opcoes.linha = LeParametros({});
   mensagens.mensagens.clear();
   okClick(ctx);
   ASSERT_FALSE(mensagens.mensagens.empty());

@@ -18,6 +18,7 @@
 #include "apoio_app.h"
 #include "app/codigos_saida.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "estado/gravador_saida.h"
 #include "support/servicos_falsos.h"
@@ -86,7 +87,7 @@ class VarreduraGravacao : public ::testing::Test {
 
   int Converte() {
     t.mensagens.mensagens.clear();
-    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"};
+    t->opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"});
     return ExecutaLinhaComando(*t);
   }
 

@@ -12,6 +12,7 @@
 
 #include "apoio_fuzz.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "support/registros.h"
 
 namespace {
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (parametros.size() > 11) parametros[11] = SemPasta(parametros[11]);
 
   teste::ProgramaTeste t;
-  t->opcoes.parametros = parametros;
+  t->opcoes.linha = LeParametros(parametros);
   FormCreate(*t);
   ExecutaLinhaComando(*t);
 

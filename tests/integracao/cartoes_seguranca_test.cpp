@@ -10,6 +10,7 @@
 #include "../app/apoio_app.h"
 #include "../app/apoio_seguranca.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "platform/arquivos.h"
 #include "platform/le_campo.h"
@@ -44,9 +45,10 @@ class CartoesTeste : public ::testing::Test {
     t.mensagens.mensagens.clear();
     t->opcoes.config = Configuracao{};
     t.painel.SelecionaPorDia();
-    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
-                            separadores ? "-xs" : "-xn"};
-    t->opcoes.parametros.insert(t->opcoes.parametros.end(), mais.begin(), mais.end());
+    std::vector<std::string> parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
+                                           separadores ? "-xs" : "-xn"};
+    parametros.insert(parametros.end(), mais.begin(), mais.end());
+    t->opcoes.linha = LeParametros(std::move(parametros));
     ExecutaLinhaComando(*t);
     std::string escrito;
     for (const std::string& conteudo : ConteudosNovos(antes, FotoDosArquivos(inst.Raiz()))) {

@@ -14,6 +14,7 @@
 #include "../app/apoio_seguranca.h"
 #include "app/codigos_saida.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "platform/caminhos.h"
 #include "settings/configuracao.h"
@@ -142,11 +143,8 @@ class ArquivosEstragadosTeste : public ::testing::Test {
     const NaPasta na_pasta(inst.PastaPrograma());
     // Separadores, ano de lançamento, data local, rede autorizadora, CNPJ: tudo o que lê os
     // arquivos da instalação.
-    t->opcoes.parametros = {"quiramo", "-d0914", "-d" + inst.Caminho("saida"),
-                            "-xs",     "-xn",    "-xs",
-                            "-xl",     "-xn",    "-xs",
-                            "-xn",     "-xn",    "-n",
-                            "-xs"};
+    t->opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs", "-xn",
+                                    "-xs", "-xl", "-xn", "-xs", "-xn", "-xn", "-n", "-xs"});
     FormCreate(*t);
     // Os mesmos arquivos lidos como numa abertura sem parâmetros, pela janela.
     LeArqConfiguracao(t->ref, t->opcoes);

@@ -1,4 +1,5 @@
 #include "output/linha_padrao.h"
+#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,7 @@ TEST_F(LinhaPadraoTeste, ColunaDaData) {
     Programa& c = outra.ctx;
     c.opcoes.config.DataRedeLocal = caso.data_rede_local;
     c.opcoes.config.IncluirAnoLancamento = caso.ano;
-    c.opcoes.parametros = caso.parametros;
+    c.opcoes.linha = LeParametros(caso.parametros);
     c.exec.DataMovimento = caso.data_movimento;
     c.exec.DataLancamento = caso.data_lancamento;
     c.exec.DataInicial = caso.data_inicial;
@@ -315,8 +316,8 @@ TEST_F(LinhaPadraoTeste, ColunasDaRedeEDoCnpjPelosParametros8E12) {
     Programa& c = outra.ctx;
     c.opcoes.config.IncluirRedeAutoriz = caso.rede;
     c.opcoes.config.IncluirCNPJ = caso.cnpj;
-    c.opcoes.parametros = {"quiramo", "-d0315", "-dC:\\out", "-ss", "-xn", "-ss",   "-xl",
-                           "-xn",     caso.p8,  "-xn",       "-xn", "-xn", caso.p12};
+    c.opcoes.linha = LeParametros({"quiramo", "-d0315", "-dC:\\out", "-ss", "-xn", "-ss", "-xl",
+                                   "-xn", caso.p8, "-xn", "-xn", "-xn", caso.p12});
     const auto colunas = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo().cod_rede(2)));
     const std::string rotulo = std::string("rede ") + (caso.rede ? "on" : "off") + " cnpj " +
                                (caso.cnpj ? "on" : "off") + " p8 " + caso.p8 + " p12 " + caso.p12;
@@ -448,7 +449,7 @@ TEST_F(LinhaPadraoTeste, ColunaDeCancelamentoDoParametro4) {
     auto linha_com = [&](const char* p4) {
       SaidaConvertida outra;
       outra.ctx.opcoes.config.IncluirSeparadores = caso.separadores;
-      outra.ctx.opcoes.parametros = {"quiramo", "-d0315", "-dC:\\out", "-xn", p4};
+      outra.ctx.opcoes.linha = LeParametros({"quiramo", "-d0315", "-dC:\\out", "-xn", p4});
       return outra.LinhaPadrao(RegistroExemplo().cod_trn(caso.cod_trn).doc_cancel("123"));
     };
     const std::string base = linha_com("xx");
@@ -462,7 +463,7 @@ TEST_F(LinhaPadraoTeste, ColunaDeCancelamentoDoParametro4) {
 TEST_F(LinhaPadraoTeste, ListaDeCamposAdicionaisSubstituiAColunaDoParametro4) {
   ctx.opcoes.config.IncluirSeparadores = false;
   ctx.opcoes.config.IncluirCNPJ = false;
-  ctx.opcoes.parametros = {"quiramo", "-d0315", "-dC:\\out", "-xn", "xxs"};
+  ctx.opcoes.linha = LeParametros({"quiramo", "-d0315", "-dC:\\out", "-xn", "xxs"});
   ctx.ref.dados_adicionais = {"Valor Saque"};
   const std::string linha = Linha(RegistroExemplo().cod_trn(35).doc_cancel("123"));
   EXPECT_TRUE(

@@ -1,4 +1,5 @@
 #include "output/linha_stone.h"
+#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +110,8 @@ TEST_F(LinhaStoneTeste, StoneEmTodaLinhaQualquerQueSejaAConfiguracao) {
       outra.ctx.opcoes.config.IncluirRedeAutoriz = rede;
       outra.ctx.opcoes.config.IncluirSeparadores = separadores;
       outra.ctx.opcoes.config.IncluirCNPJ = false;
-      outra.ctx.opcoes.parametros = {"quiramo", "-d0914", "-dC:\\out", "-xx", "-xx",
-                                     "-xx",     "-xx",    "-xx",       "-rn"};
+      outra.ctx.opcoes.linha = LeParametros(
+          {"quiramo", "-d0914", "-dC:\\out", "-xx", "-xx", "-xx", "-xx", "-xx", "-rn"});
       const std::string linha = outra.LinhaStone(RegistroStoneExemplo());
       const std::string fim = separadores ? "\"Stone\"; \"0123\"; \r\n" : "Stone0123\r\n";
       EXPECT_TRUE(linha.ends_with(fim)) << linha;
@@ -218,7 +219,7 @@ TEST_F(LinhaStoneTeste, ColunaDoParametro4EmBranco) {
       outra.ctx.opcoes.config.ModoStone = true;
       outra.ctx.opcoes.config.IncluirSeparadores = separadores;
       outra.ctx.opcoes.config.IncluirCNPJ = false;
-      outra.ctx.opcoes.parametros = {"quiramo", "-d0914", "-dC:\\out", "-xx", "xxs"};
+      outra.ctx.opcoes.linha = LeParametros({"quiramo", "-d0914", "-dC:\\out", "-xx", "xxs"});
       const std::string linha = outra.LinhaStone(RegistroStoneExemplo().st_cod_trn(cod_trn));
       const std::string fim =
           separadores ? "\"0123\"; \r\n" : "Stone0123" + std::string(9, ' ') + "\r\n";

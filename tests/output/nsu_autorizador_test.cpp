@@ -1,4 +1,5 @@
 #include "output/nsu_autorizador.h"
+#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(NsuAutorizador, LarguraPelaConfiguracaoOuPeloParametro13) {
   for (const Caso& caso : casos) {
     ProgramaTeste teste;
     Programa& ctx = teste.ctx;
-    ctx.opcoes.parametros = caso.parametros;
+    ctx.opcoes.linha = LeParametros(caso.parametros);
     ctx.opcoes.config.Nsu_host_tam12 = caso.tam12;
     ctx.atual.reg = RegistroPadrao().cod_rede(caso.rede);
     EXPECT_EQ(NsuAutorizadorDeLarguraFixa(ctx.opcoes, ctx.atual, caso.nsu), caso.esperado)
