@@ -170,14 +170,15 @@ std::size_t DiasDoPeriodo(const Data& primeiro, const Data& ultimo) {
   return dias;
 }
 
-// O primeiro seletor do período serve de variável do laço, um dia por volta.
-void ConverteDiasDoPeriodo(Programa& ctx) {
-  PainelConversao& painel = ctx.servicos.painel;
-  const std::size_t dias = DiasDoPeriodo(painel.DataInicial(), painel.DataFinal());
-  for (std::size_t i = 0; !(painel.DataInicial() > painel.DataFinal()) && !SaidaPerdida(ctx.exec);
-       ++i) {
-    const Data dia = painel.DataInicial();
-    painel.DefineDataInicial(SomaDias(dia, 1));
+// O laço tem o seu próprio dia: o primeiro seletor da janela só o mostra (já no dia seguinte,
+// como sempre mostrou), e nada que mude nele no meio do pedido (uma caixa de mensagem deixa a
+// janela viva) muda os dias convertidos.
+void ConverteDiasDoPeriodo(Programa& ctx, const PeriodoPedido& periodo) {
+  const std::size_t dias = DiasDoPeriodo(periodo.primeiro, periodo.ultimo);
+  std::size_t i = 0;
+  for (Data dia = periodo.primeiro; !(dia > periodo.ultimo) && !SaidaPerdida(ctx.exec);
+       dia = SomaDias(dia, 1), ++i) {
+    ctx.servicos.painel.DefineDataInicial(SomaDias(dia, 1));
     ConverteDia(ctx, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias));
   }
 }
@@ -192,27 +193,29 @@ void RestauraSeletoresDoPeriodo(const EstadoExecucao& exec, const Servicos& serv
 
 DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
   PainelConversao& painel = ctx.servicos.painel;
+  PeriodoPedido periodo{painel.DataInicial(), painel.DataFinal()};
   std::string nome;
   if (linha_comando) {
-    const std::optional<PeriodoPedido> periodo = PeriodoLinhaComando(ctx.exec, ctx.servicos);
-    if (!periodo) {
+    const std::optional<PeriodoPedido> pedido = PeriodoLinhaComando(ctx.exec, ctx.servicos);
+    if (!pedido) {
       ctx.servicos.Mostra(IconeMensagem::Erro, "Per\xedodo inv\xe1lido na linha de comando: " +
                                                    ParametroCitado(ctx.opcoes.linha, 1) +
                                                    ". Nada foi convertido.");
       return DesfechoConversao::Abandonado;
     }
-    painel.DefineDataInicial(periodo->primeiro);
-    painel.DefineDataFinal(periodo->ultimo);
+    periodo = *pedido;
+    painel.DefineDataInicial(periodo.primeiro);
+    painel.DefineDataFinal(periodo.ultimo);
     nome = NomeConvertidoLinhaComando(ctx.opcoes, ctx.exec);
   } else {
-    nome = NomeConvertidoPeriodo(ctx.opcoes, MesDiaDe(FormataData(painel.DataInicial())),
-                                 MesDiaDe(FormataData(painel.DataFinal())));
+    nome = NomeConvertidoPeriodo(ctx.opcoes, MesDiaDe(FormataData(periodo.primeiro)),
+                                 MesDiaDe(FormataData(periodo.ultimo)));
   }
   if (const auto fim =
           AbreArquivoConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos, linha_comando, nome))
     return *fim;
   const auto abandono =
-      ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDiasDoPeriodo(ctx); });
+      ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDiasDoPeriodo(ctx, periodo); });
   RestauraSeletoresDoPeriodo(ctx.exec, ctx.servicos);
   if (abandono) return *abandono;
   if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos);

@@ -168,8 +168,8 @@ void TF_convlote::CriaSelecaoData() {
   cb_nome_arq_ini = NovoSeletor(group_opcao, QRect(12, 37, 97, 22));
   lbl_dt_fim = Rotulo("Data do Mov. Final", group_opcao, 156, 20);
   cb_nome_arq_fim = NovoSeletor(group_opcao, QRect(156, 37, 97, 23));
-  // No período o primeiro seletor é a variável do laço dos dias e tem de chegar ao dia seguinte
-  // ao último: parado no maior dia que ele guarda, o pedido não acabaria nunca.
+  // No período o primeiro seletor mostra o dia seguinte ao que está sendo convertido e tem de
+  // chegar ao dia seguinte ao último, que ele não mostraria parado no maior dia que guarda.
   cb_nome_arq_fim->setMaximumDate(cb_nome_arq_ini->maximumDate().addDays(-1));
 
   const QDate hoje = ParaQDate(contexto_.servicos.relogio.Hoje());

@@ -2,17 +2,19 @@
 // numerados, avisos do okClick, o relógio e a execução automática combinada.
 
 #include "app/driver.h"
-#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "apoio_app.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
+#include "logs/caminhos_instalacao.h"
 #include "settings/configuracao.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -83,6 +85,42 @@ TEST_F(DriverTeste, PeriodoPercorreOsDiasEmOrdemEVoltaOsSeletoresParaAAbertura) 
   EXPECT_EQ(t->exec.DiaLog, "1002");
   EXPECT_EQ(t.painel.data_inicial, (Data{2026, 9, 14}));
   EXPECT_EQ(t.painel.data_final, (Data{2026, 9, 14}));
+}
+
+// Uma janela cujo primeiro seletor só mostra: o que o condutor põe nele não volta na leitura,
+// como quando o usuário mexe nele enquanto uma caixa de mensagem deixa a janela viva.
+class PainelQueSoMostra : public PainelMemoria {
+ public:
+  void DefineDataInicial(const Data& data) override {
+    // Um laço que dependesse do seletor nunca chegaria ao fim: o pedido é abandonado.
+    if (mostrados.size() > 10) throw std::runtime_error("o seletor virou a vari\xe1vel do la\xe7o");
+    mostrados.push_back(data);
+  }
+  std::vector<Data> mostrados;
+};
+
+TEST_F(DriverTeste, PeriodoTemOSeuProprioDiaEOSeletorSoOMostra) {
+  inst.GravaLogPadrao("log/log_0930.dat", RegistrosComNsu(100001, 2));
+  inst.GravaLogPadrao("log/log_1001.dat", RegistrosComNsu(200001, 2));
+  inst.GravaLogPadrao("log/log_1002.dat", RegistrosComNsu(300001, 2));
+  inst.GravaLogPadrao("log/log_1003.dat", RegistrosComNsu(900001, 2));
+  PainelQueSoMostra painel;
+  painel.data_abertura = Data{2026, 9, 14};
+  painel.SelecionaPorPeriodo();
+  painel.data_inicial = Data{2026, 9, 30};
+  painel.data_final = Data{2026, 10, 2};
+  Programa ctx(Servicos{t.mensagens, t.progresso, t.relogio, painel});
+  DefineCaminhos(ctx.ref, inst.PastaPrograma());
+  ctx.opcoes.config = t->opcoes.config;
+  ctx.exec.DataAbertura = t->exec.DataAbertura;
+
+  okClick(ctx);
+
+  EXPECT_EQ(NsusDoConvertido(Saida("log_0930_1002.txt")),
+            Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(300001, 2)}));
+  // Cada dia mostra o seguinte, como a janela sempre mostrou; no fim, a abertura.
+  EXPECT_EQ(painel.mostrados,
+            (std::vector<Data>{{2026, 10, 1}, {2026, 10, 2}, {2026, 10, 3}, {2026, 9, 14}}));
 }
 
 // O medidor mede o pedido inteiro: num período com pastas de empresa ele só anda para a frente,

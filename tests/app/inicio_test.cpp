@@ -1,7 +1,6 @@
 // A preparação do início do programa, rodando da pasta conv de uma instalação.
 
 #include "app/inicio.h"
-#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "apoio_app.h"
+#include "app/linha_comando.h"
 #include "app/programa.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"

@@ -1,11 +1,11 @@
 #include "output/linha_stone.h"
-#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/linha_comando.h"
 #include "output/saida_convertida.h"
 
 namespace quiramo::teste {

@@ -1,11 +1,11 @@
 #include "output/nsu_autorizador.h"
-#include "app/linha_comando.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/linha_comando.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 

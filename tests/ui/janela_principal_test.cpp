@@ -339,8 +339,8 @@ void TesteJanelaPrincipal::geraArquivoDoPeriodoAndaPelosSeletores() {
 }
 
 void TesteJanelaPrincipal::seletorInicialPassaDoUltimoDiaEscolhido() {
-  // O laço dos dias para quando o primeiro seletor passa do último. Se o último dia que se pode
-  // escolher não tivesse um dia seguinte no seletor, o pedido que termina nele nunca acabaria.
+  // Durante o período o primeiro seletor mostra o dia seguinte ao que está sendo convertido: o
+  // último dia que se pode escolher tem de ter um dia seguinte no seletor.
   JanelasTeste t;
   auto& j = *t.janela;
   j.SelecionaPorPeriodo();
