@@ -55,9 +55,9 @@ constexpr CampoMostrado kCamposMostrados[] = {
      [](const Programa& c) { return std::string(c.atual.campos.produtos_compra.str()); }},
     {"indicador", [](const Programa& c) { return std::string(c.atual.campos.indicador.str()); }},
     {"sufixo do modo de entrada",
-     [](const Programa& c) { return std::string(c.atual.valores.sufixo_modo_entrada.str()); }},
+     [](const Programa& c) { return std::string(c.atual.modo_entrada.sufixo.str()); }},
     {"modo de entrada Cielo",
-     [](const Programa& c) { return std::string(c.atual.valores.cielo_modo_entrada.str()); }},
+     [](const Programa& c) { return std::string(c.atual.modo_entrada.cielo.str()); }},
     {"arquivo de extens\xe3o", [](const Programa& c) { return c.exec.NomeArqExtensao; }},
 };
 

@@ -93,7 +93,7 @@ RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
 
 bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
-  ctx.atual.valores.Reinicia();
+  ctx.atual.modo_entrada = {};
   const GuardaExtensoesDoRegistro guarda(ctx.atual.extensoes_lidas);
   ctx.exec.NomeArqExtensao.clear();
   ctx.exec.ExtensaoAusente.clear();

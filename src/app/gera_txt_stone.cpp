@@ -17,7 +17,7 @@ namespace s = stone;
 
 bool ConverteRegistroStone(Programa& ctx) {
   if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
-  ctx.atual.valores.Reinicia();
+  ctx.atual.modo_entrada = {};
   AnotaPasso(ctx.exec.rastro, "cart\xe3o");
   Anota(ctx.exec.rastro,
         [] { return std::string("Stone: claros s\xf3 os 6 primeiros e os 4 \xfaltimos, sempre"); });

@@ -6,9 +6,10 @@
 
 namespace quiramo {
 
-// Valores que as tabelas de código guardam para o registro corrente, tirados dos arquivos de
-// extensão da rede. Voltam ao valor inicial a cada registro (Reinicia), de modo que um valor
-// nunca descreve outro registro.
+// Os valores que as regras de nome de transação tiram dos arquivos de extensão de algumas redes.
+// Vivem uma chamada das regras (EntradasTransacao), que os pede aos leitores e guarda o que
+// eles devolvem; nunca passam de um registro a outro. Os de partida são os de um registro sem
+// extensão.
 struct ValoresTrabalho {
   CampoTexto<3> cielo_modo_entrada;
   int cielo_indicador = 0;
@@ -18,9 +19,6 @@ struct ValoresTrabalho {
   CampoTexto<1> elavon_carne;
   std::uint8_t vero_estado_preaut = 32;
   CampoTexto<2> sqcf_tipo;
-  CampoTexto<3> sufixo_modo_entrada;
-
-  void Reinicia() { *this = ValoresTrabalho{}; }
 };
 
 }  // namespace quiramo

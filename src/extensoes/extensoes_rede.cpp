@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "decoding/formatacao.h"
 #include "decoding/redes_registro.h"
@@ -76,42 +77,47 @@ std::string DataVero(std::string_view texto) {
   return std::string(TrechoSeguro(texto, 0, 2)) + "/" + std::string(TrechoSeguro(texto, 2, 2));
 }
 
-}  // namespace
-
-std::string LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  atual.valores.cielo_operacao = 0;
-  const auto registro = LeRegistroExtensao(exec, atual, kCielo.layout);
-  if (!registro) return std::string(kCielo.padrao);
-
-  atual.campos.terminal_logico = registro->Texto(35, 9);
-  atual.valores.cielo_indicador = registro->Byte(96);
-  atual.valores.cielo_operacao = registro->Byte(147);
-  atual.valores.cielo_modo_entrada = registro->Texto(149, 3);
-  const std::string taxa = registro->Texto(183, 11);
-  atual.campos.taxa_embarque = taxa.empty() ? taxa : FormataValor(taxa);
-  return NomeDoRegistro(*registro, kCielo);
+// O que um leitor devolve sem registro: só o nome, com os valores de partida.
+template <typename Leitura>
+Leitura SoONome(std::string nome) {
+  Leitura lida;
+  lida.produto = std::move(nome);
+  return lida;
 }
 
-std::string LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+}  // namespace
+
+LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(exec, atual, kCielo.layout);
+  if (!registro) return SoONome<LeituraCielo>(std::string(kCielo.padrao));
+
+  atual.campos.terminal_logico = registro->Texto(35, 9);
+  const std::string taxa = registro->Texto(183, 11);
+  atual.campos.taxa_embarque = taxa.empty() ? taxa : FormataValor(taxa);
+  return LeituraCielo{NomeDoRegistro(*registro, kCielo), registro->Texto(149, 3),
+                      registro->Byte(96), registro->Byte(147)};
+}
+
+LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   // Sem registro de extensão (índice 0) o servidor não informou produto algum.
-  if (atual.reg.U16(p::ind_reg_ext) == 0) return std::string(kRedecard.padrao);
+  if (atual.reg.U16(p::ind_reg_ext) == 0)
+    return SoONome<LeituraRedecard>(std::string(kRedecard.padrao));
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
   const auto registro = LeRegistroExtensao(exec, atual, kRedecard.layout);
   if (!registro) {
-    if (EhCodigoDebito(cod_trn)) return "MAESTRO";
-    if (EhCodigoCredito(cod_trn)) return "MASTERCARD";
-    return std::string(kRedecard.padrao);
+    if (EhCodigoDebito(cod_trn)) return SoONome<LeituraRedecard>("MAESTRO");
+    if (EhCodigoCredito(cod_trn)) return SoONome<LeituraRedecard>("MASTERCARD");
+    return SoONome<LeituraRedecard>(std::string(kRedecard.padrao));
   }
 
-  atual.valores.tipo_operacao_ext = registro->U16(335);
-  std::string nome = NomeDoRegistro(*registro, kRedecard);
-  const std::string comparavel = MaiusculasAscii(SemBrancosNasPontas(nome));
+  LeituraRedecard lida{NomeDoRegistro(*registro, kRedecard), registro->U16(335)};
+  const std::string comparavel = MaiusculasAscii(SemBrancosNasPontas(lida.produto));
   if (std::find(kNomesDebitoRedecard.begin(), kNomesDebitoRedecard.end(), comparavel) !=
       kNomesDebitoRedecard.end()) {
-    return "MAESTRO";
+    lida.produto = "MAESTRO";
   }
-  return nome;
+  return lida;
 }
 
 bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
@@ -121,24 +127,22 @@ bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return registro && registro->Texto(76, 1) == "1";
 }
 
-std::string LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual) {
+LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kGetNetLac.layout);
-  if (!registro) return std::string(kGetNetLac.padrao);
+  if (!registro) return SoONome<LeituraGetNetLac>(std::string(kGetNetLac.padrao));
 
   atual.campos.terminal_logico = registro->Texto(287, 9);
-  atual.valores.tipo_operacao_ext = registro->U16(298);
-  atual.valores.getnet_ajuste = registro->Byte(332);
-  return NomeDoRegistro(*registro, kGetNetLac);
+  return LeituraGetNetLac{NomeDoRegistro(*registro, kGetNetLac), registro->U16(298),
+                          registro->Byte(332)};
 }
 
-std::string LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual) {
+LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kElavon.layout);
-  if (!registro) return std::string(kElavon.padrao);
+  if (!registro) return SoONome<LeituraElavon>(std::string(kElavon.padrao));
 
   const std::uint8_t carne = registro->Byte(123);
-  atual.valores.elavon_carne =
-      carne == 0 ? std::string() : std::string(1, static_cast<char>(carne));
-  return OuPadraoSeVazio(NomeDoRegistro(*registro, kElavon), kElavon.padrao);
+  return LeituraElavon{OuPadraoSeVazio(NomeDoRegistro(*registro, kElavon), kElavon.padrao),
+                       carne == 0 ? std::string() : std::string(1, static_cast<char>(carne))};
 }
 
 std::string LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual) {
@@ -168,23 +172,23 @@ std::string LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& at
   return OuPadraoSeVazio(NomeDoRegistro(*registro, kMarketpay), "MARKETPAY");
 }
 
-std::string LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) {
+LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) {
   atual.campos.nsu_autorizador.clear();
   atual.campos.data_trn.clear();
-  atual.valores.vero_estado_preaut = 32;
 
   const auto registro = LeRegistroExtensao(exec, atual, kVero.layout);
-  if (!registro) return std::string(kVero.padrao);
+  if (!registro) return SoONome<LeituraVero>(std::string(kVero.padrao));
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
   atual.campos.nsu_autorizador = registro->Texto(320, 12);
-  if (cod_trn == 18) atual.valores.vero_estado_preaut = registro->Byte(332);
+  LeituraVero lida = SoONome<LeituraVero>(NomeDoRegistro(*registro, kVero));
+  if (cod_trn == 18) lida.estado_preaut = registro->Byte(332);
 
   const std::string data = registro->Texto(361, 9);
   const bool data_da_preaut = cod_trn == 18 && registro->Byte(333) != 0;
   const bool data_do_cancelamento = (cod_trn == 36 || cod_trn == 38) && !data.empty();
   if (data_da_preaut || data_do_cancelamento) atual.campos.data_trn = DataVero(data);
-  return NomeDoRegistro(*registro, kVero);
+  return lida;
 }
 
 std::string LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual) {
@@ -206,9 +210,9 @@ std::string LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atua
   return LeSoNome(exec, atual, kOrgCard);
 }
 
-void LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
+std::string LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kSqcf);
-  if (registro) atual.valores.sqcf_tipo = registro->Texto(12, 2);
+  return registro ? registro->Texto(12, 2) : std::string();
 }
 
 }  // namespace quiramo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quiramo {
@@ -10,17 +11,42 @@ struct RegistroCorrente;
 // Leitores dos arquivos de extensão das redes. Cada um abre exec.NomeArqExtensao
 // compartilhado, lê um registro por acesso direto e fecha.
 
-// Rede 125; também cielo_modo_entrada, cielo_indicador, cielo_operacao, terminal_logico,
-// taxa_embarque.
-std::string LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual);
-// Rede 5; também tipo_operacao_ext.
-std::string LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual);
+// O que os leitores que servem também às regras de transação devolvem: o nome do produto e os
+// valores do registro de extensão; sem registro, o nome padrão e os valores de partida.
+struct LeituraCielo {
+  std::string produto;
+  std::string modo_entrada;
+  int indicador = 0;
+  std::uint8_t operacao = 0;
+};
+struct LeituraRedecard {
+  std::string produto;
+  std::uint16_t tipo_operacao = 0;
+};
+struct LeituraGetNetLac {
+  std::string produto;
+  std::uint16_t tipo_operacao = 0;
+  std::uint8_t ajuste = 0;
+};
+struct LeituraElavon {
+  std::string produto;
+  std::string carne;
+};
+struct LeituraVero {
+  std::string produto;
+  std::uint8_t estado_preaut = 32;
+};
+
+// Rede 125; também terminal_logico e taxa_embarque.
+LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual);
+// Rede 5.
+LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 5: o registro é pagamento de carnê.
 bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual);
-// Rede 181; também terminal_logico, tipo_operacao_ext, getnet_ajuste.
-std::string LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual);
-// Rede 207; também elavon_carne.
-std::string LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual);
+// Rede 181; também terminal_logico.
+LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual);
+// Rede 207.
+LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 206.
 std::string LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 70.
@@ -30,8 +56,8 @@ std::string LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atu
                                const std::string& rotulo);
 // Rede 186.
 std::string LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual);
-// Rede 21; também nsu_autorizador, vero_estado_preaut e data_trn.
-std::string LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual);
+// Rede 21; também nsu_autorizador e data_trn.
+LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 302.
 std::string LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 296.
@@ -44,7 +70,7 @@ std::string LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& at
 std::string LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 146.
 std::string LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual);
-// Rede 141: sqcf_tipo.
-void LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual);
+// Rede 141: o tipo; vazio sem registro.
+std::string LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

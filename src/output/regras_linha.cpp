@@ -28,7 +28,7 @@ bool ComecaLinha(const OpcoesPedido& opcoes, EstadoExecucao& exec, RegistroCorre
                  std::string_view empresa_lida) {
   AnotaPasso(exec.rastro, "validade");
   atual.campos.Limpa();
-  atual.valores.Reinicia();
+  atual.modo_entrada = {};
   const bool valido = ValidaRegistro(opcoes, exec, atual);
   if (!valido && opcoes.config.DesprezaRegInvalido) {
     AnotaDescarte(exec.rastro, MotivoDescarte::RegistroInvalido);

@@ -14,9 +14,9 @@ struct Servicos;
 
 // As regras que a linha padrão e a linha Stone têm em comum.
 
-// O começo das duas linhas: esvazia CamposTransacao e os valores de trabalho, valida o registro
-// (um inválido só segue com DesprezaRegInvalido desligado), aplica o filtro de empresa da
-// configuração a `empresa_lida` e conta o registro. false quando o registro não vira linha.
+// O começo das duas linhas: esvazia CamposTransacao e o modo de entrada decidido, valida o
+// registro (um inválido só segue com DesprezaRegInvalido desligado), aplica o filtro de empresa
+// da configuração a `empresa_lida` e conta o registro. false quando o registro não vira linha.
 bool ComecaLinha(const OpcoesPedido& opcoes, EstadoExecucao& exec, RegistroCorrente& atual,
                  std::string_view empresa_lida);
 

@@ -116,37 +116,37 @@ std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
 
 }  // namespace
 
-void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  atual.valores.sufixo_modo_entrada.clear();
+ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  ModoEntradaDecidido decidido;
   const std::string_view m = LeCampo(atual.reg.Bytes(), p::modo_entrada, 3);
 
   const char* regra = nullptr;
   if (m == kCodigoQrCode) {
     regra = "QR code, o mesmo em todas as redes";
-    atual.valores.sufixo_modo_entrada = "QRC";
+    decidido.sufixo = "QRC";
   } else if (atual.reg.Byte(p::cod_rede) == 125) {
     regra = "rede 125: o modo vem da extens\xe3o Cielo";
-    LeExtensaoCielo(exec, atual);
-    atual.valores.sufixo_modo_entrada =
-        Procura(kModosCielo, atual.valores.cielo_modo_entrada.str());
+    decidido.cielo = LeExtensaoCielo(exec, atual).modo_entrada;
+    decidido.sufixo = Procura(kModosCielo, decidido.cielo.str());
   } else if (m.empty()) {
     regra =
         "sem modo no registro: s\xf3 as transa\xe7\xf5"
         "es de tarja conhecidas ganham MAG";
     const auto& tarja = kTransacoesTarjaSemModo;
     if (std::find(tarja.begin(), tarja.end(), atual.reg.Byte(p::cod_trn)) != tarja.end()) {
-      atual.valores.sufixo_modo_entrada = "MAG";
+      decidido.sufixo = "MAG";
     }
   } else {
     regra =
         "tabelas por dois d\xedgitos, por rede, por rede estendida e comuns, a \xfaltima que "
         "casa vale";
-    atual.valores.sufixo_modo_entrada = PorCodigo(atual, m);
+    decidido.sufixo = PorCodigo(atual, m);
   }
   Anota(exec.rastro, [&] {
     return "modo de entrada [" + std::string(m) + "], " + regra + ": [" +
-           std::string(atual.valores.sufixo_modo_entrada.str()) + "]";
+           std::string(decidido.sufixo.str()) + "]";
   });
+  return decidido;
 }
 
 }  // namespace quiramo

@@ -3,11 +3,13 @@
 namespace quiramo {
 
 struct EstadoExecucao;
+struct ModoEntradaDecidido;
 struct RegistroCorrente;
 
 // Abreviação do modo de entrada.
 
-// atual.valores.sufixo_modo_entrada a partir do modo de entrada do registro.
-void TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual);
+// O sufixo do nome da transação a partir do modo de entrada do registro (na rede 125, do modo
+// que a extensão Cielo guarda, que volta junto).
+ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -1,6 +1,8 @@
 #include "tables/redes_refinamento.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "decoding/redes_registro.h"
 #include "estado/estado_execucao.h"
@@ -23,10 +25,20 @@ void ProdutoFixo(const Referencias&, const EstadoExecucao&, RegistroCorrente& at
   atual.campos.nome_produto = nome;
 }
 
-template <std::string (*Leitor)(const EstadoExecucao&, RegistroCorrente&)>
+// Os leitores que também servem às regras de transação devolvem os valores delas junto do
+// nome; aqui só o nome conta.
+std::string ProdutoDe(std::string nome) {
+  return nome;
+}
+template <typename Leitura>
+std::string ProdutoDe(Leitura leitura) {
+  return std::move(leitura.produto);
+}
+
+template <auto Leitor>
 void ProdutoDoLeitor(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
                      const char*) {
-  atual.campos.nome_produto = Leitor(exec, atual);
+  atual.campos.nome_produto = ProdutoDe(Leitor(exec, atual));
 }
 
 void ProdutoSipagBin(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,

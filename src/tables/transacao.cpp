@@ -34,7 +34,10 @@ constexpr RespostaNaoConsulta kRespostasNaoConsulta[] = {
 
 }  // namespace
 
-void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
+namespace {
+
+void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+                     regras_trn::EntradasTransacao& entradas) {
   const int codigo = atual.reg.Byte(padrao::cod_trn);
   const LinhaBaseTransacao* base = ProcuraBaseTransacao(static_cast<std::uint8_t>(codigo));
   if (base == nullptr) {
@@ -46,7 +49,6 @@ void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
     atual.campos.nome_trn = kNomeTrnNova;
     return;
   }
-  regras_trn::EntradasTransacao entradas(exec, atual);
   std::string nome(base->nome);
   if (base->acrescenta_sufixo) nome += entradas.sufixo;
   Anota(exec.rastro, [&] {
@@ -76,6 +78,19 @@ void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
     });
   }
   atual.campos.nome_trn = nome;
+}
+
+}  // namespace
+
+void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  regras_trn::EntradasTransacao entradas(exec, atual);
+  NomeiaTransacao(exec, atual, entradas);
+}
+
+void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+                    const ValoresTrabalho& valores) {
+  regras_trn::EntradasTransacao entradas(exec, atual, valores);
+  NomeiaTransacao(exec, atual, entradas);
 }
 
 bool EhConsultaOnline(const EstadoExecucao& exec, RegistroCorrente& atual) {

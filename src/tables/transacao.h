@@ -4,12 +4,16 @@ namespace quiramo {
 
 struct EstadoExecucao;
 struct RegistroCorrente;
+struct ValoresTrabalho;
 
 // Nomes de transação do layout padrão.
 
 // atual.campos.nome_trn pelo código da transação e suas regras; "TRN NOVA" quando o código é
 // desconhecido.
 void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
+// O mesmo com os valores das extensões já dados, sem ler os arquivos de cada rede.
+void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+                    const ValoresTrabalho& valores);
 // O teste do código 21.
 bool EhConsultaOnline(const EstadoExecucao& exec, RegistroCorrente& atual);
 

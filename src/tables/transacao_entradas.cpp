@@ -50,7 +50,7 @@ EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrent
       aux_b(atual.reg.Byte(p::cod_aux_b)),
       aux_c(1, static_cast<char>(atual.reg.Byte(p::cod_aux_c))),
       indicador(atual.campos.indicador.str()),
-      sufixo(atual.valores.sufixo_modo_entrada.str()),
+      sufixo(atual.modo_entrada.sufixo.str()),
       exec_(exec),
       atual_(atual) {}
 
@@ -62,35 +62,81 @@ std::uint8_t EntradasTransacao::Byte(std::size_t deslocamento) const {
   return atual_.reg.Byte(deslocamento);
 }
 
-// Cada leitor de rede grava seus valores em atual.valores, que vale só para o registro corrente;
-// ler de novo daria o mesmo resultado, mas abriria o arquivo outra vez sem necessidade.
-template <typename Leitor>
-void EntradasTransacao::LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor) {
+EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+                                     const ValoresTrabalho& valores)
+    : EntradasTransacao(exec, atual) {
+  valores_ = valores;
+  cielo_lido_ = redecard_lido_ = getnet_lido_ = elavon_lido_ = vero_lido_ = sqcf_lido_ = true;
+}
+
+// Ler de novo daria o mesmo resultado, mas abriria o arquivo outra vez sem necessidade.
+template <typename Leitor, typename Guarda>
+void EntradasTransacao::LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor,
+                                 Guarda guarda) {
   if (lido || rede != rede_do_arquivo) return;
   lido = true;
-  leitor(exec_, atual_);
+  guarda(leitor(exec_, atual_));
 }
 
 void EntradasTransacao::LeSigacred() {
-  LeUmaVez(sigacred_lido_, kRedeSigacred,
-           [this](const EstadoExecucao& exec, RegistroCorrente& atual) {
-             LeExtensaoB(exec, atual, sigacred_operacao_, sigacred_consulta_);
-           });
+  LeUmaVez(
+      sigacred_lido_, kRedeSigacred,
+      [this](const EstadoExecucao& exec, RegistroCorrente& atual) {
+        LeExtensaoB(exec, atual, sigacred_operacao_, sigacred_consulta_);
+        return 0;
+      },
+      [](int) {});
+}
+
+void EntradasTransacao::LeCielo() {
+  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo, [this](const LeituraCielo& lida) {
+    valores_.cielo_modo_entrada = lida.modo_entrada;
+    valores_.cielo_indicador = lida.indicador;
+    valores_.cielo_operacao = lida.operacao;
+  });
+}
+
+void EntradasTransacao::LeRedecard() {
+  LeUmaVez(redecard_lido_, kRedeRedecard, LeExtensaoRedecard, [this](const LeituraRedecard& lida) {
+    valores_.tipo_operacao_ext = lida.tipo_operacao;
+  });
+}
+
+void EntradasTransacao::LeGetNetLac() {
+  LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac, [this](const LeituraGetNetLac& lida) {
+    valores_.tipo_operacao_ext = lida.tipo_operacao;
+    valores_.getnet_ajuste = lida.ajuste;
+  });
+}
+
+void EntradasTransacao::LeElavon() {
+  LeUmaVez(elavon_lido_, kRedeElavon, LeExtensaoElavon,
+           [this](const LeituraElavon& lida) { valores_.elavon_carne = lida.carne; });
+}
+
+void EntradasTransacao::LeVero() {
+  LeUmaVez(vero_lido_, kRedeVero, LeExtensaoVero,
+           [this](const LeituraVero& lida) { valores_.vero_estado_preaut = lida.estado_preaut; });
+}
+
+void EntradasTransacao::LeSqcf() {
+  LeUmaVez(sqcf_lido_, kRedeSqcf, LeExtensaoSqcf,
+           [this](const std::string& tipo) { valores_.sqcf_tipo = tipo; });
 }
 
 std::string_view EntradasTransacao::ModoCielo() {
-  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
-  return atual_.valores.cielo_modo_entrada.str();
+  LeCielo();
+  return valores_.cielo_modo_entrada.str();
 }
 
 int EntradasTransacao::IndicadorCielo() {
-  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
-  return atual_.valores.cielo_indicador;
+  LeCielo();
+  return valores_.cielo_indicador;
 }
 
 std::uint8_t EntradasTransacao::OperacaoCielo() {
-  LeUmaVez(cielo_lido_, kRedeCielo, LeExtensaoCielo);
-  return atual_.valores.cielo_operacao;
+  LeCielo();
+  return valores_.cielo_operacao;
 }
 
 bool EntradasTransacao::CarneRedecard() {
@@ -99,29 +145,29 @@ bool EntradasTransacao::CarneRedecard() {
 }
 
 std::uint16_t EntradasTransacao::TipoOperacaoExt() {
-  LeUmaVez(redecard_lido_, kRedeRedecard, LeExtensaoRedecard);
-  LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac);
-  return atual_.valores.tipo_operacao_ext;
+  LeRedecard();
+  LeGetNetLac();
+  return valores_.tipo_operacao_ext;
 }
 
 std::uint8_t EntradasTransacao::AjusteGetNet() {
-  LeUmaVez(getnet_lido_, kRedeGetNetLac, LeExtensaoGetNetLac);
-  return atual_.valores.getnet_ajuste;
+  LeGetNetLac();
+  return valores_.getnet_ajuste;
 }
 
 std::string_view EntradasTransacao::CarneElavon() {
-  LeUmaVez(elavon_lido_, kRedeElavon, LeExtensaoElavon);
-  return atual_.valores.elavon_carne.str();
+  LeElavon();
+  return valores_.elavon_carne.str();
 }
 
 std::uint8_t EntradasTransacao::EstadoPreautVero() {
-  LeUmaVez(vero_lido_, kRedeVero, LeExtensaoVero);
-  return atual_.valores.vero_estado_preaut;
+  LeVero();
+  return valores_.vero_estado_preaut;
 }
 
 std::string_view EntradasTransacao::TipoSqcf() {
-  LeUmaVez(sqcf_lido_, kRedeSqcf, LeExtensaoSqcf);
-  return atual_.valores.sqcf_tipo.str();
+  LeSqcf();
+  return valores_.sqcf_tipo.str();
 }
 
 std::uint16_t EntradasTransacao::OperacaoSigacred() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "estado/valores_trabalho.h"
+
 namespace quiramo {
 
 struct EstadoExecucao;
@@ -20,6 +22,10 @@ namespace regras_trn {
 class EntradasTransacao {
  public:
   EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
+  // Com os valores das extensões já dados: nenhum leitor de ValoresTrabalho é chamado. É a porta
+  // das regras para quem quer prová-las sem montar os arquivos de cada rede.
+  EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+                    const ValoresTrabalho& valores);
 
   const EstadoExecucao& exec() const { return exec_; }
   RegistroCorrente& atual() { return atual_; }
@@ -69,13 +75,21 @@ class EntradasTransacao {
   bool ParcelasMaiorQueUm();
 
  private:
-  // Roda `leitor` só no registro da rede `rede_do_arquivo` e só uma vez.
-  template <typename Leitor>
-  void LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor);
+  // Pergunta ao leitor de `rede_do_arquivo` só no registro dessa rede e só uma vez, e guarda o
+  // que ele devolve com `guarda`.
+  template <typename Leitor, typename Guarda>
+  void LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leitor leitor, Guarda guarda);
+  void LeCielo();
+  void LeRedecard();
+  void LeGetNetLac();
+  void LeElavon();
+  void LeVero();
+  void LeSqcf();
   void LeSigacred();
 
   const EstadoExecucao& exec_;
   RegistroCorrente& atual_;
+  ValoresTrabalho valores_;
   bool cielo_lido_ = false;
   bool redecard_lido_ = false;
   bool getnet_lido_ = false;

@@ -36,6 +36,12 @@ class ExtensoesRede : public ::testing::Test {
 // O comportamento comum a todos os leitores de nome: passo entre registros, deslocamento e
 // tamanho máximo do nome, nome vazio, arquivo ausente e registro depois do fim.
 
+// Os leitores que também devolvem valores às regras de transação contam aqui só pelo nome.
+template <auto Leitor>
+std::string SoONome(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  return Leitor(exec, atual).produto;
+}
+
 struct LeitorNomeCaso {
   const char* leitor;
   std::string (*le)(const EstadoExecucao&, RegistroCorrente&);
@@ -48,9 +54,9 @@ struct LeitorNomeCaso {
 };
 
 const LeitorNomeCaso kLeitoresNome[] = {
-    {"Cielo", LeExtensaoCielo, "ext_0914.125", 2314, 0, 21, "Cielo", ""},
-    {"GetNetLac", LeExtensaoGetNetLac, "ext_0914.181", 336, 0, 21, "GetNetLac", ""},
-    {"Elavon", LeExtensaoElavon, "ext_0914.207", 336, 0, 21, "Elavon", "Elavon"},
+    {"Cielo", SoONome<LeExtensaoCielo>, "ext_0914.125", 2314, 0, 21, "Cielo", ""},
+    {"GetNetLac", SoONome<LeExtensaoGetNetLac>, "ext_0914.181", 336, 0, 21, "GetNetLac", ""},
+    {"Elavon", SoONome<LeExtensaoElavon>, "ext_0914.207", 336, 0, 21, "Elavon", "Elavon"},
     {"GlobalPayments", LeExtensaoGlobalPayments, "ext_0914.203", 91, 0, 21, "GlobalPayments", ""},
     {"Sysdata", LeExtensaoSysdata, "ext_0914.070", 336, 0, 20, "SYSDATA", "SYSDATA"},
     {"Sipag",
@@ -59,7 +65,7 @@ const LeitorNomeCaso kLeitoresNome[] = {
      },
      "ext_0914.303", 485, 0, 20, "SIPAG", "SIPAG"},
     {"Marketpay", LeExtensaoMarketpay, "ext_0914.186", 100, 10, 21, "Marketpay", "MARKETPAY"},
-    {"Vero", LeExtensaoVero, "ext_0914.021", 535, 374, 31, "Vero", ""},
+    {"Vero", SoONome<LeExtensaoVero>, "ext_0914.021", 535, 374, 31, "Vero", ""},
     {"PagSeguro", LeExtensaoPagSeguro, "ext_0914.302", 214, 0, 21, "Pag Seguro", ""},
     {"Safra", LeExtensaoSafra, "ext_0914.296", 135, 36, 28, "Safra", ""},
     {"RedeTicket", LeExtensaoRedeTicket, "ext_0914.297", 214, 0, 21, "Rede Ticket", ""},
@@ -161,18 +167,19 @@ ExtensaoTeste RegistroCielo() {
   return extensao;
 }
 
-TEST_F(ExtensoesRede, CieloEntregaOsValoresDeTrabalhoETerminalETaxa) {
+TEST_F(ExtensoesRede, CieloDevolveOsValoresDeTrabalhoEGravaTerminalETaxa) {
   Usa("ext_0914.125", RegistroCielo());
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
 
   // Duas leituras do mesmo registro dão o mesmo resultado (as tabelas leem a Cielo mais de uma
   // vez por registro).
   for (int vez = 0; vez < 2; ++vez) {
-    EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "VISA CREDITO");
+    const LeituraCielo lida = LeExtensaoCielo(ctx->exec, ctx->atual);
+    EXPECT_EQ(lida.produto, "VISA CREDITO");
     EXPECT_EQ(ctx->atual.campos.terminal_logico, "TL000123");
-    EXPECT_EQ(ctx->atual.valores.cielo_indicador, 1);
-    EXPECT_EQ(ctx->atual.valores.cielo_operacao, 33);
-    EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "051");
+    EXPECT_EQ(lida.indicador, 1);
+    EXPECT_EQ(lida.operacao, 33);
+    EXPECT_EQ(lida.modo_entrada, "051");
     EXPECT_EQ(ctx->atual.campos.taxa_embarque, "123,45");
   }
 }
@@ -189,16 +196,16 @@ TEST_F(ExtensoesRede, RegistroDeExtensaoLidoUmaVezPorRegistroDoLog) {
   Usa("ext_0914.005", redecard);
   {
     const GuardaExtensoesDoRegistro guarda(ctx->atual.extensoes_lidas);
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "MASTERCARD");
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "MASTERCARD");
     Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "MASTERCARD");
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "MASTERCARD");
     Usa("ext_0914.005", carne);
     EXPECT_TRUE(
         EhCarneRedecard(ctx->exec, ctx->atual));  // passo de 324: lido agora, do arquivo como está
   }
-  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "");
+  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "");
   Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
-  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "ELO");
+  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "ELO");
 }
 
 TEST_F(ExtensoesRede, CieloSemTaxaDeixaATaxaVazia) {
@@ -207,22 +214,21 @@ TEST_F(ExtensoesRede, CieloSemTaxaDeixaATaxaVazia) {
   Usa("ext_0914.125", extensao);
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1);
   ctx->atual.campos.taxa_embarque = "9,99";
-  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "ELO");
+  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual).produto, "ELO");
   EXPECT_EQ(ctx->atual.campos.taxa_embarque, "");
 }
 
-TEST_F(ExtensoesRede, CieloSemArquivoZeraSoOByteDeOperacao) {
+// Sem arquivo os valores são os de partida, e os campos que só um registro lido daria ficam.
+TEST_F(ExtensoesRede, CieloSemArquivoDevolveOsValoresDePartida) {
   UsaArquivoInexistente();
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
-  ctx->atual.valores.cielo_operacao = 7;
-  ctx->atual.valores.cielo_modo_entrada = "021";
-  ctx->atual.valores.cielo_indicador = 1;
   ctx->atual.campos.terminal_logico = "ANTERIOR";
 
-  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "Cielo");
-  EXPECT_EQ(ctx->atual.valores.cielo_operacao, 0);
-  EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "021");
-  EXPECT_EQ(ctx->atual.valores.cielo_indicador, 1);
+  const LeituraCielo lida = LeExtensaoCielo(ctx->exec, ctx->atual);
+  EXPECT_EQ(lida.produto, "Cielo");
+  EXPECT_EQ(lida.operacao, 0);
+  EXPECT_EQ(lida.modo_entrada, "");
+  EXPECT_EQ(lida.indicador, 0);
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "ANTERIOR");
 }
 
@@ -230,13 +236,13 @@ TEST_F(ExtensoesRede, RegistroCortadoPeloFimDoArquivoLeOQueFaltaComoZero) {
   // O servidor ainda está gravando o registro 2: só os primeiros 90 bytes chegaram ao disco.
   UsaBytes("ext_0914.125", RegistroCielo().Bytes().substr(0, 2 * 2314 + 90));
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
-  ctx->atual.valores.cielo_modo_entrada = "021";
 
-  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual), "VISA CREDITO");
+  const LeituraCielo lida = LeExtensaoCielo(ctx->exec, ctx->atual);
+  EXPECT_EQ(lida.produto, "VISA CREDITO");
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "TL000123");
-  EXPECT_EQ(ctx->atual.valores.cielo_indicador, 0);
-  EXPECT_EQ(ctx->atual.valores.cielo_operacao, 0);
-  EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "");
+  EXPECT_EQ(lida.indicador, 0);
+  EXPECT_EQ(lida.operacao, 0);
+  EXPECT_EQ(lida.modo_entrada, "");
   EXPECT_EQ(ctx->atual.campos.taxa_embarque, "");
 }
 
@@ -250,8 +256,9 @@ TEST_F(ExtensoesRede, RedecardComIndiceZeroNaoTemRegistroDeExtensao) {
   for (std::uint8_t cod_trn : {32, 48, 100}) {
     SCOPED_TRACE(static_cast<int>(cod_trn));
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(cod_trn).ind_reg_ext(0);
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), "REDECARD");
-    EXPECT_EQ(ctx->atual.valores.tipo_operacao_ext, 0);
+    const LeituraRedecard lida = LeExtensaoRedecard(ctx->exec, ctx->atual);
+    EXPECT_EQ(lida.produto, "REDECARD");
+    EXPECT_EQ(lida.tipo_operacao, 0);
   }
 }
 
@@ -265,7 +272,7 @@ TEST_F(ExtensoesRede, RedecardSemArquivoDaONomePelaClasseDaTransacao) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(static_cast<int>(caso.cod_trn));
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(1);
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), caso.esperado);
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, caso.esperado);
   }
 }
 
@@ -287,9 +294,9 @@ TEST_F(ExtensoesRede, RedecardChamaDeMaestroOsNomesDeDebitoDoArquivo) {
     ExtensaoTeste extensao(387);
     extensao.Texto(1, 0, caso.no_arquivo).U16(1, 335, 33);
     Usa("ext_0914.005", extensao);
-    ctx->atual.valores.tipo_operacao_ext = 0;
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), caso.esperado);
-    EXPECT_EQ(ctx->atual.valores.tipo_operacao_ext, 33);
+    const LeituraRedecard lida = LeExtensaoRedecard(ctx->exec, ctx->atual);
+    EXPECT_EQ(lida.produto, caso.esperado);
+    EXPECT_EQ(lida.tipo_operacao, 33);
   }
 }
 
@@ -316,7 +323,8 @@ TEST_F(ExtensoesRede, CabecalhoDoDiaComVersao0200DitaOTamanhoDoRegistro) {
     Usa("ext_0914.005", extensao);
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
 
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual), caso.vale ? "PASSO400" : "PASSO387");
+    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto,
+              caso.vale ? "PASSO400" : "PASSO387");
     EXPECT_TRUE(EhCarneRedecard(ctx->exec, ctx->atual));
   }
 }
@@ -369,10 +377,11 @@ TEST_F(ExtensoesRede, GetNetLacEntregaTerminalOperacaoEAjusteNoPassoDoCabecalho)
   UsaBytes("ext_0914.181", bytes);
   ctx->atual.reg = RegistroPadrao().cod_rede(181).ind_reg_ext(1);
 
-  EXPECT_EQ(LeExtensaoGetNetLac(ctx->exec, ctx->atual), "GETNET DEBITO");
+  const LeituraGetNetLac lida = LeExtensaoGetNetLac(ctx->exec, ctx->atual);
+  EXPECT_EQ(lida.produto, "GETNET DEBITO");
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "T0000042");
-  EXPECT_EQ(ctx->atual.valores.tipo_operacao_ext, 33);
-  EXPECT_EQ(ctx->atual.valores.getnet_ajuste, '1');
+  EXPECT_EQ(lida.tipo_operacao, 33);
+  EXPECT_EQ(lida.ajuste, '1');
 }
 
 TEST_F(ExtensoesRede, ElavonComNomeVazioETemCarne) {
@@ -381,12 +390,14 @@ TEST_F(ExtensoesRede, ElavonComNomeVazioETemCarne) {
   Usa("ext_0914.207", extensao);
 
   ctx->atual.reg = RegistroPadrao().cod_rede(207).ind_reg_ext(1);
-  EXPECT_EQ(LeExtensaoElavon(ctx->exec, ctx->atual), "Elavon");
-  EXPECT_EQ(ctx->atual.valores.elavon_carne, "1");
+  const LeituraElavon com_carne = LeExtensaoElavon(ctx->exec, ctx->atual);
+  EXPECT_EQ(com_carne.produto, "Elavon");
+  EXPECT_EQ(com_carne.carne, "1");
 
   ctx->atual.reg = RegistroPadrao().cod_rede(207).ind_reg_ext(2);
-  EXPECT_EQ(LeExtensaoElavon(ctx->exec, ctx->atual), "ELAVON VISA");
-  EXPECT_EQ(ctx->atual.valores.elavon_carne, "");
+  const LeituraElavon sem_carne = LeExtensaoElavon(ctx->exec, ctx->atual);
+  EXPECT_EQ(sem_carne.produto, "ELAVON VISA");
+  EXPECT_EQ(sem_carne.carne, "");
 }
 
 TEST_F(ExtensoesRede, SysdataTrocaDataNoLugarDoNomePorSysdata) {
@@ -481,10 +492,11 @@ TEST_F(ExtensoesRede, VeroTiraNsuEstadoEDataConformeATransacao) {
     ctx->atual.campos.data_trn = "99/99";
     ctx->atual.campos.nsu_autorizador = "ANTERIOR";
 
-    EXPECT_EQ(LeExtensaoVero(ctx->exec, ctx->atual), "VERO CREDITO");
+    const LeituraVero lida = LeExtensaoVero(ctx->exec, ctx->atual);
+    EXPECT_EQ(lida.produto, "VERO CREDITO");
     EXPECT_EQ(ctx->atual.campos.nsu_autorizador, "000000654321");
     EXPECT_EQ(ctx->atual.campos.data_trn, caso.data);
-    EXPECT_EQ(ctx->atual.valores.vero_estado_preaut, caso.estado);
+    EXPECT_EQ(lida.estado_preaut, caso.estado);
   }
 }
 
@@ -493,12 +505,12 @@ TEST_F(ExtensoesRede, VeroSemArquivoLimpaNsuEDataAntesDeTentar) {
   ctx->atual.reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(1);
   ctx->atual.campos.data_trn = "01/01";
   ctx->atual.campos.nsu_autorizador = "123";
-  ctx->atual.valores.vero_estado_preaut = 4;
 
-  EXPECT_EQ(LeExtensaoVero(ctx->exec, ctx->atual), "Vero");
+  const LeituraVero lida = LeExtensaoVero(ctx->exec, ctx->atual);
+  EXPECT_EQ(lida.produto, "Vero");
   EXPECT_EQ(ctx->atual.campos.nsu_autorizador, "");
   EXPECT_EQ(ctx->atual.campos.data_trn, "");
-  EXPECT_EQ(ctx->atual.valores.vero_estado_preaut, 32);
+  EXPECT_EQ(lida.estado_preaut, 32);
 }
 
 TEST_F(ExtensoesRede, VeroComRegistroDepoisDoFimNaoInventaEstado) {
@@ -506,8 +518,9 @@ TEST_F(ExtensoesRede, VeroComRegistroDepoisDoFimNaoInventaEstado) {
   extensao.Byte(1, 332, 4);
   Usa("ext_0914.021", extensao);
   ctx->atual.reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(5);
-  EXPECT_EQ(LeExtensaoVero(ctx->exec, ctx->atual), "Vero");
-  EXPECT_EQ(ctx->atual.valores.vero_estado_preaut, 32);
+  const LeituraVero lida = LeExtensaoVero(ctx->exec, ctx->atual);
+  EXPECT_EQ(lida.produto, "Vero");
+  EXPECT_EQ(lida.estado_preaut, 32);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -519,19 +532,15 @@ TEST_F(ExtensoesRede, SqcfLeOTipoDoArquivoNomeadoParaORegistro) {
   ctx->atual.reg = RegistroPadrao().cod_rede(141).ind_reg_ext(1).u16(209, 2);
 
   Usa("ext_0914.141", extensao);
-  LeExtensaoSqcf(ctx->exec, ctx->atual);
-  EXPECT_EQ(ctx->atual.valores.sqcf_tipo, "A");
+  EXPECT_EQ(LeExtensaoSqcf(ctx->exec, ctx->atual), "A");
 
   // A execução só nomeia arquivo para o registro quando a outra rede dele tem um; sem nome,
   // nada é lido e nenhum valor vem de outro registro.
-  ctx->atual.valores.sqcf_tipo.clear();
   ctx->exec.NomeArqExtensao.clear();
-  LeExtensaoSqcf(ctx->exec, ctx->atual);
-  EXPECT_EQ(ctx->atual.valores.sqcf_tipo, "");
+  EXPECT_EQ(LeExtensaoSqcf(ctx->exec, ctx->atual), "");
 
   UsaArquivoInexistente();
-  LeExtensaoSqcf(ctx->exec, ctx->atual);
-  EXPECT_EQ(ctx->atual.valores.sqcf_tipo, "");
+  EXPECT_EQ(LeExtensaoSqcf(ctx->exec, ctx->atual), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/programa.h"
+#include "estado/valores_trabalho.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/transacao.h"
@@ -23,9 +24,10 @@ inline RegistroPadrao Trn(std::uint8_t codigo, std::uint8_t rede) {
       .num_parcelas("");
 }
 
-// Valores de trabalho que as etapas anteriores (modo de entrada, indicador) e os leitores das
-// redes deixam para o registro. Sem arquivo de extensão nomeado, os leitores não os mudam; o
-// byte de operação Cielo é a exceção (0 sem registro lido) e só aparece nos testes com arquivo.
+// O que as regras de nome de transação recebem de fora do registro: o que as etapas anteriores
+// decidiram (modo de entrada, indicador) e os valores que os leitores das redes devolveriam. Os
+// valores das redes entram pela porta das regras, sem arquivo; o byte de operação Cielo só
+// aparece nos testes com arquivo.
 struct Valores {
   std::string cem_;
   int cind_ = 0;
@@ -58,16 +60,17 @@ struct Valores {
 inline std::string Nomeia(ProgramaTeste& t, const RegistroLog& reg, const Valores& v) {
   t->atual.reg = reg;
   t->exec.NomeArqExtensao.clear();
-  t->atual.valores.Reinicia();
-  t->atual.valores.cielo_modo_entrada = v.cem_;
-  t->atual.valores.cielo_indicador = v.cind_;
-  t->atual.valores.tipo_operacao_ext = v.opx_;
-  t->atual.valores.getnet_ajuste = v.gaj_;
-  t->atual.valores.elavon_carne = v.carne_;
-  t->atual.valores.sqcf_tipo = v.sqt_;
-  t->atual.valores.sufixo_modo_entrada = v.sufixo_;
+  ValoresTrabalho valores;
+  valores.cielo_modo_entrada = v.cem_;
+  valores.cielo_indicador = v.cind_;
+  valores.tipo_operacao_ext = v.opx_;
+  valores.getnet_ajuste = v.gaj_;
+  valores.elavon_carne = v.carne_;
+  valores.sqcf_tipo = v.sqt_;
+  t->atual.modo_entrada = {};
+  t->atual.modo_entrada.sufixo = v.sufixo_;
   t->atual.campos.indicador = v.indicador_;
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t->exec, t->atual, valores);
   return std::string(t->atual.campos.nome_trn.str());
 }
 

@@ -134,9 +134,8 @@ TEST(TrataModoEntrada, RegrasPorCodigoRedeERedeEstendidaNaOrdemEmQueSeSubstituem
                          .cod_rede_ext(caso.rede_ext)
                          .cod_trn(caso.cod_trn)
                          .modo_entrada(caso.modo);
-    ctx->atual.valores.sufixo_modo_entrada = "XYZ";  // de um registro anterior
-    TrataModoEntrada(ctx->exec, ctx->atual);
-    EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, caso.esperado);
+    ctx->atual.modo_entrada.sufixo = "XYZ";  // de um registro anterior
+    EXPECT_EQ(TrataModoEntrada(ctx->exec, ctx->atual).sufixo, caso.esperado);
   }
 }
 
@@ -163,26 +162,24 @@ TEST_F(ModoEntradaCielo, UsaOModoDaExtensaoEIgnoraODoRegistro) {
     SCOPED_TRACE(caso.na_extensao);
     GravaModoCielo(caso.na_extensao);
     ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("051");
-    ctx->atual.valores.cielo_modo_entrada.clear();
-    TrataModoEntrada(ctx->exec, ctx->atual);
-    EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, caso.esperado);
-    EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, caso.na_extensao);
+    const ModoEntradaDecidido decidido = TrataModoEntrada(ctx->exec, ctx->atual);
+    EXPECT_EQ(decidido.sufixo, caso.esperado);
+    EXPECT_EQ(decidido.cielo, caso.na_extensao);
   }
 }
 
 TEST_F(ModoEntradaCielo, QrCodeNaoConsultaAExtensao) {
   GravaModoCielo("021");
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("061");
-  TrataModoEntrada(ctx->exec, ctx->atual);
-  EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, "QRC");
-  EXPECT_EQ(ctx->atual.valores.cielo_modo_entrada, "");
+  const ModoEntradaDecidido decidido = TrataModoEntrada(ctx->exec, ctx->atual);
+  EXPECT_EQ(decidido.sufixo, "QRC");
+  EXPECT_EQ(decidido.cielo, "");
 }
 
 TEST_F(ModoEntradaCielo, SemArquivoFicaSemAbreviacao) {
   ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.125");
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("021");
-  TrataModoEntrada(ctx->exec, ctx->atual);
-  EXPECT_EQ(ctx->atual.valores.sufixo_modo_entrada, "");
+  EXPECT_EQ(TrataModoEntrada(ctx->exec, ctx->atual).sufixo, "");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ RegistroLog RegistroNeutro(std::uint8_t codigo) {
 
 std::string NomeDe(ProgramaTeste& t, const RegistroLog& reg, const std::string& sufixo = "") {
   t->atual.reg = reg;
-  t->atual.valores.Reinicia();
-  t->atual.valores.sufixo_modo_entrada = sufixo;
+  t->atual.modo_entrada = {};
+  t->atual.modo_entrada.sufixo = sufixo;
   t->atual.campos.nome_trn = "ANTERIOR";
   TrataTransacao(t->exec, t->atual);
   return std::string(t->atual.campos.nome_trn.str());

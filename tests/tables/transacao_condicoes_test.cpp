@@ -14,7 +14,7 @@
 namespace quiramo::teste {
 namespace {
 
-// Os campos do registro e os valores de trabalho que as regras consultam; o que não é dado fica
+// Os campos do registro e os valores das extensões que as regras consultam; o que não é dado fica
 // vazio ou zero, como no registro de partida Trn. Dados simples, e não registros montados na
 // tabela, para que a tabela compile depressa também com os sanitizadores.
 struct Dados {
@@ -47,7 +47,7 @@ struct Caso {
   const char* nome;
 };
 
-// Sem sufixo do modo de entrada nos valores de trabalho: os nomes de base com +SUF ficam só no
+// Sem sufixo do modo de entrada decidido: os nomes de base com +SUF ficam só no
 // prefixo ("CMPCT", "CANCD", "CANCR", "CMPCR"). As regras que dependem de um registro de
 // extensão lido (operação Cielo, estado Vero, os valores dos arquivos A, B e C) e a consulta
 // online ficam nos testes com arquivo de extensão e nos da consulta.

@@ -52,7 +52,7 @@ class TransacaoComExtensao : public ::testing::Test {
   std::string Nomeia(const RegistroLog& reg, const std::string& bytes_extensao,
                      const char* nome_arquivo = "log/ext_0914.005") {
     t_->atual.reg = reg;
-    t_->atual.valores.Reinicia();
+    t_->atual.modo_entrada = {};
     t_->exec.NomeArqExtensao.clear();
     if (!bytes_extensao.empty()) {
       inst_.GravaArquivo(nome_arquivo, bytes_extensao);
