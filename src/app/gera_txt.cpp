@@ -126,11 +126,13 @@ bool Gera_txt(Programa& ctx) {
   RegrasCartao regras = PreparaExecucaoPadrao(ctx.ref, ctx.opcoes, ctx.exec);
   auto& exec = ctx.exec;
   exec.QtdeRegistros = 0;
-  if (!AbreArqDeLog(ctx.exec, ctx.atual, ctx.servicos)) return false;
+  const std::optional<std::size_t> cabecalho = AbreArqDeLog(ctx.exec, ctx.atual, ctx.servicos);
+  if (!cabecalho) return false;
   const FechaLogAoSair fecha(ctx.exec);
 
   return PercorreRegistros(ctx.exec, ctx.servicos, exec.HandleArqLog->Tamanho().value_or(0),
-                           ctx.atual.reg, [&] { return ConverteRegistroPadrao(ctx, regras); });
+                           *cabecalho, ctx.atual.reg,
+                           [&] { return ConverteRegistroPadrao(ctx, regras); });
 }
 
 }  // namespace quiramo

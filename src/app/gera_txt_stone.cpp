@@ -53,10 +53,11 @@ bool Gera_txt_Stone(Programa& ctx) {
   PreparaExecucaoStone(ctx.ref, ctx.opcoes);
   auto& exec = ctx.exec;
   exec.QtdeRegistros = 0;
-  if (!AbreArqDeLogStone(ctx.exec, ctx.atual, ctx.servicos)) return false;
+  const std::optional<std::size_t> cabecalho = AbreArqDeLogStone(ctx.exec, ctx.atual, ctx.servicos);
+  if (!cabecalho) return false;
   const FechaLogAoSair fecha(ctx.exec);
 
-  return PercorreRegistros(ctx.exec, ctx.servicos, exec.TamArqLog, ctx.atual.reg_stone,
+  return PercorreRegistros(ctx.exec, ctx.servicos, exec.TamArqLog, *cabecalho, ctx.atual.reg_stone,
                            [&] { return ConverteRegistroStone(ctx); });
 }
 

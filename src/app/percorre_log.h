@@ -34,24 +34,26 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
                                        : MotivoDescarte::TransacaoNova;
 }
 
-// Lê de HandleArqLog (o cabeçalho já lido) um registro por vez até o fim, copia cada registro
-// inteiro para `corrente` e chama `converte`; true quando ao menos dois registros foram aceitos.
-// `converte` responde false quando a gravação da linha falhou: a leitura para ali, e o log não
-// conta como convertido. Um Ctrl+C também para a leitura, entre dois registros.
-// `tamanho_log` é a base da fração lida que o medidor mostra.
+// Lê de HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez até o
+// fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos dois
+// registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
+// para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre dois
+// registros. `tamanho_log` é a base da fração lida que o medidor mostra.
 template <typename Registro, typename Converte>
 bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
-                       Registro& corrente, Converte converte) {
+                       std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {
   MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
-  medidor.Avanca(exec.BytesLidos);
-  while (exec.BytesLidos != 0 && !ParadaPedida()) {
+  medidor.Avanca(lidos_cabecalho);
+  // Um log vazio nem tem cabeçalho: não há registro a ler.
+  std::size_t lidos = lidos_cabecalho;
+  while (lidos != 0 && !ParadaPedida()) {
     Registro lido;
-    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
+    lidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
     // Um registro incompleto no fim é o que o servidor ainda está gravando: não é convertido,
     // nem entra no registro corrente, onde seu cartão ficaria sem máscara.
-    if (exec.BytesLidos < Registro::kTamanho) break;
+    if (lidos < Registro::kTamanho) break;
     corrente = lido;
-    medidor.Avanca(exec.BytesLidos);
+    medidor.Avanca(lidos);
     if (!converte()) return false;
   }
 

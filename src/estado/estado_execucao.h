@@ -69,7 +69,6 @@ struct EstadoExecucao {
   std::string ArqLogAtual;
   std::optional<Arquivo> HandleArqLog;
   std::size_t TamRegistro = 0;
-  std::size_t BytesLidos = 0;
   std::uint64_t TamArqLog = 0;
   int QtdeRegistros = 0;
   std::string NomeArqExtensao;

@@ -53,11 +53,11 @@ void FechaArqDeLog(EstadoExecucao& exec) {
   handle.reset();
 }
 
-bool AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos& servicos) {
+std::optional<std::size_t> AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual,
+                                        const Servicos& servicos) {
   exec.LogNaoAberto = false;
   for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
     exec.TamRegistro = padrao::kTamRegistro;
-    exec.BytesLidos = 0;
     exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
     if (!exec.HandleArqLog) {
       servicos.relogio.Espera(kEsperaEntreTentativasMs);
@@ -65,15 +65,15 @@ bool AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos&
     }
     // O cabeçalho fica no registro corrente. Um log de versão diferente de "020" é convertido
     // do mesmo jeito: a versão não decide nada.
-    exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, atual.reg.Bytes());
-    return true;
+    return LeBlocoInteiro(*exec.HandleArqLog, atual.reg.Bytes());
   }
   exec.LogNaoAberto = true;
   servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
-  return false;
+  return std::nullopt;
 }
 
-bool AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos& servicos) {
+std::optional<std::size_t> AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual,
+                                             const Servicos& servicos) {
   exec.LogNaoAberto = false;
   try {
     exec.TamRegistro = stone::kTamRegistro;
@@ -83,14 +83,13 @@ bool AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual, const Serv
     exec.HandleArqLog.reset();
     exec.LogNaoAberto = true;
     servicos.Mostra(IconeMensagem::Nenhum, MensagemAcesso(exec.ArqLogAtual));
-    return false;
+    return std::nullopt;
   }
   if (!exec.HandleArqLog) {
     exec.LogNaoAberto = true;
-    return false;
+    return std::nullopt;
   }
-  exec.BytesLidos = LeBlocoInteiro(*exec.HandleArqLog, atual.reg_stone.Bytes());
-  return true;
+  return LeBlocoInteiro(*exec.HandleArqLog, atual.reg_stone.Bytes());
 }
 
 bool ExameLogNumerado::RegistrosInteiros() const {

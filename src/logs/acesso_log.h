@@ -16,10 +16,14 @@ class Arquivo;
 
 // Abertura e tamanho dos logs.
 
-// Abre exec.ArqLogAtual como log padrão (três tentativas) e lê o cabeçalho.
-bool AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos& servicos);
-// Abre exec.ArqLogAtual como log Stone e lê o cabeçalho.
-bool AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual, const Servicos& servicos);
+// Abre exec.ArqLogAtual como log padrão (três tentativas) e lê o cabeçalho no registro corrente.
+// Devolve quantos bytes do cabeçalho leu (0 num log vazio, que não tem registro a ler); vazio
+// quando o log não abriu.
+std::optional<std::size_t> AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual,
+                                        const Servicos& servicos);
+// Abre exec.ArqLogAtual como log Stone e lê o cabeçalho, com a mesma resposta.
+std::optional<std::size_t> AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual,
+                                             const Servicos& servicos);
 // O log numerado `numero` do dia de ArqLogAtual (mesma pasta, extensão de três dígitos) e o seu
 // tamanho, tentado como a abertura de um log (três vezes, dois segundos entre elas); sem
 // tamanho quando não abriu.

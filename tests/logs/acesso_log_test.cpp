@@ -36,7 +36,7 @@ class AcessoLogTeste : public ::testing::Test {
 
 TEST_F(AcessoLogTeste, LogAusenteTentaTresVezesEAvisaUmaVez) {
   UsaLog("log/log_0914.dat");
-  EXPECT_FALSE(AbreArqDeLog(t->exec, t->atual, t->servicos));
+  EXPECT_FALSE(AbreArqDeLog(t->exec, t->atual, t->servicos).has_value());
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
@@ -53,20 +53,18 @@ TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
   t.relogio.ao_esperar = [&](int espera) {
     if (espera == 2) trava.reset();
   };
-  EXPECT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos));
+  EXPECT_EQ(AbreArqDeLog(t->exec, t->atual, t->servicos), kTamRegistroPadrao);
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000}));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
-  EXPECT_EQ(t->exec.BytesLidos, kTamRegistroPadrao);
   FechaArqDeLog(t->exec);
 }
 
 TEST_F(AcessoLogTeste, CabecalhoDeOutraVersaoAbreIgual) {
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()}, "019");
   UsaLog("log/log_0914.dat");
-  EXPECT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos));
+  EXPECT_EQ(AbreArqDeLog(t->exec, t->atual, t->servicos), kTamRegistroPadrao);
   EXPECT_TRUE(t.relogio.esperas.empty());
   EXPECT_EQ(t->exec.TamRegistro, kTamRegistroPadrao);
-  EXPECT_EQ(t->exec.BytesLidos, kTamRegistroPadrao);
   EXPECT_EQ(t->atual.reg.Byte(CampoPadrao("versao_log").deslocamento + 2),
             '9');  // o cabeçalho ficou no registro
   ASSERT_TRUE(t->exec.HandleArqLog.has_value());
@@ -78,8 +76,7 @@ TEST_F(AcessoLogTeste, LogMaisCurtoQueUmRegistroAbreComOQueLeu) {
   for (std::size_t tamanho : {std::size_t{0}, std::size_t{100}}) {
     inst.GravaArquivo("log/log_0914.dat", std::string(tamanho, 'x'));
     UsaLog("log/log_0914.dat");
-    EXPECT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos)) << tamanho;
-    EXPECT_EQ(t->exec.BytesLidos, tamanho);
+    EXPECT_EQ(AbreArqDeLog(t->exec, t->atual, t->servicos), tamanho);
     FechaArqDeLog(t->exec);
   }
 }
@@ -88,7 +85,7 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
   // O servidor TEF continua podendo abrir o log enquanto ele é lido.
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
   UsaLog("log/log_0914.dat");
-  ASSERT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos));
+  ASSERT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos).has_value());
   EXPECT_TRUE(Arquivo::AbreLeitura(t->exec.ArqLogAtual, Compartilhamento::Compartilhado));
   EXPECT_TRUE(VerificarSeArqAberto(t->exec.ArqLogAtual));
   FechaArqDeLog(t->exec);
@@ -97,7 +94,7 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
 
 TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
   UsaLog("log/log_0914.265");
-  EXPECT_FALSE(AbreArqDeLogStone(t->exec, t->atual, t->servicos));
+  EXPECT_FALSE(AbreArqDeLogStone(t->exec, t->atual, t->servicos).has_value());
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_TRUE(t.relogio.esperas.empty());
 }
@@ -105,10 +102,9 @@ TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
 TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
   inst.GravaLogStone("log/log_0914.265", {RegistroStone(), RegistroStone()});
   UsaLog("log/log_0914.265");
-  EXPECT_TRUE(AbreArqDeLogStone(t->exec, t->atual, t->servicos));
+  EXPECT_EQ(AbreArqDeLogStone(t->exec, t->atual, t->servicos), kTamRegistroStone);
   EXPECT_EQ(t->exec.TamRegistro, kTamRegistroStone);
   EXPECT_EQ(t->exec.TamArqLog, 3 * kTamRegistroStone);
-  EXPECT_EQ(t->exec.BytesLidos, kTamRegistroStone);
   FechaArqDeLog(t->exec);
 }
 

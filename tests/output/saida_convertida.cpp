@@ -23,7 +23,6 @@ SaidaConvertida::SaidaConvertida()
   ctx.opcoes.config.IncluirCNPJ = true;
   ctx.exec.DataMovimento = "15/03/2021";
   ctx.exec.DiaLog = "0315";
-  ctx.exec.BytesLidos = 214;
 }
 
 std::string SaidaConvertida::Conteudo() {
