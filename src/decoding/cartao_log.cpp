@@ -4,9 +4,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/arquivo_ini.h"
-#include "platform/caminhos.h"
-
 namespace quiramo {
 
 void DesembaralhaCartao(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg) {
@@ -64,18 +61,6 @@ void MascaraCartaoBlocoFinal(std::span<std::uint8_t> campo, const ConfigEmbaralh
   // O campo já está claro: só a máscara, sem desembaralhar uma segunda vez.
   const int finais = liberado && BlocoFinalValido(bloco_final) ? bloco_final : 4;
   MascaraMeio(campo, static_cast<std::size_t>(finais));
-}
-
-void LeConfigEmbaralhamento(Referencias& ref) {
-  const ArquivoIni ini =
-      ArquivoIni::Carrega(ref.caminhos.DirConfig + CaminhoNativo("\\Quiramo.ini"));
-  const std::string secao = "CartaoEmbaralhado";
-  ConfigEmbaralhamento cfg;
-  const std::string letra = ini.LeTexto(secao, "PrimeiraLetra", std::string(1, cfg.PrimeiraLetra));
-  if (letra.size() == 1) cfg.PrimeiraLetra = letra[0];
-  cfg.Deslocamento = ini.LeInteiro(secao, "Deslocamento", cfg.Deslocamento) & 0xFF;
-  cfg.Mascara = ini.LeInteiro(secao, "Mascara", cfg.Mascara) & 0xFF;
-  ref.embaralhamento = cfg;
 }
 
 }  // namespace quiramo

@@ -6,8 +6,6 @@
 
 namespace quiramo {
 
-struct Referencias;
-
 // O campo do cartão como o servidor TEF o embaralha.
 
 // Reescreve no lugar o campo embaralhado em dígitos claros; um campo já claro fica como está.
@@ -20,7 +18,5 @@ bool BlocoFinalValido(int bloco_final);
 // `bloco_final` últimos (4 a 6), qualquer outro os 6 primeiros e os 4 últimos.
 void MascaraCartaoBlocoFinal(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg,
                              int bloco_final);
-// ref.embaralhamento de DirConfig + "\Quiramo.ini", [CartaoEmbaralhado].
-void LeConfigEmbaralhamento(Referencias& ref);
 
 }  // namespace quiramo
