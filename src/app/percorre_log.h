@@ -4,6 +4,7 @@
 
 #include "app/programa.h"
 #include "logs/acesso_log.h"
+#include "platform/arquivos.h"
 #include "platform/medidor_progresso.h"
 #include "platform/parada.h"
 

@@ -37,16 +37,6 @@ std::string CaminhoLogNumerado(const std::string& log_atual, int numero) {
 
 }  // namespace
 
-std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco) {
-  std::size_t lidos = 0;
-  while (lidos < bloco.size()) {
-    const std::size_t n = arquivo.Le(bloco.data() + lidos, bloco.size() - lidos);
-    if (n == 0) break;
-    lidos += n;
-  }
-  return lidos;
-}
-
 void FechaArqDeLog(EstadoExecucao& exec) {
   auto& handle = exec.HandleArqLog;
   if (handle) handle->Fecha();

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace quiramo {
@@ -11,8 +10,6 @@ namespace quiramo {
 struct EstadoExecucao;
 struct RegistroCorrente;
 struct Servicos;
-
-class Arquivo;
 
 // Abertura e tamanho dos logs.
 
@@ -41,9 +38,6 @@ std::optional<std::uint64_t> TamArquivo(const std::string& caminho);
 // true quando o arquivo não abre exclusivo (está aberto ou não existe).
 bool VerificarSeArqAberto(const std::string& caminho);
 
-// Lê da posição atual até encher `bloco` ou chegar ao fim do arquivo; devolve quantos bytes
-// leu (menos que o tamanho do bloco só no fim do arquivo ou num erro de leitura).
-std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco);
 // Fecha exec.HandleArqLog, quando aberto; um erro ao fechar é ignorado (o log só foi lido).
 void FechaArqDeLog(EstadoExecucao& exec);
 

@@ -276,4 +276,14 @@ std::string ProcuraArquivo(const std::string& nome, const std::string& outra_pas
   return std::string();
 }
 
+std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco) {
+  std::size_t lidos = 0;
+  while (lidos < bloco.size()) {
+    const std::size_t n = arquivo.Le(bloco.data() + lidos, bloco.size() - lidos);
+    if (n == 0) break;
+    lidos += n;
+  }
+  return lidos;
+}
+
 }  // namespace quiramo

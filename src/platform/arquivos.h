@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ class Arquivo {
   std::unique_ptr<Impl> impl_;
 };
 
+// Lê da posição atual até encher `bloco` ou chegar ao fim do arquivo; devolve quantos bytes
+// leu (menos que o tamanho do bloco só no fim do arquivo ou num erro de leitura).
+std::size_t LeBlocoInteiro(Arquivo& arquivo, std::span<std::uint8_t> bloco);
 bool ArquivoExiste(const std::string& caminho);
 bool PastaExiste(const std::string& caminho);
 // Apaga um arquivo comum ou um atalho; pastas, dispositivos e filas ficam (false).
