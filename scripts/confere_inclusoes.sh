@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Confere que as inclusões entre as pastas de src/ só descem: cada pasta pode incluir as que vêm
-# depois dela na ordem abaixo, nunca as que vêm antes. As inclusões para cima que ainda existem
-# estão, uma por linha, em scripts/inclusoes_para_cima.txt; uma nova falha aqui, e uma da lista
-# que deixou de existir também (a lista só encolhe).
+# depois dela na ordem abaixo, nunca as que vêm antes. Não há exceções: uma inclusão que sobe é
+# uma rotina no andar errado, e o conserto é movê-la, não anotá-la.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,24 +39,9 @@ for arquivo in $(find src -name '*.h' -o -name '*.cpp' | sort); do
   done < <(sed -n 's/^#include "\([a-z_]*\/[^"]*\)".*/\1/p' "$arquivo")
 done
 
-lista=scripts/inclusoes_para_cima.txt
-conhecidas=$(mktemp)
-trap 'rm -f "$achadas" "$conhecidas"' EXIT
-grep -v '^#' "$lista" 2>/dev/null | sed '/^$/d' | sort > "$conhecidas" || true
-sort -o "$achadas" "$achadas"
-
-falhou=0
-novas=$(comm -23 "$achadas" "$conhecidas")
-if [[ -n "$novas" ]]; then
+if [[ -s "$achadas" ]]; then
   echo "Inclusões que sobem na ordem ${ordem[*]}:"
-  echo "$novas" | sed 's/^/  /'
-  falhou=1
+  sort "$achadas" | sed 's/^/  /'
+  exit 1
 fi
-sumidas=$(comm -13 "$achadas" "$conhecidas")
-if [[ -n "$sumidas" ]]; then
-  echo "Inclusões de $lista que já não existem (tire-as da lista):"
-  echo "$sumidas" | sed 's/^/  /'
-  falhou=1
-fi
-(( falhou == 0 )) && echo "Inclusões conferidas: $(wc -l < "$achadas") para cima, todas na lista."
-exit "$falhou"
+echo "Inclusões conferidas: nenhuma sobe."
