@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,10 @@ struct EntradaBin {
   std::string nome = std::string(kTamNomeBin, ' ');  // completado com brancos
   std::int32_t qtde_faixas = 0;
   std::array<std::string, kMaxFaixasBin> faixas{};
+  // Os primeiros caracteres de cartão que alguma faixa da entrada aceita, montados por
+  // IncluiDadosTabBins: a procura pula de uma consulta a entrada que não pode casar, sem comparar
+  // as suas 21 faixas. Uma entrada montada de outro jeito aceita todos, e nada é pulado.
+  std::bitset<256> primeiros = std::bitset<256>().set();
 };
 
 // As faixas de BIN por rede, carregadas de RELKAVOR.INI uma vez no início.

@@ -1,6 +1,7 @@
 #include "settings/tabela_bins.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +16,34 @@ namespace quiramo {
 namespace {
 
 constexpr std::size_t kMaxTextoBins = 255;
+
+// A faixa compara o começo do cartão (sem brancos, nunca vazio na procura) com os dois lados do
+// último "-" (tables/redes_bins.cpp): só um primeiro caractere entre o primeiro de cada lado
+// pode casar. Um lado de baixo vazio (ou a faixa vazia) compara zero caracteres e aceita todos;
+// um lado de cima vazio não aceita nenhum.
+void AcrescentaPrimeiros(const std::string& faixa, std::bitset<256>& primeiros) {
+  const std::size_t traco = faixa.rfind('-');
+  const std::string baixo = traco == std::string::npos ? faixa : faixa.substr(0, traco);
+  const std::string cima = traco == std::string::npos ? faixa : faixa.substr(traco + 1);
+  if (baixo.empty()) {
+    primeiros.set();
+    return;
+  }
+  if (cima.empty()) return;
+  for (int c = static_cast<unsigned char>(baixo[0]); c <= static_cast<unsigned char>(cima[0]);
+       ++c) {
+    primeiros.set(static_cast<std::size_t>(c));
+  }
+}
+
+std::bitset<256> PrimeirosAceitos(const EntradaBin& entrada) {
+  std::bitset<256> primeiros;
+  const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
+  for (int i = 0; i < faixas; ++i) {
+    AcrescentaPrimeiros(entrada.faixas[static_cast<std::size_t>(i)], primeiros);
+  }
+  return primeiros;
+}
 // cod_rede tem um byte: uma seção com número maior nunca casaria com registro nenhum.
 constexpr int kMaiorCodRede = 255;
 
@@ -111,6 +140,7 @@ bool IncluiDadosTabBins(Referencias& ref, const std::string& tipo, const std::st
   entrada.nome = nome.substr(0, kTamNomeBin);
   entrada.nome.resize(kTamNomeBin, ' ');
   entrada.qtde_faixas = VerificaQtdeBins(entrada, bins);
+  entrada.primeiros = PrimeirosAceitos(entrada);
   ++tabela.proxima_entrada;
   return true;
 }

@@ -31,6 +31,7 @@ bool CartaoLimpoNaFaixa(std::string_view c, std::string_view f) {
 // contém ou o tipo não combina.
 int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, std::string_view cartao) {
   if (!TipoBinCompativel(entrada.tipo, cod_trn)) return -1;
+  if (!cartao.empty() && !entrada.primeiros[static_cast<unsigned char>(cartao.front())]) return -1;
   const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
   for (int i = 0; i < faixas; ++i) {
     if (CartaoLimpoNaFaixa(cartao, entrada.faixas[static_cast<std::size_t>(i)])) return i;

@@ -115,6 +115,45 @@ TEST_F(ProcuraDeBin, RedesComOMesmoCodigoSaoTodasConsultadas) {
   EXPECT_EQ(Procura(5, 48, "421111******1111"), "PRIMEIRA            ");
 }
 
+// A procura pula as entradas cujas faixas não aceitam o primeiro caractere do cartão: com faixas
+// de todas as formas (vazias, só "-", lados vazios, invertidas, com vários "-", fora dos dígitos),
+// o resultado é o mesmo da tabela em que nenhuma entrada é pulada.
+TEST_F(ProcuraDeBin, PularEntradasPeloPrimeiroCaractereNaoMudaOAcerto) {
+  Carrega(
+      "[5]\n"
+      "Tipo_001=C\nNome_001=UM\nBins_001=4;45-47;5\n"
+      "Tipo_002=C\nNome_002=DOIS\nBins_002=-3\n"
+      "Tipo_003=C\nNome_003=TRES\nBins_003=9-;7-6;60-62\n"
+      "Tipo_004=C\nNome_004=QUATRO\nBins_004=;8\n"
+      "Tipo_005=C\nNome_005=CINCO\nBins_005=40-4-5;*\n"
+      "Tipo_006=D\nNome_006=SEIS\nBins_006=-\n"
+      "Tipo_007=C\nNome_007=SETE\nBins_007=2-3;B\n"
+      "Tipo_008=C\nNome_008=OITO\nBins_008=0-1\n");
+  TabelaBins sem_pulo = ctx->ref.tabela_bins;
+  for (EntradaBin& entrada : sem_pulo.entradas) entrada.primeiros.set();
+  const char* const cartoes[] = {"411111******1111",
+                                 "461111******1111",
+                                 "512345******1234",
+                                 "299999******1234",
+                                 "612345******1234",
+                                 "999999******1234",
+                                 "812345******1234",
+                                 "012345******1234",
+                                 "B12345******1234",
+                                 "*12345******1234",
+                                 "712345******1234",
+                                 "1",
+                                 "4",
+                                 "41",
+                                 "   311111******1111"};
+  for (const char* cartao : cartoes) {
+    for (const int cod_trn : {32, 48, 160}) {
+      EXPECT_EQ(Procura(5, cod_trn, cartao), ProcuraProdutoBin(sem_pulo, 5, cod_trn, cartao))
+          << cartao << " " << cod_trn;
+    }
+  }
+}
+
 // Pelo registro: BuscaProdutoBin usa a coluna do cartão que ExtraiCartao monta.
 class ProdutoPeloBin : public ProcuraDeBin {
  protected:
