@@ -14,12 +14,16 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-roda() {
+constroi() {
   local pasta=$1
   shift
   cmake -S . -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_COMO_ERROS=ON "$@"
   cmake --build "$pasta" -j "$nucleos"
-  ctest --test-dir "$pasta" --output-on-failure -j "$nucleos"
+}
+
+roda() {
+  constroi "$@"
+  ctest --test-dir "$1" --output-on-failure -j "$nucleos"
 }
 
 echo "== Testes =="
@@ -47,4 +51,8 @@ mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
 wineboot -i </dev/null >/dev/null 2>&1
-roda build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUIRAMO_JANELAS=OFF
+constroi build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUIRAMO_JANELAS=OFF
+# Com a máquina carregada, o Wine às vezes não chega a rodar um processo de teste (ele sai em
+# centésimos de segundo sem escrever uma linha): um teste que falha roda de novo uma vez, e o que
+# falha de verdade falha nas duas.
+ctest --test-dir build-mingw --output-on-failure -j "$nucleos" --repeat until-pass:2
