@@ -17,14 +17,12 @@ namespace {
 
 constexpr std::size_t kMaxTextoBins = 255;
 
-// A faixa compara o começo do cartão (sem brancos, nunca vazio na procura) com os dois lados do
-// último "-" (tables/redes_bins.cpp): só um primeiro caractere entre o primeiro de cada lado
+// A faixa compara o começo do cartão (sem brancos, nunca vazio na procura) com os seus dois
+// lados (tables/redes_bins.cpp): só um primeiro caractere entre o primeiro de cada lado
 // pode casar. Um lado de baixo vazio (ou a faixa vazia) compara zero caracteres e aceita todos;
 // um lado de cima vazio não aceita nenhum.
 void AcrescentaPrimeiros(const std::string& faixa, std::bitset<256>& primeiros) {
-  const std::size_t traco = faixa.rfind('-');
-  const std::string baixo = traco == std::string::npos ? faixa : faixa.substr(0, traco);
-  const std::string cima = traco == std::string::npos ? faixa : faixa.substr(traco + 1);
+  const auto [baixo, cima] = LadosDaFaixa(faixa);
   if (baixo.empty()) {
     primeiros.set();
     return;

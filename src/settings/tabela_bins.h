@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
-
+#include <string_view>
 #include <vector>
+
 #include "estado/tabela_bins.h"
 
 namespace quiramo {
@@ -23,5 +24,17 @@ bool IncluiDadosTabBins(Referencias& ref, const std::string& tipo, const std::st
                         const std::string& bins);
 // Divide `bins` pelos ";" nas faixas de `entrada` e devolve quantas gravou.
 int VerificaQtdeBins(EntradaBin& entrada, const std::string& bins);
+
+// Os dois lados de uma faixa, divididos no último "-". Sem "-" a faixa é um prefixo, e os dois
+// lados são ela mesma: o começo do cartão entre os dois é o próprio prefixo.
+struct LadosFaixa {
+  std::string_view baixo;
+  std::string_view cima;
+};
+inline LadosFaixa LadosDaFaixa(std::string_view faixa) {
+  const std::size_t traco = faixa.rfind('-');
+  if (traco == std::string_view::npos) return {faixa, faixa};
+  return {faixa.substr(0, traco), faixa.substr(traco + 1)};
+}
 
 }  // namespace quiramo

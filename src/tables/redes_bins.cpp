@@ -18,13 +18,11 @@ namespace {
 
 // `c` já sem os brancos das pontas.
 bool CartaoLimpoNaFaixa(std::string_view c, std::string_view f) {
-  const auto traco = f.rfind('-');
   // Uma faixa vazia (entre dois ";") ou "-hi" compara zero caracteres do cartão: vale para
   // todo cartão da rede cujo tipo combine, o que o RELKAVOR.INI pode usar de propósito.
-  const std::string_view lo = traco == std::string_view::npos ? f : f.substr(0, traco);
-  const std::string_view inicio = c.substr(0, lo.size());
-  if (traco == std::string_view::npos) return inicio == f;
-  return inicio >= lo && inicio <= f.substr(traco + 1);
+  const auto [baixo, cima] = LadosDaFaixa(f);
+  const std::string_view inicio = c.substr(0, baixo.size());
+  return inicio >= baixo && inicio <= cima;
 }
 
 // A primeira faixa da entrada que contém o cartão (sem brancos nas pontas); -1 quando nenhuma

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/progresso.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
 #include "support/registros.h"
@@ -30,6 +33,18 @@ std::vector<T> Junta(std::initializer_list<std::vector<T>> partes) {
   for (const auto& parte : partes) todos.insert(todos.end(), parte.begin(), parte.end());
   return todos;
 }
+
+// Um medidor que roda uma ação no primeiro avanço de uma execução: é o instante em que o log
+// corrente já foi aberto e listado (e o temporário do arquivo convertido já existe), e as linhas
+// dele ainda não foram gravadas.
+class ProgressoComAcao : public SaidaProgresso {
+ public:
+  void Posiciona(int posicao) override {
+    if (posicao > 0 && acao) std::exchange(acao, nullptr)();
+  }
+  void Habilita(bool) override {}
+  std::function<void()> acao;
+};
 
 // Troca a pasta atual do processo enquanto o objeto vive (o início deriva os caminhos dela).
 class NaPasta {

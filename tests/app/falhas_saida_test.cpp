@@ -32,17 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using Mensagem = std::pair<IconeMensagem, std::string>;
 
-// Um medidor que roda uma ação no primeiro avanço de uma execução: é o instante em que o log
-// corrente já foi aberto e listado, e as linhas dele ainda não foram gravadas.
-class ProgressoComAcao : public SaidaProgresso {
- public:
-  void Posiciona(int posicao) override {
-    if (posicao > 0 && acao) std::exchange(acao, nullptr)();
-  }
-  void Habilita(bool) override {}
-  std::function<void()> acao;
-};
-
 enum class Modo { LinhaComando, Janela };
 
 // As posições 3 a 10 de um pedido Stone com separadores.

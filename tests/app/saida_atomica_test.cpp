@@ -72,16 +72,6 @@ std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, cons
 }
 #endif
 
-// Roda uma ação no primeiro avanço do medidor: o log já foi aberto e o temporário já existe.
-class ProgressoComAcao : public SaidaProgresso {
- public:
-  void Posiciona(int posicao) override {
-    if (posicao > 0 && acao) std::exchange(acao, nullptr)();
-  }
-  void Habilita(bool) override {}
-  std::function<void()> acao;
-};
-
 class SaidaAtomicaTeste : public ::testing::Test {
  protected:
   SaidaAtomicaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
