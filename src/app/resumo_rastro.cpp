@@ -21,7 +21,7 @@ ChaveResumo ChaveDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& 
     return {std::string(LeCampo(atual.reg_stone.Bytes(), stone::st_empresa, kMaxEmpresa)),
             kRedeStone};
   }
-  const std::string rede =
+  const std::string_view rede =
       NomeRedeBaseDe(atual.reg.Byte(padrao::cod_rede), atual.reg.I16(padrao::cod_rede_ext));
   return {std::string(LeCampo(atual.reg.Bytes(), padrao::cod_empresa, kMaxEmpresa)),
           std::string(SemControlesNasPontas(rede))};

@@ -154,7 +154,7 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   ExtraiCnpj(ref, exec, atual);
   TrataArqLog(ref, opcoes, exec, atual);
   AnotaPasso(exec.rastro, "colunas da linha");
-  const std::string resposta = ExtraiResposta(exec, atual);
+  const CodigoResposta resposta = ExtraiResposta(atual);
 
   CamposTransacao& c = atual.campos;
   c.data_trn = DataDaLinha(opcoes, exec, atual, servicos);

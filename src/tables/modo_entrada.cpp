@@ -16,14 +16,29 @@ namespace {
 
 namespace p = padrao;
 
+// Um código de até três caracteres como um número, para que cada linha das tabelas se compare
+// com uma só instrução; o tamanho entra no número, e "01" não casa com "010".
+constexpr std::uint32_t Chave(std::string_view codigo) {
+  std::uint32_t chave = static_cast<std::uint32_t>(codigo.size());
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto c = i < codigo.size() ? static_cast<unsigned char>(codigo[i]) : 0u;
+    chave = (chave << 8) | c;
+  }
+  return chave;
+}
+
 struct CodigoAbreviacao {
-  std::string_view codigo;
+  constexpr CodigoAbreviacao(std::string_view c, std::string_view a)
+      : chave(Chave(c)), abreviacao(a) {}
+  std::uint32_t chave;
   std::string_view abreviacao;
 };
 
 struct RegraRede {
+  constexpr RegraRede(int r, std::string_view c, std::string_view a)
+      : rede(r), chave(Chave(c)), abreviacao(a) {}
   int rede;
-  std::string_view codigo;
+  std::uint32_t chave;
   std::string_view abreviacao;
 };
 
@@ -82,21 +97,27 @@ constexpr auto kTodasAsRedes = std::to_array<CodigoAbreviacao>({
 });
 
 template <std::size_t N>
-std::string_view Procura(const std::array<CodigoAbreviacao, N>& tabela, std::string_view codigo) {
+std::string_view Procura(const std::array<CodigoAbreviacao, N>& tabela, std::uint32_t chave) {
   for (const auto& linha : tabela) {
-    if (linha.codigo == codigo) return linha.abreviacao;
+    if (linha.chave == chave) return linha.abreviacao;
   }
   return {};
 }
 
 template <std::size_t N>
-std::string_view Procura(const std::array<RegraRede, N>& tabela, int rede,
-                         std::string_view codigo) {
+std::string_view Procura(const std::array<RegraRede, N>& tabela, int rede, std::uint32_t chave) {
   for (const auto& linha : tabela) {
-    if (linha.rede == rede && linha.codigo == codigo) return linha.abreviacao;
+    if (linha.rede == rede && linha.chave == chave) return linha.abreviacao;
   }
   return {};
 }
+
+// As redes que têm alguma linha em kPorRede: as outras (quase todas) pulam a tabela.
+constexpr auto kRedesComRegra = [] {
+  std::array<bool, 256> redes{};
+  for (const RegraRede& linha : kPorRede) redes[static_cast<std::size_t>(linha.rede)] = true;
+  return redes;
+}();
 
 // Troca o valor só quando a regra casa.
 void Aplica(std::string_view& atual, std::string_view achado) {
@@ -106,11 +127,14 @@ void Aplica(std::string_view& atual, std::string_view achado) {
 std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
   const int rede = atual.reg.Byte(p::cod_rede);
   const int rede_ext = atual.reg.I16(p::cod_rede_ext);
+  const std::uint32_t chave = Chave(m);
   std::string_view abreviacao;
-  Aplica(abreviacao, Procura(kPorDoisDigitos, m.substr(0, 2)));
-  Aplica(abreviacao, Procura(kPorRede, rede, m));
-  Aplica(abreviacao, Procura(kPorRedeEstendida, rede_ext, m));
-  Aplica(abreviacao, Procura(kTodasAsRedes, m));
+  Aplica(abreviacao, Procura(kPorDoisDigitos, Chave(m.substr(0, 2))));
+  if (kRedesComRegra[static_cast<std::size_t>(rede)]) {
+    Aplica(abreviacao, Procura(kPorRede, rede, chave));
+  }
+  Aplica(abreviacao, Procura(kPorRedeEstendida, rede_ext, chave));
+  Aplica(abreviacao, Procura(kTodasAsRedes, chave));
   return abreviacao;
 }
 
@@ -127,7 +151,7 @@ ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrent
   } else if (atual.reg.Byte(p::cod_rede) == 125) {
     regra = "rede 125: o modo vem da extens\xe3o Cielo";
     decidido.cielo = LeExtensaoCielo(exec, atual).modo_entrada;
-    decidido.sufixo = Procura(kModosCielo, decidido.cielo.str());
+    decidido.sufixo = Procura(kModosCielo, Chave(decidido.cielo.str()));
   } else if (m.empty()) {
     regra =
         "sem modo no registro: s\xf3 as transa\xe7\xf5"

@@ -54,9 +54,9 @@ void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual) {
   });
 }
 
-std::string NomeRedeBaseDe(int cod_rede, int cod_rede_ext) {
-  const char* nome = ProcuraNomeRede(RedesBase(), cod_rede);
-  if (nome == nullptr) nome = ProcuraNomeRede(RedesEstendidasBase(), cod_rede_ext);
+std::string_view NomeRedeBaseDe(int cod_rede, int cod_rede_ext) {
+  if (const std::string_view nome = NomeDaListaBase(cod_rede); !nome.empty()) return nome;
+  const char* nome = ProcuraNomeRede(RedesEstendidasBase(), cod_rede_ext);
   return nome != nullptr ? nome : kRedeOutros;
 }
 

@@ -12,13 +12,14 @@ struct RegistroCorrente;
 
 // Nomes de rede e de produto.
 
-// rede_autorizadora e nome_produto do registro corrente.
+// rede_autorizadora e nome_produto do registro corrente. Depois do passo do cartão da linha
+// (ExtraiCartao): a procura de BIN compara a coluna do cartão que ele montou.
 void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual);
 // rede_autorizadora pelas listas base.
 void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual);
 // O nome das listas base: o de cod_rede, senão o de cod_rede_ext, senão "OUTROS".
-std::string NomeRedeBaseDe(int cod_rede, int cod_rede_ext);
-// true quando uma entrada de BIN da rede casou; nome_produto recebe o nome dela.
+std::string_view NomeRedeBaseDe(int cod_rede, int cod_rede_ext);
+// true quando uma entrada de BIN da rede casou com cartao_linha; nome_produto recebe o nome dela.
 bool BuscaProdutoBin(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual);
 // O texto do cartão está na faixa (prefixo ou lo-hi).
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa);

@@ -1,6 +1,8 @@
 #include "tables/redes_base.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace quiramo {
 
@@ -179,7 +181,20 @@ constexpr NomeRede kRedesEstendidasBase[] = {
     {304, "ItsPay"},         {310, "PicPay"},      {313, "ViaCerta"},
 };
 
+// O nome de cada cod_rede, montado da lista na compilação: o nome do registro é um índice, e o
+// tamanho do nome já vem pronto.
+constexpr auto kNomePorCodRede = [] {
+  std::array<std::string_view, 256> nomes{};
+  for (const NomeRede& rede : kRedesBase) nomes[static_cast<std::size_t>(rede.codigo)] = rede.nome;
+  return nomes;
+}();
+
 }  // namespace
+
+std::string_view NomeDaListaBase(int cod_rede) {
+  if (cod_rede < 0 || cod_rede >= static_cast<int>(kNomePorCodRede.size())) return {};
+  return kNomePorCodRede[static_cast<std::size_t>(cod_rede)];
+}
 
 std::span<const NomeRede> RedesBase() {
   return kRedesBase;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace quiramo {
 
@@ -18,6 +19,10 @@ inline constexpr const char* kRedeOutros = "OUTROS     ";
 // crescente de código.
 std::span<const NomeRede> RedesBase();
 std::span<const NomeRede> RedesEstendidasBase();
+
+// O nome de cod_rede na lista por cod_rede (RedesBase), por índice; vazio quando ela não o
+// conhece.
+std::string_view NomeDaListaBase(int cod_rede);
 
 // O nome de `codigo` na lista; nullptr quando ele não está nela. A lista precisa estar em
 // ordem crescente.

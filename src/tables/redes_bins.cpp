@@ -7,7 +7,6 @@
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 
-#include "decoding/formatacao.h"
 #include "decoding/redes_registro.h"
 #include "platform/ajustes_texto.h"
 #include "tables/redes.h"
@@ -94,7 +93,9 @@ std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_r
 }
 
 bool BuscaProdutoBin(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual) {
-  ExtraiCartao(atual);
+  // A coluna do cartão é a do passo do cartão da linha, que roda antes deste: montá-la de novo
+  // daria o mesmo texto, porque ela sai só dos bytes do cartão no registro, e nenhum passo entre
+  // os dois os muda.
   const auto acerto = ProcuraAcertoBin(ref.tabela_bins, CodRede(atual), CodTrn(atual),
                                        atual.campos.cartao_linha.str());
   Anota(exec.rastro, [&] {

@@ -1,6 +1,7 @@
 #include "tables/redes_refinamento.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -294,12 +295,38 @@ bool Contem(std::span<const int> codigos, int codigo) {
   return std::binary_search(codigos.begin(), codigos.end(), codigo);
 }
 
+// A linha e a marca de guardar o produto de cada cod_rede, montadas das tabelas na compilação:
+// o registro de uma rede com linha própria (quase todos) não faz busca nenhuma.
+struct RefinamentoDoCodigo {
+  const LinhaRefinamento* linha = nullptr;
+  bool mantem_produto = false;
+};
+constexpr auto kPorCodRede = [] {
+  std::array<RefinamentoDoCodigo, 256> codigos{};
+  for (const LinhaRefinamento& linha : kRefinamentoRedes) {
+    codigos[static_cast<std::size_t>(linha.codigo)].linha = &linha;
+  }
+  for (const int codigo : kRedesQueMantemProduto) {
+    codigos[static_cast<std::size_t>(codigo)].mantem_produto = true;
+  }
+  return codigos;
+}();
+
+const RefinamentoDoCodigo* DoCodRede(int cod_rede) {
+  if (cod_rede < 0 || cod_rede >= static_cast<int>(kPorCodRede.size())) return nullptr;
+  return &kPorCodRede[static_cast<std::size_t>(cod_rede)];
+}
+
 void AplicaNome(const Referencias& ref, RegistroCorrente& atual, const LinhaRefinamento& linha,
-                std::span<const NomeRede> base) {
+                bool da_rede) {
   auto& rede = atual.campos.rede_autorizadora;
   switch (linha.nome) {
     case Base:
-      if (const char* nome = ProcuraNomeRede(base, linha.codigo)) rede = nome;
+      if (da_rede) {
+        if (const std::string_view nome = NomeDaListaBase(linha.codigo); !nome.empty()) rede = nome;
+      } else if (const char* nome = ProcuraNomeRede(RedesEstendidasBase(), linha.codigo)) {
+        rede = nome;
+      }
       break;
     case Texto:
       rede = linha.texto;
@@ -331,7 +358,8 @@ std::span<const int> RedesEstendidasQueMantemProduto() {
 }
 
 const LinhaRefinamento* ProcuraRefinamento(int cod_rede, int cod_rede_ext) {
-  if (const auto* linha = ProcuraPorCodigo(RefinamentoRedes(), cod_rede)) return linha;
+  const RefinamentoDoCodigo* codigo = DoCodRede(cod_rede);
+  if (codigo != nullptr && codigo->linha != nullptr) return codigo->linha;
   return ProcuraPorCodigo(RefinamentoRedesEstendidas(), cod_rede_ext);
 }
 
@@ -339,15 +367,17 @@ bool AplicaRefinamento(const Referencias& ref, const EstadoExecucao& exec, Regis
                        int cod_rede, int cod_rede_ext) {
   const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
   if (linha == nullptr) return false;
-  const bool da_rede = ProcuraPorCodigo(RefinamentoRedes(), cod_rede) == linha;
-  AplicaNome(ref, atual, *linha, da_rede ? RedesBase() : RedesEstendidasBase());
+  const RefinamentoDoCodigo* codigo = DoCodRede(cod_rede);
+  const bool da_rede = codigo != nullptr && codigo->linha == linha;
+  AplicaNome(ref, atual, *linha, da_rede);
   // O nome vem antes do produto: o leitor CardSE pode refinar o nome que a linha pôs.
   if (linha->produto != nullptr) linha->produto(ref, exec, atual, linha->argumento);
   return true;
 }
 
 bool MantemProdutoDoRefinamento(int cod_rede, int cod_rede_ext) {
-  return Contem(RedesQueMantemProduto(), cod_rede) ||
+  const RefinamentoDoCodigo* codigo = DoCodRede(cod_rede);
+  return (codigo != nullptr && codigo->mantem_produto) ||
          Contem(RedesEstendidasQueMantemProduto(), cod_rede_ext);
 }
 

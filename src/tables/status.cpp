@@ -1,7 +1,10 @@
 #include "tables/status.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "decoding/codigos_registro.h"
 #include "estado/estado_execucao.h"
@@ -33,34 +36,68 @@ constexpr NomeStatus kNomesStatus[] = {
 
 constexpr int kStatusConcluida = 4;
 constexpr std::size_t kLarguraStatusPadrao = 9;
-constexpr const char* kEfetuada = "EFETUADA";
-constexpr const char* kNegada = "NEGADA";
+constexpr std::string_view kEfetuada = "EFETUADA";
+constexpr std::string_view kNegada = "NEGADA";
+
+// A linha de cada código, montada da tabela na compilação: a procura a cada registro é um
+// índice, sem percorrer a tabela.
+constexpr auto kLinhaPorCodigo = [] {
+  std::array<const NomeStatus*, 256> linhas{};
+  for (const NomeStatus& linha : kNomesStatus)
+    linhas[static_cast<std::size_t>(linha.codigo)] = &linha;
+  return linhas;
+}();
 
 const NomeStatus* LinhaDoCodigo(int codigo) {
-  const auto linha = std::find_if(std::begin(kNomesStatus), std::end(kNomesStatus),
-                                  [&](const NomeStatus& l) { return l.codigo == codigo; });
-  return linha == std::end(kNomesStatus) ? nullptr : linha;
+  return kLinhaPorCodigo[static_cast<std::uint8_t>(codigo)];
+}
+
+// Até três caracteres copiados um a um: o código é curto demais para valer uma chamada de cópia.
+CodigoResposta Resposta(std::string_view texto) {
+  CodigoResposta resposta;
+  for (const char c : texto.substr(0, resposta.texto.size()))
+    resposta.texto[resposta.tamanho++] = c;
+  return resposta;
+}
+
+// "0" e até dois caracteres; vazio fica vazio.
+CodigoResposta ComZeroAFrente(std::string_view dois) {
+  if (dois.empty()) return {};
+  CodigoResposta resposta = Resposta(dois.substr(0, 2));
+  resposta.texto = {'0', resposta.texto[0], resposta.texto[1]};
+  ++resposta.tamanho;
+  return resposta;
+}
+
+// O nome completado com brancos até os nove caracteres da coluna; os nomes da tabela têm oito.
+void GravaStatusPadrao(CampoTexto<10>& campo, std::string_view nome) {
+  std::array<char, kLarguraStatusPadrao> texto;
+  texto.fill(' ');
+  const std::size_t tamanho = std::min(nome.size(), texto.size());
+  std::copy_n(nome.begin(), tamanho, texto.begin());
+  campo = std::string_view(texto.data(), texto.size());
+}
+
+bool RespostaDeTres(const RegistroCorrente& atual) {
+  return atual.reg.Byte(padrao::cod_rede) == 125 || atual.reg.I16(padrao::cod_rede_ext) == 296;
 }
 
 // As redes 125 e 296 respondem com três caracteres; as outras com dois, que ganham um "0" à
 // frente para compararem com os códigos de três.
-std::string RespostaPadrao(const RegistroCorrente& atual) {
+CodigoResposta RespostaPadrao(const RegistroCorrente& atual) {
   const auto bytes = atual.reg.Bytes();
-  if (atual.reg.Byte(padrao::cod_rede) == 125 || atual.reg.I16(padrao::cod_rede_ext) == 296) {
-    return std::string(LeCampo(bytes, padrao::cod_resposta, 3));
-  }
-  const std::string_view resposta = LeCampo(bytes, padrao::cod_resposta, 2);
-  return resposta.empty() ? std::string() : "0" + std::string(resposta);
+  if (RespostaDeTres(atual)) return Resposta(LeCampo(bytes, padrao::cod_resposta, 3));
+  return ComZeroAFrente(LeCampo(bytes, padrao::cod_resposta, 2));
 }
 
-std::string NomeConcluidaPadrao(const std::string& resposta) {
-  constexpr const char* kRespostasAprovadas[] = {"000", "0P1", "0P8"};
+std::string_view NomeConcluidaPadrao(std::string_view resposta) {
+  constexpr std::string_view kRespostasAprovadas[] = {"000", "0P1", "0P8"};
   const bool aprovada = std::find(std::begin(kRespostasAprovadas), std::end(kRespostasAprovadas),
                                   resposta) != std::end(kRespostasAprovadas);
   return aprovada ? kEfetuada : kNegada;
 }
 
-std::string NomeConcluidaStone(const std::string& resposta) {
+std::string_view NomeConcluidaStone(std::string_view resposta) {
   if (resposta == "12") return "INV\xc1LIDA";
   return resposta == "00" ? kEfetuada : kNegada;
 }
@@ -68,23 +105,23 @@ std::string NomeConcluidaStone(const std::string& resposta) {
 }  // namespace
 
 void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string resposta = RespostaPadrao(atual);
   const int codigo = atual.reg.Byte(padrao::cod_status);
-  std::string nome;
+  std::string_view nome;
   if (codigo == kStatusConcluida) {
+    const CodigoResposta resposta = RespostaPadrao(atual);
     nome = NomeConcluidaPadrao(resposta);
     Anota(exec.rastro, [&] {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
-             resposta + "]: " + nome;
+             std::string(resposta.str()) + "]: " + std::string(nome);
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->padrao) {
     nome = linha->padrao;
     Anota(exec.rastro, [&] {
       return "tabela de status, c\xf3"
              "digo " +
-             std::to_string(codigo) + ": " + nome;
+             std::to_string(codigo) + ": " + std::string(nome);
     });
   } else {
     Anota(exec.rastro, [&] {
@@ -94,12 +131,11 @@ void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
     });
   }
   // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
-  nome.resize(kLarguraStatusPadrao, ' ');
-  atual.campos.status_trn = nome;
+  GravaStatusPadrao(atual.campos.status_trn, nome);
 }
 
 void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string resposta(LeCampo(atual.reg_stone.Bytes(), stone::st_resposta, 3));
+  const std::string_view resposta = LeCampo(atual.reg_stone.Bytes(), stone::st_resposta, 3);
   const int codigo = atual.reg_stone.Byte(stone::st_cod_status);
   if (codigo == kStatusConcluida) {
     atual.campos.status_trn = NomeConcluidaStone(resposta);
@@ -107,7 +143,7 @@ void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
-             resposta + "]";
+             std::string(resposta) + "]";
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->stone) {
     atual.campos.status_trn = linha->stone;
@@ -126,16 +162,17 @@ void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
   }
 }
 
-std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  TrataStatus(exec, atual);
+// O nome do status não é refeito aqui: ele depende só dos códigos de status, de resposta e de
+// rede do registro, que nenhum passo muda depois do passo do status.
+CodigoResposta ExtraiResposta(const RegistroCorrente& atual) {
   const auto bytes = atual.reg.Bytes();
-  if (CodRede(atual) == 125) return std::string(LeCampo(bytes, padrao::cod_resposta, 3));
+  if (CodRede(atual) == 125) return Resposta(LeCampo(bytes, padrao::cod_resposta, 3));
   if (CodRedeExt(atual) == 296) {
     const std::string_view resposta = LeCampo(bytes, padrao::cod_resposta, 3);
-    return resposta.size() == 2 ? "0" + std::string(resposta) : std::string(resposta);
+    return resposta.size() == 2 ? ComZeroAFrente(resposta) : Resposta(resposta);
   }
   const std::string_view resposta = LeCampo(bytes, padrao::cod_resposta, 2);
-  return resposta.empty() ? std::string(3, ' ') : "0" + std::string(resposta);
+  return resposta.empty() ? Resposta("   ") : ComZeroAFrente(resposta);
 }
 
 }  // namespace quiramo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace quiramo {
 
@@ -13,7 +15,16 @@ struct RegistroCorrente;
 void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Nome do status do registro Stone, sem brancos acrescentados.
 void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual);
-// O código de resposta de 3 caracteres do registro padrão; refaz antes o nome do status.
-std::string ExtraiResposta(const EstadoExecucao& exec, RegistroCorrente& atual);
+// Um código de resposta de até três caracteres, guardado no próprio valor.
+struct CodigoResposta {
+  std::array<char, 3> texto{};
+  std::size_t tamanho = 0;
+
+  std::string_view str() const { return {texto.data(), tamanho}; }
+  operator std::string_view() const { return str(); }  // NOLINT: conversão intencional
+};
+
+// O código de resposta de 3 caracteres do registro padrão.
+CodigoResposta ExtraiResposta(const RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -56,11 +56,14 @@ void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
         "tabela base, c\xf3"
         "digo " +
         std::to_string(codigo) + ": [" + std::string(base->nome) + "]";
-    if (base->acrescenta_sufixo) nota += " + modo de entrada [" + entradas.sufixo + "]";
+    if (base->acrescenta_sufixo) {
+      nota += " + modo de entrada [" + std::string(entradas.sufixo) + "]";
+    }
     return nota;
   });
   if (regras_trn::RegrasCodigo regras = regras_trn::ProcuraRegras(base->codigo)) {
-    const std::string antes = nome;
+    // O nome de antes das regras só serve ao rastro: sem ele, nada é copiado.
+    const std::string antes = exec.rastro != nullptr ? nome : std::string();
     regras(entradas, nome);
     Anota(exec.rastro, [&] {
       const std::string prefixo =
@@ -93,9 +96,9 @@ void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
   NomeiaTransacao(exec, atual, entradas);
 }
 
-bool EhConsultaOnline(const EstadoExecucao& exec, RegistroCorrente& atual) {
+bool EhConsultaOnline(const RegistroCorrente& atual) {
   if (atual.reg.Byte(padrao::cod_status) != kStatusConsultaOnline) return false;
-  const std::string resposta = ExtraiResposta(exec, atual);
+  const CodigoResposta resposta = ExtraiResposta(atual);
   const int rede = atual.reg.Byte(padrao::cod_rede);
   for (const RespostaNaoConsulta& linha : kRespostasNaoConsulta) {
     if (linha.resposta == resposta && (linha.rede == kQualquerRede || linha.rede == rede))

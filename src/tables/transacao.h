@@ -15,6 +15,6 @@ void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
 void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
                     const ValoresTrabalho& valores);
 // O teste do código 21.
-bool EhConsultaOnline(const EstadoExecucao& exec, RegistroCorrente& atual);
+bool EhConsultaOnline(const RegistroCorrente& atual);
 
 }  // namespace quiramo

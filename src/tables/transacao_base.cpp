@@ -1,6 +1,5 @@
 #include "tables/transacao_base.h"
 
-#include <algorithm>
 #include <array>
 
 namespace quiramo {
@@ -134,6 +133,14 @@ constexpr std::array<LinhaBaseTransacao, 120> kTabelaBase{{
 }};
 // clang-format on
 
+// A linha de cada código, montada da tabela na compilação, para que a procura a cada registro
+// seja um índice.
+constexpr auto kLinhaPorCodigo = [] {
+  std::array<const LinhaBaseTransacao*, 256> linhas{};
+  for (const LinhaBaseTransacao& linha : kTabelaBase) linhas[linha.codigo] = &linha;
+  return linhas;
+}();
+
 }  // namespace
 
 std::span<const LinhaBaseTransacao> TabelaBaseTransacao() {
@@ -141,10 +148,7 @@ std::span<const LinhaBaseTransacao> TabelaBaseTransacao() {
 }
 
 const LinhaBaseTransacao* ProcuraBaseTransacao(std::uint8_t codigo) {
-  const auto* linha =
-      std::lower_bound(kTabelaBase.begin(), kTabelaBase.end(), codigo,
-                       [](const LinhaBaseTransacao& l, std::uint8_t c) { return l.codigo < c; });
-  return linha != kTabelaBase.end() && linha->codigo == codigo ? linha : nullptr;
+  return kLinhaPorCodigo[codigo];
 }
 
 }  // namespace quiramo

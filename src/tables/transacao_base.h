@@ -15,7 +15,7 @@ struct LinhaBaseTransacao {
   bool acrescenta_sufixo;
 };
 
-// A tabela inteira, em ordem crescente de código (a busca depende disso).
+// A tabela inteira, em ordem crescente de código.
 std::span<const LinhaBaseTransacao> TabelaBaseTransacao();
 
 // A linha do código, ou nullptr quando o código não está na tabela ("TRN NOVA").

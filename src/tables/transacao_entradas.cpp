@@ -48,14 +48,14 @@ EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrent
       tipo_produto(atual.reg.Byte(p::tipo_produto)),
       aux_a(atual.reg.Byte(p::cod_aux_a)),
       aux_b(atual.reg.Byte(p::cod_aux_b)),
-      aux_c(1, static_cast<char>(atual.reg.Byte(p::cod_aux_c))),
+      aux_c(reinterpret_cast<const char*>(atual.reg.Bytes().data() + p::cod_aux_c), 1),
       indicador(atual.campos.indicador.str()),
       sufixo(atual.modo_entrada.sufixo.str()),
       exec_(exec),
       atual_(atual) {}
 
 bool EntradasTransacao::ModoComeca(std::string_view prefixo) const {
-  return modo.size() >= 2 && std::string_view(modo).substr(0, 2) == prefixo;
+  return modo.size() >= 2 && modo.substr(0, 2) == prefixo;
 }
 
 std::uint8_t EntradasTransacao::Byte(std::size_t deslocamento) const {

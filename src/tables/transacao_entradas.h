@@ -30,18 +30,20 @@ class EntradasTransacao {
   const EstadoExecucao& exec() const { return exec_; }
   RegistroCorrente& atual() { return atual_; }
 
-  std::uint8_t rede;          // cod_rede
-  std::uint16_t rede_ext;     // cod_rede_ext
-  std::string modo;           // modo_entrada, até 3 caracteres
-  std::uint8_t modo_byte;     // o primeiro byte de modo_entrada como número
-  std::string processamento;  // cod_processamento, até 7 caracteres
-  std::uint8_t subtipo;       // subtipo_trn
-  std::uint8_t tipo_produto;  // tipo_produto
-  std::uint8_t aux_a;         // cod_aux_a
-  std::uint8_t aux_b;         // cod_aux_b
-  std::string aux_c;          // cod_aux_c como texto de 1 caractere
-  std::string indicador;      // indicador de CamposTransacao
-  std::string sufixo;         // sufixo_modo_entrada
+  // Os textos são vistas no registro e nos campos do registro corrente, que as regras não
+  // mudam: valem enquanto as entradas vivem.
+  std::uint8_t rede;               // cod_rede
+  std::uint16_t rede_ext;          // cod_rede_ext
+  std::string_view modo;           // modo_entrada, até 3 caracteres
+  std::uint8_t modo_byte;          // o primeiro byte de modo_entrada como número
+  std::string_view processamento;  // cod_processamento, até 7 caracteres
+  std::uint8_t subtipo;            // subtipo_trn
+  std::uint8_t tipo_produto;       // tipo_produto
+  std::uint8_t aux_a;              // cod_aux_a
+  std::uint8_t aux_b;              // cod_aux_b
+  std::string_view aux_c;          // cod_aux_c como texto de 1 caractere
+  std::string_view indicador;      // indicador de CamposTransacao
+  std::string_view sufixo;         // sufixo_modo_entrada
 
   // Os dois primeiros caracteres do modo de entrada são `prefixo`.
   bool ModoComeca(std::string_view prefixo) const;

@@ -1,6 +1,5 @@
 #include "tables/transacao_regras.h"
 
-#include <algorithm>
 #include <array>
 
 #include "tables/transacao_regras_codigos.h"
@@ -60,6 +59,14 @@ constexpr std::array<LinhaRegras, 46> kTabelaRegras{{
 }};
 // clang-format on
 
+// As regras de cada código, montadas da tabela na compilação: a procura a cada registro é um
+// índice.
+constexpr auto kRegrasPorCodigo = [] {
+  std::array<RegrasCodigo, 256> regras{};
+  for (const LinhaRegras& linha : kTabelaRegras) regras[linha.codigo] = linha.aplica;
+  return regras;
+}();
+
 }  // namespace
 
 std::span<const LinhaRegras> TabelaRegrasTransacao() {
@@ -67,10 +74,7 @@ std::span<const LinhaRegras> TabelaRegrasTransacao() {
 }
 
 RegrasCodigo ProcuraRegras(std::uint8_t codigo) {
-  const auto* linha =
-      std::lower_bound(kTabelaRegras.begin(), kTabelaRegras.end(), codigo,
-                       [](const LinhaRegras& l, std::uint8_t c) { return l.codigo < c; });
-  return linha != kTabelaRegras.end() && linha->codigo == codigo ? linha->aplica : nullptr;
+  return kRegrasPorCodigo[codigo];
 }
 
 }  // namespace quiramo::regras_trn

@@ -61,7 +61,7 @@ void Regras18(EntradasTransacao& e, std::string& nome) {
 }
 
 void Regras21(EntradasTransacao& e, std::string& nome) {
-  if (EhConsultaOnline(e.exec(), e.atual())) nome = "CNSONLINE";
+  if (EhConsultaOnline(e.atual())) nome = "CNSONLINE";
 }
 
 void Regras29(EntradasTransacao& e, std::string& nome) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "decoding/formatacao.h"
 #include "support/registros.h"
 #include "support/servicos_falsos.h"
 #include "tables/redes.h"
@@ -154,13 +155,15 @@ TEST_F(ProcuraDeBin, PularEntradasPeloPrimeiroCaractereNaoMudaOAcerto) {
   }
 }
 
-// Pelo registro: BuscaProdutoBin usa a coluna do cartão que ExtraiCartao monta.
+// Pelo registro: BuscaProdutoBin usa a coluna do cartão que ExtraiCartao monta, no passo que a
+// sequência da linha roda antes do da rede.
 class ProdutoPeloBin : public ProcuraDeBin {
  protected:
   void TrataRegistro(const RegistroLog& registro) {
     ctx->atual.reg = registro;
     ctx->atual.campos.Limpa();
     ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
+    ExtraiCartao(ctx->atual);
     TrataRede(ctx->ref, ctx->exec, ctx->atual);
   }
 };

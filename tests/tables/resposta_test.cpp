@@ -31,16 +31,8 @@ TEST(ExtraiResposta, TresCaracteresConformeARede) {
                        .cod_rede(static_cast<std::uint8_t>(c.cod_rede))
                        .cod_rede_ext(static_cast<std::int16_t>(c.cod_rede_ext))
                        .cod_resposta(c.resposta);
-    EXPECT_EQ(ExtraiResposta(t->exec, t->atual), c.esperado) << c.cod_rede << "/" << c.resposta;
+    EXPECT_EQ(ExtraiResposta(t->atual).str(), c.esperado) << c.cod_rede << "/" << c.resposta;
   }
-}
-
-TEST(ExtraiResposta, RefazONomeDoStatusDoRegistro) {
-  ProgramaTeste t;
-  t->atual.reg = RegistroPadrao().cod_status(4).cod_resposta("00");
-  t->atual.campos.status_trn = "outro";
-  ExtraiResposta(t->exec, t->atual);
-  EXPECT_EQ(t->atual.campos.status_trn.str(), "EFETUADA ");
 }
 
 }  // namespace

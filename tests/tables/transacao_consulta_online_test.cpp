@@ -34,7 +34,7 @@ TEST(EhConsultaOnline, PorStatusRespostaERede) {
                        .cod_status(caso.status)
                        .cod_resposta(caso.resposta)
                        .cod_rede(caso.rede);
-    EXPECT_EQ(EhConsultaOnline(t->exec, t->atual), caso.consulta)
+    EXPECT_EQ(EhConsultaOnline(t->atual), caso.consulta)
         << int{caso.status} << " " << caso.resposta << " " << int{caso.rede};
     TrataTransacao(t->exec, t->atual);
     EXPECT_EQ(t->atual.campos.nome_trn, caso.consulta ? "CNSONLINE" : "TRN NOVA");
