@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quiramo {
 
@@ -19,11 +20,23 @@ struct RedeBins {
   std::int32_t primeira_entrada = 0;  // contada a partir de 1
 };
 
+inline constexpr std::uint8_t kFaixaSemTraco = 0xFF;
+
+constexpr std::array<std::uint8_t, kMaxFaixasBin> TracosVazios() {
+  std::array<std::uint8_t, kMaxFaixasBin> tracos{};
+  tracos.fill(kFaixaSemTraco);
+  return tracos;
+}
+
 struct EntradaBin {
   char tipo = ' ';
   std::string nome = std::string(kTamNomeBin, ' ');  // completado com brancos
   std::int32_t qtde_faixas = 0;
   std::array<std::string, kMaxFaixasBin> faixas{};
+  // Onde cada faixa se divide nos seus dois lados (o último "-"), achado uma vez ao carregar
+  // para que a procura não percorra o texto da faixa a cada registro; kFaixaSemTraco quando a
+  // faixa é um prefixo.
+  std::array<std::uint8_t, kMaxFaixasBin> tracos = TracosVazios();
   // Os primeiros caracteres de cartão que alguma faixa da entrada aceita, montados por
   // IncluiDadosTabBins: a procura pula de uma consulta a entrada que não pode casar, sem comparar
   // as suas 21 faixas. Uma entrada montada de outro jeito aceita todos, e nada é pulado.
@@ -40,6 +53,9 @@ struct TabelaBins {
   // entrada em branco, como a procura as percorreria: montado por IndexaRedesBins ao carregar,
   // para que uma rede sem BINs custe uma consulta, sem percorrer a tabela a cada registro.
   std::array<std::vector<std::uint8_t>, 256> redes_do_codigo{};
+  // A união dos primeiros caracteres aceitos pelas entradas de cada cod_rede, montada junto:
+  // um cartão que nenhuma entrada da rede aceita custa uma consulta, sem percorrer as entradas.
+  std::array<std::bitset<256>, 256> primeiros_do_codigo{};
 
   void Limpa() { *this = TabelaBins{}; }
 };

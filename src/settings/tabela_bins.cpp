@@ -21,8 +21,8 @@ constexpr std::size_t kMaxTextoBins = 255;
 // lados (tables/redes_bins.cpp): só um primeiro caractere entre o primeiro de cada lado
 // pode casar. Um lado de baixo vazio (ou a faixa vazia) compara zero caracteres e aceita todos;
 // um lado de cima vazio não aceita nenhum.
-void AcrescentaPrimeiros(const std::string& faixa, std::bitset<256>& primeiros) {
-  const auto [baixo, cima] = LadosDaFaixa(faixa);
+void AcrescentaPrimeiros(const LadosFaixa& lados, std::bitset<256>& primeiros) {
+  const auto [baixo, cima] = lados;
   if (baixo.empty()) {
     primeiros.set();
     return;
@@ -38,10 +38,18 @@ std::bitset<256> PrimeirosAceitos(const EntradaBin& entrada) {
   std::bitset<256> primeiros;
   const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
   for (int i = 0; i < faixas; ++i) {
-    AcrescentaPrimeiros(entrada.faixas[static_cast<std::size_t>(i)], primeiros);
+    AcrescentaPrimeiros(LadosDaFaixa(entrada, static_cast<std::size_t>(i)), primeiros);
   }
   return primeiros;
 }
+// As entradas da rede, com os mesmos limites com que a procura as percorre.
+void AcrescentaPrimeirosDaRede(const TabelaBins& tabela, const RedeBins& rede,
+                               std::bitset<256>& primeiros) {
+  const int primeira = std::clamp(rede.primeira_entrada - 1, 0, kMaxEntradasBins);
+  const int ultima = std::clamp(primeira + rede.qtde_entradas, primeira, kMaxEntradasBins);
+  for (int i = primeira; i < ultima; ++i) primeiros |= tabela.entradas[i].primeiros;
+}
+
 // cod_rede tem um byte: uma seção com número maior nunca casaria com registro nenhum.
 constexpr int kMaiorCodRede = 255;
 
@@ -114,6 +122,7 @@ void LeCodRedeIni(Referencias& ref) {
 
 void IndexaRedesBins(TabelaBins& tabela) {
   for (auto& posicoes : tabela.redes_do_codigo) posicoes.clear();
+  for (auto& primeiros : tabela.primeiros_do_codigo) primeiros.reset();
   for (std::size_t i = 0; i < tabela.redes.size(); ++i) {
     const std::string& codigo = tabela.redes[i].codigo;
     if (codigo.find_first_not_of(' ') == std::string::npos) break;
@@ -125,6 +134,8 @@ void IndexaRedesBins(TabelaBins& tabela) {
     if (cod_rede > 255) continue;
     tabela.redes_do_codigo[static_cast<std::size_t>(cod_rede)].push_back(
         static_cast<std::uint8_t>(i));
+    AcrescentaPrimeirosDaRede(tabela, tabela.redes[i],
+                              tabela.primeiros_do_codigo[static_cast<std::size_t>(cod_rede)]);
   }
 }
 
@@ -150,11 +161,18 @@ int VerificaQtdeBins(EntradaBin& entrada, const std::string& bins) {
   // Cada pedaço entre ";" é uma faixa, também o vazio; o ";" final não abre outra.
   while (inicio < texto.size() && faixas < kMaxFaixasBin) {
     const std::size_t fim = std::min(texto.find(';', inicio), texto.size());
-    entrada.faixas[faixas++] =
-        texto.substr(inicio, std::min<std::size_t>(fim - inicio, kTamFaixaBin));
+    std::string& faixa = entrada.faixas[faixas];
+    faixa = texto.substr(inicio, std::min<std::size_t>(fim - inicio, kTamFaixaBin));
+    const std::size_t traco = faixa.rfind('-');
+    entrada.tracos[faixas] =
+        traco == std::string::npos ? kFaixaSemTraco : static_cast<std::uint8_t>(traco);
+    ++faixas;
     inicio = fim + 1;
   }
-  for (int i = faixas; i < kMaxFaixasBin; ++i) entrada.faixas[i].clear();
+  for (int i = faixas; i < kMaxFaixasBin; ++i) {
+    entrada.faixas[i].clear();
+    entrada.tracos[i] = kFaixaSemTraco;
+  }
   return faixas;
 }
 

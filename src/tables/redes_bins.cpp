@@ -16,12 +16,11 @@ namespace quiramo {
 namespace {
 
 // `c` já sem os brancos das pontas.
-bool CartaoLimpoNaFaixa(std::string_view c, std::string_view f) {
+bool CartaoLimpoNosLados(std::string_view c, const LadosFaixa& lados) {
   // Uma faixa vazia (entre dois ";") ou "-hi" compara zero caracteres do cartão: vale para
   // todo cartão da rede cujo tipo combine, o que o RELKAVOR.INI pode usar de propósito.
-  const auto [baixo, cima] = LadosDaFaixa(f);
-  const std::string_view inicio = c.substr(0, baixo.size());
-  return inicio >= baixo && inicio <= cima;
+  const std::string_view inicio = c.substr(0, lados.baixo.size());
+  return inicio >= lados.baixo && inicio <= lados.cima;
 }
 
 // A primeira faixa da entrada que contém o cartão (sem brancos nas pontas); -1 quando nenhuma
@@ -31,7 +30,7 @@ int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, std::string_view cartao
   if (!cartao.empty() && !entrada.primeiros[static_cast<unsigned char>(cartao.front())]) return -1;
   const int faixas = std::clamp(entrada.qtde_faixas, 0, kMaxFaixasBin);
   for (int i = 0; i < faixas; ++i) {
-    if (CartaoLimpoNaFaixa(cartao, entrada.faixas[static_cast<std::size_t>(i)])) return i;
+    if (CartaoLimpoNosLados(cartao, LadosDaFaixa(entrada, static_cast<std::size_t>(i)))) return i;
   }
   return -1;
 }
@@ -40,7 +39,7 @@ int FaixaQueCasa(const EntradaBin& entrada, int cod_trn, std::string_view cartao
 
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa) {
   // A coluna do cartão chega alinhada à direita com brancos.
-  return CartaoLimpoNaFaixa(SemControlesNasPontas(cartao), faixa);
+  return CartaoLimpoNosLados(SemControlesNasPontas(cartao), LadosDaFaixa(faixa));
 }
 
 bool TipoBinCompativel(char tipo, int cod_trn) {
@@ -69,6 +68,8 @@ std::optional<AcertoBin> ProcuraAcertoBin(const TabelaBins& tabela, int cod_rede
   if (posicoes.empty()) return std::nullopt;
   const std::string_view texto = SemControlesNasPontas(cartao);
   if (texto.empty()) return std::nullopt;
+  const auto& primeiros = tabela.primeiros_do_codigo[static_cast<std::size_t>(cod_rede)];
+  if (!primeiros[static_cast<unsigned char>(texto.front())]) return std::nullopt;
   std::optional<AcertoBin> acerto;
   for (const std::uint8_t posicao : posicoes) {
     const RedeBins& rede = tabela.redes[posicao];

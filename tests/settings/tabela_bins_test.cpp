@@ -118,13 +118,24 @@ TEST(VerificaQtdeBins, CadaPedacoEntrePontoEVirgulaEUmaFaixa) {
       {";", {""}},
       {"4;", {"4"}},
       {std::string(40, '1') + ";2", {std::string(30, '1'), "2"}},
+      {"-;4-;-5;40-4-5", {"-", "4-", "-5", "40-4-5"}},
+      // O "-" que passa dos 30 caracteres fica de fora com o resto: a faixa é um prefixo.
+      {std::string(30, '1') + "-2;3", {std::string(30, '1'), "3"}},
+      {std::string(29, '1') + "-2", {std::string(29, '1') + "-"}},
   };
+  std::string anterior;  // uma carga anterior com um "-" em cada faixa
+  for (int i = 0; i < kMaxFaixasBin; ++i) anterior += "R-ESTO;";
   for (const auto& c : casos) {
     EntradaBin entrada;
-    entrada.faixas.fill("RESTO");  // o que uma carga anterior deixou
+    VerificaQtdeBins(entrada, anterior);
     ASSERT_EQ(VerificaQtdeBins(entrada, c.bins), static_cast<int>(c.faixas.size())) << c.bins;
     for (std::size_t i = 0; i < entrada.faixas.size(); ++i) {
       EXPECT_EQ(entrada.faixas[i], i < c.faixas.size() ? c.faixas[i] : "") << c.bins << " " << i;
+      // A divisão guardada na carga é a que a faixa daria lida de novo.
+      const LadosFaixa guardados = LadosDaFaixa(entrada, i);
+      const LadosFaixa lidos = LadosDaFaixa(entrada.faixas[i]);
+      EXPECT_EQ(guardados.baixo, lidos.baixo) << c.bins << " " << i;
+      EXPECT_EQ(guardados.cima, lidos.cima) << c.bins << " " << i;
     }
   }
 }

@@ -132,6 +132,7 @@ TEST_F(ProcuraDeBin, PularEntradasPeloPrimeiroCaractereNaoMudaOAcerto) {
       "Tipo_008=C\nNome_008=OITO\nBins_008=0-1\n");
   TabelaBins sem_pulo = ctx->ref.tabela_bins;
   for (EntradaBin& entrada : sem_pulo.entradas) entrada.primeiros.set();
+  for (auto& primeiros : sem_pulo.primeiros_do_codigo) primeiros.set();
   const char* const cartoes[] = {"411111******1111",
                                  "461111******1111",
                                  "512345******1234",
