@@ -96,7 +96,6 @@ bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   ctx.atual.modo_entrada = {};
   const GuardaExtensoesDoRegistro guarda(ctx.atual.extensoes_lidas);
   ctx.exec.NomeArqExtensao.clear();
-  ctx.exec.ExtensaoAusente.clear();
   ReescreveCartao(ctx.ref, ctx.exec, ctx.atual, regras);
   if (CodigoTrnDescartado(ctx.atual.reg.Byte(p::cod_trn))) {
     AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);

@@ -13,6 +13,7 @@
 #include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
+#include "platform/leitura_posicionada.h"
 #include "platform/medidor_progresso.h"
 #include "platform/trava_arquivo.h"
 
@@ -22,6 +23,7 @@ namespace quiramo {
 struct ArquivoExtensaoDoLog {
   std::string caminho;  // com a grafia do disco quando presente
   bool presente = false;
+  NomeNoSistema no_sistema;  // quando presente, o nome como a pasta do log o abre
 };
 
 // O estado do pedido e da execução correntes: o que o condutor prepara e as execuções sobre
@@ -72,12 +74,13 @@ struct EstadoExecucao {
   std::uint64_t TamArqLog = 0;
   int QtdeRegistros = 0;
   std::string NomeArqExtensao;
-  // O arquivo de extensão do registro quando ele não estava na pasta no começo do log: enquanto
-  // NomeArqExtensao for ele, os leitores ficam com os seus padrões sem procurá-lo de novo.
-  std::string ExtensaoAusente;
-  // Os arquivos de extensão do dia na pasta do log corrente, de todas as redes que os têm
-  // (ResolveExtensoesDoLog).
+  // Os arquivos de extensão do dia na pasta do log corrente, de todas as redes que os têm, e a
+  // pasta de onde são abertos (ResolveExtensoesDoLog); valem até o log seguinte.
+  PastaLeitura PastaExtensoes;
   std::vector<ArquivoExtensaoDoLog> ExtensoesDoLog;
+  // A posição em ExtensoesDoLog do arquivo do registro corrente (DefineExtensaoDoRegistro); só
+  // vale enquanto NomeArqExtensao for o caminho dele (ExtensaoDoLogDoRegistro).
+  std::size_t ExtensaoDoRegistro = 0;
   // O último log entregue a uma execução não abriu (AbreArqDeLog ou AbreArqDeLogStone falhou).
   bool LogNaoAberto = false;
 

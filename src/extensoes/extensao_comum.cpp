@@ -4,11 +4,11 @@
 
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
-#include "logs/acesso_log.h"
+#include "extensoes/gera_txt_extensao.h"
 #include "platform/ajustes_texto.h"
-#include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/le_campo.h"
+#include "platform/leitura_posicionada.h"
 
 namespace quiramo {
 
@@ -24,13 +24,42 @@ std::string DiaDeConferencia(const EstadoExecucao& exec, RegraCabecalho regra) {
   return exec.DiaLog;
 }
 
-std::size_t EscolheTamanho(Arquivo& arquivo, const EstadoExecucao& exec,
-                           const LayoutExtensao& layout) {
+// Vazio quando o cabeçalho não pôde ser lido (o arquivo não é um arquivo comum).
+std::optional<std::size_t> EscolheTamanho(const LeitorPosicionado& arquivo,
+                                          const EstadoExecucao& exec,
+                                          const LayoutExtensao& layout) {
   if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
   std::array<std::uint8_t, cab::kTamanho> bytes{};
-  arquivo.LeEm(0, bytes.data(), bytes.size());
+  if (!arquivo.LeEm(0, bytes.data(), bytes.size())) return std::nullopt;
   return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
                                  DiaDeConferencia(exec, layout.regra));
+}
+
+// Um arquivo achado na listagem é aberto pelo nome já pronto, na pasta aberta do log; um nome
+// que veio de outro lugar, pelo caminho, com a caixa resolvida no disco.
+std::optional<LeitorPosicionado> AbreExtensao(const EstadoExecucao& exec,
+                                              const ArquivoExtensaoDoLog* do_log) {
+  if (do_log != nullptr) return LeitorPosicionado::Abre(exec.PastaExtensoes, do_log->no_sistema);
+  const PastaLeitura sem_pasta;
+  return LeitorPosicionado::Abre(sem_pasta,
+                                 sem_pasta.Prepara(ResolveSemCaixa(exec.NomeArqExtensao)));
+}
+
+// Uma abertura, o cabeçalho quando o leitor o usa e o registro, cada um numa leitura posicionada;
+// o arquivo fecha ao sair. Sem `lida.aberto` quando ele não abriu ou não se deixou ler.
+void LeDoArquivo(const EstadoExecucao& exec, const ArquivoExtensaoDoLog* do_log,
+                 const RegistroCorrente& atual, const LayoutExtensao& layout,
+                 ExtensoesLidas::Lida& lida) {
+  const std::optional<LeitorPosicionado> arquivo = AbreExtensao(exec, do_log);
+  if (!arquivo) return;
+  const std::optional<std::size_t> tamanho = EscolheTamanho(*arquivo, exec, layout);
+  if (!tamanho) return;
+  const std::uint64_t numero = atual.reg.U16(layout.desl_numero);
+  const std::optional<std::size_t> lidos =
+      arquivo->LeEm(numero * *tamanho, lida.bytes.data(), lida.bytes.size());
+  if (!lidos) return;
+  lida.lidos = *lidos;
+  lida.aberto = true;
 }
 
 }  // namespace
@@ -92,20 +121,15 @@ std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
 std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& exec,
                                                           const RegistroCorrente& atual,
                                                           const LayoutExtensao& layout) {
-  if (exec.NomeArqExtensao.empty() || exec.NomeArqExtensao == exec.ExtensaoAusente) {
-    return std::nullopt;
-  }
+  if (exec.NomeArqExtensao.empty()) return std::nullopt;
+  const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(exec);
+  // O arquivo que não estava na pasta quando o log começou fica ausente até o fim dele: nada de
+  // procurá-lo de novo a cada registro.
+  if (do_log != nullptr && !do_log->presente) return std::nullopt;
   const ExtensoesLidas::Lida* lida = atual.extensoes_lidas.Procura(layout);
   if (lida == nullptr) {
     ExtensoesLidas::Lida& nova = atual.extensoes_lidas.Nova(layout);
-    auto arquivo = Arquivo::AbreLeitura(exec.NomeArqExtensao, Compartilhamento::Compartilhado);
-    if (arquivo) {
-      const std::uint64_t tamanho = EscolheTamanho(*arquivo, exec, layout);
-      const std::uint64_t numero = atual.reg.U16(layout.desl_numero);
-      nova.lidos = arquivo->LeEm(numero * tamanho, nova.bytes.data(), nova.bytes.size());
-      nova.aberto = true;
-      arquivo->Fecha();
-    }
+    LeDoArquivo(exec, do_log, atual, layout, nova);
     lida = &nova;
   }
   if (!lida->aberto) return std::nullopt;

@@ -86,6 +86,8 @@ void ResolveExtensoesDoLog(EstadoExecucao& exec) {
   }
   busca.Encerra();
   const std::string pasta_no_disco = nomes.empty() ? pasta : ResolveSemCaixa(pasta);
+  // Aberta só quando há o que ler nela; a do log anterior fecha aqui.
+  exec.PastaExtensoes = nomes.empty() ? PastaLeitura() : PastaLeitura(pasta_no_disco);
 
   exec.ExtensoesDoLog.assign(kQtdeExtensoes, {});
   for (std::size_t linha = 0; linha < kQtdeExtensoes; ++linha) {
@@ -95,6 +97,7 @@ void ResolveExtensoesDoLog(EstadoExecucao& exec) {
     arquivo.presente = no_disco.has_value();
     arquivo.caminho =
         no_disco ? pasta_no_disco + kSeparador + *no_disco : pasta + kSeparador + nome;
+    if (no_disco) arquivo.no_sistema = exec.PastaExtensoes.Prepara(*no_disco);
   }
 }
 
@@ -102,16 +105,17 @@ void DefineExtensaoDoRegistro(EstadoExecucao& exec, RegistroCorrente& atual) {
   const std::optional<std::size_t> linha = LinhaDoRegistro(atual.reg);
   if (!linha || *linha >= exec.ExtensoesDoLog.size()) {
     exec.NomeArqExtensao.clear();
-    exec.ExtensaoAusente.clear();
     return;
   }
-  const ArquivoExtensaoDoLog& arquivo = exec.ExtensoesDoLog[*linha];
-  exec.NomeArqExtensao = arquivo.caminho;
-  if (arquivo.presente) {
-    exec.ExtensaoAusente.clear();
-  } else {
-    exec.ExtensaoAusente = arquivo.caminho;
-  }
+  exec.NomeArqExtensao = exec.ExtensoesDoLog[*linha].caminho;
+  exec.ExtensaoDoRegistro = *linha;
+}
+
+const ArquivoExtensaoDoLog* ExtensaoDoLogDoRegistro(const EstadoExecucao& exec) {
+  if (exec.ExtensaoDoRegistro >= exec.ExtensoesDoLog.size()) return nullptr;
+  const ArquivoExtensaoDoLog& arquivo = exec.ExtensoesDoLog[exec.ExtensaoDoRegistro];
+  return !exec.NomeArqExtensao.empty() && arquivo.caminho == exec.NomeArqExtensao ? &arquivo
+                                                                                  : nullptr;
 }
 
 }  // namespace quiramo

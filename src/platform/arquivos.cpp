@@ -137,19 +137,6 @@ std::size_t Arquivo::Le(void* destino, std::size_t quantidade) {
   return entregue;
 }
 
-std::size_t Arquivo::LeEm(std::uint64_t deslocamento, void* destino, std::size_t quantidade) {
-  if (!Aberto() || quantidade == 0) return 0;
-  Impl& im = *impl_;
-  if (!im.Descarrega()) return 0;
-  im.inicio_leitura = im.fim_leitura = 0;
-  if (!sistema::Posiciona(im.fd, static_cast<std::int64_t>(deslocamento),
-                          sistema::Origem::Inicio)) {
-    return 0;
-  }
-  const std::int64_t lidos = sistema::Le(im.fd, destino, quantidade);
-  return lidos > 0 ? static_cast<std::size_t>(lidos) : 0;
-}
-
 bool Arquivo::Posiciona(std::uint64_t deslocamento) {
   if (!Aberto()) return false;
   Impl& im = *impl_;

@@ -45,11 +45,6 @@ class Arquivo {
   // Lê até `quantidade` bytes a partir da posição atual; devolve quantos leu (0 no fim do
   // arquivo ou em erro).
   std::size_t Le(void* destino, std::size_t quantidade);
-  // Lê até `quantidade` bytes a partir de `deslocamento` bytes do início direto para `destino`,
-  // sem o buffer das leituras sequenciais; a posição fica depois do que foi lido. Devolve quantos
-  // leu (0 depois do fim do arquivo ou em erro). Para quem lê um registro só: nada além dele vem
-  // do disco.
-  std::size_t LeEm(std::uint64_t deslocamento, void* destino, std::size_t quantidade);
   // Leva a posição de leitura e gravação a `deslocamento` bytes do início.
   bool Posiciona(std::uint64_t deslocamento);
   std::optional<std::uint64_t> Tamanho() const;

@@ -8,6 +8,7 @@
 
 #include "app/erro_conversao.h"
 #include "extensoes/extensoes_rede.h"
+#include "extensoes/gera_txt_extensao.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/le_campo.h"
@@ -339,7 +340,9 @@ TEST_F(GeraTxtExtensaoTeste, ArquivoDaListagemDaPastaSemCaixa) {
     EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(static_cast<std::uint8_t>(c.cod_rede))}),
               NaPastaLog(c.nome))
         << c.cod_rede;
-    EXPECT_EQ(t->exec.ExtensaoAusente, c.presente ? "" : NaPastaLog(c.nome)) << c.cod_rede;
+    const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(t->exec);
+    ASSERT_NE(do_log, nullptr) << c.cod_rede;
+    EXPECT_EQ(do_log->presente, c.presente) << c.cod_rede;
   }
   // O leitor abre o arquivo achado.
   Extensao({RegistroPadrao().cod_rede(206)});
@@ -350,7 +353,8 @@ TEST_F(GeraTxtExtensaoTeste, ArquivoDaListagemDaPastaSemCaixa) {
 // leitores ficam com os seus padrões sem listar a pasta a cada registro.
 TEST_F(GeraTxtExtensaoTeste, ArquivoAusenteNaoEProcuradoPorRegistro) {
   Extensao({RegistroPadrao().cod_rede(206)});
-  EXPECT_EQ(t->exec.ExtensaoAusente, NaPastaLog("ext_0914.203"));
+  ASSERT_NE(ExtensaoDoLogDoRegistro(t->exec), nullptr);
+  EXPECT_FALSE(ExtensaoDoLogDoRegistro(t->exec)->presente);
   inst.GravaArquivo("log/ext_0914.203", std::string("GP DEPOIS\0", 10));
   EXPECT_EQ(LeExtensaoGlobalPayments(t->exec, t->atual), "GlobalPayments");
 }

@@ -239,27 +239,6 @@ TEST_F(ArquivoTeste, PosicionaDescartaOQueOBufferJaTinha) {
   EXPECT_EQ(Le(*arquivo, 5), "");
 }
 
-// A leitura de um registro só: o que vem é o trecho pedido, mesmo depois de uma leitura
-// sequencial ter enchido o buffer, e as leituras sequenciais seguem de depois dele.
-TEST_F(ArquivoTeste, LeituraPosicionadaTrazSoOTrechoPedido) {
-  const std::string bytes = Padrao(5000);
-  inst.GravaArquivo("log/ext_0914.125", bytes);
-  auto arquivo =
-      Arquivo::AbreLeitura(inst.Caminho("log/ext_0914.125"), Compartilhamento::Compartilhado);
-  ASSERT_TRUE(arquivo);
-  EXPECT_EQ(Le(*arquivo, 10), bytes.substr(0, 10));
-  const auto LeEm = [&](std::uint64_t deslocamento, std::size_t quantidade) {
-    std::string trecho(quantidade, '\0');
-    trecho.resize(arquivo->LeEm(deslocamento, trecho.data(), quantidade));
-    return trecho;
-  };
-  EXPECT_EQ(LeEm(2314, 745), bytes.substr(2314, 745));
-  EXPECT_EQ(Le(*arquivo, 7), bytes.substr(2314 + 745, 7));
-  EXPECT_EQ(LeEm(0, 118), bytes.substr(0, 118));
-  EXPECT_EQ(LeEm(4800, 745), bytes.substr(4800));  // cortado pelo fim
-  EXPECT_EQ(LeEm(6000, 10), "");                   // depois do fim
-}
-
 TEST_F(ArquivoTeste, GravacaoComBufferChegaAoDiscoNaOrdemEContaNoTamanho) {
   auto arquivo = Arquivo::Cria(inst.Caminho("saida.txt"));
   ASSERT_TRUE(arquivo);

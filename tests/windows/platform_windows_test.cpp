@@ -18,6 +18,7 @@
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/gravacao_atomica.h"
+#include "platform/leitura_posicionada.h"
 #include "platform/terminal.h"
 #include "support/instalacao.h"
 
@@ -111,6 +112,23 @@ TEST_F(WindowsTeste, ServidorGravandoOLogDeixaLerCompartilhadoENadaMais) {
   servidor.Solta();
   EXPECT_TRUE(AbreExclusivo(log));
   EXPECT_EQ(inst.Le("log/log_0914.dat"), "registros");
+}
+
+// O servidor TEF grava o arquivo de extensão enquanto o log é convertido: a leitura posicionada
+// abre e lê com ele aberto, e depois do fim o ReadFile que falha com "fim do arquivo" é o fim.
+TEST_F(WindowsTeste, ServidorGravandoAExtensaoDeixaLerPorPosicao) {
+  inst.GravaArquivo("log/ext_0914.125", "0123456789");
+  OutroProcesso servidor(inst.Caminho("log/ext_0914.125"), "servidor");
+  ASSERT_TRUE(servidor.Abriu());
+  const PastaLeitura pasta(inst.Caminho("log"));
+  const std::optional<LeitorPosicionado> arquivo =
+      LeitorPosicionado::Abre(pasta, pasta.Prepara("ext_0914.125"));
+  ASSERT_TRUE(arquivo);
+  std::string trecho(4, '\0');
+  EXPECT_EQ(arquivo->LeEm(3, trecho.data(), trecho.size()), std::optional<std::size_t>(4));
+  EXPECT_EQ(trecho, "3456");
+  EXPECT_EQ(arquivo->LeEm(8, trecho.data(), trecho.size()), std::optional<std::size_t>(2));
+  EXPECT_EQ(arquivo->LeEm(20, trecho.data(), trecho.size()), std::optional<std::size_t>(0));
 }
 
 TEST_F(WindowsTeste, OutroProcessoComOArquivoExclusivoImpedeAteSoltar) {

@@ -144,6 +144,51 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
   return aberto;
 }
 
+Descritor AbrePastaDeLeitura(const std::string& pasta) {
+#ifdef O_PATH
+  // Só para abrir o que está dentro: basta a permissão de atravessar a pasta.
+  const int flags = O_PATH | O_DIRECTORY;
+#else
+  const int flags = O_RDONLY | O_DIRECTORY;
+#endif
+  if (pasta.empty()) return kSemDescritor;
+  const int fd = AbreSemInterrupcao(CaminhoDoSistema(pasta), flags);
+  return fd < 0 ? kSemDescritor : fd;
+}
+
+NomeNoSistema ParaOSistema(const std::string& caminho) {
+  return CaminhoDoSistema(caminho);
+}
+
+Descritor AbreParaLerEm(Descritor pasta, const NomeNoSistema& nome) {
+  // O_NONBLOCK: uma fila com o nome do arquivo não prende a conversão esperando quem grave nela
+  // (e a leitura posicionada a recusa); num arquivo comum não muda nada.
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  const int base = pasta == kSemDescritor ? AT_FDCWD : static_cast<int>(pasta);
+  int fd;
+  do {
+    fd = ::openat(base, nome.c_str(), flags);
+  } while (fd < 0 && errno == EINTR);
+  return fd < 0 ? kSemDescritor : fd;
+}
+
+std::int64_t LeEm(Descritor d, std::uint64_t deslocamento, void* destino, std::size_t tamanho) {
+  const int fd = static_cast<int>(d);
+  char* saida = static_cast<char*>(destino);
+  std::size_t total = 0;
+  while (total < tamanho) {
+    const ssize_t r =
+        ::pread(fd, saida + total, tamanho - total, static_cast<off_t>(deslocamento + total));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return total > 0 ? static_cast<std::int64_t>(total) : -1;
+    }
+    if (r == 0) break;
+    total += static_cast<std::size_t>(r);
+  }
+  return static_cast<std::int64_t>(total);
+}
+
 std::int64_t Le(Descritor d, void* destino, std::size_t tamanho) {
   const int fd = static_cast<int>(d);
   char* saida = static_cast<char*>(destino);

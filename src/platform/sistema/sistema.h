@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/datas.h"
+#include "platform/leitura_posicionada.h"
 
 namespace quiramo::sistema {
 
@@ -51,6 +52,18 @@ std::optional<std::uint64_t> Tamanho(Descritor d);
 // Força ao disco o que já foi gravado.
 bool GravaNoDisco(Descritor d);
 bool Fecha(Descritor d);
+
+// As leituras posicionadas dos arquivos de extensão (leitura_posicionada.h). Uma pasta aberta só
+// para abrir os arquivos dela pelo nome; kSemDescritor onde o sistema não tem isso (Windows) ou
+// quando ela não abre, e então os nomes são caminhos completos.
+Descritor AbrePastaDeLeitura(const std::string& pasta);
+// `caminho` (um nome, ou um caminho completo sem pasta aberta) na forma do sistema.
+NomeNoSistema ParaOSistema(const std::string& caminho);
+// Só leitura, compartilhado para leitura e gravação, sem trava.
+Descritor AbreParaLerEm(Descritor pasta, const NomeNoSistema& nome);
+// Lê até encher `tamanho` ou chegar ao fim a partir de `deslocamento`, sem mudar a posição do
+// arquivo; -1 quando falhou antes do primeiro byte.
+std::int64_t LeEm(Descritor d, std::uint64_t deslocamento, void* destino, std::size_t tamanho);
 
 enum class Tipo { Arquivo, Pasta, Outro };
 struct Informacao {

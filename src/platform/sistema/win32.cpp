@@ -175,6 +175,44 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
   return aberto;
 }
 
+Descritor AbrePastaDeLeitura(const std::string&) {
+  // CreateFileW não abre um nome relativo a uma pasta aberta: os nomes vão como caminhos
+  // completos, convertidos uma vez.
+  return kSemDescritor;
+}
+
+NomeNoSistema ParaOSistema(const std::string& caminho) {
+  return CaminhoW(caminho);
+}
+
+Descritor AbreParaLerEm(Descritor, const NomeNoSistema& nome) {
+  const HANDLE h = ::CreateFileW(nome.c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return DoHandle(h);
+}
+
+std::int64_t LeEm(Descritor d, std::uint64_t deslocamento, void* destino, std::size_t tamanho) {
+  char* saida = static_cast<char*>(destino);
+  std::size_t total = 0;
+  while (total < tamanho) {
+    const DWORD parte = static_cast<DWORD>(std::min<std::size_t>(tamanho - total, 1u << 30));
+    // Num handle síncrono o deslocamento do OVERLAPPED diz de onde ler.
+    OVERLAPPED onde{};
+    const std::uint64_t posicao = deslocamento + total;
+    onde.Offset = static_cast<DWORD>(posicao & 0xFFFFFFFFu);
+    onde.OffsetHigh = static_cast<DWORD>(posicao >> 32);
+    DWORD lidos = 0;
+    if (!::ReadFile(Handle(d), saida + total, parte, &lidos, &onde)) {
+      if (::GetLastError() == ERROR_HANDLE_EOF) break;
+      return total > 0 ? static_cast<std::int64_t>(total) : -1;
+    }
+    if (lidos == 0) break;
+    total += lidos;
+  }
+  return static_cast<std::int64_t>(total);
+}
+
 std::int64_t Le(Descritor d, void* destino, std::size_t tamanho) {
   char* saida = static_cast<char*>(destino);
   std::size_t total = 0;
