@@ -14,14 +14,13 @@
 #include "extensoes/gera_txt_extensao.h"
 #include "logs/acesso_log.h"
 #include "output/linha_padrao.h"
+#include "output/trata_arq_log.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/validadores.h"
 #include "settings/dados_adicionais.h"
 #include "settings/liberacao_cartao.h"
-#include "tables/status.h"
-#include "tables/transacao.h"
 
 namespace quiramo {
 
@@ -95,6 +94,7 @@ bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
   if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
   ctx.atual.modo_entrada = {};
   const GuardaExtensoesDoRegistro guarda(ctx.atual.extensoes_lidas);
+  const GuardaDecididoDoRegistro guarda_decidido(ctx.atual.decidido);
   ctx.exec.NomeArqExtensao.clear();
   ReescreveCartao(ctx.ref, ctx.exec, ctx.atual, regras);
   if (CodigoTrnDescartado(ctx.atual.reg.Byte(p::cod_trn))) {
@@ -108,12 +108,7 @@ bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
                ? std::string("a rede do registro n\xe3o tem arquivo de extens\xe3o")
                : "[" + ctx.exec.NomeArqExtensao + "]";
   });
-  AnotaPasso(ctx.exec.rastro, "terminal");
-  ExtraiTerminal(ctx.opcoes, ctx.atual);
-  AnotaPasso(ctx.exec.rastro, "nome da transa\xe7\xe3o");
-  TrataTransacao(ctx.exec, ctx.atual);
-  AnotaPasso(ctx.exec.rastro, "status");
-  TrataStatus(ctx.exec, ctx.atual);
+  DecideAntesDaLinha(ctx.opcoes, ctx.exec, ctx.atual);
   if (RegistroViraLinha(ctx.atual)) {
     return MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   }

@@ -32,13 +32,65 @@ struct PassoDecodificacao {
   void (*executa)(const Partes&);
 };
 
+// Os passos que TrataArqLog repete do que a execução decidiu antes da linha. O registro é o
+// mesmo (o cartão foi reescrito antes dos dois), as opções do pedido também, e o terminal e o
+// status só leem os bytes do registro; o modo de entrada também, fora o que vem da extensão
+// Cielo; o nome também, quando nenhuma regra leu arquivo de extensão ou gravou outro campo, e
+// desde que o indicador e o sufixo que ele leu sejam os de agora. O que não cumpre isso roda de
+// novo.
+void TerminalDaLinha(const Partes& c) {
+  const DecididoAntesDaLinha& d = c.atual.decidido;
+  if (!d.vale) {
+    ExtraiTerminal(c.opcoes, c.atual);
+    return;
+  }
+  c.atual.campos.terminal = d.terminal;
+  Anota(c.exec.rastro, [] { return std::string("o mesmo lido antes da linha"); });
+}
+
+void StatusDaLinha(const Partes& c) {
+  const DecididoAntesDaLinha& d = c.atual.decidido;
+  if (!d.vale) {
+    TrataStatus(c.exec, c.atual);
+    return;
+  }
+  c.atual.campos.status_trn = d.status_trn;
+  Anota(c.exec.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
+}
+
+void ModoDaLinha(const Partes& c) {
+  const DecididoAntesDaLinha& d = c.atual.decidido;
+  if (!d.vale || d.modo_entrada.leu_extensao) {
+    c.atual.modo_entrada = TrataModoEntrada(c.exec, c.atual);
+    return;
+  }
+  c.atual.modo_entrada = d.modo_entrada;
+  Anota(c.exec.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
+}
+
+void NomeDaLinha(const Partes& c) {
+  const DecididoAntesDaLinha& d = c.atual.decidido;
+  const bool mesmas_entradas = d.indicador == c.atual.campos.indicador.str() &&
+                               d.sufixo == c.atual.modo_entrada.sufixo.str();
+  if (!d.vale || !d.nome_so_do_registro || !mesmas_entradas) {
+    TrataTransacao(c.exec, c.atual);
+    return;
+  }
+  c.atual.campos.nome_trn = d.nome_trn;
+  Anota(c.exec.rastro, [&] {
+    return "o mesmo decidido antes da linha, com o mesmo indicador [" +
+           std::string(d.indicador.str()) + "] e o mesmo sufixo do modo de entrada [" +
+           std::string(d.sufixo.str()) + "], sem arquivo de extens\xe3o";
+  });
+}
+
 // A ordem importa: o nome da transação lê o indicador e o modo de entrada gravados antes dele;
 // o nome da rede pode trocar nsu_autorizador, autorizacao e produtos_compra; o documento
 // cancelado é lido por último e prevalece sobre o que o leitor CardSE guardou.
 constexpr PassoDecodificacao kPassos[] = {
     {"documento", [](const Partes& c) { ExtraiDocumento(c.opcoes, c.atual); }},
     {"NSU", [](const Partes& c) { ExtraiNsu(c.opcoes, c.atual); }},
-    {"terminal", [](const Partes& c) { ExtraiTerminal(c.opcoes, c.atual); }},
+    {"terminal", TerminalDaLinha},
     {"NSU do autorizador",
      [](const Partes& c) {
        if (c.atual.reg.Byte(padrao::cod_rede) != kRedeNsuNaExtensao) ExtraiNsuHost(c.atual);
@@ -48,11 +100,10 @@ constexpr PassoDecodificacao kPassos[] = {
        ExtraiAutorizacao(c.opcoes, c.atual);
        AutorizacaoCardSE(c.opcoes, c.exec, c.atual);
      }},
-    {"status", [](const Partes& c) { TrataStatus(c.exec, c.atual); }},
+    {"status", StatusDaLinha},
     {"indicador", [](const Partes& c) { ExtraiIndicador(c.atual); }},
-    {"modo de entrada",
-     [](const Partes& c) { c.atual.modo_entrada = TrataModoEntrada(c.exec, c.atual); }},
-    {"nome da transa\xe7\xe3o", [](const Partes& c) { TrataTransacao(c.exec, c.atual); }},
+    {"modo de entrada", ModoDaLinha},
+    {"nome da transa\xe7\xe3o", NomeDaLinha},
     {"hora", [](const Partes& c) { ExtraiHora(c.opcoes, c.atual); }},
     {"cart\xe3o da linha", [](const Partes& c) { ExtraiCartao(c.atual); }},
     {"valor", [](const Partes& c) { ExtraiValor(c.atual); }},
@@ -62,6 +113,34 @@ constexpr PassoDecodificacao kPassos[] = {
 };
 
 }  // namespace
+
+void DecideAntesDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                        RegistroCorrente& atual) {
+  AnotaPasso(exec.rastro, "terminal");
+  ExtraiTerminal(opcoes, atual);
+  // O indicador e o modo de entrada vêm antes do nome, como na sequência da linha: o nome
+  // decidido aqui é o mesmo que ela daria. Só o nome e o terminal decidem se o registro vira
+  // linha.
+  AnotaPasso(exec.rastro, "indicador");
+  ExtraiIndicador(atual);
+  AnotaPasso(exec.rastro, "modo de entrada");
+  atual.modo_entrada = TrataModoEntrada(exec, atual);
+  AnotaPasso(exec.rastro, "nome da transa\xe7\xe3o");
+  const bool nome_so_do_registro = TrataTransacao(exec, atual);
+  AnotaPasso(exec.rastro, "status");
+  TrataStatus(exec, atual);
+
+  DecididoAntesDaLinha& d = atual.decidido;
+  const CamposTransacao& campos = atual.campos;
+  d.terminal = campos.terminal;
+  d.modo_entrada = atual.modo_entrada;
+  d.nome_trn = campos.nome_trn;
+  d.nome_so_do_registro = nome_so_do_registro;
+  d.indicador = campos.indicador;
+  d.sufixo = atual.modo_entrada.sufixo;
+  d.status_trn = campos.status_trn;
+  d.vale = d.guardando;
+}
 
 void TrataArqLog(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
                  RegistroCorrente& atual) {

@@ -151,6 +151,7 @@ ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrent
   } else if (atual.reg.Byte(p::cod_rede) == 125) {
     regra = "rede 125: o modo vem da extens\xe3o Cielo";
     decidido.cielo = LeExtensaoCielo(exec, atual).modo_entrada;
+    decidido.leu_extensao = true;
     decidido.sufixo = Procura(kModosCielo, Chave(decidido.cielo.str()));
   } else if (m.empty()) {
     regra =

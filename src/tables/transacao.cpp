@@ -85,15 +85,17 @@ void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
 
 }  // namespace
 
-void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
+bool TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
   regras_trn::EntradasTransacao entradas(exec, atual);
   NomeiaTransacao(exec, atual, entradas);
+  return !entradas.LeuForaDoRegistro();
 }
 
-void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+bool TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
                     const ValoresTrabalho& valores) {
   regras_trn::EntradasTransacao entradas(exec, atual, valores);
   NomeiaTransacao(exec, atual, entradas);
+  return !entradas.LeuForaDoRegistro();
 }
 
 bool EhConsultaOnline(const RegistroCorrente& atual) {

@@ -9,10 +9,11 @@ struct ValoresTrabalho;
 // Nomes de transação do layout padrão.
 
 // atual.campos.nome_trn pelo código da transação e suas regras; "TRN NOVA" quando o código é
-// desconhecido.
-void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
+// desconhecido. true quando o nome saiu só dos bytes do registro, do indicador e do sufixo do
+// modo de entrada: nenhuma regra leu arquivo de extensão nem gravou outro campo.
+bool TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
 // O mesmo com os valores das extensões já dados, sem ler os arquivos de cada rede.
-void TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+bool TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
                     const ValoresTrabalho& valores);
 // O teste do código 21.
 bool EhConsultaOnline(const RegistroCorrente& atual);

@@ -75,6 +75,7 @@ void EntradasTransacao::LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leito
                                  Guarda guarda) {
   if (lido || rede != rede_do_arquivo) return;
   lido = true;
+  leu_fora_do_registro_ = true;
   guarda(leitor(exec_, atual_));
 }
 
@@ -140,7 +141,10 @@ std::uint8_t EntradasTransacao::OperacaoCielo() {
 }
 
 bool EntradasTransacao::CarneRedecard() {
-  if (!carne_redecard_) carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(exec_, atual_);
+  if (!carne_redecard_) {
+    leu_fora_do_registro_ |= rede == kRedeRedecard;
+    carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(exec_, atual_);
+  }
   return *carne_redecard_;
 }
 
@@ -184,7 +188,10 @@ std::uint16_t EntradasTransacao::ConsultaSigacred() {
 std::uint16_t EntradasTransacao::ValorExtensaoA() {
   if (!valor_a_) {
     std::uint16_t valor = 0;
-    if (rede_ext == kRedeExtKa) LeExtensaoA(exec_, atual_, valor);
+    if (rede_ext == kRedeExtKa) {
+      leu_fora_do_registro_ = true;
+      LeExtensaoA(exec_, atual_, valor);
+    }
     valor_a_ = valor;
   }
   return *valor_a_;
@@ -193,7 +200,10 @@ std::uint16_t EntradasTransacao::ValorExtensaoA() {
 std::uint16_t EntradasTransacao::ValorExtensaoC() {
   if (!valor_c_) {
     std::uint16_t valor = 0;
-    if (rede == kRedeKc) LeExtensaoC(exec_, atual_, valor);
+    if (rede == kRedeKc) {
+      leu_fora_do_registro_ = true;
+      LeExtensaoC(exec_, atual_, valor);
+    }
     valor_c_ = valor;
   }
   return *valor_c_;
@@ -201,6 +211,7 @@ std::uint16_t EntradasTransacao::ValorExtensaoC() {
 
 bool EntradasTransacao::ParcelasMaiorQueUm() {
   if (!parcelas_maior_que_um_) {
+    leu_fora_do_registro_ = true;  // ExtraiParcelas grava as parcelas nos campos
     parcelas_maior_que_um_ =
         ExtraiParcelas(atual_) && NumeroParcelas(atual_.campos.parcelas.str()) > 1;
   }

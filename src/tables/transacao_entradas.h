@@ -76,6 +76,10 @@ class EntradasTransacao {
   // O número de parcelas é válido, não vazio e maior que 1.
   bool ParcelasMaiorQueUm();
 
+  // Alguma regra foi além dos bytes do registro, do indicador e do sufixo: leu um arquivo de
+  // extensão ou gravou um campo de passagem (as parcelas).
+  bool LeuForaDoRegistro() const { return leu_fora_do_registro_; }
+
  private:
   // Pergunta ao leitor de `rede_do_arquivo` só no registro dessa rede e só uma vez, e guarda o
   // que ele devolve com `guarda`.
@@ -99,6 +103,7 @@ class EntradasTransacao {
   bool vero_lido_ = false;
   bool sqcf_lido_ = false;
   bool sigacred_lido_ = false;
+  bool leu_fora_do_registro_ = false;
   std::optional<bool> carne_redecard_;
   std::optional<std::uint16_t> valor_a_;
   std::optional<std::uint16_t> valor_c_;

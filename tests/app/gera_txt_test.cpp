@@ -120,6 +120,33 @@ TEST_F(GeraTxtTeste, RegistroSemTerminalOuTrnNovaNaoViraLinhaNemConta) {
   EXPECT_EQ(Linhas().size(), 2u);
 }
 
+// O nome da transação decidido antes da linha é reaproveitado por ela; cada registro decide o
+// seu, com o seu indicador e o seu modo de entrada, e nada vem do registro anterior.
+TEST_F(GeraTxtTeste, NomeDaTransacaoDeCadaRegistroComOsSeusIndicadorEModo) {
+  const struct {
+    RegistroLog registro;
+    const char* nome;
+  } casos[] = {
+      {RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador('I'), "PREAUTIN"},
+      {RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador(' '), "PREAUTCM"},
+      {RegistroPadrao().cod_trn(48).cod_rede(3).modo_entrada("021"), "CMPCTMAG"},
+      {RegistroPadrao().cod_trn(48).cod_rede(3).modo_entrada("051"), "CMPCTCHP"},
+      {RegistroPadrao().cod_trn(48).cod_rede(3).modo_entrada("999"), "CMPCT"},
+      {RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador('I'), "PREAUTIN"},
+  };
+  std::vector<RegistroLog> registros;
+  for (const auto& caso : casos) registros.push_back(caso.registro);
+  GravaLog(registros);
+  ASSERT_TRUE(Gera_txt(*t));
+  const std::vector<std::string> linhas = Linhas();
+  ASSERT_EQ(linhas.size(), std::size(casos));
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const std::vector<std::string> colunas = teste::SeparaColunas(linhas[i]);
+    ASSERT_GT(colunas.size(), 6u);
+    EXPECT_EQ(colunas[6], casos[i].nome) << i + 1;
+  }
+}
+
 TEST_F(GeraTxtTeste, MedidorSobeSoQuandoMudaETerminaCheio) {
   std::vector<RegistroLog> registros(300, RegistroPadrao());
   GravaLog(registros);

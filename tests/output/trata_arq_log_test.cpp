@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "estado/registro_corrente.h"
+#include "settings/tabela_bins.h"
 #include "support/extensoes.h"
 #include "support/instalacao.h"
 #include "support/registros.h"
@@ -89,6 +91,80 @@ TEST(TrataArqLog, NomeDaRedeSubstituiONsuDoAutorizadorPeloDaExtensao) {
   t->atual.reg = RegistroPadrao().cod_rede(21).nsu_host("000987654").ind_reg_ext(2);
   TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
   EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), "445566778899");
+}
+
+// Como a execução: os passos antes da linha com o que decidiram guardado, os campos limpos pelo
+// começo da linha e a sequência inteira.
+void DecideELimpaETrata(ProgramaTeste& t) {
+  const GuardaDecididoDoRegistro guarda(t->atual.decidido);
+  DecideAntesDaLinha(t->opcoes, t->exec, t->atual);
+  t->atual.campos.Limpa();
+  t->atual.modo_entrada = {};
+  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+}
+
+// O que foi decidido antes da linha dá os mesmos campos que a sequência sozinha daria.
+TEST(TrataArqLog, DecididoAntesDaLinhaDaOsMesmosCampos) {
+  const RegistroLog registros[] = {
+      RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador('I'),
+      RegistroPadrao().cod_trn(48).cod_rede(3).modo_entrada("021"),
+      RegistroPadrao().cod_trn(35).cod_rede(4).modo_entrada("071").num_cartao_bruto(""),
+      RegistroPadrao().cod_trn(21).cod_status(4).cod_resposta("05"),
+      RegistroPadrao().cod_trn(32).cod_rede(1).cod_terminal("PDV 1").modo_entrada("061"),
+  };
+  for (const RegistroLog& registro : registros) {
+    InstalacaoTeste inst;
+    ProgramaTeste so_a_sequencia(inst);
+    so_a_sequencia->atual.reg = registro;
+    TrataArqLog(so_a_sequencia->ref, so_a_sequencia->opcoes, so_a_sequencia->exec,
+                so_a_sequencia->atual);
+    ProgramaTeste decidido(inst);
+    decidido->atual.reg = registro;
+    DecideELimpaETrata(decidido);
+    const auto& a = so_a_sequencia->atual;
+    const auto& b = decidido->atual;
+    EXPECT_EQ(a.campos.terminal.str(), b.campos.terminal.str());
+    EXPECT_EQ(a.campos.status_trn.str(), b.campos.status_trn.str());
+    EXPECT_EQ(a.campos.indicador.str(), b.campos.indicador.str());
+    EXPECT_EQ(a.modo_entrada.sufixo.str(), b.modo_entrada.sufixo.str());
+    EXPECT_EQ(a.campos.nome_trn.str(), b.campos.nome_trn.str());
+    EXPECT_EQ(a.campos.nome_produto.str(), b.campos.nome_produto.str());
+  }
+}
+
+// O nome decidido serve à linha só com o indicador que ele leu; com outro, ela nomeia de novo.
+TEST(TrataArqLog, NomeDecididoSoServeComOMesmoIndicador) {
+  InstalacaoTeste inst;
+  ProgramaTeste t(inst);
+  t->atual.reg = RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador('I');
+  const GuardaDecididoDoRegistro guarda(t->atual.decidido);
+  DecideAntesDaLinha(t->opcoes, t->exec, t->atual);
+  ASSERT_EQ(t->atual.campos.nome_trn.str(), "PREAUTIN");
+  // Um nome marcado no que foi decidido mostra qual dos dois a linha usou.
+  t->atual.decidido.nome_trn = "MARCADO";
+  for (const char* indicador : {"I", " "}) {
+    t->atual.decidido.indicador = indicador;
+    t->atual.campos.Limpa();
+    TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+    EXPECT_EQ(t->atual.campos.nome_trn.str(), *indicador == 'I' ? "MARCADO" : "PREAUTIN");
+  }
+}
+
+// O nome da rede 181 lê o arquivo de extensão, que grava o terminal lógico; com o produto do BIN
+// o passo da rede não o lê de novo. O nome decidido antes da linha, cujos campos a linha limpou,
+// não serve: a linha nomeia de novo, e o terminal lógico chega a ela.
+TEST(TrataArqLog, NomeQueLeuAExtensaoRodaDeNovoNaLinha) {
+  InstalacaoTeste inst;
+  inst.GravaIni("config/RELKAVOR.INI", "[181]\nTipo_001=C\nNome_001=BIN GETNET\nBins_001=4\n");
+  ProgramaTeste t(inst);
+  LeCodRedeIni(t->ref);
+  t->exec.NomeArqExtensao = teste::GravaExtensao(
+      inst, "ext_0914.181", teste::ExtensaoTeste(336).Texto(2, 287, "TLGETNET1").Bytes());
+  t->atual.reg = RegistroPadrao().cod_rede(181).cod_trn(56).ind_reg_ext(2).num_cartao_bruto(
+      "411111******1111");
+  DecideELimpaETrata(t);
+  EXPECT_EQ(t->atual.campos.nome_produto.str(), "BIN GETNET          ");
+  EXPECT_EQ(t->atual.campos.terminal_logico.str(), "TLGETNET1");
 }
 
 }  // namespace
