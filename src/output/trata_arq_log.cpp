@@ -1,5 +1,8 @@
 #include "output/trata_arq_log.h"
 
+#include <string>
+#include <string_view>
+
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
 #include "estado/estado_execucao.h"
@@ -28,7 +31,9 @@ struct Partes {
 };
 
 struct PassoDecodificacao {
-  const char* nome;  // o que o passo decide, como o rastro o mostra
+  // O que o passo decide, como o rastro o mostra; com o tamanho já contado, para que anunciar o
+  // passo sem rastro não meça o texto a cada registro.
+  std::string_view nome;
   void (*executa)(const Partes&);
 };
 

@@ -9,6 +9,7 @@
 #include "estado/registro_corrente.h"
 #include "extensoes/extensoes_rede.h"
 #include "platform/le_campo.h"
+#include "tables/chave_codigo.h"
 
 namespace quiramo {
 
@@ -16,27 +17,16 @@ namespace {
 
 namespace p = padrao;
 
-// Um código de até três caracteres como um número, para que cada linha das tabelas se compare
-// com uma só instrução; o tamanho entra no número, e "01" não casa com "010".
-constexpr std::uint32_t Chave(std::string_view codigo) {
-  std::uint32_t chave = static_cast<std::uint32_t>(codigo.size());
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto c = i < codigo.size() ? static_cast<unsigned char>(codigo[i]) : 0u;
-    chave = (chave << 8) | c;
-  }
-  return chave;
-}
-
 struct CodigoAbreviacao {
   constexpr CodigoAbreviacao(std::string_view c, std::string_view a)
-      : chave(Chave(c)), abreviacao(a) {}
+      : chave(ChaveCodigo(c)), abreviacao(a) {}
   std::uint32_t chave;
   std::string_view abreviacao;
 };
 
 struct RegraRede {
   constexpr RegraRede(int r, std::string_view c, std::string_view a)
-      : rede(r), chave(Chave(c)), abreviacao(a) {}
+      : rede(r), chave(ChaveCodigo(c)), abreviacao(a) {}
   int rede;
   std::uint32_t chave;
   std::string_view abreviacao;
@@ -127,9 +117,9 @@ void Aplica(std::string_view& atual, std::string_view achado) {
 std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
   const int rede = atual.reg.Byte(p::cod_rede);
   const int rede_ext = atual.reg.I16(p::cod_rede_ext);
-  const std::uint32_t chave = Chave(m);
+  const std::uint32_t chave = ChaveCodigo(m);
   std::string_view abreviacao;
-  Aplica(abreviacao, Procura(kPorDoisDigitos, Chave(m.substr(0, 2))));
+  Aplica(abreviacao, Procura(kPorDoisDigitos, ChaveCodigo(m.substr(0, 2))));
   if (kRedesComRegra[static_cast<std::size_t>(rede)]) {
     Aplica(abreviacao, Procura(kPorRede, rede, chave));
   }
@@ -152,7 +142,7 @@ ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrent
     regra = "rede 125: o modo vem da extens\xe3o Cielo";
     decidido.cielo = LeExtensaoCielo(exec, atual).modo_entrada;
     decidido.leu_extensao = true;
-    decidido.sufixo = Procura(kModosCielo, Chave(decidido.cielo.str()));
+    decidido.sufixo = Procura(kModosCielo, ChaveCodigo(decidido.cielo.str()));
   } else if (m.empty()) {
     regra =
         "sem modo no registro: s\xf3 as transa\xe7\xf5"

@@ -43,9 +43,13 @@ constexpr RegraCartao kRegrasPaoDeAcucar[] = {
     {"", Credito, "SpecialCard"},
 };
 
+// Caractere a caractere, parando no primeiro diferente: sem medir o prefixo antes.
 bool CartaoCombina(const char* prefixo, std::string_view cartao) {
   if (prefixo == nullptr) return cartao.empty();
-  return cartao.starts_with(prefixo);
+  for (std::size_t i = 0; prefixo[i] != '\0'; ++i) {
+    if (i >= cartao.size() || cartao[i] != prefixo[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "platform/le_campo.h"
+#include "tables/chave_codigo.h"
 
 namespace quiramo {
 
@@ -62,20 +63,36 @@ CodigoResposta Resposta(std::string_view texto) {
 
 // "0" e até dois caracteres; vazio fica vazio.
 CodigoResposta ComZeroAFrente(std::string_view dois) {
-  if (dois.empty()) return {};
-  CodigoResposta resposta = Resposta(dois.substr(0, 2));
-  resposta.texto = {'0', resposta.texto[0], resposta.texto[1]};
-  ++resposta.tamanho;
+  CodigoResposta resposta;
+  if (dois.empty()) return resposta;
+  resposta.texto = {'0', dois[0], dois.size() > 1 ? dois[1] : '\0'};
+  resposta.tamanho = dois.size() > 1 ? 3 : 2;
   return resposta;
 }
 
-// O nome completado com brancos até os nove caracteres da coluna; os nomes da tabela têm oito.
-void GravaStatusPadrao(CampoTexto<10>& campo, std::string_view nome) {
-  std::array<char, kLarguraStatusPadrao> texto;
-  texto.fill(' ');
-  const std::size_t tamanho = std::min(nome.size(), texto.size());
-  std::copy_n(nome.begin(), tamanho, texto.begin());
-  campo = std::string_view(texto.data(), texto.size());
+// O nome completado com brancos até os nove caracteres da coluna, montado na compilação para
+// cada nome que a coluna pode receber: gravar o status é uma cópia de nove caracteres.
+using StatusComNove = std::array<char, kLarguraStatusPadrao>;
+constexpr StatusComNove ComNove(std::string_view nome) {
+  StatusComNove texto{};
+  for (std::size_t i = 0; i < texto.size(); ++i) texto[i] = i < nome.size() ? nome[i] : ' ';
+  return texto;
+}
+constexpr auto kPadraoComNovePorCodigo = [] {
+  std::array<StatusComNove, 256> nomes{};
+  nomes.fill(ComNove(""));
+  for (const NomeStatus& linha : kNomesStatus) {
+    if (linha.padrao != nullptr)
+      nomes[static_cast<std::size_t>(linha.codigo)] = ComNove(linha.padrao);
+  }
+  return nomes;
+}();
+constexpr StatusComNove kEfetuadaComNove = ComNove(kEfetuada);
+constexpr StatusComNove kNegadaComNove = ComNove(kNegada);
+
+std::string_view SemBrancosFinais(const StatusComNove& nome) {
+  const std::string_view texto(nome.data(), nome.size());
+  return texto.substr(0, texto.find_last_not_of(' ') + 1);
 }
 
 bool RespostaDeTres(const RegistroCorrente& atual) {
@@ -90,11 +107,9 @@ CodigoResposta RespostaPadrao(const RegistroCorrente& atual) {
   return ComZeroAFrente(LeCampo(bytes, padrao::cod_resposta, 2));
 }
 
-std::string_view NomeConcluidaPadrao(std::string_view resposta) {
-  constexpr std::string_view kRespostasAprovadas[] = {"000", "0P1", "0P8"};
-  const bool aprovada = std::find(std::begin(kRespostasAprovadas), std::end(kRespostasAprovadas),
-                                  resposta) != std::end(kRespostasAprovadas);
-  return aprovada ? kEfetuada : kNegada;
+bool RespostaAprovada(std::string_view resposta) {
+  const std::uint32_t chave = ChaveCodigo(resposta);
+  return chave == ChaveCodigo("000") || chave == ChaveCodigo("0P1") || chave == ChaveCodigo("0P8");
 }
 
 std::string_view NomeConcluidaStone(std::string_view resposta) {
@@ -106,22 +121,22 @@ std::string_view NomeConcluidaStone(std::string_view resposta) {
 
 void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const int codigo = atual.reg.Byte(padrao::cod_status);
-  std::string_view nome;
+  // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
+  const StatusComNove* nome = &kPadraoComNovePorCodigo[static_cast<std::uint8_t>(codigo)];
   if (codigo == kStatusConcluida) {
     const CodigoResposta resposta = RespostaPadrao(atual);
-    nome = NomeConcluidaPadrao(resposta);
+    nome = RespostaAprovada(resposta) ? &kEfetuadaComNove : &kNegadaComNove;
     Anota(exec.rastro, [&] {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
-             std::string(resposta.str()) + "]: " + std::string(nome);
+             std::string(resposta.str()) + "]: " + std::string(SemBrancosFinais(*nome));
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->padrao) {
-    nome = linha->padrao;
     Anota(exec.rastro, [&] {
       return "tabela de status, c\xf3"
              "digo " +
-             std::to_string(codigo) + ": " + std::string(nome);
+             std::to_string(codigo) + ": " + linha->padrao;
     });
   } else {
     Anota(exec.rastro, [&] {
@@ -130,8 +145,7 @@ void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
              std::to_string(codigo) + " n\xe3o tem nome no layout padr\xe3o";
     });
   }
-  // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
-  GravaStatusPadrao(atual.campos.status_trn, nome);
+  atual.campos.status_trn = std::string_view(nome->data(), nome->size());
 }
 
 void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
