@@ -17,6 +17,8 @@ namespace {
 
 namespace p = padrao;
 
+static_assert(((2u << 24) | (ChaveCodigo("051") & 0x00FFFF00u)) == ChaveCodigo("05"));
+
 struct CodigoAbreviacao {
   constexpr CodigoAbreviacao(std::string_view c, std::string_view a)
       : chave(ChaveCodigo(c)), abreviacao(a) {}
@@ -118,8 +120,11 @@ std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
   const int rede = atual.reg.Byte(p::cod_rede);
   const int rede_ext = atual.reg.I16(p::cod_rede_ext);
   const std::uint32_t chave = ChaveCodigo(m);
+  // Os dois primeiros caracteres saem da chave dos três: troca-se o tamanho e zera-se o terceiro.
+  constexpr std::uint32_t kTamanhoDois = 2u << 24;
+  const std::uint32_t dois = m.size() > 2 ? kTamanhoDois | (chave & 0x00FFFF00u) : chave;
   std::string_view abreviacao;
-  Aplica(abreviacao, Procura(kPorDoisDigitos, ChaveCodigo(m.substr(0, 2))));
+  Aplica(abreviacao, Procura(kPorDoisDigitos, dois));
   if (kRedesComRegra[static_cast<std::size_t>(rede)]) {
     Aplica(abreviacao, Procura(kPorRede, rede, chave));
   }

@@ -377,8 +377,11 @@ bool AplicaRefinamento(const Referencias& ref, const EstadoExecucao& exec, Regis
 
 bool MantemProdutoDoRefinamento(int cod_rede, int cod_rede_ext) {
   const RefinamentoDoCodigo* codigo = DoCodRede(cod_rede);
-  return (codigo != nullptr && codigo->mantem_produto) ||
-         Contem(RedesEstendidasQueMantemProduto(), cod_rede_ext);
+  if (codigo != nullptr && codigo->mantem_produto) return true;
+  // Quase todo registro tem cod_rede_ext fora da faixa da lista, e a busca nem começa.
+  const std::span<const int> estendidas = RedesEstendidasQueMantemProduto();
+  return cod_rede_ext >= estendidas.front() && cod_rede_ext <= estendidas.back() &&
+         Contem(estendidas, cod_rede_ext);
 }
 
 }  // namespace quiramo
