@@ -1,15 +1,17 @@
 #include "extensoes/cardse.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <string_view>
 
 #include "decoding/codigos_registro.h"
+#include "estado/campos_transacao.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
-#include "platform/ajustes_texto.h"
 
 namespace quiramo {
 
@@ -107,9 +109,29 @@ std::string_view NomeEntrada(char tipo, std::string_view subtipo) {
   return {};
 }
 
+// Um texto montado em pedaços dentro de si mesmo: o que passa da capacidade fica de fora, como
+// ficaria no campo que o recebe.
+template <std::size_t Capacidade>
+class TextoMontado {
+ public:
+  void Acrescenta(std::string_view pedaco) {
+    const std::size_t cabe = std::min(pedaco.size(), Capacidade - tamanho_);
+    std::copy_n(pedaco.begin(), cabe, dados_.begin() + static_cast<std::ptrdiff_t>(tamanho_));
+    tamanho_ += cabe;
+  }
+  std::string_view str() const { return {dados_.data(), tamanho_}; }
+  bool empty() const { return tamanho_ == 0; }
+
+ private:
+  std::array<char, Capacidade> dados_{};
+  std::size_t tamanho_ = 0;
+};
+
+using ProdutosCompra = decltype(CamposTransacao::produtos_compra);
+
 // As entradas valem em sequência: a primeira ausente ou de tipo desconhecido encerra a lista.
-std::string ProdutosDaCompra(const RegistroExtensao& registro) {
-  std::string produtos;
+TextoMontado<ProdutosCompra::kCapacidade> ProdutosDaCompra(const RegistroExtensao& registro) {
+  TextoMontado<ProdutosCompra::kCapacidade> produtos;
   for (int n = 0; n < kQtdeEntradas; ++n) {
     const std::size_t inicio = kDeslEntradas + kTamEntrada * static_cast<std::size_t>(n);
     if (registro.Byte(inicio) != '0') break;
@@ -118,25 +140,29 @@ std::string ProdutosDaCompra(const RegistroExtensao& registro) {
                                  static_cast<char>(registro.Byte(inicio + 3))};
     const std::string_view nome = NomeEntrada(tipo, subtipo);
     if (nome.empty()) break;
-    if (!produtos.empty()) produtos += kSeparadorProdutos;
-    produtos += nome;
+    if (!produtos.empty()) produtos.Acrescenta(kSeparadorProdutos);
+    produtos.Acrescenta(nome);
   }
   return produtos;
 }
 
 }  // namespace
 
-std::string LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kCardSE);
-  if (!registro) return std::string(kNomePadrao);
+  if (!registro) return kNomePadrao;
 
-  const std::string rede = registro->Texto(kDeslRede, kMaxRede);
+  const std::string_view rede = registro->Texto(kDeslRede, kMaxRede);
   if (!rede.empty()) {
-    atual.campos.rede_autorizadora = std::string(kNomePadrao) + "\\" + SemBrancosNasPontas(rede);
+    TextoMontado<kNomePadrao.size() + 1 + kMaxRede> refinada;
+    refinada.Acrescenta(kNomePadrao);
+    refinada.Acrescenta("\\");
+    refinada.Acrescenta(SemBrancosNasPontasVista(rede));
+    atual.campos.rede_autorizadora = refinada.str();
   }
   atual.campos.autorizacao = registro->Texto(kDeslAutorizacao, kMaxAutorizacao);
-  atual.campos.produtos_compra = ProdutosDaCompra(*registro);
-  return SemBrancosNasPontas(registro->Texto(kDeslProduto, kMaxProduto));
+  atual.campos.produtos_compra = ProdutosDaCompra(*registro).str();
+  return SemBrancosNasPontasVista(registro->Texto(kDeslProduto, kMaxProduto));
 }
 
 bool AutorizacaoCardSE(const OpcoesPedido& opcoes, const EstadoExecucao& exec,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "extensoes/extensoes_rede.h"
 
 namespace quiramo {
 
@@ -11,7 +11,7 @@ struct RegistroCorrente;
 // Leitor da extensão CardSE (rede estendida 271).
 
 // O nome do produto; também troca rede_autorizadora, autorizacao e produtos_compra.
-std::string LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Depois de ExtraiAutorizacao: num registro padrão da rede CardSE, a autorização do arquivo de
 // extensão no lugar da do log; false, com a marca de inválido, quando a leitura falha.
 bool AutorizacaoCardSE(const OpcoesPedido& opcoes, const EstadoExecucao& exec,

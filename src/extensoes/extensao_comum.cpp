@@ -96,8 +96,15 @@ std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCab
   return cabecalho.tam_registro != 0 ? cabecalho.tam_registro : tam_padrao;
 }
 
-std::string RegistroExtensao::Texto(std::size_t deslocamento, std::size_t max_caracteres) const {
-  return std::string(LeCampo(bytes_, deslocamento, max_caracteres));
+std::string_view RegistroExtensao::Texto(std::size_t deslocamento,
+                                         std::size_t max_caracteres) const {
+  return LeCampo(bytes_, deslocamento, max_caracteres);
+}
+
+std::string_view SemBrancosNasPontasVista(std::string_view texto) {
+  const std::size_t inicio = texto.find_first_not_of(' ');
+  if (inicio == std::string_view::npos) return {};
+  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
 std::uint8_t RegistroExtensao::Byte(std::size_t deslocamento) const {

@@ -68,8 +68,9 @@ class RegistroExtensao {
   std::size_t Lidos() const { return lidos_; }
   bool Completo() const { return lidos_ == bytes_.size(); }
 
-  // Texto terminado em NUL a partir de `deslocamento`, no máximo `max_caracteres` (LeCampo).
-  std::string Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
+  // Texto terminado em NUL a partir de `deslocamento`, no máximo `max_caracteres` (LeCampo). A
+  // vista aponta para os bytes lidos e vale como eles, até a próxima leitura de extensão.
+  std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
   std::uint8_t Byte(std::size_t deslocamento) const;
   std::uint16_t U16(std::size_t deslocamento) const;
 
@@ -77,6 +78,10 @@ class RegistroExtensao {
   std::span<const std::uint8_t> bytes_;
   std::size_t lidos_;
 };
+
+// Sem os brancos (" ") das duas pontas, como SemBrancosNasPontas, mas dentro do próprio texto:
+// os nomes lidos de um registro de extensão são aparados sem alocar.
+std::string_view SemBrancosNasPontasVista(std::string_view texto);
 
 // Lê o registro de extensão do registro de log corrente. Vazio quando não há nome de arquivo,
 // quando o arquivo não abre ou quando o registro começa depois do fim do arquivo: nos três

@@ -10,7 +10,7 @@
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
-#include "platform/ajustes_texto.h"
+#include "platform/caixa.h"
 
 namespace quiramo {
 
@@ -53,19 +53,25 @@ constexpr LayoutExtensao kSqcf{131, 131, R::SemCabecalho, p::cod_aux_c};
 constexpr std::array<std::string_view, 4> kNomesDebitoRedecard = {"CDC", "MAESTRO-C", "MAESTROCP",
                                                                   "MASTERCARD DEBITO"};
 
-std::string NomeDoRegistro(const RegistroExtensao& registro, const LeitorNome& leitor) {
+std::string_view NomeDoRegistro(const RegistroExtensao& registro, const LeitorNome& leitor) {
   return registro.Texto(leitor.desl_nome, leitor.max_nome);
 }
 
 // Leitores que só dão o nome do produto: o nome do registro, mesmo vazio, ou o padrão.
-std::string LeSoNome(const EstadoExecucao& exec, RegistroCorrente& atual,
+NomeProduto LeSoNome(const EstadoExecucao& exec, RegistroCorrente& atual,
                      const LeitorNome& leitor) {
   const auto registro = LeRegistroExtensao(exec, atual, leitor.layout);
-  return registro ? NomeDoRegistro(*registro, leitor) : std::string(leitor.padrao);
+  return registro ? NomeDoRegistro(*registro, leitor) : leitor.padrao;
 }
 
-std::string OuPadraoSeVazio(std::string nome, std::string_view padrao) {
-  return nome.empty() ? std::string(padrao) : nome;
+std::string_view OuPadraoSeVazio(std::string_view nome, std::string_view padrao) {
+  return nome.empty() ? padrao : nome;
+}
+
+bool NomeDebitoRedecard(std::string_view nome) {
+  const std::string_view aparado = SemBrancosNasPontasVista(nome);
+  return std::any_of(kNomesDebitoRedecard.begin(), kNomesDebitoRedecard.end(),
+                     [&](std::string_view debito) { return IguaisSemCaixaAscii(aparado, debito); });
 }
 
 std::string_view TrechoSeguro(std::string_view texto, std::size_t inicio, std::size_t tamanho) {
@@ -73,15 +79,21 @@ std::string_view TrechoSeguro(std::string_view texto, std::size_t inicio, std::s
 }
 
 // A data da Vero vem como DDMM...; o arquivo convertido a quer como DD/MM.
-std::string DataVero(std::string_view texto) {
-  return std::string(TrechoSeguro(texto, 0, 2)) + "/" + std::string(TrechoSeguro(texto, 2, 2));
+CampoTexto<5> DataVero(std::string_view texto) {
+  std::array<char, 5> data{};
+  const std::string_view dia = TrechoSeguro(texto, 0, 2);
+  const std::string_view mes = TrechoSeguro(texto, 2, 2);
+  char* fim = std::copy(dia.begin(), dia.end(), data.begin());
+  *fim++ = '/';
+  fim = std::copy(mes.begin(), mes.end(), fim);
+  return std::string_view(data.data(), static_cast<std::size_t>(fim - data.data()));
 }
 
 // O que um leitor devolve sem registro: só o nome, com os valores de partida.
 template <typename Leitura>
-Leitura SoONome(std::string nome) {
+Leitura SoONome(std::string_view nome) {
   Leitura lida;
-  lida.produto = std::move(nome);
+  lida.produto = nome;
   return lida;
 }
 
@@ -89,34 +101,33 @@ Leitura SoONome(std::string nome) {
 
 LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kCielo.layout);
-  if (!registro) return SoONome<LeituraCielo>(std::string(kCielo.padrao));
+  if (!registro) return SoONome<LeituraCielo>(kCielo.padrao);
 
   atual.campos.terminal_logico = registro->Texto(35, 9);
-  const std::string taxa = registro->Texto(183, 11);
-  atual.campos.taxa_embarque = taxa.empty() ? taxa : FormataValor(taxa);
+  const std::string_view taxa = registro->Texto(183, 11);
+  if (taxa.empty()) {
+    atual.campos.taxa_embarque.clear();
+  } else {
+    atual.campos.taxa_embarque = FormataValor(taxa);
+  }
   return LeituraCielo{NomeDoRegistro(*registro, kCielo), registro->Texto(149, 3),
                       registro->Byte(96), registro->Byte(147)};
 }
 
 LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   // Sem registro de extensão (índice 0) o servidor não informou produto algum.
-  if (atual.reg.U16(p::ind_reg_ext) == 0)
-    return SoONome<LeituraRedecard>(std::string(kRedecard.padrao));
+  if (atual.reg.U16(p::ind_reg_ext) == 0) return SoONome<LeituraRedecard>(kRedecard.padrao);
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
   const auto registro = LeRegistroExtensao(exec, atual, kRedecard.layout);
   if (!registro) {
     if (EhCodigoDebito(cod_trn)) return SoONome<LeituraRedecard>("MAESTRO");
     if (EhCodigoCredito(cod_trn)) return SoONome<LeituraRedecard>("MASTERCARD");
-    return SoONome<LeituraRedecard>(std::string(kRedecard.padrao));
+    return SoONome<LeituraRedecard>(kRedecard.padrao);
   }
 
   LeituraRedecard lida{NomeDoRegistro(*registro, kRedecard), registro->U16(335)};
-  const std::string comparavel = MaiusculasAscii(SemBrancosNasPontas(lida.produto));
-  if (std::find(kNomesDebitoRedecard.begin(), kNomesDebitoRedecard.end(), comparavel) !=
-      kNomesDebitoRedecard.end()) {
-    lida.produto = "MAESTRO";
-  }
+  if (NomeDebitoRedecard(lida.produto)) lida.produto = "MAESTRO";
   return lida;
 }
 
@@ -129,7 +140,7 @@ bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
 
 LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kGetNetLac.layout);
-  if (!registro) return SoONome<LeituraGetNetLac>(std::string(kGetNetLac.padrao));
+  if (!registro) return SoONome<LeituraGetNetLac>(kGetNetLac.padrao);
 
   atual.campos.terminal_logico = registro->Texto(287, 9);
   return LeituraGetNetLac{NomeDoRegistro(*registro, kGetNetLac), registro->U16(298),
@@ -138,26 +149,26 @@ LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrent
 
 LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kElavon.layout);
-  if (!registro) return SoONome<LeituraElavon>(std::string(kElavon.padrao));
+  if (!registro) return SoONome<LeituraElavon>(kElavon.padrao);
 
-  const std::uint8_t carne = registro->Byte(123);
+  const char carne = static_cast<char>(registro->Byte(123));
   return LeituraElavon{OuPadraoSeVazio(NomeDoRegistro(*registro, kElavon), kElavon.padrao),
-                       carne == 0 ? std::string() : std::string(1, static_cast<char>(carne))};
+                       carne == 0 ? std::string_view() : std::string_view(&carne, 1)};
 }
 
-std::string LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kGlobalPayments);
 }
 
-std::string LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string nome = LeSoNome(exec, atual, kSysdata);
+NomeProduto LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual) {
+  const NomeProduto nome = LeSoNome(exec, atual, kSysdata);
   // A Sysdata às vezes grava uma data ("12/05/21") no lugar do nome.
-  if (nome.empty() || (nome.size() >= 3 && nome[2] == '/')) return std::string(kSysdata.padrao);
+  if (nome.empty() || (nome.size() >= 3 && nome.str()[2] == '/')) return kSysdata.padrao;
   return nome;
 }
 
-std::string LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
-                               const std::string& rotulo) {
+NomeProduto LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
+                               std::string_view rotulo) {
   const LayoutExtensao& layout = rotulo == "BIN" ? kBin : kSipag;
   const auto registro = LeRegistroExtensao(exec, atual, layout);
   if (!registro) return rotulo;
@@ -166,9 +177,9 @@ std::string LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atu
   return OuPadraoSeVazio(registro->Texto(0, 20), rotulo);
 }
 
-std::string LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kMarketpay.layout);
-  if (!registro) return std::string(kMarketpay.padrao);
+  if (!registro) return kMarketpay.padrao;
   return OuPadraoSeVazio(NomeDoRegistro(*registro, kMarketpay), "MARKETPAY");
 }
 
@@ -177,42 +188,42 @@ LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) 
   atual.campos.data_trn.clear();
 
   const auto registro = LeRegistroExtensao(exec, atual, kVero.layout);
-  if (!registro) return SoONome<LeituraVero>(std::string(kVero.padrao));
+  if (!registro) return SoONome<LeituraVero>(kVero.padrao);
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
   atual.campos.nsu_autorizador = registro->Texto(320, 12);
   LeituraVero lida = SoONome<LeituraVero>(NomeDoRegistro(*registro, kVero));
   if (cod_trn == 18) lida.estado_preaut = registro->Byte(332);
 
-  const std::string data = registro->Texto(361, 9);
+  const std::string_view data = registro->Texto(361, 9);
   const bool data_da_preaut = cod_trn == 18 && registro->Byte(333) != 0;
   const bool data_do_cancelamento = (cod_trn == 36 || cod_trn == 38) && !data.empty();
   if (data_da_preaut || data_do_cancelamento) atual.campos.data_trn = DataVero(data);
   return lida;
 }
 
-std::string LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kPagSeguro);
 }
-std::string LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kSafra);
 }
-std::string LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kRedeTicket);
 }
-std::string LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kStarkCard);
 }
-std::string LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kAdiq);
 }
-std::string LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return LeSoNome(exec, atual, kOrgCard);
 }
 
-std::string LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
+CampoTexto<2> LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kSqcf);
-  return registro ? registro->Texto(12, 2) : std::string();
+  return registro ? registro->Texto(12, 2) : std::string_view();
 }
 
 }  // namespace quiramo

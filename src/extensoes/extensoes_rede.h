@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
+
+#include "estado/campo_texto.h"
 
 namespace quiramo {
 
@@ -11,29 +14,34 @@ struct RegistroCorrente;
 // Leitores dos arquivos de extensão das redes. Cada um abre exec.NomeArqExtensao
 // compartilhado, lê um registro por acesso direto e fecha.
 
+// O nome do produto como um leitor o tira do registro: cabe o maior deles (31 caracteres, Vero e
+// CardSE), sem alocar a cada registro.
+inline constexpr std::size_t kMaxNomeProduto = 31;
+using NomeProduto = CampoTexto<kMaxNomeProduto>;
+
 // O que os leitores que servem também às regras de transação devolvem: o nome do produto e os
 // valores do registro de extensão; sem registro, o nome padrão e os valores de partida.
 struct LeituraCielo {
-  std::string produto;
-  std::string modo_entrada;
+  NomeProduto produto;
+  CampoTexto<3> modo_entrada;
   int indicador = 0;
   std::uint8_t operacao = 0;
 };
 struct LeituraRedecard {
-  std::string produto;
+  NomeProduto produto;
   std::uint16_t tipo_operacao = 0;
 };
 struct LeituraGetNetLac {
-  std::string produto;
+  NomeProduto produto;
   std::uint16_t tipo_operacao = 0;
   std::uint8_t ajuste = 0;
 };
 struct LeituraElavon {
-  std::string produto;
-  std::string carne;
+  NomeProduto produto;
+  CampoTexto<1> carne;
 };
 struct LeituraVero {
-  std::string produto;
+  NomeProduto produto;
   std::uint8_t estado_preaut = 32;
 };
 
@@ -48,29 +56,29 @@ LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrent
 // Rede 207.
 LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 206.
-std::string LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 70.
-std::string LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 303 ("SIPAG") e rede 229 ("BIN"); também terminal_logico.
-std::string LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
-                               const std::string& rotulo);
+NomeProduto LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
+                               std::string_view rotulo);
 // Rede 186.
-std::string LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 21; também nsu_autorizador e data_trn.
 LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 302.
-std::string LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 296.
-std::string LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 297.
-std::string LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 308.
-std::string LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede estendida 309.
-std::string LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 146.
-std::string LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual);
 // Rede 141: o tipo; vazio sem registro.
-std::string LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual);
+CampoTexto<2> LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual);
 
 }  // namespace quiramo

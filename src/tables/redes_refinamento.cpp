@@ -28,12 +28,12 @@ void ProdutoFixo(const Referencias&, const EstadoExecucao&, RegistroCorrente& at
 
 // Os leitores que também servem às regras de transação devolvem os valores delas junto do
 // nome; aqui só o nome conta.
-std::string ProdutoDe(std::string nome) {
+NomeProduto ProdutoDe(const NomeProduto& nome) {
   return nome;
 }
 template <typename Leitura>
-std::string ProdutoDe(Leitura leitura) {
-  return std::move(leitura.produto);
+NomeProduto ProdutoDe(const Leitura& leitura) {
+  return leitura.produto;
 }
 
 template <auto Leitor>

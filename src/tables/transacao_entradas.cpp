@@ -122,7 +122,7 @@ void EntradasTransacao::LeVero() {
 
 void EntradasTransacao::LeSqcf() {
   LeUmaVez(sqcf_lido_, kRedeSqcf, LeExtensaoSqcf,
-           [this](const std::string& tipo) { valores_.sqcf_tipo = tipo; });
+           [this](const CampoTexto<2>& tipo) { valores_.sqcf_tipo = tipo; });
 }
 
 std::string_view EntradasTransacao::ModoCielo() {

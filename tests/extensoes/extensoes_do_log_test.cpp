@@ -47,7 +47,7 @@ class ExtensoesDoLog : public ::testing::Test {
     const GuardaExtensoesDoRegistro guarda(ctx->atual.extensoes_lidas);
     ctx->atual.reg = RegistroPadrao().cod_rede(206).ind_reg_ext(1);
     DefineExtensaoDoRegistro(ctx->exec, ctx->atual);
-    return LeExtensaoGlobalPayments(ctx->exec, ctx->atual);
+    return std::string(LeExtensaoGlobalPayments(ctx->exec, ctx->atual).str());
   }
 
   teste::InstalacaoTeste inst;

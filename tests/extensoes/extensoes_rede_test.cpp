@@ -38,13 +38,13 @@ class ExtensoesRede : public ::testing::Test {
 
 // Os leitores que também devolvem valores às regras de transação contam aqui só pelo nome.
 template <auto Leitor>
-std::string SoONome(const EstadoExecucao& exec, RegistroCorrente& atual) {
+NomeProduto SoONome(const EstadoExecucao& exec, RegistroCorrente& atual) {
   return Leitor(exec, atual).produto;
 }
 
 struct LeitorNomeCaso {
   const char* leitor;
-  std::string (*le)(const EstadoExecucao&, RegistroCorrente&);
+  NomeProduto (*le)(const EstadoExecucao&, RegistroCorrente&);
   const char* arquivo;
   std::size_t tamanho;
   std::size_t desl_nome;
