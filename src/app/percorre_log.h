@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "app/programa.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
+#include "platform/leitor_registros.h"
 #include "platform/medidor_progresso.h"
 #include "platform/parada.h"
 
@@ -46,16 +49,17 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
   MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
   medidor.Avanca(lidos_cabecalho);
   // Um log vazio nem tem cabeçalho: não há registro a ler.
-  std::size_t lidos = lidos_cabecalho;
-  while (lidos != 0 && !ParadaPedida()) {
-    Registro lido;
-    lidos = LeBlocoInteiro(*exec.HandleArqLog, lido.Bytes());
-    // Um registro incompleto no fim é o que o servidor ainda está gravando: não é convertido,
-    // nem entra no registro corrente, onde seu cartão ficaria sem máscara.
-    if (lidos < Registro::kTamanho) break;
-    corrente = lido;
-    medidor.Avanca(lidos);
-    if (!converte()) return false;
+  if (lidos_cabecalho != 0) {
+    // Um registro incompleto no fim é o que o servidor ainda está gravando: o leitor não o
+    // entrega, e ele nem entra no registro corrente, onde seu cartão ficaria sem máscara.
+    LeitorRegistros leitor(*exec.HandleArqLog, Registro::kTamanho);
+    while (!ParadaPedida()) {
+      const std::span<const std::uint8_t> lido = leitor.Proximo();
+      if (lido.empty()) break;
+      std::copy(lido.begin(), lido.end(), corrente.bytes.begin());
+      medidor.Avanca(lido.size());
+      if (!converte()) return false;
+    }
   }
 
   const bool resultado = exec.QtdeRegistros >= kMinimoRegistrosAceitos;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/arquivos.h"
+
+namespace quiramo {
+
+// Os registros de tamanho fixo de um arquivo aberto, da posição atual em diante, lidos em blocos
+// de muitos registros: uma chamada ao sistema serve a centenas deles e nenhum byte passa pelo
+// buffer do Arquivo. Um registro incompleto no fim é o que o servidor ainda está gravando: não é
+// entregue, e a leitura para nele.
+class LeitorRegistros {
+ public:
+  static constexpr std::size_t kRegistrosPorBloco = 512;
+
+  LeitorRegistros(Arquivo& arquivo, std::size_t tamanho_registro,
+                  std::size_t registros_por_bloco = kRegistrosPorBloco);
+
+  // O próximo registro inteiro, válido até a chamada seguinte; vazio no fim do arquivo, num erro
+  // de leitura ou depois de um registro incompleto.
+  std::span<const std::uint8_t> Proximo();
+
+ private:
+  bool EncheBloco();
+
+  Arquivo& arquivo_;
+  std::size_t tamanho_;
+  std::vector<std::uint8_t> bloco_;
+  std::size_t posicao_ = 0;
+  std::size_t fim_ = 0;  // onde acaba o último registro inteiro do bloco
+  bool parou_ = false;
+};
+
+}  // namespace quiramo
