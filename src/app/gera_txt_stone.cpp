@@ -28,8 +28,6 @@ bool ConverteRegistroStone(Programa& ctx) {
     AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
     return true;
   }
-  AnotaPasso(ctx.exec.rastro, "NSU");
-  ExtraiNsu(ctx.opcoes, ctx.atual);
   AnotaPasso(ctx.exec.rastro, "terminal");
   ExtraiTerminal(ctx.opcoes, ctx.atual);
   AnotaPasso(ctx.exec.rastro, "nome da transa\xe7\xe3o");

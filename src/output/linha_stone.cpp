@@ -92,9 +92,9 @@ bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   const bool separadores = opcoes.config.IncluirSeparadores;
 
   AnotaPasso(exec.rastro, "campos do registro Stone");
+  // Documento e NSU ficam como ComecaLinha os leu ao validar: o mesmo registro e as mesmas
+  // opções, e nada entre lá e aqui os muda; ler de novo daria os mesmos campos.
   ExtraiCnpj(ref, exec, atual);
-  ExtraiDocumento(opcoes, atual);
-  ExtraiNsu(opcoes, atual);
   ExtraiTerminal(opcoes, atual);
   TrataStatusStone(exec, atual);
   ExtraiNomeTrnStone(exec, atual);

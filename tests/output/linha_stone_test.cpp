@@ -246,5 +246,30 @@ TEST_F(LinhaStoneTeste, FiltrosDeEmpresaEValidade) {
   EXPECT_EQ(filtro.ctx.exec.QtdeRegistros, 1);
 }
 
+// Com DesprezaRegInvalido desligado, o registro inválido vira linha com o que a validação leu
+// dele: o NSU e o documento das colunas são os dela, marcas de inválido incluídas.
+TEST_F(LinhaStoneTeste, RegistroInvalidoQueSegueLevaOQueAValidacaoLeu) {
+  struct Caso {
+    RegistroStone registro;
+    ColunaStone coluna;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {RegistroStoneExemplo().st_nsu_tef("12A456"), kNsu, "???????"},
+      {RegistroStoneExemplo().st_nsu_tef("123"), kNsu, "123"},
+      {RegistroStoneExemplo().st_documento("12-34"), kDocumento, "????????"},
+      {RegistroStoneExemplo().st_documento(""), kDocumento, ""},
+  };
+  for (const Caso& caso : casos) {
+    SaidaConvertida outra;
+    outra.ctx.opcoes.config.ModoStone = true;
+    outra.ctx.opcoes.config.DesprezaRegInvalido = false;
+    const auto c = ColunasSeparadas(outra.LinhaStone(caso.registro));
+    ASSERT_GT(c.size(), static_cast<std::size_t>(caso.coluna));
+    EXPECT_EQ(c[caso.coluna], caso.esperado) << caso.esperado;
+    EXPECT_EQ(outra.ctx.exec.QtdeRegistros, 1);
+  }
+}
+
 }  // namespace
 }  // namespace quiramo::teste
