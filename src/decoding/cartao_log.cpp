@@ -13,14 +13,18 @@ void DesembaralhaCartao(std::span<std::uint8_t> campo, const ConfigEmbaralhament
   const int chave = campo[0] - primeira;
   if (chave < 0 || chave > 9) return;  // fora da série de letras: já está claro
 
-  campo[0] = static_cast<std::uint8_t>('0' + chave);
-  int anterior = chave;
-  for (std::size_t p = 1; p < tamanho; ++p) {
-    const int guardado = campo[p];
-    const int deslocado = (guardado - cfg.Deslocamento) & 0xFF;
-    campo[p] = static_cast<std::uint8_t>(deslocado ^ cfg.Mascara ^ chave ^ anterior);
-    anterior = guardado;
+  // Cada byte claro sai do guardado dele e do guardado anterior (o primeiro, da chave). De trás
+  // para a frente, o anterior ainda está guardado no campo quando é preciso; e as constantes
+  // ficam em variáveis locais, que a escrita no campo não obriga a reler a cada byte.
+  const int deslocamento = cfg.Deslocamento;
+  const int fixo = cfg.Mascara ^ chave;
+  for (std::size_t p = tamanho - 1; p >= 2; --p) {
+    campo[p] = static_cast<std::uint8_t>(((campo[p] - deslocamento) & 0xFF) ^ fixo ^ campo[p - 1]);
   }
+  if (tamanho > 1) {
+    campo[1] = static_cast<std::uint8_t>(((campo[1] - deslocamento) & 0xFF) ^ fixo ^ chave);
+  }
+  campo[0] = static_cast<std::uint8_t>('0' + chave);
 
   const std::size_t meio = tamanho / 2;
   const std::size_t passo = 1 + campo[meio] % 3;
