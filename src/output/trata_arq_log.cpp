@@ -1,5 +1,6 @@
 #include "output/trata_arq_log.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -73,10 +74,22 @@ void ModoDaLinha(const Partes& c) {
   Anota(c.exec.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
 }
 
+// Textos de até três caracteres comparados aqui mesmo, sem chamada de comparação de memória.
+template <std::size_t N>
+bool MesmoTexto(const CampoTexto<N>& a, const CampoTexto<N>& b) {
+  const std::string_view x = a.str();
+  const std::string_view y = b.str();
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
 void NomeDaLinha(const Partes& c) {
   const DecididoAntesDaLinha& d = c.atual.decidido;
-  const bool mesmas_entradas = d.indicador == c.atual.campos.indicador.str() &&
-                               d.sufixo == c.atual.modo_entrada.sufixo.str();
+  const bool mesmas_entradas = MesmoTexto(d.indicador, c.atual.campos.indicador) &&
+                               MesmoTexto(d.sufixo, c.atual.modo_entrada.sufixo);
   if (!d.vale || !d.nome_so_do_registro || !mesmas_entradas) {
     TrataTransacao(c.exec, c.atual);
     return;
