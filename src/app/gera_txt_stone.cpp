@@ -15,9 +15,23 @@ namespace quiramo {
 
 namespace s = stone;
 
+namespace {
+
+// Guarda para a linha o que a execução decidiu do registro (MontaLinhaStone o reaproveita).
+void GuardaDecididoStone(RegistroCorrente& atual) {
+  DecididoAntesDaLinha& d = atual.decidido;
+  d.terminal = atual.campos.terminal;
+  d.status_trn = atual.campos.status_trn;
+  d.nome_trn = atual.campos.nome_trn;
+  d.vale = d.guardando;
+}
+
+}  // namespace
+
 bool ConverteRegistroStone(Programa& ctx) {
   if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
   ctx.atual.modo_entrada = {};
+  const GuardaDecididoDoRegistro guarda_decidido(ctx.atual.decidido);
   AnotaPasso(ctx.exec.rastro, "cart\xe3o");
   Anota(ctx.exec.rastro,
         [] { return std::string("Stone: claros s\xf3 os 6 primeiros e os 4 \xfaltimos, sempre"); });
@@ -34,6 +48,7 @@ bool ConverteRegistroStone(Programa& ctx) {
   ExtraiNomeTrnStone(ctx.exec, ctx.atual);
   AnotaPasso(ctx.exec.rastro, "status");
   TrataStatusStone(ctx.exec, ctx.atual);
+  GuardaDecididoStone(ctx.atual);
   if (RegistroViraLinha(ctx.atual)) {
     return MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   }

@@ -1,5 +1,8 @@
 #include "output/linha_stone.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,34 +53,65 @@ void AcrescentaColunasAdicionaisStone(std::string& linha, const Referencias& ref
   linha.append(9, ' ');
 }
 
-ColunasLinha ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+// As colunas da linha Stone; a do CNPJ, a última, só conta quando escrita. Montadas direto na
+// ordem, sem passar por ColunasLinha, que zera a capacidade inteira a cada linha.
+struct ColunasStone {
+  std::array<Coluna, 18> colunas;
+  std::size_t quantidade;
+  std::span<const Coluna> Todas() const { return {colunas.data(), quantidade}; }
+};
+
+ColunasStone ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
                                  std::string_view resposta) {
   const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
   using P = Preenchimento;
 
-  ColunasLinha colunas = {
-      {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
-      {c.documento, E::Aspas, 0, P::Nenhum},
-      {c.nsu, E::Aspas, 6, P::ZerosEsquerda},
-      {c.terminal, E::Aspas, 8, P::ZerosEsquerda},
-      {c.nsu_host_stone, E::Aspas, 0, P::Nenhum},
-      {c.status_trn, E::Aspas, 8, P::BrancosDireita},
-      {c.nome_trn, E::Aspas, 8, P::BrancosDireita},
-      // Na largura fixa o código tem 2 posições; um código curto completa com brancos.
-      {resposta, E::Aspas, 2, P::BrancosDireita},
-      {c.data_trn, E::Aspas, 0, P::Nenhum},
-      {c.hora, E::Aspas, 0, P::Nenhum},
-      {c.cartao_stone, E::Aspas, 0, P::Nenhum},
-      {c.valor_stone, E::Nua, 13, P::ZerosEsquerda},
-      {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
-      {c.autorizacao, E::Aspas, 0, P::Nenhum},
-      {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
-      {"Stone", E::Aspas, 0, P::Nenhum},
-      {c.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
-  };
-  if (ColunaCnpjEscrita(opcoes)) colunas.Acrescenta({c.cnpj, E::Aspas, 0, P::Nenhum});
+  ColunasStone colunas = {
+      {{
+          {c.empresa, E::Aspas, 8, P::ZerosEsquerda},
+          {c.documento, E::Aspas, 0, P::Nenhum},
+          {c.nsu, E::Aspas, 6, P::ZerosEsquerda},
+          {c.terminal, E::Aspas, 8, P::ZerosEsquerda},
+          {c.nsu_host_stone, E::Aspas, 0, P::Nenhum},
+          {c.status_trn, E::Aspas, 8, P::BrancosDireita},
+          {c.nome_trn, E::Aspas, 8, P::BrancosDireita},
+          // Na largura fixa o código tem 2 posições; um código curto completa com brancos.
+          {resposta, E::Aspas, 2, P::BrancosDireita},
+          {c.data_trn, E::Aspas, 0, P::Nenhum},
+          {c.hora, E::Aspas, 0, P::Nenhum},
+          {c.cartao_stone, E::Aspas, 0, P::Nenhum},
+          {c.valor_stone, E::Nua, 13, P::ZerosEsquerda},
+          {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
+          {c.autorizacao, E::Aspas, 0, P::Nenhum},
+          {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
+          {"Stone", E::Aspas, 0, P::Nenhum},
+          {c.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
+          {c.cnpj, E::Aspas, 0, P::Nenhum},
+      }},
+      17};
+  if (ColunaCnpjEscrita(opcoes)) colunas.quantidade = colunas.colunas.size();
   return colunas;
+}
+
+// O terminal, o status e o nome da transação Stone só leem bytes do registro, que nada muda
+// entre a decisão da execução (ConverteRegistroStone) e a linha: o que ela decidiu vale aqui.
+// Quem monta a linha sem passar pela execução não tem decisão guardada, e os passos rodam.
+void DecididoDaLinhaStone(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                          RegistroCorrente& atual) {
+  const DecididoAntesDaLinha& d = atual.decidido;
+  if (!d.vale) {
+    ExtraiTerminal(opcoes, atual);
+    TrataStatusStone(exec, atual);
+    ExtraiNomeTrnStone(exec, atual);
+    return;
+  }
+  atual.campos.terminal = d.terminal;
+  atual.campos.status_trn = d.status_trn;
+  atual.campos.nome_trn = d.nome_trn;
+  Anota(exec.rastro, [] {
+    return std::string("terminal, status e nome da transa\xe7\xe3o: os decididos antes da linha");
+  });
 }
 
 }  // namespace
@@ -95,9 +129,7 @@ bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   // Documento e NSU ficam como ComecaLinha os leu ao validar: o mesmo registro e as mesmas
   // opções, e nada entre lá e aqui os muda; ler de novo daria os mesmos campos.
   ExtraiCnpj(ref, exec, atual);
-  ExtraiTerminal(opcoes, atual);
-  TrataStatusStone(exec, atual);
-  ExtraiNomeTrnStone(exec, atual);
+  DecididoDaLinhaStone(opcoes, exec, atual);
   ExtraiHora(opcoes, atual);
   ExtraiNsuHostStone(atual);
   ExtraiCartaoStone(atual);

@@ -78,6 +78,30 @@ TEST_F(GeraTxtStoneTeste, CodigosUmEDoisNaoViramLinhaNemContam) {
   EXPECT_EQ(Linhas().size(), 1u);
 }
 
+// A linha reaproveita o terminal, o status e o nome que a execução decidiu do mesmo registro:
+// cada linha leva os do seu, também depois de um registro que não virou linha.
+TEST_F(GeraTxtStoneTeste, CadaLinhaLevaOQueFoiDecididoDoSeuRegistro) {
+  GravaLog({
+      RegistroStone().st_terminal("PDV00007").st_cod_trn(32).st_cod_status(4).st_resposta("00"),
+      RegistroStone().st_terminal("PDV00009").st_cod_trn(99),  // TRN NOVA: não vira linha
+      RegistroStone().st_terminal("PDV00008").st_cod_trn(48).st_parcelas("3").st_cod_status(1),
+      RegistroStone().st_terminal("").st_cod_trn(32),  // sem terminal: não vira linha
+      RegistroStone().st_terminal("PDV00006").st_cod_trn(35).st_cod_status(4).st_resposta("12"),
+  });
+  EXPECT_TRUE(Gera_txt_Stone(*t));
+  EXPECT_FALSE(t->atual.decidido.vale);
+  const auto linhas = Linhas();
+  ASSERT_EQ(linhas.size(), 3u);
+  const std::string esperadas[] = {
+      "\"PDV00007\"; \"ABC123\"; \"EFETUADA\"; \"CMPCTDEB\"",
+      "\"PDV00008\"; \"ABC123\"; \"PENDHOST\"; \"CMPCTPAR\"",
+      "\"PDV00006\"; \"ABC123\"; \"INV\xc1LIDA\"; \"CANCDEBI\"",
+  };
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    EXPECT_NE(linhas[i].find(esperadas[i]), std::string::npos) << linhas[i];
+  }
+}
+
 TEST_F(GeraTxtStoneTeste, CartaoSempreMascarado) {
   GravaLog({RegistroStone().cartao("4111111111111111"),
             RegistroStone().st_cartao_bruto("5555666677778888")});
