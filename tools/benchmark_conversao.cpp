@@ -11,6 +11,7 @@
 // memória do filho (wait4) e, quando a biblioteca conta_alocacoes está ao lado do executável, as
 // alocações do operador new do filho (LD_PRELOAD).
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,10 @@ struct Medida {
   std::optional<unsigned long long> alocacoes;
   long long linhas = 0;
   int codigo = -1;
+  // Só no cenário com arquivos de extensão: o tempo de abrir, ler e fechar um deles por registro
+  // de rede com extensão, sem converter nada; o piso que a conversão não tem como furar, já que
+  // cada arquivo fica aberto só durante uma leitura.
+  std::optional<double> segundos_aberturas;
 
   double PorSegundo() const { return registros / segundos_conversao; }
   double Razao() const { return segundos_conversao / segundos_copia; }
@@ -98,6 +103,45 @@ int Converte(const std::string& executavel, const std::string& raiz,
     if (contagem >> alocacoes) medida.alocacoes = alocacoes;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Os arquivos de extensão do dia em todas as pastas de log da instalação.
+std::vector<fs::path> Extensoes(const std::string& raiz) {
+  std::vector<fs::path> extensoes;
+  for (const auto& entrada : fs::recursive_directory_iterator(raiz + "log")) {
+    if (entrada.is_regular_file() &&
+        entrada.path().filename().string().rfind(std::string("ext_") + kDia, 0) == 0) {
+      extensoes.push_back(entrada.path());
+    }
+  }
+  return extensoes;
+}
+
+// Cada registro de rede com extensão faz a conversão abrir o arquivo da rede, ler o registro (e,
+// nos arquivos com versão, antes o cabeçalho) em leituras posicionadas e fechá-lo; aqui, só a
+// abertura, uma leitura e o fechamento, as mesmas vezes, pela pasta aberta do log, como a
+// conversão faz: um piso por baixo do custo de verdade.
+double AbreExtensoes(const std::vector<fs::path>& extensoes, long long aberturas) {
+  if (extensoes.empty()) return 0;
+  const int pasta = ::open(extensoes[0].parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (pasta < 0) return 0;
+  std::vector<std::string> nomes;
+  for (const fs::path& e : extensoes) nomes.push_back(e.filename().string());
+  char bloco[4096];
+  const auto inicio = std::chrono::steady_clock::now();
+  for (long long i = 0; i < aberturas; ++i) {
+    const std::string& nome = nomes[static_cast<std::size_t>(i) % nomes.size()];
+    const int arquivo = ::openat(pasta, nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (arquivo < 0) continue;
+    const auto registro = static_cast<off_t>(1 + i % (t::kRegistrosPorExtensao - 1));
+    if (::pread(arquivo, bloco, 745, registro * 387) < 0) {
+      std::fputs("leitura de extens\xc3\xa3o falhou\n", stderr);
+    }
+    ::close(arquivo);
+  }
+  const double segundos = Segundos(inicio);
+  ::close(pasta);
+  return segundos;
 }
 
 // Só os logs (não os arquivos de extensão nem os outros arquivos da pasta).
@@ -272,6 +316,8 @@ Medida Mede(const std::string& executavel, const std::string& trabalho, const Ce
   medida.codigo = Converte(executavel, raiz, Parametros(c, saida), medida);
   medida.segundos_conversao = Segundos(inicio);
   medida.segundos_copia = CopiaLogs(Logs(raiz), raiz + "copia");
+  // Metade dos registros do cenário é de redes com extensão (uma a cada duas do gerador).
+  if (c.extensoes) medida.segundos_aberturas = AbreExtensoes(Extensoes(raiz), medida.registros / 2);
   medida.linhas = ContaLinhas(saida);
   if (mantem) {
     // Para medir de novo com um perfilador, da pasta conv, com os mesmos parâmetros.
@@ -304,6 +350,14 @@ void Mostra(const Cenario& c, const Medida& m) {
       "da %d\n",
       c.letra, c.descricao, m.registros, m.segundos_conversao, m.PorSegundo(), m.segundos_copia,
       m.Razao(), m.pico_kib / 1024.0, Alocacoes(m).c_str(), m.linhas, m.codigo);
+  if (m.segundos_aberturas) {
+    const double resto = m.segundos_conversao - *m.segundos_aberturas;
+    std::printf(
+        "    s\xc3\xb3 abrir, ler e fechar um arquivo de extens\xc3\xa3o por registro de rede com "
+        "extens\xc3\xa3o: %.3f s (%.0f%% da convers\xc3\xa3o); o resto, %.0f registros/s\n",
+        *m.segundos_aberturas, 100 * *m.segundos_aberturas / m.segundos_conversao,
+        resto > 0 ? m.registros / resto : 0.0);
+  }
   std::fflush(stdout);
 }
 
