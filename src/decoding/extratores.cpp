@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <span>
 
 #include "decoding/codigos_registro.h"
 #include "decoding/formatacao.h"
@@ -98,15 +99,17 @@ Fonte FonteNsuHost(const RegistroCorrente& atual) {
   return kNsuHostPadrao;
 }
 
-// hh:mm:ss a partir dos dígitos lidos; as posições sem dígito ficam em branco, para que a
-// coluna mantenha sempre a mesma forma.
-std::string HoraComSeparadores(std::string_view digitos) {
+// hh:mm:ss a partir dos dígitos lidos, escrito direto em `hora`; as posições sem dígito ficam em
+// branco, para que a coluna mantenha sempre a mesma forma.
+void HoraComSeparadores(std::string_view digitos, CampoTexto<8>& hora) {
   constexpr std::array<std::size_t, 6> kPosicoes{0, 1, 3, 4, 6, 7};
-  std::string hora = "  :  :  ";
+  constexpr std::string_view kVazia = "  :  :  ";
+  const std::span<char> texto = hora.Espaco();
+  std::copy(kVazia.begin(), kVazia.end(), texto.begin());
   for (std::size_t i = 0; i < kPosicoes.size() && i < digitos.size(); ++i) {
-    hora[kPosicoes[i]] = digitos[i];
+    texto[kPosicoes[i]] = digitos[i];
   }
-  return hora;
+  hora.Ajusta(kVazia.size());
 }
 
 // Nomes de transação do layout Stone. As colunas "em parcelas" valem a partir de duas
@@ -163,7 +166,7 @@ bool ExtraiHora(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
     atual.campos.hora = kMarcaInvalido;
     return false;
   }
-  atual.campos.hora = HoraComSeparadores(texto);
+  HoraComSeparadores(texto, atual.campos.hora);
   return true;
 }
 
@@ -193,7 +196,7 @@ bool ExtraiAutorizacao(const OpcoesPedido& opcoes, RegistroCorrente& atual) {
 bool ExtraiTaxaServico(RegistroCorrente& atual) {
   atual.campos.taxa_servico.clear();
   const bool tem_taxa = CodRede(atual) == kRedeTaxaServico && CodTrn(atual) != kTrnSemTaxaServico;
-  if (tem_taxa) atual.campos.taxa_servico = FormataValor(LePadrao(atual, kTaxaServico));
+  if (tem_taxa) FormataValorNoCampo(atual.campos.taxa_servico, LePadrao(atual, kTaxaServico));
   return true;
 }
 
@@ -229,7 +232,7 @@ bool ExtraiValor(RegistroCorrente& atual) {
   const bool valido = SoDigitos(texto);
   // Um valor inválido sai como zero, isto é, coluna vazia.
   if (!valido) texto = "0";
-  atual.campos.valor_txt = FormataValor(texto);
+  FormataValorNoCampo(atual.campos.valor_txt, texto);
   return valido;
 }
 
@@ -271,7 +274,7 @@ void ExtraiCartaoStone(RegistroCorrente& atual) {
 }
 
 void ExtraiValorStone(RegistroCorrente& atual) {
-  atual.campos.valor_stone = FormataValor(LeStone(atual, kValorStone));
+  FormataValorNoCampo(atual.campos.valor_stone, LeStone(atual, kValorStone));
 }
 
 std::string RetiraEspacos(std::string_view texto) {

@@ -18,15 +18,23 @@ namespace {
 
 namespace p = padrao;
 
-// Os grupos de milhar da parte inteira, contados da direita.
-std::string ComMilhares(std::string_view inteiro) {
-  std::string resultado;
-  for (std::size_t i = 0; i < inteiro.size(); ++i) {
-    if (i > 0 && (inteiro.size() - i) % 3 == 0) resultado += '.';
-    resultado += inteiro[i];
-  }
-  return resultado;
+bool EhPontuacao(char c) {
+  return c == '.' || c == ',';
 }
+
+// Escreve em `destino` sem passar do fim dele.
+class EscritaValor {
+ public:
+  explicit EscritaValor(std::span<char> destino) : destino_(destino) {}
+  void Poe(char c) {
+    if (usados_ < destino_.size()) destino_[usados_++] = c;
+  }
+  std::string_view Escrito() const { return {destino_.data(), usados_}; }
+
+ private:
+  std::span<char> destino_;
+  std::size_t usados_ = 0;
+};
 
 // Na rede estendida 275 o cartão vem só com o que a rede deixa ver; a coluna esconde o meio.
 constexpr int kRedeExtCartaoCurto = 275;
@@ -57,26 +65,66 @@ bool CartaoSemConferencia(const RegistroCorrente& atual) {
 
 constexpr std::size_t kMaxCartao = 46;
 constexpr std::size_t kLarguraCartao = 19;
+static_assert(decltype(CamposTransacao::cartao)::kCapacidade == kMaxCartao);
+
+// O texto que o campo guarda, para mascarar ali mesmo.
+template <std::size_t N>
+std::span<char> TextoDoCampo(CampoTexto<N>& campo) {
+  return campo.Espaco().first(campo.size());
+}
+
+// `cartao_linha`: o cartão alinhado à direita na coluna de 19; um mais longo sai inteiro.
+void AlinhaNaColuna(CamposTransacao& campos) {
+  const std::string_view cartao = campos.cartao.str();
+  if (cartao.size() >= kLarguraCartao) {
+    campos.cartao_linha = cartao;
+    return;
+  }
+  const std::span<char> coluna = campos.cartao_linha.Espaco();
+  const std::size_t brancos = kLarguraCartao - cartao.size();
+  std::fill_n(coluna.begin(), brancos, ' ');
+  std::copy(cartao.begin(), cartao.end(), coluna.begin() + static_cast<std::ptrdiff_t>(brancos));
+  campos.cartao_linha.Ajusta(kLarguraCartao);
+}
 
 }  // namespace
 
 std::string FormataValor(std::string_view centavos) {
-  if (centavos.empty()) return {};
-  std::string digitos = RetiraPontuacao(centavos);
-  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
-  switch (digitos.size()) {
-    case 0:
-      return {};
-    case 1:
-      return "0,0" + digitos;
-    case 2:
-      return "0," + digitos;
-    default: {
-      const std::size_t inteiros = digitos.size() - 2;
-      return ComMilhares(std::string_view(digitos).substr(0, inteiros)) + "," +
-             digitos.substr(inteiros);
-    }
+  // Cabe sempre: um ponto a cada três algarismos, mais "0,0" num valor de um algarismo.
+  std::string valor(centavos.size() + centavos.size() / 3 + 4, ' ');
+  valor.resize(FormataValor(centavos, valor).size());
+  return valor;
+}
+
+std::string_view FormataValor(std::string_view centavos, std::span<char> destino) {
+  // Pontuação já escrita não conta, nem os zeros à esquerda: "0.012,34" vale 1234 centavos.
+  std::size_t inicio = 0;
+  while (inicio < centavos.size() && (centavos[inicio] == '0' || EhPontuacao(centavos[inicio])))
+    ++inicio;
+  const std::string_view algarismos = centavos.substr(inicio);
+  const auto n = static_cast<std::size_t>(
+      std::count_if(algarismos.begin(), algarismos.end(), [](char c) { return !EhPontuacao(c); }));
+  EscritaValor escrita(destino);
+  if (n == 0) return escrita.Escrito();
+  if (n < 3) {
+    escrita.Poe('0');
+    escrita.Poe(',');
+    if (n == 1) escrita.Poe('0');
   }
+  // Os inteiros em grupos de três contados da direita; a vírgula antes dos dois últimos.
+  const std::size_t inteiros = n < 3 ? 0 : n - 2;
+  std::size_t k = 0;
+  for (const char c : algarismos) {
+    if (EhPontuacao(c)) continue;
+    if (k == inteiros && inteiros > 0) {
+      escrita.Poe(',');
+    } else if (k > 0 && k < inteiros && (inteiros - k) % 3 == 0) {
+      escrita.Poe('.');
+    }
+    escrita.Poe(c);
+    ++k;
+  }
+  return escrita.Escrito();
 }
 
 std::string RetiraPontuacao(std::string_view texto) {
@@ -88,53 +136,30 @@ std::string RetiraPontuacao(std::string_view texto) {
 
 bool ExtraiCartao(RegistroCorrente& atual) {
   auto& campos = atual.campos;
-  campos.cartao.clear();
   campos.cartao_lido.clear();
   campos.cartao_linha.clear();
-  bool valido = true;
   const auto bytes = atual.reg.Bytes();
 
-  // As máscaras trabalham numa cópia local do tamanho máximo do texto: o registro só é lido, e
-  // nada é alocado por registro.
-  std::array<char, kMaxCartao> copia{};
-  const auto copia_de = [&copia](std::string_view lido) {
-    const std::size_t n = std::min(lido.size(), copia.size());
-    std::copy_n(lido.begin(), n, copia.begin());
-    return std::span<char>(copia.data(), n);
-  };
-  std::span<char> texto;
+  // As máscaras trabalham no próprio campo `cartao`, do tamanho máximo do texto: o registro só é
+  // lido, e nada é alocado por registro.
   if (CodRedeExt(atual) == kRedeExtCartaoCurto) {
-    texto = copia_de(LeCampo(bytes, p::num_cartao, kMaxCartao));
-    if (texto.empty()) return true;
-    MascaraCartaoCurto(texto);
-  } else {
-    // Um "B" à frente do número marca a trilha lida da tarja; o número começa no byte seguinte.
-    const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
-    const std::string_view lido = LeCampo(bytes, inicio, kMaxCartao);
-    campos.cartao_lido = lido;
-    if (!CartaoSemConferencia(atual) && !SoDigitosOuAsterisco(lido)) {
-      texto = copia_de(kMarcaInvalidoLonga);
-      valido = false;
-    } else {
-      texto = copia_de(lido);
-    }
-    if (PedeSegundaMascara(atual, {texto.data(), texto.size()})) {
-      std::fill(texto.begin() + 6, texto.end() - 4, '*');
-    }
+    campos.cartao = LeCampo(bytes, p::num_cartao, kMaxCartao);
+    if (campos.cartao.empty()) return true;
+    MascaraCartaoCurto(TextoDoCampo(campos.cartao));
+    AlinhaNaColuna(campos);
+    return true;
   }
-
-  const std::string_view cartao(texto.data(), texto.size());
-  campos.cartao = cartao;
-  if (cartao.size() >= kLarguraCartao) {
-    campos.cartao_linha = cartao;
-    return valido;
+  // Um "B" à frente do número marca a trilha lida da tarja; o número começa no byte seguinte.
+  const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
+  const std::string_view lido = LeCampo(bytes, inicio, kMaxCartao);
+  campos.cartao_lido = lido;
+  const bool valido = CartaoSemConferencia(atual) || SoDigitosOuAsterisco(lido);
+  campos.cartao = valido ? lido : kMarcaInvalidoLonga;
+  if (PedeSegundaMascara(atual, campos.cartao.str())) {
+    const std::span<char> texto = TextoDoCampo(campos.cartao);
+    std::fill(texto.begin() + 6, texto.end() - 4, '*');
   }
-  // Alinhado à direita na coluna de 19.
-  std::array<char, kLarguraCartao> coluna{};
-  const std::size_t brancos = kLarguraCartao - cartao.size();
-  std::fill_n(coluna.begin(), brancos, ' ');
-  std::copy(cartao.begin(), cartao.end(), coluna.begin() + static_cast<std::ptrdiff_t>(brancos));
-  campos.cartao_linha = std::string_view(coluna.data(), coluna.size());
+  AlinhaNaColuna(campos);
   return valido;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "estado/campo_texto.h"
 
 namespace quiramo {
 
@@ -11,6 +15,13 @@ struct RegistroCorrente;
 
 // Valor em centavos como 1.234,56; vazio para zero.
 std::string FormataValor(std::string_view centavos);
+// O mesmo valor escrito em `destino`, cortado no tamanho dele (o começo do texto inteiro); a
+// vista devolvida aponta para `destino`. Os extratores formatam assim direto no campo.
+std::string_view FormataValor(std::string_view centavos, std::span<char> destino);
+template <std::size_t N>
+void FormataValorNoCampo(CampoTexto<N>& campo, std::string_view centavos) {
+  campo.Ajusta(FormataValor(centavos, campo.Espaco()).size());
+}
 // Sem "." nem ",".
 std::string RetiraPontuacao(std::string_view texto);
 // num_cartao, até 46 (depois do "B" da trilha): `cartao` e `cartao_linha` (alinhado em 19,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ class CampoTexto {
   bool empty() const { return tamanho_ == 0; }
   std::size_t size() const { return tamanho_; }
   void clear() { tamanho_ = 0; }
+
+  // Para quem monta o texto direto no campo, sem um buffer no meio: escreve em Espaco() (a
+  // capacidade inteira) e diz em Ajusta() quantos caracteres valem.
+  std::span<char> Espaco() { return dados_; }
+  void Ajusta(std::size_t tamanho) { tamanho_ = std::min(tamanho, Capacidade); }
 
   friend bool operator==(const CampoTexto& a, std::string_view b) { return a.str() == b; }
 
