@@ -14,6 +14,7 @@
 #include "extensoes/gera_txt_extensao.h"
 #include "logs/acesso_log.h"
 #include "output/linha_padrao.h"
+#include "output/regras_linha.h"
 #include "output/trata_arq_log.h"
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
@@ -87,6 +88,7 @@ RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
   regras.bloco_final = LeBlocoFinal(ref);
   opcoes.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
   ResolveExtensoesDoLog(exec);
+  PreparaColunasAdicionais(ref, exec);
   return regras;
 }
 

@@ -111,17 +111,21 @@ std::string_view FormataValor(std::string_view centavos, std::span<char> destino
     escrita.Poe(',');
     if (n == 1) escrita.Poe('0');
   }
-  // Os inteiros em grupos de três contados da direita; a vírgula antes dos dois últimos.
+  // Os inteiros em grupos de três contados da direita: o primeiro grupo tem o que sobra da
+  // divisão por três. A vírgula vem antes dos dois últimos algarismos.
   const std::size_t inteiros = n < 3 ? 0 : n - 2;
+  std::size_t ate_ponto = inteiros % 3 == 0 ? 3 : inteiros % 3;
   std::size_t k = 0;
   for (const char c : algarismos) {
     if (EhPontuacao(c)) continue;
     if (k == inteiros && inteiros > 0) {
       escrita.Poe(',');
-    } else if (k > 0 && k < inteiros && (inteiros - k) % 3 == 0) {
+    } else if (k < inteiros && ate_ponto == 0) {
       escrita.Poe('.');
+      ate_ponto = 3;
     }
     escrita.Poe(c);
+    if (k < inteiros) --ate_ponto;
     ++k;
   }
   return escrita.Escrito();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "estado/colunas_adicionais.h"
 #include "estado/gravador_saida.h"
 #include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
@@ -81,6 +83,9 @@ struct EstadoExecucao {
   // A posição em ExtensoesDoLog do arquivo do registro corrente (DefineExtensaoDoRegistro); só
   // vale enquanto NomeArqExtensao for o caminho dele (ExtensaoDoLogDoRegistro).
   std::size_t ExtensaoDoRegistro = 0;
+  // As colunas adicionais de Converte.ini resolvidas para o log corrente
+  // (PreparaColunasAdicionais).
+  ColunasAdicionais ColunasAdicionaisDoLog;
   // O último log entregue a uma execução não abriu (AbreArqDeLog ou AbreArqDeLogStone falhou).
   bool LogNaoAberto = false;
 
@@ -92,7 +97,8 @@ struct EstadoExecucao {
   std::vector<std::string> DatasLogs;
 
   // O CNPJ de cada empresa já lido neste pedido (o arquivo da empresa não muda durante ele).
-  std::map<std::string, std::string> CnpjPorEmpresa;
+  // Procurado pela vista do campo, sem montar um texto a cada registro.
+  std::map<std::string, std::string, std::less<>> CnpjPorEmpresa;
 
   // Só o inspetor e o resumo passam um; a conversão roda sem rastro (rastro_conversao.h).
   RastroConversao* rastro = nullptr;

@@ -43,6 +43,11 @@ void Anota(RastroConversao* rastro, Texto&& texto) {
 inline void AnotaPasso(RastroConversao* rastro, std::string_view nome) {
   if (rastro != nullptr) rastro->Passo(nome);
 }
+// Os nomes de passo são quase todos constantes: a vista (e o strlen dela) só é montada quando há
+// quem leia, e a conversão sem rastro não mede o nome a cada registro.
+inline void AnotaPasso(RastroConversao* rastro, const char* nome) {
+  if (rastro != nullptr) rastro->Passo(nome);
+}
 inline void AnotaDescarte(RastroConversao* rastro, MotivoDescarte motivo) {
   if (rastro != nullptr) rastro->Descarte(motivo);
 }

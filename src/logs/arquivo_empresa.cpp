@@ -47,15 +47,16 @@ std::string LeCnpjDoArquivo(const std::string& caminho) {
 }  // namespace
 
 void ExtraiCnpj(const Referencias& ref, EstadoExecucao& exec, RegistroCorrente& atual) {
-  const std::string empresa(atual.campos.empresa.str());
+  const std::string_view empresa = atual.campos.empresa.str();
   auto& cache = exec.CnpjPorEmpresa;
   auto achado = cache.find(empresa);
   if (achado == cache.end()) {
     // O arquivo da empresa não muda durante um pedido: lê-lo uma vez por empresa poupa uma
     // abertura de arquivo a cada linha. Um arquivo que falta também fica guardado (vazio).
-    const std::string caminho = ref.caminhos.DirConfig + CaminhoNativo("\\") + empresa + ".cnf";
+    const std::string caminho =
+        ref.caminhos.DirConfig + CaminhoNativo("\\") + std::string(empresa) + ".cnf";
     const std::string cnpj = ArquivoExiste(caminho) ? LeCnpjDoArquivo(caminho) : std::string();
-    achado = cache.emplace(empresa, cnpj).first;
+    achado = cache.emplace(std::string(empresa), cnpj).first;
   }
   atual.campos.cnpj = achado->second;
 }

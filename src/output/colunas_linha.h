@@ -46,6 +46,10 @@ class ColunasLinha {
 // registro para o outro: depois do primeiro registro ela já tem a capacidade de uma linha e
 // nada é alocado.
 void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores);
+// Acrescenta as colunas a `linha`; com separadores cada uma termina em `fim_separado` em vez do
+// "; " das colunas fixas (os campos adicionais da linha padrão levam só ";").
+void AcrescentaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores,
+                       std::string_view fim_separado);
 
 // Acrescenta a `linha` um campo adicional: com separadores entre aspas seguido de
 // `fim_separado` (";" na linha padrão, "; " na Stone); sem separadores o valor sozinho.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,52 +41,43 @@ std::string_view CampoDoRegistro(const RegistroCorrente& atual, std::size_t desl
 }
 
 // D, o MMDD da coluna de data: a data local ou, para a rede 5, a da rede.
-std::string DataLidaDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& atual) {
-  if (opcoes.config.DataRedeLocal == 0)
-    return std::string(CampoDoRegistro(atual, p::data_local, 5));
+std::string_view DataLidaDoRegistro(const OpcoesPedido& opcoes, const RegistroCorrente& atual) {
+  if (opcoes.config.DataRedeLocal == 0) return CampoDoRegistro(atual, p::data_local, 5);
   if (opcoes.config.DataRedeLocal == 1 && atual.reg.Byte(p::cod_rede) == kRedeDataRede) {
-    return std::string(CampoDoRegistro(atual, p::data_rede, 5));
+    return CampoDoRegistro(atual, p::data_rede, 5);
   }
   return {};
 }
 
-bool DataZerada(const OpcoesPedido& opcoes, const std::string& data) {
-  return Apara(data) == (opcoes.config.IncluirAnoLancamento ? "00/00/0000" : "00/00");
+bool DataZerada(const OpcoesPedido& opcoes, std::string_view data) {
+  return SemControlesNasPontas(data) ==
+         (opcoes.config.IncluirAnoLancamento ? "00/00/0000" : "00/00");
 }
 
 // Sem data no registro vale o dia que está sendo convertido: DataMovimento fica vazio na
 // linha de comando e guarda o dia de um pedido anterior num pedido de período.
-std::string DataOuDiaConvertido(const EstadoExecucao& exec, std::string d) {
+std::string_view DataOuDiaConvertido(const EstadoExecucao& exec, std::string_view d) {
   if (d.empty() || d == "0000") return exec.DiaLog;
   return d;
 }
 
-std::string DataDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                        const RegistroCorrente& atual, const Servicos& servicos) {
-  const std::string data = MontaDataTrn(
-      opcoes, exec, servicos, DataOuDiaConvertido(exec, DataLidaDoRegistro(opcoes, atual)));
-  if (!DataZerada(opcoes, data)) return data;
+void DataDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                 const RegistroCorrente& atual, const Servicos& servicos, CampoTexto<10>& data) {
+  MontaDataTrn(opcoes, exec, servicos, DataOuDiaConvertido(exec, DataLidaDoRegistro(opcoes, atual)),
+               data);
+  if (!DataZerada(opcoes, data.str())) return;
   // A segunda montagem, da data local, também cai no dia convertido: sem isso a data da rede
   // zerada com a data local vazia daria "  /  ", e com a local "0000" ficaria "00/00".
-  return MontaDataTrn(
-      opcoes, exec, servicos,
-      DataOuDiaConvertido(exec, std::string(CampoDoRegistro(atual, p::data_local, 5))));
+  MontaDataTrn(opcoes, exec, servicos,
+               DataOuDiaConvertido(exec, CampoDoRegistro(atual, p::data_local, 5)), data);
 }
 
-std::string AutorizacaoDaLinha(const RegistroCorrente& atual, bool separadores) {
-  std::string autorizacao(atual.campos.autorizacao.str());
+// A vista aponta para o campo `autorizacao`, para o registro ou para um texto constante.
+std::string_view AutorizacaoDaLinha(const RegistroCorrente& atual, bool separadores) {
+  std::string_view autorizacao = atual.campos.autorizacao.str();
   if (autorizacao.empty()) autorizacao = CampoDoRegistro(atual, p::cod_autorizacao, 7);
   if (!separadores && autorizacao == "      ") return "000000";
   return AutorizacaoDaColuna(autorizacao, separadores);
-}
-
-void CompletaCamposAdicionais(CamposTransacao& c) {
-  CompletaComZerosNoCampo(c.doc_cancelamento, 9);
-  CompletaComZerosNoCampo(c.valor_saque, 13);
-  CompletaComZerosNoCampo(c.taxa_servico, 9);
-  CompletaComZerosNoCampo(c.taxa_embarque, 11);
-  CompletaComZerosNoCampo(c.terminal_logico, 9);
-  CompletaComBrancosNoCampo(c.produtos_compra, 160);
 }
 
 bool EhCancelamento(const RegistroCorrente& atual) {
@@ -94,18 +86,19 @@ bool EhCancelamento(const RegistroCorrente& atual) {
          kCodigosCancelamento.end();
 }
 
-void AcrescentaColunasAdicionais(std::string& linha, const Referencias& ref,
-                                 const OpcoesPedido& opcoes, const RegistroCorrente& atual,
-                                 bool separadores) {
+void AcrescentaColunasDoPedido(std::string& linha, const Referencias& ref,
+                               const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                               const RegistroCorrente& atual, bool separadores) {
   if (!ref.dados_adicionais.empty()) {
-    AcrescentaCamposAdicionais(linha, ref, atual, separadores, ";");
+    AcrescentaColunasAdicionais(linha, exec.ColunasAdicionaisDoLog, atual.campos, separadores);
     return;
   }
   // Só a forma de largura fixa conhece a coluna de cancelamento do parâmetro 4; os
   // importadores da forma com separadores contam com a linha sem ela.
   if (separadores || !ColunaCancelamentoPedida(opcoes)) return;
   if (EhCancelamento(atual)) {
-    linha.append(atual.campos.doc_cancelamento.str());
+    const Coluna coluna = ColunaAdicional(atual.campos, CampoAdicional::DocCancel);
+    AcrescentaColunas(linha, std::span<const Coluna>(&coluna, 1), separadores, {});
   } else {
     linha.append(9, ' ');
   }
@@ -157,18 +150,17 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   const CodigoResposta resposta = ExtraiResposta(atual);
 
   CamposTransacao& c = atual.campos;
-  c.data_trn = DataDaLinha(opcoes, exec, atual, servicos);
+  DataDaLinha(opcoes, exec, atual, servicos, c.data_trn);
   c.parcelas = ParcelasDaColuna(CampoDoRegistro(atual, p::num_parcelas, 3));
   if (separadores) c.nome_produto = SemControlesNasPontas(c.nome_produto.str());
-  if (!opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora = "";
-  if (!opcoes.config.IncluirCNPJ) c.cnpj = "";
+  if (!opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora.clear();
+  if (!opcoes.config.IncluirCNPJ) c.cnpj.clear();
   RemoveAcentoNoCampo(c.rede_autorizadora);
   RemoveAcentoNoCampo(c.nome_produto);
   c.autorizacao = AutorizacaoDaLinha(atual, separadores);
-  if (!separadores) {
-    CompletaComZerosNoCampo(c.empresa, 8);
-    CompletaCamposAdicionais(c);
-  }
+  // O filtro de saída compara a empresa completada. A válida e a marca de inválida já têm os 8
+  // caracteres, e completá-las não mudaria nada.
+  if (!separadores && c.empresa.size() < 8) CompletaComZerosNoCampo(c.empresa, 8);
 
   // Só a largura fixa muda o NSU do autorizador; com separadores ele sai como foi lido.
   const std::string nsu_fixo =
@@ -179,7 +171,7 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   std::string& linha = atual.linha;
   JuntaColunas(linha, ColunasDaLinha(opcoes, atual, nsu_autorizador, resposta, separadores).Todas(),
                separadores);
-  AcrescentaColunasAdicionais(linha, ref, opcoes, atual, separadores);
+  AcrescentaColunasDoPedido(linha, ref, opcoes, exec, atual, separadores);
   linha.append("\r\n");
   if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
   AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);

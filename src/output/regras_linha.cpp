@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string>
 
 #include "decoding/extratores.h"
 #include "estado/estado_execucao.h"
@@ -18,8 +20,8 @@ namespace quiramo {
 namespace {
 
 // Caracteres 7-10 de uma data "DD/MM/AAAA"; vazio quando o texto não chega lá.
-std::string AnoDaData(const std::string& data) {
-  return data.size() > 6 ? data.substr(6, 4) : std::string();
+std::string_view AnoDaData(std::string_view data) {
+  return data.size() > 6 ? data.substr(6, 4) : std::string_view();
 }
 
 }  // namespace
@@ -74,39 +76,64 @@ bool LinhaDaEmpresaFiltro(const EstadoExecucao& exec, const RegistroCorrente& at
   return exec.EmpresaFiltro.empty() || exec.EmpresaFiltro == atual.campos.empresa.str();
 }
 
-std::string MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                         const Servicos& servicos, std::string_view mmdd) {
+void MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec, const Servicos& servicos,
+                  std::string_view mmdd, CampoTexto<10>& data) {
   // Brancos, e não zeros, no que falta: um zero inventado faria de "091" um 10/09 plausível.
-  const std::string d = CompletaComBrancos(mmdd.substr(0, 4), 4);
-  std::string data = d.substr(2, 2) + "/" + d.substr(0, 2);
-  if (opcoes.config.IncluirAnoLancamento) data += "/" + AnoLancamento(opcoes, exec, servicos);
-  return data;
+  std::array<char, 4> d{' ', ' ', ' ', ' '};
+  std::copy_n(mmdd.begin(), std::min(mmdd.size(), d.size()), d.begin());
+  const std::span<char> texto = data.Espaco();
+  texto[0] = d[2];
+  texto[1] = d[3];
+  texto[2] = '/';
+  texto[3] = d[0];
+  texto[4] = d[1];
+  if (!opcoes.config.IncluirAnoLancamento) {
+    data.Ajusta(5);
+    return;
+  }
+  texto[5] = '/';
+  const CampoTexto<4> ano = AnoLancamento(opcoes, exec, servicos);
+  std::copy(ano.str().begin(), ano.str().end(), texto.begin() + 6);
+  data.Ajusta(6 + ano.size());
 }
 
-std::string AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                          const Servicos& servicos) {
+std::string MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                         const Servicos& servicos, std::string_view mmdd) {
+  CampoTexto<10> data;
+  MontaDataTrn(opcoes, exec, servicos, mmdd, data);
+  return std::string(data.str());
+}
+
+CampoTexto<4> AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                            const Servicos& servicos) {
   const std::string& escolhida =
       opcoes.linha.alem_do_destino ? exec.DataLancamento : exec.DataMovimento;
-  const std::string ano = AnoDaData(escolhida.empty() ? exec.DataInicial : escolhida);
+  const std::string_view ano = AnoDaData(escolhida.empty() ? exec.DataInicial : escolhida);
   if (ano.size() == 4 && SoDigitos(ano)) return ano;
   // Num pedido de período ou da linha de comando as fontes podem estar vazias ou não ser datas
   // ("log_0914.*"); o ano corrente é o que o usuário espera ver, nunca um pedaço de nome.
-  return CompletaComZeros(std::to_string(servicos.relogio.Hoje().ano), 4);
+  return std::string_view(CompletaComZeros(std::to_string(servicos.relogio.Hoje().ano), 4));
 }
 
-std::string ParcelasDaColuna(std::string_view lidas) {
-  const std::string parcelas = CompletaComZeros(lidas, std::max<std::size_t>(lidas.size(), 2));
-  const std::string coluna = parcelas.substr(0, 2);
-  return coluna == "00" ? "01" : coluna;
+CampoTexto<2> ParcelasDaColuna(std::string_view lidas) {
+  // "0" à frente até 2 caracteres e os 2 primeiros: só um texto curto ganha zeros.
+  std::array<char, 2> coluna{'0', '0'};
+  if (lidas.size() >= 2) {
+    coluna = {lidas[0], lidas[1]};
+  } else if (lidas.size() == 1) {
+    coluna[1] = lidas[0];
+  }
+  if (coluna[0] == '0' && coluna[1] == '0') return std::string_view("01");
+  return std::string_view(coluna.data(), coluna.size());
 }
 
 std::size_t LarguraNomeProduto(const OpcoesPedido& opcoes) {
   return opcoes.config.AumentaTamNomeProduto == 1 ? 20 : 11;
 }
 
-std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) {
+std::string_view AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) {
   if (autorizacao.empty() && !separadores) return "000000";
-  return std::string(autorizacao);
+  return autorizacao;
 }
 
 bool ColunaRedeEscrita(const OpcoesPedido& opcoes) {
@@ -147,6 +174,57 @@ void AcrescentaCamposAdicionais(std::string& linha, const Referencias& ref,
     AcrescentaTextoAdicional(linha, VerificaDadosAdicionais(atual, NomeSemEspacos(item, nome)),
                              separadores, fim_separado);
   }
+}
+
+void PreparaColunasAdicionais(const Referencias& ref, EstadoExecucao& exec) {
+  ColunasAdicionais& colunas = exec.ColunasAdicionaisDoLog;
+  colunas.clear();
+  std::array<char, 24> nome{};
+  for (const std::string& item : ref.dados_adicionais) {
+    if (!item.empty()) colunas.push_back(CampoAdicionalDoNome(NomeSemEspacos(item, nome)));
+  }
+}
+
+namespace {
+
+// A forma de largura fixa de cada campo adicional, na ordem de CampoAdicional: a largura vale
+// para o campo escolhido ou não (a coluna de cancelamento do parâmetro 4 também a usa).
+struct FormaFixaAdicional {
+  std::size_t largura;
+  Preenchimento preenchimento;
+};
+constexpr std::array<FormaFixaAdicional, 7> kFormaFixaAdicional = {{
+    {9, Preenchimento::ZerosEsquerda},     // DocCancel
+    {13, Preenchimento::ZerosEsquerda},    // ValorSaque
+    {9, Preenchimento::ZerosEsquerda},     // TaxaServico
+    {11, Preenchimento::ZerosEsquerda},    // TaxaEmbarque
+    {9, Preenchimento::ZerosEsquerda},     // TerminalLogico
+    {160, Preenchimento::BrancosDireita},  // ProdutosCompra
+    {0, Preenchimento::Nenhum},            // Nenhum: a coluna vazia
+}};
+static_assert(kFormaFixaAdicional.size() == static_cast<std::size_t>(CampoAdicional::Nenhum) + 1);
+
+}  // namespace
+
+Coluna ColunaAdicional(const CamposTransacao& campos, CampoAdicional campo) {
+  const FormaFixaAdicional forma = kFormaFixaAdicional[static_cast<std::size_t>(campo)];
+  return {ValorCampoAdicional(campos, campo), Envoltorio::Aspas, forma.largura,
+          forma.preenchimento};
+}
+
+void AcrescentaColunasAdicionais(std::string& linha, const ColunasAdicionais& colunas,
+                                 const CamposTransacao& campos, bool separadores) {
+  // Em lotes, para que uma lista editada à mão com muitos itens não precise de um buffer maior.
+  std::array<Coluna, 8> lote{};
+  std::size_t n = 0;
+  for (const CampoAdicional campo : colunas) {
+    lote[n++] = ColunaAdicional(campos, campo);
+    if (n == lote.size()) {
+      AcrescentaColunas(linha, lote, separadores, ";");
+      n = 0;
+    }
+  }
+  AcrescentaColunas(linha, std::span<const Coluna>(lote.data(), n), separadores, ";");
 }
 
 }  // namespace quiramo

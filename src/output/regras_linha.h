@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "estado/campo_texto.h"
+#include "estado/colunas_adicionais.h"
+#include "output/colunas_linha.h"
+
 namespace quiramo {
 
+struct CamposTransacao;
 struct EstadoExecucao;
 struct OpcoesPedido;
 struct Referencias;
@@ -29,21 +34,25 @@ bool EmpresaAceita(const OpcoesPedido& opcoes, std::string_view empresa_lida);
 // O filtro de saída: EmpresaFiltro vazio ou igual a `empresa`.
 bool LinhaDaEmpresaFiltro(const EstadoExecucao& exec, const RegistroCorrente& atual);
 
-// "DD/MM", ou "DD/MM/AAAA" com IncluirAnoLancamento, a partir de um texto MMDD. As posições
-// que um texto curto não tem ficam em branco.
+// "DD/MM", ou "DD/MM/AAAA" com IncluirAnoLancamento, a partir de um texto MMDD, escrito em
+// `data`. As posições que um texto curto não tem ficam em branco.
+void MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec, const Servicos& servicos,
+                  std::string_view mmdd, CampoTexto<10>& data);
+// O mesmo como texto, para quem não escreve num campo.
 std::string MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
                          const Servicos& servicos, std::string_view mmdd);
 // Os caracteres 7-10 de DataMovimento (até 2 parâmetros) ou de DataLancamento (mais de 2), de
 // DataInicial quando a escolhida está vazia; o ano de hoje quando eles não são quatro dígitos.
-std::string AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                          const Servicos& servicos);
+CampoTexto<4> AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+                            const Servicos& servicos);
 
 // A coluna das parcelas: "0" à frente até 2 caracteres, os 2 primeiros, "00" vira "01".
-std::string ParcelasDaColuna(std::string_view lidas);
+CampoTexto<2> ParcelasDaColuna(std::string_view lidas);
 // A largura fixa da coluna do produto: 20 com AumentaTamNomeProduto 1, senão 11.
 std::size_t LarguraNomeProduto(const OpcoesPedido& opcoes);
-// A autorização vazia vira "000000" só na forma de largura fixa.
-std::string AutorizacaoDaColuna(std::string_view autorizacao, bool separadores);
+// A autorização vazia vira "000000" só na forma de largura fixa. A vista é `autorizacao` ou
+// um texto constante.
+std::string_view AutorizacaoDaColuna(std::string_view autorizacao, bool separadores);
 
 // A coluna da rede autorizadora (parâmetro 8) e a do CNPJ (parâmetro 12).
 bool ColunaRedeEscrita(const OpcoesPedido& opcoes);
@@ -53,9 +62,20 @@ bool ColunaCnpjEscrita(const OpcoesPedido& opcoes);
 bool ColunaCancelamentoPedida(const OpcoesPedido& opcoes);
 
 // Acrescenta a `linha` os campos adicionais da lista escolhida, em ordem, cada um por
-// AcrescentaTextoAdicional.
+// AcrescentaTextoAdicional, resolvendo os nomes a cada linha (a linha Stone).
 void AcrescentaCamposAdicionais(std::string& linha, const Referencias& ref,
                                 const RegistroCorrente& atual, bool separadores,
                                 std::string_view fim_separado);
+
+// A linha padrão resolve os nomes da lista uma vez, quando o log começa: a lista só muda entre
+// dois pedidos (o diálogo grava Converte.ini e o pedido seguinte a relê).
+void PreparaColunasAdicionais(const Referencias& ref, EstadoExecucao& exec);
+// Uma coluna adicional da linha padrão: o valor do campo e, na largura fixa, a largura e o
+// enchimento dele.
+Coluna ColunaAdicional(const CamposTransacao& campos, CampoAdicional campo);
+// Acrescenta a `linha` as colunas já resolvidas: com separadores entre aspas seguidas de ";",
+// sem separadores completadas na largura de cada campo.
+void AcrescentaColunasAdicionais(std::string& linha, const ColunasAdicionais& colunas,
+                                 const CamposTransacao& campos, bool separadores);
 
 }  // namespace quiramo

@@ -52,26 +52,36 @@ class EscritaLimitada {
 
 using LeitorCampo = std::string_view (*)(const CamposTransacao&);
 
-struct CampoAdicional {
+struct DescricaoCampoAdicional {
+  CampoAdicional campo;
   std::string_view nome;
   LeitorCampo valor;
 };
 
 // Os nomes vêm da lista de Converte.ini sem os brancos; a comparação é exata, acentos incluídos.
-constexpr std::array<CampoAdicional, 6> kCamposAdicionais = {{
-    {"DocCancel",
+// Na ordem de CampoAdicional, que indexa a tabela.
+constexpr std::array<DescricaoCampoAdicional, 6> kCamposAdicionais = {{
+    {CampoAdicional::DocCancel, "DocCancel",
      [](const CamposTransacao& c) -> std::string_view { return c.doc_cancelamento.str(); }},
-    {"ValorSaque",
+    {CampoAdicional::ValorSaque, "ValorSaque",
      [](const CamposTransacao& c) -> std::string_view { return c.valor_saque.str(); }},
-    {"TaxadeServi\xe7o",
+    {CampoAdicional::TaxaServico, "TaxadeServi\xe7o",
      [](const CamposTransacao& c) -> std::string_view { return c.taxa_servico.str(); }},
-    {"TaxadeEmbarque",
+    {CampoAdicional::TaxaEmbarque, "TaxadeEmbarque",
      [](const CamposTransacao& c) -> std::string_view { return c.taxa_embarque.str(); }},
-    {"TerminalL\xf3gico",
+    {CampoAdicional::TerminalLogico, "TerminalL\xf3gico",
      [](const CamposTransacao& c) -> std::string_view { return c.terminal_logico.str(); }},
-    {"ProdutosdaCompra",
+    {CampoAdicional::ProdutosCompra, "ProdutosdaCompra",
      [](const CamposTransacao& c) -> std::string_view { return c.produtos_compra.str(); }},
 }};
+
+constexpr bool TabelaNaOrdemDoEnum() {
+  for (std::size_t i = 0; i < kCamposAdicionais.size(); ++i) {
+    if (static_cast<std::size_t>(kCamposAdicionais[i].campo) != i) return false;
+  }
+  return true;
+}
+static_assert(TabelaNaOrdemDoEnum());
 
 }  // namespace
 
@@ -104,12 +114,21 @@ std::string_view CompletaComBrancos(std::string_view texto, std::size_t largura,
   return escrita.Escrito();
 }
 
-std::string_view VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome) {
-  for (const CampoAdicional& campo : kCamposAdicionais) {
-    if (campo.nome == nome) return campo.valor(atual.campos);
+CampoAdicional CampoAdicionalDoNome(std::string_view nome) {
+  for (const DescricaoCampoAdicional& descricao : kCamposAdicionais) {
+    if (descricao.nome == nome) return descricao.campo;
   }
+  return CampoAdicional::Nenhum;
+}
+
+std::string_view ValorCampoAdicional(const CamposTransacao& campos, CampoAdicional campo) {
   // Um nome desconhecido não herda o valor do campo anterior da linha: fica vazio.
-  return {};
+  if (campo == CampoAdicional::Nenhum) return {};
+  return kCamposAdicionais[static_cast<std::size_t>(campo)].valor(campos);
+}
+
+std::string_view VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome) {
+  return ValorCampoAdicional(atual.campos, CampoAdicionalDoNome(nome));
 }
 
 std::string CompletaComZeros(std::string_view texto, std::size_t largura) {

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "estado/campo_texto.h"
+#include "estado/colunas_adicionais.h"
 
 namespace quiramo {
 
+struct CamposTransacao;
 struct RegistroCorrente;
 
 // Os textos das colunas, comuns às duas linhas do arquivo convertido. Bytes em Windows-1252.
@@ -22,6 +24,10 @@ std::string RemoveAcento(std::string_view texto);
 // exatamente; vazio para um nome que não é nenhum dos seis.
 // A vista aponta para o campo do registro corrente.
 std::string_view VerificaDadosAdicionais(const RegistroCorrente& atual, std::string_view nome);
+// As duas metades de VerificaDadosAdicionais: o campo de um nome, que a linha padrão resolve uma
+// vez por log, e o valor dele no registro corrente (vazio para Nenhum).
+CampoAdicional CampoAdicionalDoNome(std::string_view nome);
+std::string_view ValorCampoAdicional(const CamposTransacao& campos, CampoAdicional campo);
 
 // "0" à esquerda até `largura`; um texto mais longo fica com os primeiros `largura` caracteres.
 std::string CompletaComZeros(std::string_view texto, std::size_t largura);
@@ -39,10 +45,10 @@ std::string_view CompletaComZeros(std::string_view texto, std::size_t largura,
 std::string_view CompletaComBrancos(std::string_view texto, std::size_t largura,
                                     std::span<char> destino);
 
+// No próprio campo: cada byte só troca por outro, no mesmo lugar.
 template <std::size_t N>
 void RemoveAcentoNoCampo(CampoTexto<N>& campo) {
-  std::array<char, N> texto;
-  campo = RemoveAcento(campo.str(), texto);
+  RemoveAcento(campo.str(), campo.Espaco());
 }
 template <std::size_t N>
 void CompletaComZerosNoCampo(CampoTexto<N>& campo, std::size_t largura) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "support/registros.h"
@@ -30,6 +32,34 @@ TEST(FormataValor, CentavosNaFormaBrasileira) {
       {"1.234,56", "1.234,56"},  // a pontuação que já vier é refeita
   };
   for (const auto& c : casos) EXPECT_EQ(FormataValor(c.centavos), c.esperado) << c.centavos;
+}
+
+// Os extratores formatam direto no campo, que pode ser menor que o valor: o campo fica com o
+// começo do texto inteiro, e nada é escrito além dele.
+TEST(FormataValor, NoCampoCortaNoTamanhoDele) {
+  const char* const casos[] = {"",
+                               "7",
+                               "12",
+                               "100",
+                               "1234",
+                               "12345678",
+                               "123456789",
+                               "1234567890123",
+                               "00.1,234",
+                               "0,07",
+                               "99999999999999999999999999999999999999999999"};
+  for (const char* centavos : casos) {
+    const std::string inteiro = FormataValor(centavos);
+    CampoTexto<16> valor;
+    FormataValorNoCampo(valor, centavos);
+    EXPECT_EQ(valor.str(), inteiro.substr(0, 16)) << centavos;
+    std::array<char, 6> curto{'x', 'x', 'x', 'x', 'x', '#'};
+    EXPECT_EQ(FormataValor(centavos, std::span<char>(curto.data(), 5)), inteiro.substr(0, 5))
+        << centavos;
+    EXPECT_EQ(curto[5], '#') << centavos;
+  }
+  EXPECT_EQ(FormataValor("12345678"), "123.456,78");
+  EXPECT_EQ(FormataValor("1234567890"), "12.345.678,90");
 }
 
 TEST(RetiraPontuacao, TiraPontosEVirgulas) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/linha_comando.h"
+#include "output/regras_linha.h"
 #include "output/saida_convertida.h"
 
 namespace quiramo::teste {
@@ -420,6 +421,7 @@ TEST_F(LinhaPadraoTeste, CamposAdicionaisNaOrdemDaLista) {
 TEST_F(LinhaPadraoTeste, CampoAdicionalNaoHerdaValorDoRegistroAnterior) {
   ctx.opcoes.config.IncluirCNPJ = false;
   ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o"};
+  PreparaColunasAdicionais(ctx.ref, ctx.exec);
   ctx.atual.reg = RegistroExemplo().cod_rede(122).texto(93, 19, "12345");
   MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   ctx.atual.reg = RegistroExemplo().cod_rede(3);

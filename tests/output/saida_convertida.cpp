@@ -5,6 +5,7 @@
 #include "output/grava_linha.h"
 #include "output/linha_padrao.h"
 #include "output/linha_stone.h"
+#include "output/regras_linha.h"
 #include "platform/arquivos.h"
 #include "support/arquivo_convertido.h"
 
@@ -32,6 +33,7 @@ std::string SaidaConvertida::Conteudo() {
 
 std::string SaidaConvertida::LinhaPadrao(const RegistroLog& reg) {
   ctx.atual.reg = reg;
+  PreparaColunasAdicionais(ctx.ref, ctx.exec);
   MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
   return Conteudo();
 }
