@@ -36,12 +36,15 @@ class MedidorLog {
 
  private:
   void Posiciona(int posicao);
+  void AnotaProximaMudanca();
 
   SaidaProgresso& progresso_;
   std::uint64_t tamanho_;
   FaixaProgresso faixa_;
   std::uint64_t lidos_ = 0;
   int ultima_ = -1;
+  // Antes deste tanto de bytes lidos a posição não muda (AnotaProximaMudanca).
+  double antes_da_mudanca_ = 0;
 };
 
 }  // namespace quiramo
