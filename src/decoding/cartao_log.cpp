@@ -1,10 +1,47 @@
 #include "decoding/cartao_log.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace quiramo {
+
+namespace {
+
+// O campo do cartão tem 20 bytes nos dois layouts.
+constexpr std::size_t kTamCampoCartao = 20;
+
+// Cada byte claro sai do guardado dele e do guardado anterior; o primeiro, da chave.
+std::uint8_t ByteClaro(std::uint8_t guardado, std::uint8_t anterior, std::uint8_t deslocamento,
+                       std::uint8_t fixo) {
+  return static_cast<std::uint8_t>(static_cast<std::uint8_t>(guardado - deslocamento) ^ fixo ^
+                                   anterior);
+}
+
+// Com os guardados numa cópia de tamanho conhecido na compilação, os bytes não dependem uns dos
+// outros e o compilador os trata em bloco.
+void DesfazCampoDoCartao(std::span<std::uint8_t> campo, std::uint8_t chave,
+                         std::uint8_t deslocamento, std::uint8_t fixo) {
+  std::array<std::uint8_t, kTamCampoCartao> guardado;
+  std::copy_n(campo.begin(), kTamCampoCartao, guardado.begin());
+  guardado[0] = chave;
+  for (std::size_t p = 1; p < kTamCampoCartao; ++p) {
+    campo[p] = ByteClaro(guardado[p], guardado[p - 1], deslocamento, fixo);
+  }
+}
+
+// Outros tamanhos, de trás para a frente: o anterior ainda está guardado no campo quando é
+// preciso.
+void DesfazCampo(std::span<std::uint8_t> campo, std::uint8_t chave, std::uint8_t deslocamento,
+                 std::uint8_t fixo) {
+  for (std::size_t p = campo.size() - 1; p >= 2; --p) {
+    campo[p] = ByteClaro(campo[p], campo[p - 1], deslocamento, fixo);
+  }
+  if (campo.size() > 1) campo[1] = ByteClaro(campo[1], chave, deslocamento, fixo);
+}
+
+}  // namespace
 
 void DesembaralhaCartao(std::span<std::uint8_t> campo, const ConfigEmbaralhamento& cfg) {
   const std::size_t tamanho = campo.size();
@@ -13,16 +50,13 @@ void DesembaralhaCartao(std::span<std::uint8_t> campo, const ConfigEmbaralhament
   const int chave = campo[0] - primeira;
   if (chave < 0 || chave > 9) return;  // fora da série de letras: já está claro
 
-  // Cada byte claro sai do guardado dele e do guardado anterior (o primeiro, da chave). De trás
-  // para a frente, o anterior ainda está guardado no campo quando é preciso; e as constantes
-  // ficam em variáveis locais, que a escrita no campo não obriga a reler a cada byte.
-  const int deslocamento = cfg.Deslocamento;
-  const int fixo = cfg.Mascara ^ chave;
-  for (std::size_t p = tamanho - 1; p >= 2; --p) {
-    campo[p] = static_cast<std::uint8_t>(((campo[p] - deslocamento) & 0xFF) ^ fixo ^ campo[p - 1]);
-  }
-  if (tamanho > 1) {
-    campo[1] = static_cast<std::uint8_t>(((campo[1] - deslocamento) & 0xFF) ^ fixo ^ chave);
+  const auto deslocamento = static_cast<std::uint8_t>(cfg.Deslocamento);
+  const auto fixo = static_cast<std::uint8_t>(cfg.Mascara ^ chave);
+  const auto chave8 = static_cast<std::uint8_t>(chave);
+  if (tamanho == kTamCampoCartao) {
+    DesfazCampoDoCartao(campo, chave8, deslocamento, fixo);
+  } else {
+    DesfazCampo(campo, chave8, deslocamento, fixo);
   }
   campo[0] = static_cast<std::uint8_t>('0' + chave);
 

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "support/embaralhador.h"
 
 namespace quiramo {
 namespace {
 
-std::string Texto(const std::array<std::uint8_t, 20>& campo) {
+std::string Texto(std::span<const std::uint8_t> campo) {
   std::string t;
   for (auto b : campo) {
     if (b == 0) break;
@@ -19,18 +21,22 @@ std::string Texto(const std::array<std::uint8_t, 20>& campo) {
   return t;
 }
 
+// O campo de 20 bytes dos dois layouts e campos de outros tamanhos, que seguem outro caminho.
 TEST(DesembaralhaCartao, DesfazOEmbaralhamentoDoServidorParaMuitosCartoesEConstantes) {
   const ConfigEmbaralhamento constantes[] = {{}, {'A', 0, 0}, {'a', 200, 255}, {'K', 1, 170}};
-  for (const auto& cfg : constantes) {
-    for (int tamanho = 1; tamanho <= 20; ++tamanho) {
-      for (int semente = 0; semente < 50; ++semente) {
-        std::string digitos;
-        for (int i = 0; i < tamanho; ++i)
-          digitos += static_cast<char>('0' + (semente * 7 + i * i * 3 + i) % 10);
-        std::array<std::uint8_t, 20> campo{};
-        teste::EmbaralhaCartao(digitos, campo, cfg);
-        DesembaralhaCartao(campo, cfg);
-        ASSERT_EQ(Texto(campo), digitos) << "tamanho " << tamanho << " semente " << semente;
+  for (const std::size_t tamanho_campo : {20, 1, 2, 7, 21, 46}) {
+    for (const auto& cfg : constantes) {
+      for (std::size_t tamanho = 1; tamanho <= tamanho_campo; ++tamanho) {
+        for (std::size_t semente = 0; semente < 50; ++semente) {
+          std::string digitos;
+          for (std::size_t i = 0; i < tamanho; ++i)
+            digitos += static_cast<char>('0' + (semente * 7 + i * i * 3 + i) % 10);
+          std::vector<std::uint8_t> campo(tamanho_campo);
+          teste::EmbaralhaCartao(digitos, campo, cfg);
+          DesembaralhaCartao(campo, cfg);
+          ASSERT_EQ(Texto(campo), digitos)
+              << "campo " << tamanho_campo << " tamanho " << tamanho << " semente " << semente;
+        }
       }
     }
   }
