@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/copia_curta.h"
 
 namespace quiramo {
 
@@ -23,8 +24,8 @@ class CampoTexto {
 
   CampoTexto& operator=(std::string_view texto) {
     tamanho_ = std::min(texto.size(), Capacidade);
-    // memmove: o texto atribuído pode ser um pedaço do próprio campo.
-    if (tamanho_ > 0) std::memmove(dados_.data(), texto.data(), tamanho_);
+    // Como memmove: o texto atribuído pode ser um pedaço do próprio campo.
+    MoveCurto<Capacidade>(dados_.data(), texto.data(), tamanho_);
     return *this;
   }
   CampoTexto& operator=(const std::string& texto) { return *this = std::string_view(texto); }

@@ -10,8 +10,9 @@
 namespace quiramo {
 
 // Uma coluna da linha e como ela aparece nas duas formas: com separadores (entre aspas ou nua,
-// seguida de "; ") e de largura fixa (completada e cortada, sem separador nenhum).
-enum class Envoltorio { Aspas, Nua };
+// seguida de "; "; os campos adicionais da linha padrão entre aspas seguidos só de ";") e de
+// largura fixa (completada e cortada, sem separador nenhum).
+enum class Envoltorio { Aspas, Nua, AspasPontoEVirgula };
 enum class Preenchimento { Nenhum, ZerosEsquerda, BrancosDireita };
 
 // O valor aponta para o campo de onde veio, que precisa viver até a linha ser montada: a linha
@@ -23,16 +24,20 @@ struct Coluna {
   Preenchimento preenchimento = Preenchimento::Nenhum;
 };
 
-// As colunas de uma linha, guardadas sem alocar: a linha mais larga tem 18.
+// As colunas de uma linha, guardadas sem alocar: a linha mais larga tem 18 colunas fixas, e
+// as adicionais que a lista de Converte.ini escolhe vêm depois (seis, na lista do diálogo).
 class ColunasLinha {
  public:
-  static constexpr std::size_t kMaximo = 20;
+  static constexpr std::size_t kMaximo = 32;
 
   ColunasLinha(std::initializer_list<Coluna> colunas) {
     for (const Coluna& coluna : colunas) Acrescenta(coluna);
   }
-  void Acrescenta(const Coluna& coluna) {
-    if (quantidade_ < kMaximo) colunas_[quantidade_++] = coluna;
+  // false quando não cabe mais nenhuma: quem acrescenta escreve o resto por AcrescentaColunas.
+  bool Acrescenta(const Coluna& coluna) {
+    if (quantidade_ == kMaximo) return false;
+    colunas_[quantidade_++] = coluna;
+    return true;
   }
   std::span<const Coluna> Todas() const { return {colunas_.data(), quantidade_}; }
 
@@ -46,10 +51,8 @@ class ColunasLinha {
 // registro para o outro: depois do primeiro registro ela já tem a capacidade de uma linha e
 // nada é alocado.
 void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores);
-// Acrescenta as colunas a `linha`; com separadores cada uma termina em `fim_separado` em vez do
-// "; " das colunas fixas (os campos adicionais da linha padrão levam só ";").
-void AcrescentaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores,
-                       std::string_view fim_separado);
+// Acrescenta as colunas a `linha`, depois do que ela já tem.
+void AcrescentaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores);
 
 // Acrescenta a `linha` um campo adicional: com separadores entre aspas seguido de
 // `fim_separado` (";" na linha padrão, "; " na Stone); sem separadores o valor sozinho.

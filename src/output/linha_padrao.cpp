@@ -86,26 +86,28 @@ bool EhCancelamento(const RegistroCorrente& atual) {
          kCodigosCancelamento.end();
 }
 
-void AcrescentaColunasDoPedido(std::string& linha, const Referencias& ref,
-                               const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                               const RegistroCorrente& atual, bool separadores) {
+// As colunas depois das fixas: as adicionais de Converte.ini ou a de cancelamento do parâmetro 4.
+// Devolve as adicionais que não couberam em `colunas`.
+std::span<const CampoAdicional> ColunasDoPedido(ColunasLinha& colunas, const Referencias& ref,
+                                                const OpcoesPedido& opcoes,
+                                                const EstadoExecucao& exec,
+                                                const RegistroCorrente& atual, bool separadores) {
   if (!ref.dados_adicionais.empty()) {
-    AcrescentaColunasAdicionais(linha, exec.ColunasAdicionaisDoLog, atual.campos, separadores);
-    return;
+    return ColunasAdicionaisNaLinha(colunas, exec.ColunasAdicionaisDoLog, atual.campos);
   }
   // Só a forma de largura fixa conhece a coluna de cancelamento do parâmetro 4; os
   // importadores da forma com separadores contam com a linha sem ela.
-  if (separadores || !ColunaCancelamentoPedida(opcoes)) return;
-  if (EhCancelamento(atual)) {
-    const Coluna coluna = ColunaAdicional(atual.campos, CampoAdicional::DocCancel);
-    AcrescentaColunas(linha, std::span<const Coluna>(&coluna, 1), separadores, {});
-  } else {
-    linha.append(9, ' ');
-  }
+  if (separadores || !ColunaCancelamentoPedida(opcoes)) return {};
+  const Coluna cancelamento = ColunaAdicional(atual.campos, CampoAdicional::DocCancel);
+  colunas.Acrescenta(
+      EhCancelamento(atual)
+          ? cancelamento
+          : Coluna{{}, Envoltorio::Nua, cancelamento.largura, Preenchimento::BrancosDireita});
+  return {};
 }
 
 ColunasLinha ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
-                            std::string_view nsu_autorizador, std::string_view resposta,
+                            const Coluna& nsu_autorizador, std::string_view resposta,
                             bool separadores) {
   const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
@@ -116,7 +118,7 @@ ColunasLinha ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& 
       {c.documento, E::Aspas, 16, P::BrancosDireita},
       {c.nsu, E::Aspas, 6, P::ZerosEsquerda},
       {c.terminal, E::Aspas, 8, P::ZerosEsquerda},
-      {nsu_autorizador, E::Aspas, 0, P::Nenhum},
+      nsu_autorizador,
       {c.status_trn, E::Aspas, 8, P::BrancosDireita},
       {c.nome_trn, E::Aspas, 8, P::BrancosDireita},
       // Um código curto (redes 125 e 296) completa as 3 posições com brancos.
@@ -163,15 +165,15 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   if (!separadores && c.empresa.size() < 8) CompletaComZerosNoCampo(c.empresa, 8);
 
   // Só a largura fixa muda o NSU do autorizador; com separadores ele sai como foi lido.
-  const std::string nsu_fixo =
-      separadores ? std::string()
-                  : NsuAutorizadorDeLarguraFixa(opcoes, atual, c.nsu_autorizador.str());
-  const std::string_view nsu_autorizador =
-      separadores ? std::string_view(c.nsu_autorizador.str()) : std::string_view(nsu_fixo);
+  const Coluna nsu_autorizador =
+      separadores ? Coluna{c.nsu_autorizador, Envoltorio::Aspas, 0, Preenchimento::Nenhum}
+                  : ColunaNsuAutorizador(opcoes, atual, c.nsu_autorizador);
+  ColunasLinha colunas = ColunasDaLinha(opcoes, atual, nsu_autorizador, resposta, separadores);
+  const std::span<const CampoAdicional> fora =
+      ColunasDoPedido(colunas, ref, opcoes, exec, atual, separadores);
   std::string& linha = atual.linha;
-  JuntaColunas(linha, ColunasDaLinha(opcoes, atual, nsu_autorizador, resposta, separadores).Todas(),
-               separadores);
-  AcrescentaColunasDoPedido(linha, ref, opcoes, exec, atual, separadores);
+  JuntaColunas(linha, colunas.Todas(), separadores);
+  AcrescentaColunasAdicionais(linha, fora, atual.campos, separadores);
   linha.append("\r\n");
   if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
   AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);

@@ -1,10 +1,10 @@
 #include "output/nsu_autorizador.h"
 
 #include <cstdint>
+#include <span>
 
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
-#include "output/texto_linha.h"
 
 namespace quiramo {
 
@@ -19,20 +19,28 @@ FormaNsuPedida FormaNsuAutorizador(const OpcoesPedido& opcoes) {
 
 }  // namespace
 
-std::string NsuAutorizadorDeLarguraFixa(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
-                                        std::string_view nsu) {
+Coluna ColunaNsuAutorizador(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                            std::string_view nsu) {
   switch (FormaNsuAutorizador(opcoes)) {
     case FormaNsuPedida::Inalterada:
     case FormaNsuPedida::DaConfiguracao:
-      return std::string(nsu);
+      return {nsu, Envoltorio::Aspas, 0, Preenchimento::Nenhum};
     case FormaNsuPedida::Doze:
-      return CompletaComZeros(nsu, 12);
+      return {nsu, Envoltorio::Aspas, 12, Preenchimento::ZerosEsquerda};
     case FormaNsuPedida::Nove:
       break;
   }
   // A rede 21 põe três dígitos à frente do NSU de 9.
   if (atual.reg.Byte(padrao::cod_rede) == kRedeNsuLongo && nsu.size() > 8) nsu.remove_prefix(3);
-  return CompletaComZeros(nsu, 9);
+  return {nsu, Envoltorio::Aspas, 9, Preenchimento::ZerosEsquerda};
+}
+
+std::string NsuAutorizadorDeLarguraFixa(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+                                        std::string_view nsu) {
+  const Coluna coluna = ColunaNsuAutorizador(opcoes, atual, nsu);
+  std::string texto;
+  JuntaColunas(texto, std::span<const Coluna>(&coluna, 1), false);
+  return texto;
 }
 
 }  // namespace quiramo

@@ -208,23 +208,31 @@ static_assert(kFormaFixaAdicional.size() == static_cast<std::size_t>(CampoAdicio
 
 Coluna ColunaAdicional(const CamposTransacao& campos, CampoAdicional campo) {
   const FormaFixaAdicional forma = kFormaFixaAdicional[static_cast<std::size_t>(campo)];
-  return {ValorCampoAdicional(campos, campo), Envoltorio::Aspas, forma.largura,
+  return {ValorCampoAdicional(campos, campo), Envoltorio::AspasPontoEVirgula, forma.largura,
           forma.preenchimento};
 }
 
-void AcrescentaColunasAdicionais(std::string& linha, const ColunasAdicionais& colunas,
+std::span<const CampoAdicional> ColunasAdicionaisNaLinha(ColunasLinha& colunas,
+                                                         const ColunasAdicionais& escolhidas,
+                                                         const CamposTransacao& campos) {
+  std::size_t i = 0;
+  while (i < escolhidas.size() && colunas.Acrescenta(ColunaAdicional(campos, escolhidas[i]))) ++i;
+  return std::span<const CampoAdicional>(escolhidas).subspan(i);
+}
+
+void AcrescentaColunasAdicionais(std::string& linha, std::span<const CampoAdicional> escolhidas,
                                  const CamposTransacao& campos, bool separadores) {
   // Em lotes, para que uma lista editada à mão com muitos itens não precise de um buffer maior.
   std::array<Coluna, 8> lote{};
   std::size_t n = 0;
-  for (const CampoAdicional campo : colunas) {
+  for (const CampoAdicional campo : escolhidas) {
     lote[n++] = ColunaAdicional(campos, campo);
     if (n == lote.size()) {
-      AcrescentaColunas(linha, lote, separadores, ";");
+      AcrescentaColunas(linha, lote, separadores);
       n = 0;
     }
   }
-  AcrescentaColunas(linha, std::span<const Coluna>(lote.data(), n), separadores, ";");
+  if (n > 0) AcrescentaColunas(linha, std::span<const Coluna>(lote.data(), n), separadores);
 }
 
 }  // namespace quiramo

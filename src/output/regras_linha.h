@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,12 +71,16 @@ void AcrescentaCamposAdicionais(std::string& linha, const Referencias& ref,
 // A linha padrão resolve os nomes da lista uma vez, quando o log começa: a lista só muda entre
 // dois pedidos (o diálogo grava Converte.ini e o pedido seguinte a relê).
 void PreparaColunasAdicionais(const Referencias& ref, EstadoExecucao& exec);
-// Uma coluna adicional da linha padrão: o valor do campo e, na largura fixa, a largura e o
-// enchimento dele.
+// Uma coluna adicional da linha padrão: o valor do campo entre aspas seguido de ";" e, na largura
+// fixa, a largura e o enchimento dele (que valem também para a coluna de cancelamento do
+// parâmetro 4).
 Coluna ColunaAdicional(const CamposTransacao& campos, CampoAdicional campo);
-// Acrescenta a `linha` as colunas já resolvidas: com separadores entre aspas seguidas de ";",
-// sem separadores completadas na largura de cada campo.
-void AcrescentaColunasAdicionais(std::string& linha, const ColunasAdicionais& colunas,
+// Acrescenta a `colunas` as colunas adicionais escolhidas, na ordem; devolve as que não couberam,
+// que vão para a linha depois das outras por AcrescentaColunasAdicionais.
+std::span<const CampoAdicional> ColunasAdicionaisNaLinha(ColunasLinha& colunas,
+                                                         const ColunasAdicionais& escolhidas,
+                                                         const CamposTransacao& campos);
+void AcrescentaColunasAdicionais(std::string& linha, std::span<const CampoAdicional> escolhidas,
                                  const CamposTransacao& campos, bool separadores);
 
 }  // namespace quiramo

@@ -418,6 +418,31 @@ TEST_F(LinhaPadraoTeste, CamposAdicionaisNaOrdemDaLista) {
       << linha;
 }
 
+// Uma lista editada à mão pode ter mais itens que as colunas que a linha guarda de uma vez: os
+// que sobram vêm depois, na ordem, nas duas formas.
+TEST_F(LinhaPadraoTeste, ListaLongaDeCamposAdicionaisSaiInteira) {
+  const RegistroPadrao reg =
+      RegistroExemplo().cod_rede(122).cod_trn(32).doc_cancel("123").texto(93, 19, "12345");
+  DadosAdicionais lista;
+  std::string separadas;
+  std::string fixas;
+  for (int i = 0; i < 25; ++i) {
+    lista.push_back(i % 2 == 0 ? "Taxa de Servi\xe7o" : "Doc Cancel");
+    separadas += i % 2 == 0 ? "\"123,45\";" : "\"123\";";
+    fixas += i % 2 == 0 ? "000123,45" : "000000123";
+  }
+  ctx.ref.dados_adicionais = lista;
+  const std::string separada = Linha(reg);
+  EXPECT_TRUE(separada.ends_with("\"11111111000100\"; " + separadas + "\r\n")) << separada;
+
+  SaidaConvertida fixa;
+  fixa.ctx.opcoes.config.IncluirSeparadores = false;
+  fixa.ctx.opcoes.config.IncluirCNPJ = false;
+  fixa.ctx.ref.dados_adicionais = lista;
+  const std::string linha = fixa.LinhaPadrao(reg);
+  EXPECT_TRUE(linha.ends_with("0123" + fixas + "\r\n")) << linha;
+}
+
 TEST_F(LinhaPadraoTeste, CampoAdicionalNaoHerdaValorDoRegistroAnterior) {
   ctx.opcoes.config.IncluirCNPJ = false;
   ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o"};
