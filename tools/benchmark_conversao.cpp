@@ -1,11 +1,12 @@
 // Mede a conversão pela linha de comando em cada cenário que o desempenho do programa tem de
 // atender, cada um ao lado de uma cópia simples dos mesmos logs na mesma rodada:
 //
-//   benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [--mantem] [PASTA]
+//   benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [--vezes N] [--mantem] [PASTA]
 //
 // N é o número de registros de cada cenário (1 milhão quando falta); --grande é o tamanho com
 // que a memória é conferida contra 100 mil registros (5 milhões; 0 pula a conferência); --so
-// escolhe os cenários por letra ("ab", "c"); --mantem deixa as instalações na PASTA e diz como
+// escolhe os cenários por letra ("ab", "c"); --vezes quantas vezes cada conversão e cada cópia
+// rodam, valendo a mais rápida (3 quando falta); --mantem deixa as instalações na PASTA e diz como
 // rodar cada conversão de novo (para um perfilador). O executável quiramo é o da mesma construção
 // (ou o de QUIRAMO_EXECUTAVEL). Cada conversão roda num processo filho: tempo de parede, pico de
 // memória do filho (wait4) e, quando a biblioteca conta_alocacoes está ao lado do executável, as
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -282,8 +284,35 @@ std::vector<std::string> Parametros(const Cenario& c, const std::string& saida) 
   return {dia, "-d" + saida, "-xs"};
 }
 
+struct Rodada {
+  int repeticoes = 3;
+  bool mantem = false;
+};
+
+// Cada medida é a melhor de algumas vezes, a conversão e a cópia cada uma a sua: com outros
+// processos na máquina, uma vez só mede também quem mais estava rodando. O pico de memória é o
+// maior das vezes, e um código de saída diferente de 0 em qualquer delas fica.
+template <typename Vez>
+void RodaVezes(int repeticoes, Medida& medida, Vez&& vez) {
+  for (int i = 0; i < repeticoes; ++i) {
+    Medida esta = medida;
+    vez(esta);
+    if (i == 0) {
+      medida = esta;
+      continue;
+    }
+    medida.segundos_conversao = std::min(medida.segundos_conversao, esta.segundos_conversao);
+    medida.segundos_copia = std::min(medida.segundos_copia, esta.segundos_copia);
+    if (esta.segundos_aberturas) {
+      medida.segundos_aberturas = std::min(*medida.segundos_aberturas, *esta.segundos_aberturas);
+    }
+    medida.pico_kib = std::max(medida.pico_kib, esta.pico_kib);
+    if (medida.codigo == 0) medida.codigo = esta.codigo;
+  }
+}
+
 Medida Mede(const std::string& executavel, const std::string& trabalho, const Cenario& c,
-            int registros, bool mantem = false) {
+            int registros, const Rodada& rodada) {
   t::OpcoesInstalacaoExemplo opcoes;
   opcoes.mmdd = kDia;
   opcoes.empresas = {"00000001", "00000002", "00000003", "00000004", "00000005"};
@@ -312,14 +341,17 @@ Medida Mede(const std::string& executavel, const std::string& trabalho, const Ce
   const std::string saida = raiz + "saida";
   fs::create_directories(saida);
 
-  const auto inicio = std::chrono::steady_clock::now();
-  medida.codigo = Converte(executavel, raiz, Parametros(c, saida), medida);
-  medida.segundos_conversao = Segundos(inicio);
-  medida.segundos_copia = CopiaLogs(Logs(raiz), raiz + "copia");
-  // Metade dos registros do cenário é de redes com extensão (uma a cada duas do gerador).
-  if (c.extensoes) medida.segundos_aberturas = AbreExtensoes(Extensoes(raiz), medida.registros / 2);
+  RodaVezes(rodada.repeticoes, medida, [&](Medida& vez) {
+    const auto inicio = std::chrono::steady_clock::now();
+    vez.codigo = Converte(executavel, raiz, Parametros(c, saida), vez);
+    vez.segundos_conversao = Segundos(inicio);
+    fs::remove_all(raiz + "copia");
+    vez.segundos_copia = CopiaLogs(Logs(raiz), raiz + "copia");
+    // Metade dos registros do cenário é de redes com extensão (uma a cada duas do gerador).
+    if (c.extensoes) vez.segundos_aberturas = AbreExtensoes(Extensoes(raiz), vez.registros / 2);
+  });
   medida.linhas = ContaLinhas(saida);
-  if (mantem) {
+  if (rodada.mantem) {
     // Para medir de novo com um perfilador, da pasta conv, com os mesmos parâmetros.
     fs::remove_all(raiz + "copia");
     std::string comando = "cd " + raiz + "conv && " + executavel;
@@ -372,7 +404,8 @@ void MostraMeta(const Meta& meta) {
 
 int Uso() {
   std::fputs(
-      "uso: benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [--mantem] [PASTA]\n"
+      "uso: benchmark_conversao [--registros N] [--grande N] [--so CENARIOS] [--vezes N] "
+      "[--mantem] [PASTA]\n"
       "cen\xc3\xa1rios: a b B (b sem extens\xc3\xb5"
       "es, 6.000 arquivos) p (b sem extens\xc3\xb5"
       "es) c d e\n",
@@ -387,17 +420,20 @@ int main(int argc, char** argv) {
   int grande = 5000000;
   std::string escolhidos = "abBpcde";
   std::string trabalho = fs::temp_directory_path().string();
-  bool mantem = false;
+  Rodada rodada;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--mantem") {
-      mantem = true;
+      rodada.mantem = true;
       continue;
     }
-    if ((arg == "--registros" || arg == "--grande" || arg == "--so") && i + 1 < argc) {
+    if ((arg == "--registros" || arg == "--grande" || arg == "--so" || arg == "--vezes") &&
+        i + 1 < argc) {
       const std::string valor = argv[++i];
       if (arg == "--so") {
         escolhidos = valor;
+      } else if (arg == "--vezes") {
+        rodada.repeticoes = std::atoi(valor.c_str());
       } else {
         (arg == "--registros" ? registros : grande) = std::atoi(valor.c_str());
       }
@@ -407,7 +443,7 @@ int main(int argc, char** argv) {
       trabalho = arg;
     }
   }
-  if (registros < 1000) return Uso();
+  if (registros < 1000 || rodada.repeticoes < 1) return Uso();
   const std::string executavel = Executavel();
   std::printf("quiramo: %s\n", executavel.c_str());
 
@@ -419,7 +455,7 @@ int main(int argc, char** argv) {
   std::vector<std::optional<Medida>> medidas(kCenarios.size());
   for (std::size_t i = 0; i < kCenarios.size(); ++i) {
     if (escolhidos.find(kCenarios[i].letra) == std::string::npos) continue;
-    medidas[i] = Mede(executavel, trabalho, kCenarios[i], registros, mantem);
+    medidas[i] = Mede(executavel, trabalho, kCenarios[i], registros, rodada);
     Mostra(kCenarios[i], *medidas[i]);
     confere(*medidas[i]);
   }
@@ -469,9 +505,11 @@ int main(int argc, char** argv) {
 
   if (grande > 0) {
     // A memória e as alocações não podem crescer com o log.
-    const Medida pequeno = Mede(executavel, trabalho, kCenarios[0], 100000);
+    // Uma vez só: aqui contam o pico e as alocações, não o tempo.
+    const Rodada uma{1, false};
+    const Medida pequeno = Mede(executavel, trabalho, kCenarios[0], 100000, uma);
     Mostra(kCenarios[0], pequeno);
-    const Medida maior = Mede(executavel, trabalho, kCenarios[0], grande);
+    const Medida maior = Mede(executavel, trabalho, kCenarios[0], grande, uma);
     Mostra(kCenarios[0], maior);
     confere(pequeno);
     confere(maior);
