@@ -16,18 +16,14 @@
 #include <vector>
 
 #include "pasta_atual_teste.h"
+#include "support/bytes_padrao.h"
 #include "support/instalacao.h"
 #include "support/so_posix.h"
 
 namespace quiramo {
 namespace {
 
-// Bytes que mudam a cada posição, para que um deslocamento errado apareça na comparação.
-std::string Padrao(std::size_t tamanho) {
-  std::string bytes(tamanho, '\0');
-  for (std::size_t i = 0; i < tamanho; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) % 256);
-  return bytes;
-}
+using teste::BytesPadrao;
 
 std::string Le(Arquivo& arquivo, std::size_t quantidade) {
   std::string bytes(quantidade, '\0');
@@ -199,7 +195,7 @@ TEST_F(ArquivoTeste, OutroProcessoLendoCompartilhadoDeixaLerMasNaoTomarExclusivo
 TEST_F(ArquivoTeste, LeituraSequencialAtravessaOBufferEEntregaOFinalParcial) {
   // 1000 registros de 214 bytes e um pedaço de 100: os limites de 64 KiB caem no meio de
   // registros, e o último pedido volta curto.
-  const std::string bytes = Padrao(1000 * 214 + 100);
+  const std::string bytes = BytesPadrao(1000 * 214 + 100);
   inst.GravaArquivo("log/log_0914.dat", bytes);
   auto arquivo =
       Arquivo::AbreLeitura(inst.Caminho("log/log_0914.dat"), Compartilhamento::Compartilhado);
@@ -213,7 +209,7 @@ TEST_F(ArquivoTeste, LeituraSequencialAtravessaOBufferEEntregaOFinalParcial) {
 }
 
 TEST_F(ArquivoTeste, PedidoMaiorQueOBufferDepoisDeUmPequeno) {
-  const std::string bytes = Padrao(300000);
+  const std::string bytes = BytesPadrao(300000);
   inst.GravaArquivo("log/grande.dat", bytes);
   auto arquivo =
       Arquivo::AbreLeitura(inst.Caminho("log/grande.dat"), Compartilhamento::Compartilhado);
@@ -225,7 +221,7 @@ TEST_F(ArquivoTeste, PedidoMaiorQueOBufferDepoisDeUmPequeno) {
 }
 
 TEST_F(ArquivoTeste, PosicionaDescartaOQueOBufferJaTinha) {
-  const std::string bytes = Padrao(150000);
+  const std::string bytes = BytesPadrao(150000);
   inst.GravaArquivo("log/log_0914.dat", bytes);
   auto arquivo =
       Arquivo::AbreLeitura(inst.Caminho("log/log_0914.dat"), Compartilhamento::Compartilhado);
@@ -248,8 +244,8 @@ TEST_F(ArquivoTeste, GravacaoComBufferChegaAoDiscoNaOrdemEContaNoTamanho) {
     ASSERT_TRUE(arquivo->Escreve(linha));
     esperado += linha;
   }
-  ASSERT_TRUE(arquivo->Escreve(Padrao(100000)));  // maior que o buffer, direto ao disco
-  esperado += Padrao(100000);
+  ASSERT_TRUE(arquivo->Escreve(BytesPadrao(100000)));  // maior que o buffer, direto ao disco
+  esperado += BytesPadrao(100000);
   ASSERT_TRUE(arquivo->Escreve("fim"));
   esperado += "fim";
   EXPECT_EQ(arquivo->Tamanho(), esperado.size());

@@ -10,18 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "support/bytes_padrao.h"
 #include "support/instalacao.h"
 #include "support/so_posix.h"
 
 namespace quiramo {
 namespace {
 
-// Bytes que mudam a cada posição, para que um deslocamento errado apareça na comparação.
-std::string Padrao(std::size_t tamanho) {
-  std::string bytes(tamanho, '\0');
-  for (std::size_t i = 0; i < tamanho; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) % 256);
-  return bytes;
-}
+using teste::BytesPadrao;
 
 // O trecho lido, ou "falhou" quando a leitura falhou (o que não é o fim do arquivo).
 std::string LeEm(const LeitorPosicionado& arquivo, std::uint64_t deslocamento,
@@ -41,7 +37,7 @@ class LeituraPosicionadaTeste : public ::testing::Test {
 // O mesmo arquivo pelo nome na pasta aberta do log e pelo caminho completo: cada leitura traz só o
 // trecho pedido, em qualquer ordem, cortado pelo fim do arquivo, e nada (sem falha) depois dele.
 TEST_F(LeituraPosicionadaTeste, TrazSoOTrechoPedidoPelaPastaOuPeloCaminho) {
-  const std::string bytes = Padrao(5000);
+  const std::string bytes = BytesPadrao(5000);
   inst.GravaArquivo("log/ext_0914.125", bytes);
   const PastaLeitura pasta(inst.Caminho("log"));
   const PastaLeitura sem_pasta;

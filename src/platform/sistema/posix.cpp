@@ -52,6 +52,24 @@ bool GravaTudo(int fd, const char* dados, std::size_t tamanho) {
   return true;
 }
 
+// Repete as leituras curtas e as interrompidas por um sinal até `tamanho` bytes ou o fim do
+// arquivo; devolve o total lido, ou -1 quando a falha vem antes do primeiro byte.
+template <typename Leitura>
+std::int64_t LeTudo(void* destino, std::size_t tamanho, Leitura&& leitura) {
+  char* saida = static_cast<char*>(destino);
+  std::size_t total = 0;
+  while (total < tamanho) {
+    const ssize_t r = leitura(saida + total, tamanho - total, total);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return total > 0 ? static_cast<std::int64_t>(total) : -1;
+    }
+    if (r == 0) break;
+    total += static_cast<std::size_t>(r);
+  }
+  return static_cast<std::int64_t>(total);
+}
+
 Data DataLocal(std::time_t quando) {
   std::tm local{};
   if (::localtime_r(&quando, &local) == nullptr) return Data{};
@@ -174,35 +192,16 @@ Descritor AbreParaLerEm(Descritor pasta, const NomeNoSistema& nome) {
 
 std::int64_t LeEm(Descritor d, std::uint64_t deslocamento, void* destino, std::size_t tamanho) {
   const int fd = static_cast<int>(d);
-  char* saida = static_cast<char*>(destino);
-  std::size_t total = 0;
-  while (total < tamanho) {
-    const ssize_t r =
-        ::pread(fd, saida + total, tamanho - total, static_cast<off_t>(deslocamento + total));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return total > 0 ? static_cast<std::int64_t>(total) : -1;
-    }
-    if (r == 0) break;
-    total += static_cast<std::size_t>(r);
-  }
-  return static_cast<std::int64_t>(total);
+  return LeTudo(destino, tamanho, [&](char* saida, std::size_t falta, std::size_t lidos) {
+    return ::pread(fd, saida, falta, static_cast<off_t>(deslocamento + lidos));
+  });
 }
 
 std::int64_t Le(Descritor d, void* destino, std::size_t tamanho) {
   const int fd = static_cast<int>(d);
-  char* saida = static_cast<char*>(destino);
-  std::size_t total = 0;
-  while (total < tamanho) {
-    const ssize_t r = ::read(fd, saida + total, tamanho - total);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return total > 0 ? static_cast<std::int64_t>(total) : -1;
-    }
-    if (r == 0) break;
-    total += static_cast<std::size_t>(r);
-  }
-  return static_cast<std::int64_t>(total);
+  return LeTudo(destino, tamanho, [&](char* saida, std::size_t falta, std::size_t) {
+    return ::read(fd, saida, falta);
+  });
 }
 
 bool Grava(Descritor d, const char* dados, std::size_t tamanho) {
