@@ -107,16 +107,25 @@ int Converte(const std::string& executavel, const std::string& raiz,
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Os arquivos de extensão do dia em todas as pastas de log da instalação.
-std::vector<fs::path> Extensoes(const std::string& raiz) {
-  std::vector<fs::path> extensoes;
+// Os arquivos das pastas de log da instalação cujo nome começa com `prefixo`.
+std::vector<fs::path> ArquivosDoLog(const std::string& raiz, const std::string& prefixo) {
+  std::vector<fs::path> achados;
   for (const auto& entrada : fs::recursive_directory_iterator(raiz + "log")) {
-    if (entrada.is_regular_file() &&
-        entrada.path().filename().string().rfind(std::string("ext_") + kDia, 0) == 0) {
-      extensoes.push_back(entrada.path());
+    if (entrada.is_regular_file() && entrada.path().filename().string().rfind(prefixo, 0) == 0) {
+      achados.push_back(entrada.path());
     }
   }
-  return extensoes;
+  return achados;
+}
+
+// Só os logs (não os arquivos de extensão nem os outros arquivos da pasta).
+std::vector<fs::path> Logs(const std::string& raiz) {
+  return ArquivosDoLog(raiz, "log_");
+}
+
+// Os arquivos de extensão do dia.
+std::vector<fs::path> Extensoes(const std::string& raiz) {
+  return ArquivosDoLog(raiz, std::string("ext_") + kDia);
 }
 
 // Cada registro de rede com extensão faz a conversão abrir o arquivo da rede, ler o registro (e,
@@ -144,17 +153,6 @@ double AbreExtensoes(const std::vector<fs::path>& extensoes, long long aberturas
   const double segundos = Segundos(inicio);
   ::close(pasta);
   return segundos;
-}
-
-// Só os logs (não os arquivos de extensão nem os outros arquivos da pasta).
-std::vector<fs::path> Logs(const std::string& raiz) {
-  std::vector<fs::path> logs;
-  for (const auto& entrada : fs::recursive_directory_iterator(raiz + "log")) {
-    if (entrada.is_regular_file() && entrada.path().filename().string().rfind("log_", 0) == 0) {
-      logs.push_back(entrada.path());
-    }
-  }
-  return logs;
 }
 
 // Uma cópia simples, em blocos, dos mesmos logs que a conversão lê.

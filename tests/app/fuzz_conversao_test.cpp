@@ -142,12 +142,7 @@ class FuzzConversaoTeste : public ::testing::Test {
   FuzzConversaoTeste() : t(inst) {
     inst.CriaPasta("lst");
     inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=5\n");
-    auto& exec = t->exec;
-    exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
-    exec.LogNaPastaPrincipal = true;
-    exec.DiaLog = "0914";
-    exec.DataMovimento = "14/09/2026";
-    exec.ArqConvertido = inst.Caminho("lst/convertido.txt");
+    t.PreparaDia0914(inst, "lst/convertido.txt");
     t->ref.dados_adicionais = {"Doc Cancel",       "Valor Saque",        "Taxa de Servi\xe7o",
                                "Taxa de Embarque", "Terminal L\xf3gico", "Produtos da Compra"};
   }

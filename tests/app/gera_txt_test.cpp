@@ -34,16 +34,11 @@ constexpr const char* kLog = "log/log_0914.dat";
 class GeraTxtTeste : public ::testing::Test {
  protected:
   GeraTxtTeste() {
-    auto& exec = t->exec;
-    exec.ArqLogAtual = inst.Caminho(kLog);
-    exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
-    exec.LogNaPastaPrincipal = true;
-    exec.DiaLog = "0914";
-    exec.DataMovimento = "14/09/2026";
+    t.PreparaDia0914(inst, "lst/log_0914.txt");
+    t->exec.ArqLogAtual = inst.Caminho(kLog);
     t->opcoes.config.IncluirSeparadores = true;
     inst.CriaPasta("lst");
-    exec.ArqConvertido = inst.Caminho("lst/log_0914.txt");
-    exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+    t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
   }
 
   void GravaLog(const std::vector<RegistroLog>& registros, std::string_view versao = "020") {

@@ -45,13 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   LeCodRedeIni(t->ref);
 
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroLog{}, reg});
+  t.PreparaDia0914(inst, "lst/convertido.txt");
   auto& exec = t->exec;
-  exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
-  exec.LogNaPastaPrincipal = true;
-  exec.DiaLog = "0914";
-  exec.DataMovimento = "14/09/2026";
   exec.ArqLogAtual = inst.Caminho("log/log_0914.dat");
-  exec.ArqConvertido = inst.Caminho("lst/convertido.txt");
   // A extensão que o próprio registro nomeia recebe o resto da entrada.
   t->atual.reg = reg;
   ResolveExtensoesDoLog(exec);

@@ -32,13 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   c.Rede_Especifica = "265";
 
   inst.GravaLogStone("log/log_0914.265", {RegistroLogStone{}, reg});
+  t.PreparaDia0914(inst, "lst/convertido.txt");
   auto& exec = t->exec;
-  exec.MascaraLog = t->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
-  exec.LogNaPastaPrincipal = true;
-  exec.DiaLog = "0914";
-  exec.DataMovimento = "14/09/2026";
   exec.ArqLogAtual = inst.Caminho("log/log_0914.265");
-  exec.ArqConvertido = inst.Caminho("lst/convertido.txt");
 
   exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
   Gera_txt_Stone(*t);

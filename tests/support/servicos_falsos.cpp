@@ -1,6 +1,7 @@
 #include "support/servicos_falsos.h"
 
 #include "logs/caminhos_instalacao.h"
+#include "platform/caminhos.h"
 
 namespace quiramo::teste {
 
@@ -8,6 +9,16 @@ ProgramaTeste::ProgramaTeste() : ctx(Servicos{mensagens, progresso, relogio, pai
 
 ProgramaTeste::ProgramaTeste(const InstalacaoTeste& instalacao) : ProgramaTeste() {
   DefineCaminhos(ctx.ref, instalacao.PastaPrograma());
+}
+
+void ProgramaTeste::PreparaDia0914(const InstalacaoTeste& instalacao,
+                                   const std::string& convertido) {
+  EstadoExecucao& exec = ctx.exec;
+  exec.MascaraLog = ctx.ref.caminhos.PastaLog + kSeparador + "log_0914.*";
+  exec.LogNaPastaPrincipal = true;
+  exec.DiaLog = "0914";
+  exec.DataMovimento = "14/09/2026";
+  exec.ArqConvertido = instalacao.Caminho(convertido);
 }
 
 }  // namespace quiramo::teste

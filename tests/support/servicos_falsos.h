@@ -54,6 +54,11 @@ struct ProgramaTeste {
   ProgramaTeste();
   explicit ProgramaTeste(const InstalacaoTeste& instalacao);
 
+  // O que o condutor preenche antes de converter um log do dia 14/09 da pasta principal da
+  // instalação: a máscara dos logs, o dia, a data do movimento e o arquivo convertido
+  // (`convertido`, relativo à instalação). O log em si (ArqLogAtual) fica com quem chama.
+  void PreparaDia0914(const InstalacaoTeste& instalacao, const std::string& convertido);
+
   MensagensGravadas mensagens;
   ProgressoGravado progresso;
   RelogioFalso relogio;
