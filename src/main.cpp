@@ -86,28 +86,18 @@ bool PrimeiroParametroE(int argc, char** argv, const char* modo) {
 
 #ifndef QUIRAMO_COM_JANELAS
 int SemJanelas() {
-  quiramo::EscreveNoTerminal(
-      stderr,
-      "Quiramo: esta constru\xe7\xe3o n\xe3o tem janelas. Para converter pela linha de comando, "
-      "rode-o da pasta conv da instala\xe7\xe3o com ao menos dois par\xe2metros, por exemplo:\n"
-      "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
-      "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
-      "odo)\n"
-      "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
-      "Configuracao.ini)\n"
-      "  quiramo --help                            (o uso inteiro)\n");
+  quiramo::EscreveNoTerminal(stderr, quiramo::TextoSemJanelas());
   return quiramo::kSaidaLinhaComandoInvalida;
 }
 #endif
 
-// A ajuda e a versão respondem antes de qualquer janela existir: funcionam num servidor sem
-// tela e fora da instalação.
+// A ajuda, a versão e o dia anterior respondem antes de qualquer janela existir: funcionam num
+// servidor sem tela e fora da instalação.
 std::optional<int> RespondeAjuda(int argc, char** argv) {
   const quiramo::PedidoAjuda pedido =
       quiramo::PedidoDeAjuda(quiramo::ArgumentosDoSistema(argc, argv));
   if (pedido == quiramo::PedidoAjuda::Nenhum) return std::nullopt;
-  const std::string texto =
-      pedido == quiramo::PedidoAjuda::Ajuda ? quiramo::TextoAjuda() : quiramo::TextoVersao();
+  const std::string texto = quiramo::RespostaAjuda(pedido, quiramo::RelogioSistema().Hoje());
   return quiramo::EscreveNoTerminal(stdout, texto) ? quiramo::kSaidaSucesso
                                                    : quiramo::kSaidaPedidoAbandonado;
 }

@@ -1,9 +1,11 @@
 #include "app/ajuda.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "app/codigos_saida.h"
 #include "app/versao.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::string_view kParametrosAjuda[] = {"--help", "-h", "/?"};
 constexpr std::string_view kParametroVersao = "--version";
+constexpr std::string_view kParametroOntem = "--ontem";
 
 constexpr const char* kUso =
     "Uso (da pasta conv da instala\xe7\xe3o do servidor TEF):\n"
@@ -25,6 +28,7 @@ constexpr const char* kUso =
     "                                        totais do dia, por empresa e por rede\n"
     "  quiramo --help | -h | /?              esta ajuda\n"
     "  quiramo --version                     a vers\xe3o\n"
+    "  quiramo --ontem                       o dia anterior, MMDD (para scripts de agendamento)\n"
     "\n"
     "Posi\xe7\xf5"
     "es da convers\xe3o (as chaves t\xeam tr\xeas caracteres e o terceiro decide):\n"
@@ -59,7 +63,8 @@ PedidoAjuda PedidoDeAjuda(const std::vector<std::string>& parametros) {
   for (std::string_view ajuda : kParametrosAjuda) {
     if (parametro == ajuda) return PedidoAjuda::Ajuda;
   }
-  return parametro == kParametroVersao ? PedidoAjuda::Versao : PedidoAjuda::Nenhum;
+  if (parametro == kParametroVersao) return PedidoAjuda::Versao;
+  return parametro == kParametroOntem ? PedidoAjuda::Ontem : PedidoAjuda::Nenhum;
 }
 
 std::string TextoAjuda() {
@@ -73,6 +78,42 @@ std::string TextoAjuda() {
 
 std::string TextoVersao() {
   return std::string("Quiramo ") + kVersaoPrograma + "\n";
+}
+
+std::string TextoOntem(const Data& hoje) {
+  const Data ontem = SomaDias(hoje, -1);
+  char mmdd[8];
+  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", ontem.mes, ontem.dia);
+  return std::string(mmdd) + "\n";
+}
+
+std::string RespostaAjuda(PedidoAjuda pedido, const Data& hoje) {
+  switch (pedido) {
+    case PedidoAjuda::Ajuda:
+      return TextoAjuda();
+    case PedidoAjuda::Versao:
+      return TextoVersao();
+    default:
+      return TextoOntem(hoje);
+  }
+}
+
+std::string TextoSemJanelas() {
+  const std::string saida = kExemploPastaSaida;
+  std::string texto =
+      std::string(
+          "Quiramo: esta constru\xe7\xe3o n\xe3o tem janelas. Para converter pela "
+          "linha de comando, rode-o da pasta conv da instala\xe7\xe3o (por exemplo ") +
+      kExemploPastaConv + ") com ao menos dois par\xe2metros:\n";
+  const auto exemplo = [&texto](const std::string& comando, const char* nota) {
+    texto += "  " + comando + std::string(comando.size() < 38 ? 38 - comando.size() : 1, ' ') +
+             nota + "\n";
+  };
+  exemplo("quiramo -d0914 -d" + saida, "(um dia, 14 de setembro)");
+  exemplo("quiramo -p09140920 -d" + saida + " -xx -xx -xx -xx -xx -xx -ps", "(um per\xedodo)");
+  exemplo("quiramo -d0914 -CONFIG", "(com a configura\xe7\xe3o de Configuracao.ini)");
+  exemplo("quiramo --help", "(o uso inteiro)");
+  return texto;
 }
 
 }  // namespace quiramo
