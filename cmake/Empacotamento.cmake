@@ -1,5 +1,6 @@
 # Instalação (cmake --install) e pacotes (cpack). Cada sistema escolhe os seus geradores aqui:
-# no Linux, um pacote Debian; a construção para Windows acrescenta o ZIP dela no mesmo lugar.
+# no Linux, um pacote Debian; a construção para Windows acrescenta o ZIP dela no mesmo lugar, e o
+# pacote MSI sai do alvo instalador (instalador/CMakeLists.txt).
 
 include(GNUInstallDirs)
 
@@ -7,13 +8,21 @@ include(GNUInstallDirs)
 # os testes de uma construção pronta. Construa antes de instalar ou empacotar.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
+# O que o Windows leva para a pasta conv da instalação, no ZIP e no instalador (um alvo ou um
+# documento por linha): os programas, o script da tarefa do dia anterior e a página para quem
+# instala, no lugar do README inteiro, que é do Linux. O atalho do menu Iniciar abre o quiramo.exe;
+# o script usa o programa de console, quiramo.com, quando ele está ao lado.
+set(QUIRAMO_PROGRAMAS_WINDOWS
+    quiramo)
+set(QUIRAMO_DOCUMENTOS_WINDOWS
+    ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
+    ${PROJECT_SOURCE_DIR}/docs/windows/quiramo-leia-me.html)
+
 if(WIN32)
-  # O ZIP do Windows é a pasta conv: o quiramo.exe, o README e a tarefa do dia anterior, lado a
-  # lado, para copiar inteira para a instalação.
-  install(TARGETS quiramo RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md
-                ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
-          DESTINATION .)
+  # O ZIP do Windows é a pasta conv, para copiar inteira para a instalação; o instalador
+  # (instalador/) leva os mesmos arquivos.
+  install(TARGETS ${QUIRAMO_PROGRAMAS_WINDOWS} RUNTIME DESTINATION .)
+  install(FILES ${QUIRAMO_DOCUMENTOS_WINDOWS} DESTINATION .)
 else()
   install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# O script da tarefa diária (docs/windows/converte-dia-anterior.cmd) pelo Wine, rodado de
+# C:\Windows\System32 como o Agendador de Tarefas o roda com "Iniciar em" vazio, numa instalação
+# gerada com espaço e parênteses no caminho: sem parâmetro converte o dia anterior (que o próprio
+# quiramo dá, sem PowerShell), com um dia converte esse dia, e cada execução acrescenta ao
+# converte-dia-anterior.log as mensagens e o código de saída, que é o do quiramo.
+#
+#   bash tests/windows/agendamento.sh PASTA_DA_CONSTRUCAO_MINGW
+set -euo pipefail
+
+construcao=$(cd "$1" && pwd)
+fontes=$(cd "$(dirname "$0")/../.." && pwd)
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPREFIX=${WINEPREFIX:-$construcao/wine}
+
+falha() {
+  echo "agendamento: $*" >&2
+  exit 1
+}
+
+trabalho=$(mktemp -d)
+trap 'rm -rf "$trabalho"' EXIT
+janela() { printf 'Z:%s' "${1//\//\\}"; }
+retrato() {
+  (cd "$1" && { find . -mindepth 1 -type d -printf 'pasta %p\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
+}
+
+raiz="$trabalho/servidor tef (loja 1)"
+raiz_w=$(janela "$raiz")
+hoje=$(date +%m%d)
+ontem=$(date -d yesterday +%m%d)
+amanha=$(date -d tomorrow +%m%d)
+wine "$construcao/tools/gera_instalacao.exe" "$raiz_w" "$hoje" 30 >/dev/null 2>&1 ||
+  falha "gera_instalacao não criou a instalação"
+cp "$construcao/quiramo.exe" "$fontes/docs/windows/converte-dia-anterior.cmd" "$raiz/conv/"
+registro="$raiz/conv/converte-dia-anterior.log"
+fora_da_saida() { retrato "$raiz" | grep -v -e ' \./lst/' -e ' \./conv/converte-dia-anterior\.log$'; }
+da_instalacao=$(fora_da_saida)
+
+# Roda o script como a tarefa: da pasta do sistema, pelo caminho completo, que o Windows entrega
+# ao cmd (como o CreateProcess do Agendador). Devolve o código.
+roda() {
+  local codigo=0
+  (cd "$WINEPREFIX/drive_c/windows/system32" &&
+    wine "$raiz_w\\conv\\converte-dia-anterior.cmd" "$@" </dev/null >/dev/null 2>&1) || codigo=$?
+  echo "$codigo"
+}
+# As linhas que a última execução acrescentou ao registro.
+linhas_antes=0
+novas_linhas() {
+  local novas
+  novas=$(tail -n +$((linhas_antes + 1)) "$registro" | tr -d '\r')
+  linhas_antes=$(wc -l <"$registro")
+  printf '%s\n' "$novas"
+}
+espera() {
+  local codigo=$1 trecho=$2 caso=$3 novas
+  novas=$(novas_linhas)
+  [[ $novas == *"$trecho"* ]] || falha "$caso: o registro não tem [$trecho]: $novas"
+  [[ $novas == *"codigo $codigo"* ]] || falha "$caso: o registro não diz o código $codigo: $novas"
+}
+
+codigo=$(roda)
+[ "$codigo" = 0 ] || falha "sem parâmetro: código $codigo"
+[ -s "$raiz/lst/log_$ontem.txt" ] || falha "sem parâmetro não converteu o dia anterior ($ontem)"
+espera 0 "converte o dia $ontem: $raiz_w\\conv\\quiramo.exe -d$ontem -CONFIG" "sem parâmetro"
+
+codigo=$(roda "$hoje")
+[ "$codigo" = 0 ] || falha "com o dia $hoje: código $codigo"
+[ -s "$raiz/lst/log_$hoje.txt" ] || falha "com o dia $hoje não o converteu"
+espera 0 "fim do dia $hoje" "com o dia $hoje"
+
+# Os códigos do quiramo chegam à tarefa, com a mensagem dele no registro.
+codigo=$(roda "$amanha")
+[ "$codigo" = 1 ] || falha "um dia sem log deu o código $codigo"
+espera 1 "Quiramo: Nenhum log [log_$amanha.*]" "dia sem log"
+codigo=$(roda 1301)
+[ "$codigo" = 4 ] || falha "um dia que não existe deu o código $codigo"
+espera 4 "Quiramo: Par" "dia que não existe"
+codigo=$(roda "$hoje" outro)
+[ "$codigo" = 4 ] || falha "dois parâmetros deram o código $codigo"
+espera 4 "uso: converte-dia-anterior.cmd [MMDD]" "dois parâmetros"
+
+# O programa de console, quando está ao lado, é o que o script usa.
+cp "$construcao/quiramo.exe" "$raiz/conv/quiramo.com"
+codigo=$(roda "$hoje")
+[ "$codigo" = 0 ] || falha "com o quiramo.com: código $codigo"
+espera 0 "$raiz_w\\conv\\quiramo.com -d$hoje -CONFIG" "com o quiramo.com"
+rm "$raiz/conv/quiramo.com"
+
+# O registro só cresce: as execuções anteriores continuam nele.
+[ "$(grep -c 'fim do dia' "$registro")" = 5 ] || falha "o registro perdeu execuções: $(cat "$registro")"
+[ "$(fora_da_saida)" = "$da_instalacao" ] || falha "o script mexeu na instalação fora da saída"
+
+echo "agendamento: converte-dia-anterior.cmd conferido de C:\\Windows\\System32"

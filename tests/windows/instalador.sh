@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# O pacote MSI pelo Wine, como a TI o usaria, sem nenhuma pergunta: recusa uma pasta que não é
+# instalação e um horário mal escrito, instala numa instalação gerada (com um espaço no caminho),
+# confere os arquivos, os atalhos e a tarefa diária, converte um dia com o programa instalado e
+# com o script da tarefa, atualiza duas vezes (uma sem dizer a pasta) sobre um Configuracao.ini
+# mudado, recusa voltar a uma versão mais velha e desinstala. A cada passo a instalação inteira é
+# comparada, arquivo por arquivo, com o que ela tem de ter; no fim ela é a de antes da instalação,
+# mais só o que o próprio teste criou nela.
+#
+#   bash tests/windows/instalador.sh PASTA_DA_CONSTRUCAO_MINGW
+#
+# Usa o Wine da construção (WINEPREFIX, por padrão PASTA/wine), com o wineserver que o
+# scripts/testes.sh deixa de pé.
+set -euo pipefail
+
+construcao=$(cd "$1" && pwd)
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPREFIX=${WINEPREFIX:-$construcao/wine}
+# Um atalho criado aqui não vira um item do menu do Linux de quem roda o teste.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+
+falha() {
+  echo "instalador: $*" >&2
+  exit 1
+}
+
+case "$(cd "$WINEPREFIX" 2>/dev/null && pwd)/" in
+  "$construcao"/*) ;;
+  *) falha "o teste instala e desinstala no Wine: use o da construção (WINEPREFIX=$construcao/wine)" ;;
+esac
+# O Wine liga a área de trabalho e os documentos do usuário do prefixo à pasta pessoal do Linux:
+# o atalho na área de trabalho iria parar em $HOME. Neste prefixo, que é só da construção, elas
+# viram pastas dele.
+for ligacao in "$WINEPREFIX"/drive_c/users/*/{Desktop,Documents,Downloads,Music,Pictures,Videos}; do
+  if [ -L "$ligacao" ]; then rm "$ligacao" && mkdir "$ligacao"; fi
+done
+
+versao=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$construcao/CMakeCache.txt")
+objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$construcao/CMakeCache.txt")
+IFS=. read -r maior menor revisao _ <<<"$versao"
+# O Windows Installer compara só os três primeiros números da versão.
+proxima="$maior.$menor.$((revisao + 1)).0"
+seguinte="$maior.$menor.$((revisao + 2)).0"
+
+cmake --build "$construcao" --target instalador >/dev/null
+msi="$construcao/quiramo-$versao.msi"
+[ -f "$msi" ] || falha "o alvo instalador não escreveu $msi"
+conv_do_pacote="$construcao/instalador/conv"
+
+trabalho=$(mktemp -d)
+pacotes=("$msi")
+limpa() {
+  local codigo=$1
+  # Um teste que falhou no meio não deixa produto, atalho nem tarefa registrados no Wine; a pasta
+  # de trabalho fica, com os registros do msiexec, para ver o que houve.
+  for pacote in "${pacotes[@]}"; do wine msiexec /x "$(janela "$pacote")" /qn >/dev/null 2>&1 || true; done
+  if [ "$codigo" = 0 ]; then rm -rf "$trabalho"; else echo "instalador: registros em $trabalho" >&2; fi
+}
+trap 'limpa $?' EXIT
+
+# O caminho do Linux como o Wine o vê (a raiz do Linux é a unidade Z:).
+janela() { printf 'Z:%s' "${1//\//\\}"; }
+# Cada pasta e cada arquivo (com o conteúdo) de uma árvore, em ordem.
+retrato() {
+  (cd "$1" && { find . -mindepth 1 -type d -printf 'pasta %p\n'; find . -type f -exec sha256sum {} +; } | LC_ALL=C sort)
+}
+confere_retrato() {
+  local esperado=$1 pasta=$2 passo=$3
+  diff <(printf '%s\n' "$esperado") <(retrato "$pasta") >"$trabalho/diferenca" ||
+    { cat "$trabalho/diferenca" >&2; falha "$passo: a instalação não é a esperada (< esperado, > achado)"; }
+}
+msiexec() {
+  local registro=$1
+  shift
+  wine msiexec "$@" /l*v "$(janela "$registro")" </dev/null >/dev/null 2>&1
+}
+codigo_do_produto() { msiinfo export "$1" Property | sed -n 's/^ProductCode\t\(.*\)\r\?$/\1/p' | tr -d '\r'; }
+chave_do_produto() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$(codigo_do_produto "$1")"; }
+valor_registrado() {
+  wine reg query "$(chave_do_produto "$1")" /v "$2" 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+}
+registrado() { wine reg query "$(chave_do_produto "$1")" >/dev/null 2>&1; }
+atalhos() { find "$WINEPREFIX/drive_c" -path "*$1" 2>/dev/null; }
+le_atalho() { wine "$construcao/tests/le_atalho.exe" "$(janela "$1")" 2>/dev/null | tr -d '\r'; }
+tarefa="$WINEPREFIX/drive_c/windows/system32/tasks/Quiramo dia anterior"
+
+# A instalação gerada, numa pasta com espaço, com um arquivo da loja já na pasta conv. A pasta de
+# cima é só dela: nada do instalador pode aparecer ao lado.
+mkdir "$trabalho/disco"
+raiz="$trabalho/disco/servidor tef"
+raiz_w=$(janela "$raiz")
+hoje=$(date +%m%d)
+wine "$construcao/tools/gera_instalacao.exe" "$raiz_w" "$hoje" 40 >/dev/null 2>&1 ||
+  falha "gera_instalacao não criou a instalação"
+printf 'anota\xe7\xf5es da loja\r\n' >"$raiz/conv/anotacoes.txt"
+antes=$(retrato "$raiz")
+rm -f "$tarefa"
+
+# Recusas: nada muda, nada fica registrado.
+for pedido in "INSTALACAO_TEF=$raiz_w\\conv" "INSTALACAO_TEF=servidor tef" "TAREFA_DIARIA=6h30" \
+  "ATALHO_AREA_DE_TRABALHO=sim"; do
+  argumentos=("INSTALACAO_TEF=$raiz_w" "$pedido")
+  if msiexec "$trabalho/recusa.log" /i "$(janela "$msi")" /qn "${argumentos[@]}"; then
+    falha "$pedido foi aceito"
+  fi
+  grep -aq "Nada foi instalado" "$trabalho/recusa.log" || falha "$pedido: a recusa não diz o motivo"
+  confere_retrato "$antes" "$raiz" "recusa de $pedido"
+  ! registrado "$msi" || falha "$pedido: o produto ficou registrado"
+  [ -z "$(atalhos '/Quiramo.lnk')" ] || falha "$pedido: ficou um atalho"
+  [ ! -e "$tarefa" ] || falha "$pedido: ficou a tarefa"
+done
+rm "$trabalho/recusa.log"
+
+# Instalação, com a raiz sem a barra final, como a TI a escreve.
+msiexec "$trabalho/instala.log" /i "$(janela "$msi")" /qn "INSTALACAO_TEF=$raiz_w" TAREFA_DIARIA=6:30 \
+  ATALHO_AREA_DE_TRABALHO=1 || falha "a instalação falhou (registro: $trabalho/instala.log)"
+arquivos_do_pacote=$(msiinfo export "$msi" File | tail -n +4 | cut -f3 | tr -d '\r')
+[[ $'\n'$arquivos_do_pacote$'\n' == *$'\nquiramo.exe\n'* ]] || falha "o pacote não tem o quiramo.exe"
+instalado=$({
+  printf '%s\n' "$antes"
+  while read -r nome; do
+    echo "$(sha256sum <"$conv_do_pacote/$nome" | cut -d' ' -f1)  ./conv/$nome"
+  done <<<"$arquivos_do_pacote"
+} | LC_ALL=C sort)
+confere_retrato "$instalado" "$raiz" "instalação"
+[ "$(ls -A "$trabalho/disco")" = "servidor tef" ] || falha "a instalação gravou ao lado da raiz"
+! "$objdump" -h "$raiz/conv/quiramo.exe" | grep -q '\.debug' ||
+  falha "o quiramo.exe instalado tem informação de depuração"
+[ "$(wine "$raiz/conv/quiramo.exe" --version | tr -d '\r')" = "Quiramo $versao" ] ||
+  falha "o quiramo.exe instalado não diz a versão $versao"
+
+for atalho in "Programs/Quiramo/Quiramo.lnk:quiramo.exe" "Desktop/Quiramo.lnk:quiramo.exe" \
+  "Programs/Quiramo/Quiramo - Leia-me.lnk:quiramo-leia-me.html"; do
+  caminho=${atalho%%:*}
+  alvo=${atalho#*:}
+  achados=$(atalhos "/$caminho")
+  [ "$(printf '%s' "$achados" | grep -c .)" = 1 ] || falha "atalho $caminho: achados [$achados]"
+  campos=$(le_atalho "$achados")
+  [[ $campos == *"destino=$raiz_w\\conv\\$alvo"* ]] || falha "atalho $caminho: $campos"
+  [[ $campos == *"pasta=$raiz_w\\conv"$'\n'* || $campos == *"pasta=$raiz_w\\conv\\"$'\n'* ]] ||
+    falha "atalho $caminho sem a pasta conv: $campos"
+done
+[ -f "$tarefa" ] || falha "a tarefa diária não foi criada"
+grep -q '<Author>Instalador do Quiramo</Author>' "$tarefa" || falha "a tarefa não diz quem a criou"
+grep -qF "06:30: $raiz_w\\conv\\converte-dia-anterior.cmd" "$tarefa" ||
+  falha "a tarefa não diz o horário e o script: $(grep Description "$tarefa")"
+[ "$(valor_registrado "$msi" InstallLocation)" = "$raiz_w\\conv\\" ] ||
+  falha "local registrado: $(valor_registrado "$msi" InstallLocation)"
+
+# O programa instalado converte um dia, igual ao da construção; o script da tarefa, rodado da
+# pasta do sistema como o Agendador o roda, converte com a configuração da instalação.
+mkdir "$trabalho/instalado" "$trabalho/construido"
+(cd "$raiz/conv" && wine ./quiramo.exe "-d$hoje" "-d$(janela "$trabalho/instalado")" -xs >/dev/null 2>&1) ||
+  falha "o quiramo.exe instalado não converteu o dia $hoje"
+(cd "$raiz/conv" && wine "$construcao/quiramo.exe" "-d$hoje" "-d$(janela "$trabalho/construido")" -xs >/dev/null 2>&1) ||
+  falha "o quiramo.exe da construção não converteu o dia $hoje"
+[ -s "$trabalho/instalado/log_$hoje.txt" ] || falha "o programa instalado gravou um arquivo vazio"
+cmp -s "$trabalho/instalado/log_$hoje.txt" "$trabalho/construido/log_$hoje.txt" ||
+  falha "o programa instalado converte diferente do construído"
+confere_retrato "$instalado" "$raiz" "conversão"
+(cd "$WINEPREFIX/drive_c/windows/system32" && wine "$raiz_w\\conv\\converte-dia-anterior.cmd" "$hoje" >/dev/null 2>&1) ||
+  falha "o script da tarefa não converteu o dia $hoje"
+[ -s "$raiz/lst/log_$hoje.txt" ] || falha "o script da tarefa não gravou lst/log_$hoje.txt"
+grep -aq "codigo 0" "$raiz/conv/converte-dia-anterior.log" || falha "o registro do script não diz o código"
+
+# Atualização por cima de uma configuração mudada: ela fica byte a byte.
+sed -i 's/^IncluirCNPJ=1/IncluirCNPJ=0/' "$raiz/config/Configuracao.ini"
+cp "$raiz/config/Configuracao.ini" "$trabalho/Configuracao.ini"
+criados=$(retrato "$raiz")
+for nova in "$proxima" "$seguinte"; do
+  pacotes+=("$trabalho/quiramo-$nova.msi")
+  cmake -DVERSAO="$nova" -DSAIDA="$trabalho/quiramo-$nova.msi" -P "$construcao/instalador/gera_msi.cmake" ||
+    falha "o pacote da versão $nova não foi gerado"
+done
+msiexec "$trabalho/atualiza.log" /i "$(janela "$trabalho/quiramo-$proxima.msi")" /qn "INSTALACAO_TEF=$raiz_w" ||
+  falha "a atualização para $proxima falhou (registro: $trabalho/atualiza.log)"
+confere_retrato "$criados" "$raiz" "atualização para $proxima"
+cmp -s "$trabalho/Configuracao.ini" "$raiz/config/Configuracao.ini" || falha "a atualização mudou o Configuracao.ini"
+! registrado "$msi" || falha "a versão $versao continua registrada depois da atualização"
+[ "$(valor_registrado "$trabalho/quiramo-$proxima.msi" DisplayVersion)" = "$proxima" ] ||
+  falha "a versão $proxima não está registrada"
+# Sem dizer a pasta: a da versão instalada; o atalho da área de trabalho e a tarefa continuam.
+msiexec "$trabalho/atualiza.log" /i "$(janela "$trabalho/quiramo-$seguinte.msi")" /qn ||
+  falha "a atualização para $seguinte sem INSTALACAO_TEF falhou (registro: $trabalho/atualiza.log)"
+confere_retrato "$criados" "$raiz" "atualização para $seguinte"
+[ "$(valor_registrado "$trabalho/quiramo-$seguinte.msi" InstallLocation)" = "$raiz_w\\conv\\" ] ||
+  falha "a atualização sem INSTALACAO_TEF foi para outra pasta"
+[ -n "$(atalhos /Desktop/Quiramo.lnk)" ] || falha "a atualização tirou o atalho da área de trabalho"
+grep -q "06:30" "$tarefa" || falha "a atualização mudou a tarefa"
+# Voltar à versão de antes é recusado, sem mexer em nada.
+if msiexec "$trabalho/volta.log" /i "$(janela "$msi")" /qn "INSTALACAO_TEF=$raiz_w"; then
+  falha "a versão $versao foi instalada por cima da $seguinte"
+fi
+confere_retrato "$criados" "$raiz" "recusa da versão mais velha"
+registrado "$trabalho/quiramo-$seguinte.msi" || falha "a recusa tirou a versão $seguinte"
+
+# Desinstalação: saem os arquivos do pacote, os atalhos e a tarefa; fica o que o teste criou (o
+# arquivo convertido, o registro do script, a configuração mudada).
+msiexec "$trabalho/desinstala.log" /x "$(janela "$trabalho/quiramo-$seguinte.msi")" /qn ||
+  falha "a desinstalação falhou (registro: $trabalho/desinstala.log)"
+sobra=$(printf '%s\n' "$criados" | grep -v -F "$(while read -r nome; do echo "./conv/$nome"; done <<<"$arquivos_do_pacote")")
+confere_retrato "$sobra" "$raiz" "desinstalação"
+[ -z "$(atalhos '/Quiramo.lnk')$(atalhos '/Quiramo - Leia-me.lnk')" ] || falha "a desinstalação deixou atalhos"
+[ -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Quiramo' 2>/dev/null)" ] ||
+  falha "a desinstalação deixou a pasta do menu Iniciar"
+[ ! -e "$tarefa" ] || falha "a desinstalação deixou a tarefa"
+! registrado "$trabalho/quiramo-$seguinte.msi" || falha "o produto continua registrado"
+# Tirado o que o teste criou, a instalação é a de antes.
+rm "$raiz/lst/log_$hoje.txt" "$raiz/conv/converte-dia-anterior.log"
+sed -i 's/^IncluirCNPJ=0/IncluirCNPJ=1/' "$raiz/config/Configuracao.ini"
+confere_retrato "$antes" "$raiz" "depois da desinstalação, sem o que o teste criou"
+
+# Sem INSTALACAO_TEF nem versão anterior vale C:\kavor, a pasta de costume, quando ela é uma
+# instalação; e a desinstalação deixa uma tarefa de mesmo nome que alguém criou à mão.
+usual="$WINEPREFIX/drive_c/kavor"
+[ ! -e "$usual" ] || falha "o Wine já tem um C:\kavor; o teste não mexe nele"
+mkdir -p "$usual/log" "$usual/config"
+limpa_usual() { rm -rf "$usual"; wine schtasks /Delete /TN "Quiramo dia anterior" /F >/dev/null 2>&1 || true; }
+trap 'codigo=$?; limpa_usual; limpa $codigo' EXIT
+iconv -f utf-8 -t utf-16 >"$trabalho/tarefa-manual.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-16"?>
+<Task version="1.2" xmlns="http://schemas.microsoft.com/windows/2004/02/mit/task">
+  <RegistrationInfo><Author>Suporte da loja</Author></RegistrationInfo>
+  <Actions><Exec><Command>C:\kavor\conv\converte-dia-anterior.cmd</Command></Exec></Actions>
+</Task>
+XML
+wine schtasks /Create /XML "$(janela "$trabalho/tarefa-manual.xml")" /TN "Quiramo dia anterior" /F >/dev/null 2>&1 ||
+  falha "o schtasks não criou a tarefa manual"
+msiexec "$trabalho/usual.log" /i "$(janela "$trabalho/quiramo-$proxima.msi")" /qn ||
+  falha "a instalação sem INSTALACAO_TEF falhou (registro: $trabalho/usual.log)"
+[ -f "$usual/conv/quiramo.exe" ] || falha "sem INSTALACAO_TEF o programa não foi para C:\kavor\conv"
+msiexec "$trabalho/usual.log" /x "$(janela "$trabalho/quiramo-$proxima.msi")" /qn ||
+  falha "a desinstalação de C:\kavor falhou (registro: $trabalho/usual.log)"
+[ -z "$(cd "$usual" && find . -type f)" ] || falha "a desinstalação deixou arquivos em C:\kavor"
+grep -q '<Author>Suporte da loja</Author>' "$tarefa" || falha "a desinstalação removeu a tarefa criada à mão"
+
+echo "instalador: $(basename "$msi") instalado, atualizado para $proxima e $seguinte e desinstalado"
