@@ -46,11 +46,17 @@ export WINEDEBUG=-all
 export WINEPREFIX="$PWD/build-mingw/wine"
 # O wineserver recusa um prefixo que ainda não existe (a primeira rodada num clone novo).
 mkdir -p "$WINEPREFIX"
+# O prefixo termina de se preparar antes de tudo: o wineboot volta antes disso, e um serviço
+# pedido nesse meio tempo (o Agendador de Tarefas, que o teste do instalador usa) não sobe mais
+# enquanto o mesmo wineserver viver. O -w espera o servidor da preparação acabar (e antes o -k
+# derruba o de uma rodada anterior interrompida, que nunca acabaria).
+wineserver -k </dev/null >/dev/null 2>&1 || true
+wineboot -i </dev/null >/dev/null 2>&1
+wineserver -w
 # O wineserver fica de pé do começo ao fim e sem a saída deste script: um servidor nascido de
 # um teste herdaria o pipe da CI e a seguraria aberta depois do fim.
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
-wineboot -i </dev/null >/dev/null 2>&1
 constroi build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUIRAMO_JANELAS=OFF
 # Com a máquina carregada, o Wine às vezes não chega a rodar um processo de teste (ele sai em
 # centésimos de segundo sem escrever uma linha): um teste que falha roda de novo uma vez, e o que

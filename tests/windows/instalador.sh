@@ -35,6 +35,23 @@ for ligacao in "$WINEPREFIX"/drive_c/users/*/{Desktop,Documents,Downloads,Music,
   if [ -L "$ligacao" ]; then rm "$ligacao" && mkdir "$ligacao"; fi
 done
 
+# No Windows o Agendador de Tarefas está sempre de pé; no Wine ele sobe na primeira vez que alguém o
+# pede, e não sobe enquanto o prefixo ainda se prepara (o banco de serviços fica travado uns
+# segundos depois do wineboot; o scripts/testes.sh espera a preparação acabar). Cada pedido que não
+# consegue leva uns 10 segundos.
+espera_agendador() {
+  local saida=""
+  for _ in 1 2 3 4 5 6; do
+    saida=$(wine net start Schedule 2>&1 | tr -d '\r') || true
+    case "$saida" in
+      *"started successfully"* | *"already running"*) return 0 ;;
+      *locked*) sleep 2 ;;
+    esac
+  done
+  falha "o Agendador de Tarefas do Wine não sobe ($saida); com o prefixo pronto, reinicie o wineserver (wineserver -k)"
+}
+espera_agendador
+
 versao=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$construcao/CMakeCache.txt")
 objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$construcao/CMakeCache.txt")
 IFS=. read -r maior menor revisao _ <<<"$versao"
