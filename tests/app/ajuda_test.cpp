@@ -139,8 +139,8 @@ std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string&
   return codigos;
 }
 
-// A tabela de códigos da ajuda sai da mesma lista que o enum; o README e a página de manual a
-// repetem e têm de ter os mesmos códigos.
+// A tabela de códigos da ajuda sai da mesma lista que o enum; o README, a página de manual, a
+// página do Windows e o script da tarefa diária a repetem e têm de ter os mesmos códigos.
 TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
   const std::string ajuda = TextoAjuda();
   std::set<int> do_codigo;
@@ -164,6 +164,17 @@ TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
                           "DA",
                           ".B ", "", [](const std::string& l) { return l.starts_with(".SH"); }),
       do_codigo);
+  EXPECT_EQ(CodigosDocumentados("docs/windows/quiramo-leia-me.html",
+                                "<h2>C\xc3\xb3"
+                                "digos de sa\xc3\xad"
+                                "da",
+                                "<tr><td>", "</td>",
+                                [](const std::string& l) { return l.starts_with("</table>"); }),
+            do_codigo);
+  EXPECT_EQ(CodigosDocumentados("docs/windows/converte-dia-anterior.cmd",
+                                "rem O codigo de saida do quiramo", "rem   ", "  ",
+                                [](const std::string& l) { return !l.starts_with("rem"); }),
+            do_codigo);
 }
 
 }  // namespace
