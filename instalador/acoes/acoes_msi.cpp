@@ -1,6 +1,7 @@
 // As ações do instalador que o Windows Installer não tem prontas: achar e conferir a instalação
-// do servidor TEF, e criar e remover a tarefa diária. O pacote as chama desta DLL, guardada nele
-// (tabela Binary), e nada dela fica na máquina.
+// do servidor TEF, perguntar as escolhas na instalação com interface, e criar, manter e remover a
+// tarefa diária. O pacote as chama desta DLL, guardada nele (tabela Binary), e nada dela fica na
+// máquina.
 
 #include <windows.h>
 
@@ -9,7 +10,6 @@
 
 #include <optional>
 #include <string>
-
 #include <variant>
 
 #include "agendador.h"
@@ -20,8 +20,6 @@
 #include "regras/horario_tarefa.h"
 #include "regras/tarefa_diaria.h"
 #include "sessao_msi.h"
-
-using quiramo::instalador::SessaoMsi;
 
 namespace quiramo::instalador {
 namespace {
@@ -55,12 +53,26 @@ bool RecusaVersaoMaisVelha(const SessaoMsi& sessao) {
 // Numa atualização sem TAREFA_DIARIA a tarefa fica como estava. A remoção da versão anterior pode
 // levá-la junto (o Windows Installer do Wine não avisa a desinstalação de que é uma troca de
 // versão): a definição dela é guardada antes, e RepoeTarefaDiaria a registra de novo no fim.
-void GuardaTarefaDaVersaoAnterior(const SessaoMsi& sessao, const Escolhas& escolhas) {
-  if (escolhas.tarefa || sessao.Propriedade(kPropriedadeAnterior).empty()) return;
-  if (const std::optional<std::wstring> xml = XmlDaTarefaDoAutor(kNomeTarefa, kAutorTarefa)) {
-    sessao.DefinePropriedade(L"RepoeTarefaDiaria", *xml);
-    sessao.Anota(L"a tarefa \"" + std::wstring(kNomeTarefa) + L"\" da vers\u00e3o anterior fica");
+// Numa troca de pasta a tarefa guardada rodaria o script da pasta antiga, que sai com a versão
+// anterior: a atualização é recusada até dizer o horário, e a tarefa é criada de novo na nova.
+bool GuardaTarefaDaVersaoAnterior(const SessaoMsi& sessao, const Escolhas& escolhas) {
+  const std::wstring anteriores = sessao.Propriedade(kPropriedadeAnterior);
+  if (escolhas.tarefa || anteriores.empty()) return true;
+  const std::optional<std::wstring> xml = XmlDaTarefaDoAutor(kNomeTarefa, kAutorTarefa);
+  if (!xml) return true;
+  const std::optional<std::wstring> raiz_anterior =
+      RaizRegistrada(CodigosDaLista(anteriores).front());
+  if (raiz_anterior && _wcsicmp(raiz_anterior->c_str(), escolhas.raiz.c_str()) != 0) {
+    sessao.MostraErro(L"A tarefa \"" + std::wstring(kNomeTarefa) + L"\" roda o script de " +
+                      *raiz_anterior +
+                      L"conv\\, que sai com a vers\u00e3o anterior. Para mudar de "
+                      L"pasta, diga tamb\u00e9m o hor\u00e1rio da tarefa (" +
+                      std::wstring(kPropriedadeTarefa) + L"=06:00). Nada foi instalado.");
+    return false;
   }
+  sessao.DefinePropriedade(L"RepoeTarefaDiaria", *xml);
+  sessao.Anota(L"a tarefa \"" + std::wstring(kNomeTarefa) + L"\" da vers\u00e3o anterior fica");
+  return true;
 }
 
 UINT ConfereNaInstalacao(const SessaoMsi& sessao) {
@@ -71,7 +83,7 @@ UINT ConfereNaInstalacao(const SessaoMsi& sessao) {
     sessao.MostraErro(erro + L" Nada foi instalado.");
     return ERROR_INSTALL_FAILURE;
   }
-  sessao.Anota(L"instalação do servidor TEF: " + lido->origem);
+  sessao.Anota(L"instala\u00e7\u00e3o do servidor TEF: " + lido->origem);
   const std::variant<Escolhas, std::wstring> conferidas = ConfereEscolhas(lido->pedido);
   if (const std::wstring* motivo = std::get_if<std::wstring>(&conferidas)) {
     sessao.MostraErro(*motivo + L" Nada foi instalado.");
@@ -80,8 +92,7 @@ UINT ConfereNaInstalacao(const SessaoMsi& sessao) {
   const Escolhas& escolhas = std::get<Escolhas>(conferidas);
   GravaEscolhas(sessao, escolhas);
   sessao.Anota(L"o programa vai para " + escolhas.raiz + L"conv\\");
-  GuardaTarefaDaVersaoAnterior(sessao, escolhas);
-  return ERROR_SUCCESS;
+  return GuardaTarefaDaVersaoAnterior(sessao, escolhas) ? ERROR_SUCCESS : ERROR_INSTALL_FAILURE;
 }
 
 // Numa desinstalação ou num reparo a pasta é a registrada na instalação: o Windows Installer não
@@ -104,8 +115,8 @@ UINT LocalizaNaManutencao(const SessaoMsi& sessao) {
 // instalação do servidor TEF, recusa uma pasta que não tem log e config, confere o horário da
 // tarefa e escolhe os recursos (o atalho na área de trabalho).
 extern "C" __declspec(dllexport) UINT __stdcall ConfereInstalacaoTef(MSIHANDLE manipulador) {
-  const SessaoMsi sessao(manipulador);
   using namespace quiramo::instalador;
+  const SessaoMsi sessao(manipulador);
   if (sessao.Desinstalando() || !sessao.Propriedade(L"Installed").empty()) {
     return LocalizaNaManutencao(sessao);
   }
@@ -115,8 +126,8 @@ extern "C" __declspec(dllexport) UINT __stdcall ConfereInstalacaoTef(MSIHANDLE m
 // Na sequência da interface, só com a interface completa ou reduzida: a janela que pergunta a
 // pasta, o atalho e a tarefa, já preenchida com o que a linha de comando deu ou o que foi achado.
 extern "C" __declspec(dllexport) UINT __stdcall EscolheInstalacaoTef(MSIHANDLE manipulador) {
-  const SessaoMsi sessao(manipulador);
   using namespace quiramo::instalador;
+  const SessaoMsi sessao(manipulador);
   if (sessao.NivelInterface() < 4 || !sessao.Propriedade(L"Installed").empty()) {
     return ERROR_SUCCESS;
   }
@@ -135,8 +146,8 @@ extern "C" __declspec(dllexport) UINT __stdcall EscolheInstalacaoTef(MSIHANDLE m
 
 // Ação adiada, como SYSTEM: CustomActionData é "HH:MM;caminho do script".
 extern "C" __declspec(dllexport) UINT __stdcall CriaTarefaDiaria(MSIHANDLE manipulador) {
-  const SessaoMsi sessao(manipulador);
   using namespace quiramo::instalador;
+  const SessaoMsi sessao(manipulador);
   const std::wstring dados = sessao.Propriedade(L"CustomActionData");
   const std::size_t separador = dados.find(L';');
   const std::optional<Horario> horario = LeHorario(dados.substr(0, separador));
@@ -159,8 +170,8 @@ extern "C" __declspec(dllexport) UINT __stdcall CriaTarefaDiaria(MSIHANDLE manip
 // Ação adiada, como SYSTEM: CustomActionData é a definição da tarefa guardada antes da troca de
 // versão.
 extern "C" __declspec(dllexport) UINT __stdcall RepoeTarefaDiaria(MSIHANDLE manipulador) {
-  const SessaoMsi sessao(manipulador);
   using namespace quiramo::instalador;
+  const SessaoMsi sessao(manipulador);
   if (const std::optional<std::wstring> erro =
           RegistraTarefa(kNomeTarefa, sessao.Propriedade(L"CustomActionData"))) {
     sessao.MostraErro(L"N\u00e3o foi poss\u00edvel manter a tarefa \"" + std::wstring(kNomeTarefa) +
@@ -173,8 +184,8 @@ extern "C" __declspec(dllexport) UINT __stdcall RepoeTarefaDiaria(MSIHANDLE mani
 
 // Ação adiada da desinstalação: uma falha aqui não segura a remoção do programa.
 extern "C" __declspec(dllexport) UINT __stdcall RemoveTarefaDiaria(MSIHANDLE manipulador) {
-  const SessaoMsi sessao(manipulador);
   using namespace quiramo::instalador;
+  const SessaoMsi sessao(manipulador);
   const std::wstring tarefa = L"tarefa \"" + std::wstring(kNomeTarefa) + L"\"";
   switch (RemoveTarefaDoAutor(kNomeTarefa, kAutorTarefa)) {
     case Remocao::Removida:

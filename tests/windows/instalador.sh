@@ -229,12 +229,35 @@ sed -i 's/^IncluirCNPJ=0/IncluirCNPJ=1/' "$raiz/config/Configuracao.ini"
 confere_retrato "$antes" "$raiz" "depois da desinstalação, sem o que o teste criou"
 
 # Sem INSTALACAO_TEF nem versão anterior vale C:\kavor, a pasta de costume, quando ela é uma
-# instalação; e a desinstalação deixa uma tarefa de mesmo nome que alguém criou à mão.
+# instalação. Dali, uma atualização para outra pasta sem dizer o horário é recusada (a tarefa
+# rodaria o script da pasta que sai); dizendo-o, o programa e a tarefa mudam de pasta.
 usual="$WINEPREFIX/drive_c/kavor"
 [ ! -e "$usual" ] || falha "o Wine já tem um C:\kavor; o teste não mexe nele"
 mkdir -p "$usual/log" "$usual/config"
 limpa_usual() { rm -rf "$usual"; wine schtasks /Delete /TN "Quiramo dia anterior" /F >/dev/null 2>&1 || true; }
 trap 'codigo=$?; limpa_usual; limpa $codigo' EXIT
+msiexec "$trabalho/usual.log" /i "$(janela "$trabalho/quiramo-$proxima.msi")" /qn TAREFA_DIARIA=05:00 ||
+  falha "a instalação sem INSTALACAO_TEF falhou (registro: $trabalho/usual.log)"
+[ -f "$usual/conv/quiramo.exe" ] || falha "sem INSTALACAO_TEF o programa não foi para C:\kavor\conv"
+grep -qF 'C:\kavor\conv\converte-dia-anterior.cmd' "$tarefa" || falha "a tarefa não roda o script de C:\kavor"
+usual_instalado=$(retrato "$usual")
+if msiexec "$trabalho/muda.log" /i "$(janela "$trabalho/quiramo-$seguinte.msi")" /qn "INSTALACAO_TEF=$raiz_w"; then
+  falha "a mudança de pasta sem TAREFA_DIARIA foi aceita"
+fi
+grep -aq "Nada foi instalado" "$trabalho/muda.log" || falha "a recusa da mudança de pasta não diz o motivo"
+confere_retrato "$usual_instalado" "$usual" "recusa da mudança de pasta"
+confere_retrato "$antes" "$raiz" "recusa da mudança de pasta, na outra instalação"
+msiexec "$trabalho/muda.log" /i "$(janela "$trabalho/quiramo-$seguinte.msi")" /qn "INSTALACAO_TEF=$raiz_w" \
+  TAREFA_DIARIA=05:30 || falha "a mudança de pasta falhou (registro: $trabalho/muda.log)"
+confere_retrato "$instalado" "$raiz" "mudança de pasta"
+[ -z "$(cd "$usual" && find . -type f)" ] || falha "a mudança de pasta deixou arquivos em C:\kavor"
+grep -qF "05:30: $raiz_w\\conv\\converte-dia-anterior.cmd" "$tarefa" || falha "a tarefa não mudou de pasta"
+msiexec "$trabalho/muda.log" /x "$(janela "$trabalho/quiramo-$seguinte.msi")" /qn ||
+  falha "a desinstalação depois da mudança falhou (registro: $trabalho/muda.log)"
+confere_retrato "$antes" "$raiz" "desinstalação depois da mudança de pasta"
+[ ! -e "$tarefa" ] || falha "a desinstalação depois da mudança deixou a tarefa"
+
+# A desinstalação deixa uma tarefa de mesmo nome que alguém criou à mão.
 iconv -f utf-8 -t utf-16 >"$trabalho/tarefa-manual.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-16"?>
 <Task version="1.2" xmlns="http://schemas.microsoft.com/windows/2004/02/mit/task">
@@ -245,8 +268,7 @@ XML
 wine schtasks /Create /XML "$(janela "$trabalho/tarefa-manual.xml")" /TN "Quiramo dia anterior" /F >/dev/null 2>&1 ||
   falha "o schtasks não criou a tarefa manual"
 msiexec "$trabalho/usual.log" /i "$(janela "$trabalho/quiramo-$proxima.msi")" /qn ||
-  falha "a instalação sem INSTALACAO_TEF falhou (registro: $trabalho/usual.log)"
-[ -f "$usual/conv/quiramo.exe" ] || falha "sem INSTALACAO_TEF o programa não foi para C:\kavor\conv"
+  falha "a instalação em C:\kavor falhou (registro: $trabalho/usual.log)"
 msiexec "$trabalho/usual.log" /x "$(janela "$trabalho/quiramo-$proxima.msi")" /qn ||
   falha "a desinstalação de C:\kavor falhou (registro: $trabalho/usual.log)"
 [ -z "$(cd "$usual" && find . -type f)" ] || falha "a desinstalação deixou arquivos em C:\kavor"
