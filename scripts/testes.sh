@@ -54,9 +54,12 @@ wineserver -k </dev/null >/dev/null 2>&1 || true
 wineboot -i </dev/null >/dev/null 2>&1
 wineserver -w
 # O wineserver fica de pé do começo ao fim e sem a saída deste script: um servidor nascido de
-# um teste herdaria o pipe da CI e a seguraria aberta depois do fim.
+# um teste herdaria o pipe da CI e a seguraria aberta depois do fim. O primeiro processo dele é
+# o wineboot, que sobe os serviços do Wine antes de qualquer teste (um teste que fosse o
+# primeiro ficaria preso na saída, esperando por eles).
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
+wineboot </dev/null >/dev/null 2>&1
 constroi build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUIRAMO_JANELAS=OFF
 # Com a máquina carregada, o Wine às vezes não chega a rodar um processo de teste (ele sai em
 # centésimos de segundo sem escrever uma linha): um teste que falha roda de novo uma vez, e o que

@@ -5,7 +5,9 @@
 # com o script da tarefa, atualiza duas vezes (uma sem dizer a pasta) sobre um Configuracao.ini
 # mudado, recusa voltar a uma versão mais velha e desinstala. A cada passo a instalação inteira é
 # comparada, arquivo por arquivo, com o que ela tem de ter; no fim ela é a de antes da instalação,
-# mais só o que o próprio teste criou nela.
+# mais só o que o próprio teste criou nela. Depois instala em C:\kavor sem dizer a pasta, muda
+# dali para a instalação gerada, e confere que a desinstalação deixa uma tarefa de mesmo nome
+# criada à mão.
 #
 #   bash tests/windows/instalador.sh PASTA_DA_CONSTRUCAO_MINGW
 #
@@ -112,7 +114,9 @@ wine "$construcao/tools/gera_instalacao.exe" "$raiz_w" "$hoje" 40 >/dev/null 2>&
   falha "gera_instalacao não criou a instalação"
 printf 'anota\xe7\xf5es da loja\r\n' >"$raiz/conv/anotacoes.txt"
 antes=$(retrato "$raiz")
-rm -f "$tarefa"
+# Uma tarefa que uma rodada interrompida tenha deixado.
+wine schtasks /Delete /TN "Quiramo dia anterior" /F >/dev/null 2>&1 || true
+[ ! -e "$tarefa" ] || falha "a tarefa de uma rodada anterior não sai"
 
 # Recusas: nada muda, nada fica registrado.
 for pedido in "INSTALACAO_TEF=$raiz_w\\conv" "INSTALACAO_TEF=servidor tef" "TAREFA_DIARIA=6h30" \
