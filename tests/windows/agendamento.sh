@@ -45,17 +45,12 @@ roda() {
     wine "$raiz_w\\conv\\converte-dia-anterior.cmd" "$@" </dev/null >/dev/null 2>&1) || codigo=$?
   echo "$codigo"
 }
-# As linhas que a última execução acrescentou ao registro.
-linhas_antes=0
-novas_linhas() {
-  local novas
-  novas=$(tail -n +$((linhas_antes + 1)) "$registro" | tr -d '\r')
-  linhas_antes=$(wc -l <"$registro")
-  printf '%s\n' "$novas"
-}
+# Confere as linhas que a última execução acrescentou ao registro (as de antes já foram vistas).
+linhas_vistas=0
 espera() {
   local codigo=$1 trecho=$2 caso=$3 novas
-  novas=$(novas_linhas)
+  novas=$(tail -n +$((linhas_vistas + 1)) "$registro" | tr -d '\r')
+  linhas_vistas=$(wc -l <"$registro")
   [[ $novas == *"$trecho"* ]] || falha "$caso: o registro não tem [$trecho]: $novas"
   [[ $novas == *"codigo $codigo"* ]] || falha "$caso: o registro não diz o código $codigo: $novas"
 }
