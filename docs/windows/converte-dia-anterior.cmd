@@ -48,8 +48,9 @@ rem redirecionamento que falha faria o cmd pular o comando inteiro.
 type nul >>"%REGISTRO%" 2>nul
 if not exist "%REGISTRO%" set "REGISTRO=NUL"
 
-rem Nada de "&&", "||" nem blocos entre parenteses com caminhos dentro: um ")" no caminho (Program
-rem Files (x86)) fecharia o bloco antes da hora, e o pushd se confere pela pasta em que ficou.
+rem Nada de blocos entre parenteses com caminhos dentro: um ")" no caminho (Program Files (x86))
+rem fecharia o bloco antes da hora. O pushd se confere pela pasta em que ficou, nao por um "||"
+rem (que o cmd do Wine, onde o script e testado, roda sempre).
 if not "%~2"=="" goto uso
 pushd "%~dp0" 2>nul
 if not exist "%~nx0" goto sem_pasta
