@@ -18,6 +18,7 @@
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -107,13 +108,13 @@ bool GravaNoProprioDestino(const std::string& final) {
   return EntradaEspecial(final) && !EhAtalho(final);
 }
 
+// Aberto uma vez só, para gravar: uma fila aberta e fechada antes das linhas daria ao leitor um
+// fim de arquivo, e uma aberta também para ler seria lida por este processo (as linhas sumiriam
+// nela quando ninguém mais lê). Uma fila sem leitor espera por ele até a parada ser pedida.
 bool CriaNoProprioDestino(EstadoExecucao& exec, const Servicos& servicos) {
-  std::optional<Arquivo> criado = Arquivo::Cria(exec.ArqConvertido);
-  if (!criado) return false;
-  criado->Fecha();
-  criado.reset();
-  exec.HandleArqConvertido = Arquivo::AbreLeituraEscrita(exec.ArqConvertido);
+  exec.HandleArqConvertido = Arquivo::AbreDispositivo(exec.ArqConvertido);
   if (exec.HandleArqConvertido) return true;
+  if (ParadaPedida()) return false;
   servicos.Mostra(IconeMensagem::Erro,
                   "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
   return false;
