@@ -117,6 +117,9 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
     return DesfechoConversao::DestinoOcupado;
   }
   if (reserva == Reserva::Reservado && cria_arquivo_convertido(exec, servicos)) return std::nullopt;
+  // Um Ctrl+C enquanto a abertura esperava (uma fila de saída sem leitor) não é uma falha de
+  // criação: o pedido foi interrompido, e nada mudou.
+  if (ParadaPedida()) return InterrompePedido(exec, servicos);
   servicos.Mostra(IconeMensagem::Erro,
                   "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;

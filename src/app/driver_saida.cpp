@@ -184,14 +184,20 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
                              const Servicos& servicos, bool pedido_por_dia) {
   const bool gravou_linhas = exec.LinhasGravadas > 0;
   // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
-  if (!FechaArquivoConvertido(exec, servicos)) return DesfechoConversao::ArquivoNaoGravado;
-  const std::string& gravado = exec.ArqTemporario.empty() ? exec.ArqConvertido : exec.ArqTemporario;
-  const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(gravado);
-  const bool vazio = !tamanho || *tamanho == 0;
+  // A não ser que a última gravação, presa numa fila, tenha desistido por um Ctrl+C.
+  if (!FechaArquivoConvertido(exec, servicos)) {
+    return ParadaPedida() ? InterrompePedido(exec, servicos) : DesfechoConversao::ArquivoNaoGravado;
+  }
+  // Um dispositivo ou uma fila (sem temporário) recebeu as linhas direto e não tem tamanho que
+  // diga algo: as linhas que o gravador entregou são o que conta.
+  const bool no_dispositivo = exec.ArqTemporario.empty();
+  const std::optional<std::uint64_t> tamanho =
+      no_dispositivo ? std::nullopt : TamanhoDoArquivo(exec.ArqTemporario);
+  const bool vazio = no_dispositivo ? !gravou_linhas : !tamanho || *tamanho == 0;
   // Linhas gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no meio do
   // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
   // é uma falha de gravação, não "nada convertido".
-  if ((!tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
+  if ((!no_dispositivo && !tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
     servicos.Mostra(IconeMensagem::Erro,
                     "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
     ApagaConvertido(exec);

@@ -82,16 +82,19 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
 
 #ifndef _WIN32
 // O quiramo construído rodando ao lado do teste, como ExecutaQuiramo o roda, para que o teste
-// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba.
+// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba. Com
+// `erro_fechado` a saída de erro é um pipe cujo outro lado já foi fechado, como a de um
+// agendador que desistiu de ler: escrever nela falha (e nada dela chega ao teste).
 class ProcessoQuiramo {
  public:
   ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                  bool sem_tela = false);
+                  bool sem_tela = false, bool erro_fechado = false);
   ~ProcessoQuiramo();
   ProcessoQuiramo(const ProcessoQuiramo&) = delete;
   ProcessoQuiramo& operator=(const ProcessoQuiramo&) = delete;
 
   void Sinaliza(int sinal);
+  int Pid() const { return filho_; }
   // Espera o fim (SIGKILL depois de `limite_segundos`); `sinal` diz o sinal que o matou, ou 0.
   ExecucaoQuiramo Espera(int limite_segundos = 60);
   int SinalQueMatou() const { return sinal_; }
