@@ -13,6 +13,7 @@
 #include "app/programa.h"
 #include "estado/registro_log.h"
 #include "logs/arquivos_instalacao.h"
+#include "logs/log_encolhido.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
@@ -237,6 +238,12 @@ void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servi
   }
 }
 
+void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos) {
+  for (const LogEncolhido& log : exec.LogsEncolhidos) {
+    servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
+  }
+}
+
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
 bool AceitaCliqueManual(const OpcoesPedido& opcoes, const Servicos& servicos) {
   if (GeracaoAutomaticaLigada(opcoes)) {
@@ -319,6 +326,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
+  ctx.exec.LogsEncolhidos.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
@@ -327,6 +335,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
                                          : ConduzDia(ctx, linha_comando);
   LiberaArquivoConvertido(ctx.exec);
   AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
+  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
   return desfecho;
 }
 

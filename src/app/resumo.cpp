@@ -13,6 +13,7 @@
 #include "app/resumo_parametros.h"
 #include "app/resumo_rastro.h"
 #include "decoding/formatacao.h"
+#include "logs/log_encolhido.h"
 #include "platform/terminal.h"
 
 namespace quiramo {
@@ -149,6 +150,7 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
 
   RastroResumo rastro(ctx);
   ctx.exec.rastro = &rastro;
+  ctx.exec.LogsEncolhidos.clear();
   try {
     ConverteDia(ctx, pedido.mmdd);
   } catch (const std::exception& erro) {
@@ -162,7 +164,13 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
     return kSaidaNadaConvertido;
   }
   const std::string texto = pedido.csv ? Csv(rastro) : Texto(rastro, pedido.mmdd);
-  return EscreveNoTerminal(saida, texto) ? kSaidaSucesso : kSaidaPedidoAbandonado;
+  if (!EscreveNoTerminal(saida, texto)) return kSaidaPedidoAbandonado;
+  // Totais de um log cortado no meio da leitura não fecham com os extratos: o resumo sai, com o
+  // aviso e o código que dizem que falta parte do dia.
+  for (const LogEncolhido& log : ctx.exec.LogsEncolhidos) {
+    ctx.servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
+  }
+  return ctx.exec.LogsEncolhidos.empty() ? kSaidaSucesso : kSaidaLogEncolhido;
 }
 
 }  // namespace quiramo
