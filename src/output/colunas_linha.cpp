@@ -73,6 +73,11 @@ void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool sepa
   AcrescentaColunas(linha, colunas, separadores);
 }
 
+void TrocaControlesPorBrancos(std::string& linha) {
+  // Sem desvio por byte: o compilador compara e troca em bloco.
+  for (char& c : linha) c = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+}
+
 void AcrescentaTextoAdicional(std::string& linha, std::string_view valor, bool separadores,
                               std::string_view fim_separado) {
   if (!separadores) {
