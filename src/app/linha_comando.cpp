@@ -233,8 +233,9 @@ std::optional<int> LeModoConfiguracao(const Referencias& ref, OpcoesPedido& opco
   // Achado e ilegível (o início já disse por quê): converter com as chaves de fábrica gravaria
   // outra coisa, em outro lugar, do que a configuração pede.
   if (!ConfiguracaoLegivel(ref.caminhos)) {
-    servicos.Mostra(IconeMensagem::Erro, "A configuração de [" + CaminhoConfiguracao(ref.caminhos) +
-                                             "] não pô"
+    servicos.Mostra(IconeMensagem::Erro, "A configura\xe7\xe3o de [" +
+                                             CaminhoConfiguracao(ref.caminhos) +
+                                             "] n\xe3o p\xf4"
                                              "de ser lida. Nada foi convertido.");
     return kSaidaConfiguracaoInvalida;
   }

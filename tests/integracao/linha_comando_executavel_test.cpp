@@ -275,7 +275,10 @@ TEST_F(ExecutavelTeste, ConfiguracaoSalvaPorUmEditor) {
       EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
     } else {
       EXPECT_TRUE(Contem(r.erro, caso.mensagem)) << r.erro;
-      EXPECT_TRUE(Contem(r.erro, "Nada foi convertido.")) << r.erro;
+      EXPECT_TRUE(Contem(r.erro, "A configura\xe7\xe3o de [" + configuracao +
+                                     "] n\xe3o p\xf4"
+                                     "de ser lida. Nada foi convertido."))
+          << r.erro;
       EXPECT_FALSE(Contem(r.erro, "PathArqDestino")) << r.erro;
       EXPECT_TRUE(SaidaVazia());
       EXPECT_EQ(inst.Le("config/Configuracao.ini"), caso.bytes);
