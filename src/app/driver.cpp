@@ -238,12 +238,6 @@ void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servi
   }
 }
 
-void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos) {
-  for (const LogEncolhido& log : exec.LogsEncolhidos) {
-    servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
-  }
-}
-
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
 bool AceitaCliqueManual(const OpcoesPedido& opcoes, const Servicos& servicos) {
   if (GeracaoAutomaticaLigada(opcoes)) {
@@ -300,6 +294,12 @@ std::vector<PedidoConcluido> ExecutaPassadaStone(Programa& ctx) {
 }
 
 }  // namespace
+
+void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos) {
+  for (const LogEncolhido& log : exec.LogsEncolhidos) {
+    servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
+  }
+}
 
 void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
   opcoes.config.Empresa = opcoes.linha.empresa;

@@ -13,7 +13,6 @@
 #include "app/resumo_parametros.h"
 #include "app/resumo_rastro.h"
 #include "decoding/formatacao.h"
-#include "logs/log_encolhido.h"
 #include "platform/terminal.h"
 
 namespace quiramo {
@@ -167,9 +166,7 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
   if (!EscreveNoTerminal(saida, texto)) return kSaidaPedidoAbandonado;
   // Totais de um log cortado no meio da leitura não fecham com os extratos: o resumo sai, com o
   // aviso e o código que dizem que falta parte do dia.
-  for (const LogEncolhido& log : ctx.exec.LogsEncolhidos) {
-    ctx.servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
-  }
+  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
   return ctx.exec.LogsEncolhidos.empty() ? kSaidaSucesso : kSaidaLogEncolhido;
 }
 

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
@@ -56,6 +57,15 @@ std::vector<RegistroLogStone> RegistrosStoneComNsu(int nsu, int quantidade) {
         RegistroStone().st_nsu_tef(SeisDigitos(nsu + i)).st_documento(std::to_string(nsu + i)));
   }
   return registros;
+}
+
+PedidoNaInstalacao::PedidoNaInstalacao() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
+  inst.CriaPasta("saida");
+  DefineCaminhos(ctx.ref, inst.PastaPrograma());
+  ctx.opcoes.config.IncluirSeparadores = true;
+  ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
+  ctx.exec.DataAbertura = "14/09/2026";
+  painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
 }
 
 std::vector<std::string> NsusDoConvertido(const std::string& caminho) {

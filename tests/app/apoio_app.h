@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/programa.h"
 #include "platform/progresso.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
 #include "support/registros.h"
+#include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
 
@@ -44,6 +46,20 @@ class ProgressoComAcao : public SaidaProgresso {
   }
   void Habilita(bool) override {}
   std::function<void()> acao;
+};
+
+// Um pedido inteiro (pela linha de comando ou pela janela) sobre uma instalação de teste com a
+// pasta "saida", com os serviços falsos e o medidor com ação: a base dos testes que mexem em algo
+// no meio do pedido.
+struct PedidoNaInstalacao {
+  PedidoNaInstalacao();
+
+  InstalacaoTeste inst;
+  MensagensGravadas mensagens;
+  ProgressoComAcao progresso;
+  RelogioFalso relogio;
+  PainelMemoria painel;
+  Programa ctx;
 };
 
 // Troca a pasta atual do processo enquanto o objeto vive (o início deriva os caminhos dela).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
-#include "logs/caminhos_instalacao.h"
+#include "app/resumo.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
@@ -29,15 +30,9 @@ constexpr int kRegistros = 1500;
 constexpr std::uintmax_t kTamRegistro = 214;
 constexpr std::uintmax_t kTamLog = (kRegistros + 1) * kTamRegistro;  // com o cabeçalho
 
-class LogEncolhidoTeste : public ::testing::Test {
+class LogEncolhidoTeste : public ::testing::Test, protected PedidoNaInstalacao {
  protected:
-  LogEncolhidoTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
-    inst.CriaPasta("saida");
-    DefineCaminhos(ctx.ref, inst.PastaPrograma());
-    ctx.opcoes.config.IncluirSeparadores = true;
-    ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
-    ctx.exec.DataAbertura = "14/09/2026";
-    painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
+  LogEncolhidoTeste() {
     inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, kRegistros));
   }
 
@@ -59,13 +54,6 @@ class LogEncolhidoTeste : public ::testing::Test {
   std::size_t LinhasGravadas() const {
     return NsusDoConvertido(inst.Caminho("saida/log_0914.txt")).size();
   }
-
-  InstalacaoTeste inst;
-  MensagensGravadas mensagens;
-  ProgressoComAcao progresso;
-  RelogioFalso relogio;
-  PainelMemoria painel;
-  Programa ctx;
 };
 
 TEST_F(LogEncolhidoTeste, CortadoNoMeioDaLeituraAvisaESaiComOito) {
@@ -144,6 +132,18 @@ TEST_F(LogEncolhidoTeste, LogStoneCortadoTambemEAvisado) {
   EXPECT_EQ(LinhaComando({"-xs", "-xx", "-xx", "-xx", "-xx", "-xx", "-xx", "-ss"}),
             kSaidaLogEncolhido);
   EXPECT_TRUE(Aviso(stone).has_value());
+}
+
+// O resumo do dia de um log cortado: os totais do que foi lido, o aviso e o código 8.
+TEST_F(LogEncolhidoTeste, ResumoDeUmLogCortadoSaiComOito) {
+  progresso.acao = [&] { fs::resize_file(Log(), kTamRegistro); };
+  const NaPasta na_conv(inst.PastaPrograma());
+  ctx.opcoes.linha = LeParametros({"quiramo", "--resumo", "0914", "-n"});
+  std::FILE* saida = std::tmpfile();
+  ASSERT_NE(saida, nullptr);
+  EXPECT_EQ(ExecutaResumo(ctx, saida), kSaidaLogEncolhido);
+  std::fclose(saida);
+  EXPECT_TRUE(Aviso(Log()).has_value());
 }
 
 // Um pedido abandonado continua dizendo o que houve: o código do erro vale mais que o do corte,
