@@ -53,40 +53,33 @@ bool CriaAtalho(const std::string& alvo, const std::string& caminho) {
   return !erro;
 }
 
+namespace {
+
+struct LetraDoTipo {
+  fs::file_type tipo;
+  const char* letra;
+};
+
+constexpr LetraDoTipo kLetras[] = {
+    {fs::file_type::regular, "f"}, {fs::file_type::directory, "d"}, {fs::file_type::symlink, "l"},
+    {fs::file_type::fifo, "p"},    {fs::file_type::socket, "s"},    {fs::file_type::character, "c"},
+    {fs::file_type::block, "b"},
+};
+
+}  // namespace
+
 std::map<std::string, std::string> TiposDasEntradas(const std::string& raiz) {
   std::map<std::string, std::string> tipos;
   std::error_code erro;
   for (fs::recursive_directory_iterator it(raiz, erro), fim; !erro && it != fim;
        it.increment(erro)) {
-    const fs::file_status estado = it->symlink_status(erro);
-    std::string tipo;
-    switch (estado.type()) {
-      case fs::file_type::regular:
-        tipo = "f";
-        break;
-      case fs::file_type::directory:
-        tipo = "d";
-        break;
-      case fs::file_type::symlink:
-        tipo = "l " + fs::read_symlink(it->path(), erro).string();
-        break;
-      case fs::file_type::fifo:
-        tipo = "p";
-        break;
-      case fs::file_type::socket:
-        tipo = "s";
-        break;
-      case fs::file_type::character:
-        tipo = "c";
-        break;
-      case fs::file_type::block:
-        tipo = "b";
-        break;
-      default:
-        tipo = "?";
-        break;
+    const fs::file_type tipo = it->symlink_status(erro).type();
+    std::string letra = "?";
+    for (const LetraDoTipo& l : kLetras) {
+      if (l.tipo == tipo) letra = l.letra;
     }
-    tipos[it->path().string()] = tipo;
+    if (tipo == fs::file_type::symlink) letra += " " + fs::read_symlink(it->path(), erro).string();
+    tipos[it->path().string()] = letra;
   }
   return tipos;
 }
