@@ -138,10 +138,6 @@ void SincronizaPasta(const std::string& destino) {
   ::close(fd);
 }
 
-}  // namespace
-
-namespace {
-
 // O que cada modo aceita abrir: para ler, só arquivo comum (uma fila, um dispositivo ou um
 // soquete com o nome de um log ou de um INI prenderia ou encheria a conversão, e o tamanho
 // deles não quer dizer nada); para gravar num dispositivo, tudo menos arquivo comum e pasta (um

@@ -129,10 +129,6 @@ bool LetraDeUnidade(std::string_view caminho, std::size_t pos) {
   return (letra >= 'A' && letra <= 'Z') || (letra >= 'a' && letra <= 'z');
 }
 
-}  // namespace
-
-namespace {
-
 // Como no POSIX: para ler, só um arquivo em disco (um pipe ou um dispositivo com o nome de um log
 // prenderia a leitura); para gravar num dispositivo, nunca um arquivo em disco.
 bool TipoAceito(Abertura modo, bool em_disco) {
