@@ -107,6 +107,8 @@ void ConfereCartaoDaLinhaPadrao(std::string_view convertido, const ColunaDoCarta
                                 const CampoDoCartao& campo,
                                 const std::vector<std::string>& cartoes) {
   const std::string entre_aspas = "\"" + std::string(coluna.coluna) + "\"";
+  // As colunas antes da do cartão são todas mais curtas que os 19 caracteres dela: a primeira
+  // ocorrência do texto alinhado entre aspas é a própria coluna.
   const std::size_t achada = coluna.texto.size() <= coluna.coluna.size()
                                  ? convertido.find(entre_aspas)
                                  : std::string_view::npos;
@@ -121,7 +123,6 @@ void ConfereCartaoDaLinhaPadrao(std::string_view convertido, const ColunaDoCarta
   const bool mostra_o_numero = !texto.empty() && texto.front() != '?';
   if (mostra_o_numero && comprimento > kClarosNoInicio + kClarosNoFim) {
     for (std::size_t p = kClarosNoInicio; p < comprimento - kClarosNoFim; ++p) {
-      if (p < campo.inicio_texto) continue;
       const std::size_t i = p - campo.inicio_texto;
       if (i < texto.size() && texto[i] != '*') FalhaMascara(coluna.coluna, p);
     }
