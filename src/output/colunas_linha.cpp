@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ajustes_texto.h"
 #include "platform/copia_curta.h"
 
 namespace quiramo {
@@ -74,8 +75,11 @@ void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool sepa
 }
 
 void TrocaControlesPorBrancos(std::string& linha) {
-  // Sem desvio por byte: o compilador compara e troca em bloco.
-  for (char& c : linha) c = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+  // Quase nenhuma linha tem um: só a que tem é reescrita.
+  if (!TemByteDeControle(linha)) return;
+  for (char& c : linha) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
 }
 
 void AcrescentaTextoAdicional(std::string& linha, std::string_view valor, bool separadores,
