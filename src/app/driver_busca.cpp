@@ -32,7 +32,7 @@ constexpr int kMaiorExtensaoNumerica = 800;
 
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
-// incompleto: o pedido é abandonado e o arquivo convertido, apagado.
+// incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final.
 void ConfereLogAberto(const EstadoExecucao& exec) {
   if (!exec.LogNaoAberto) return;
   throw ErroConversao("O log [" + exec.ArqLogAtual +

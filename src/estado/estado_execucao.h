@@ -68,6 +68,9 @@ struct EstadoExecucao {
   // Um pedido por arquivo convertido de cada vez, entre todos os processos.
   std::optional<TravaArquivo> TravaConvertido;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
+  // Uma gravação deste pedido já falhou, o temporário foi apagado e o usuário avisado: as linhas
+  // que ainda vierem não têm onde ficar, e o aviso não se repete.
+  bool GravacaoFalhou = false;
 
   // Execução sobre um log.
   std::string ArqLogAtual;

@@ -164,15 +164,23 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
             (std::vector<std::string>{".log_0914.txt.copia.tmp", ".log_0915.txt.4242-0.tmp"}));
 }
 
-// Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava.
+// Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava,
+// e não toca no arquivo que um pedido anterior deixou no nome final: ele não é deste pedido.
 TEST_F(SaidaAtomicaTeste, PedidoSemLinhasOuAbandonadoNaoDeixaAuxiliares) {
   inst.GravaArquivo("saida/log_0914.txt", kAnterior);
   fs::remove(inst.Caminho("log/log_0914.dat"));
   EXPECT_EQ(LinhaComando(), kSaidaNadaConvertido);
-  EXPECT_TRUE(fs::is_empty(Saida()));
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+  EXPECT_TRUE(Auxiliares(Saida(), "log_0914.txt").empty());
 
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
+  EXPECT_EQ(LinhaComando(), kSaidaPedidoAbandonado);
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+  EXPECT_TRUE(Auxiliares(Saida(), "log_0914.txt").empty());
+
+  // Sem arquivo anterior, nada fica no nome final.
+  fs::remove(Final());
   EXPECT_EQ(LinhaComando(), kSaidaPedidoAbandonado);
   EXPECT_TRUE(fs::is_empty(Saida()));
 }

@@ -188,18 +188,20 @@ TEST_F(ExecutavelTeste, PastaDeSaidaAcentuadaEmUtf8) {
   EXPECT_FALSE(inst.Existe("relat\xf3rios"));
 }
 
-TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEApagaOArquivo) {
+TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEGuardaOAnterior) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");
+  inst.GravaArquivo("saida/log_0914.txt", "do pedido anterior\r\n");
 
   const ExecucaoQuiramo r = Roda({"-d0914", Saida()});
 
   ASSERT_TRUE(r.terminou) << "a mensagem esperou uma tecla";
   EXPECT_EQ(r.codigo, kSaidaPedidoAbandonado) << r.erro;
   EXPECT_TRUE(Contem(r.erro, "Quiramo: Convers\xe3o interrompida: ")) << r.erro;
-  EXPECT_TRUE(Contem(r.erro, "O arquivo [" + inst.Caminho("saida/log_0914.txt") + "] foi apagado."))
+  EXPECT_TRUE(Contem(
+      r.erro, "O arquivo anterior [" + inst.Caminho("saida/log_0914.txt") + "] ficou como estava."))
       << r.erro;
-  EXPECT_TRUE(SaidaVazia());
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), "do pedido anterior\r\n");
 }
 
 TEST_F(ExecutavelTeste, LinhaDeComandoInvalidaSaiComQuatroSemConverter) {
