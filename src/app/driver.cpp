@@ -232,6 +232,12 @@ void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servi
                         " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
                         "convertido.");
   }
+  for (const std::string& caminho : exec.NumeradosForaDoPadrao) {
+    servicos.Mostra(IconeMensagem::Informacao,
+                    "O arquivo [" + caminho +
+                        "] parece um log numerado, mas a extens\xe3o n\xe3o tem tr\xeas "
+                        "d\xedgitos, e ficou fora do arquivo convertido.");
+  }
 }
 
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
@@ -316,6 +322,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
+  ctx.exec.NumeradosForaDoPadrao.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);

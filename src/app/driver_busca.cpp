@@ -29,6 +29,9 @@ namespace {
 // redes com layout próprio.
 constexpr std::array<int, 5> kExtensoesIgnoradas = {114, 194, 206, 265, 295};
 constexpr int kMaiorExtensaoNumerica = 800;
+// O servidor numera os logs do dia com três dígitos; o teste de tamanho procura o numerado por
+// esse nome ("log_MMDD.001").
+constexpr std::size_t kDigitosLogNumerado = 3;
 
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
@@ -82,12 +85,19 @@ std::string ExtensaoEmMaiusculas(const std::string& nome) {
   return MaiusculasAscii(std::string_view(nome).substr(ponto + 1));
 }
 
-// O número de um log numerado (zeros à esquerda valem); -1 quando a extensão não é um número
-// até 800.
+// O número de um log numerado (zeros à esquerda valem); -1 quando a extensão não é um número de
+// três dígitos até 800. Um "log_0914.1" ou ".0001" não é log numerado: o teste de tamanho
+// procuraria o ".001", que pode nem existir, e o pedido inteiro pararia por um arquivo solto.
 int NumeroDoLog(const std::string& extensao) {
-  if (extensao.empty() || extensao.size() > 9 || !SoDigitos(extensao)) return -1;
+  if (extensao.size() != kDigitosLogNumerado || !SoDigitos(extensao)) return -1;
   const int numero = std::stoi(extensao);
   return numero <= kMaiorExtensaoNumerica ? numero : -1;
+}
+
+// Uma extensão só de dígitos, mas não três: parece um log numerado e fica de fora; o pedido o diz
+// no fim, como diz o de tamanho quebrado.
+bool NumeradoForaDoPadrao(const std::string& extensao) {
+  return !extensao.empty() && extensao.size() != kDigitosLogNumerado && SoDigitos(extensao);
 }
 
 bool ExtensaoIgnorada(int numero) {
@@ -181,7 +191,11 @@ void GeraArquivo(Programa& ctx) {
     return;
   }
   const int numero = NumeroDoLog(extensao);
-  if (numero >= 0 && !ExtensaoIgnorada(numero)) ConverteLogNumerado(ctx, numero);
+  if (numero >= 0 && !ExtensaoIgnorada(numero)) {
+    ConverteLogNumerado(ctx, numero);
+  } else if (NumeradoForaDoPadrao(extensao)) {
+    ctx.exec.NumeradosForaDoPadrao.push_back(ctx.exec.ArqLogAtual);
+  }
   AvancaBusca(ctx.exec);
 }
 

@@ -21,8 +21,8 @@ void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec);
 // medidor que cabe ao dia.
 void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa = {});
 
-// A execução padrão converte um log com esta extensão (em maiúsculas): DAT, ou um número até 800
-// que não seja o de um log de layout próprio (114, 194, 206, 265, 295).
+// A execução padrão converte um log com esta extensão (em maiúsculas): DAT, ou um número de três
+// dígitos até 800 que não seja o de um log de layout próprio (114, 194, 206, 265, 295).
 bool LogPadraoConvertido(const std::string& extensao);
 
 // Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das

@@ -95,6 +95,9 @@ struct EstadoExecucao {
   // Os logs numerados deixados de fora neste pedido porque o tamanho não dá registros inteiros
   // (o servidor pode estar no meio de um), com o tamanho em bytes: o pedido os diz no fim.
   std::vector<std::pair<std::string, std::uint64_t>> LogsNumeradosPulados;
+  // Os arquivos do dia com extensão só de dígitos, mas não três ("log_0914.1", ".0001"), que
+  // ficaram de fora: parecem logs numerados e não são.
+  std::vector<std::string> NumeradosForaDoPadrao;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;
