@@ -123,6 +123,8 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
 }
 
 // Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
+// Um erro que vem depois de uma parada pedida (um log que deixou de abrir porque as tentativas
+// foram cortadas) é a parada: o pedido é interrompido, não abandonado.
 template <typename Conversao>
 std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const Servicos& servicos,
                                                     Conversao conversao) {
@@ -130,6 +132,7 @@ std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const 
     conversao();
     return std::nullopt;
   } catch (const std::exception& erro) {
+    if (ParadaPedida()) return InterrompePedido(exec, servicos);
     return AbandonaPedido(exec, servicos, erro.what());
   }
 }

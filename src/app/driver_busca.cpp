@@ -37,7 +37,8 @@ constexpr std::size_t kDigitosLogNumerado = 3;
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
 // incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final.
 void ConfereLogAberto(const EstadoExecucao& exec) {
-  if (!exec.LogNaoAberto) return;
+  // Uma parada no meio das tentativas de abrir não é falha do log: o pedido é interrompido.
+  if (!exec.LogNaoAberto || ParadaPedida()) return;
   throw ErroConversao("O log [" + exec.ArqLogAtual +
                       "] n\xe3o p\xf4"
                       "de ser aberto.");
@@ -49,11 +50,12 @@ void ConfereLogAberto(const EstadoExecucao& exec) {
 // podem passar pelo dia inteiro.
 void ConverteLogNumerado(Programa& ctx, int numero) {
   const ExameLogNumerado exame = ExaminaLogNumerado(ctx.exec, ctx.servicos, numero);
-  if (!exame.tamanho) {
+  if (!exame.tamanho && !ParadaPedida()) {
     throw ErroConversao("O log [" + exame.caminho +
                         "] n\xe3o p\xf4"
                         "de ser aberto.");
   }
+  if (!exame.tamanho) return;
   if (!exame.RegistrosInteiros()) {
     ctx.exec.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
     return;

@@ -26,6 +26,7 @@
 #include "app/linha_comando.h"
 #include "app/programa.h"
 #include "logs/caminhos_instalacao.h"
+#include "platform/arquivos.h"
 #include "platform/trava_arquivo.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -59,13 +60,17 @@ std::optional<fs::path> Temporario(const std::string& pasta, const fs::path& for
 
 #ifndef _WIN32
 // Espera (sem prazo fixo: a máquina pode ser lenta) o temporário ter linhas no disco; a partir
-// daí um arquivo gravado direto no nome final já estaria cortado. `fora` é uma sobra antiga.
-std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, const fs::path& fora) {
+// daí um arquivo gravado direto no nome final já estaria cortado. `fora` é uma sobra antiga; sem
+// `com_linhas`, basta o temporário existir.
+std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, const fs::path& fora,
+                                                  bool com_linhas = true) {
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < limite) {
     const std::optional<fs::path> temporario = Temporario(pasta, fora);
     std::error_code erro;
-    if (temporario && fs::file_size(*temporario, erro) > 0 && !erro) return temporario;
+    if (temporario && (!com_linhas || (fs::file_size(*temporario, erro) > 0 && !erro))) {
+      return temporario;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return std::nullopt;
@@ -234,6 +239,56 @@ TEST(SaidaAtomicaExecutavel, PedidoMortoNoMeioNuncaDeixaArquivoCortado) {
   EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")).size(), 40000u);
   EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+}
+
+// Um log achado que não abre (preso pelo servidor, um atalho quebrado) faz o pedido tentar três
+// vezes, dois segundos entre elas. Um SIGTERM ou Ctrl+C nessas esperas é atendido na hora: sai
+// com 6, sem culpar o log, com o arquivo anterior como estava e sem temporário nem trava.
+TEST(SaidaAtomicaExecutavel, ParadaNasTentativasDeAbrirUmLogSaiNaHora) {
+  struct Caso {
+    const char* nome;
+    int sinal;
+    std::function<std::optional<Arquivo>(InstalacaoTeste&)> prende;
+  };
+  const Caso casos[] = {
+      {"log diário preso por outro processo", SIGTERM,
+       [](InstalacaoTeste& inst) {
+         return Arquivo::AbreLeitura(inst.Caminho("log/log_0914.dat"), Compartilhamento::Exclusivo);
+       }},
+      // Um atalho quebrado não abre nem para quem roda como root.
+      {"log numerado que não abre", SIGINT,
+       [](InstalacaoTeste& inst) {
+         fs::create_symlink(inst.Caminho("log/sumiu"), inst.Caminho("log/log_0914.001"));
+         return std::optional<Arquivo>();
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    InstalacaoTeste inst;
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
+    inst.GravaArquivo("saida/log_0914.txt", kAnterior);
+    const std::optional<Arquivo> preso = caso.prende(inst);
+    const std::string saida = inst.Caminho("saida");
+
+    ProcessoQuiramo processo(inst.PastaPrograma(), {"-d0914", "-d" + saida, "-xs"});
+    ASSERT_TRUE(EsperaTemporarioComLinhas(saida, {}, false).has_value());
+    // O temporário nasce logo antes da primeira tentativa de abrir o log: daqui a pouco o pedido
+    // está na primeira espera, que dura dois segundos.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto sinalizado = std::chrono::steady_clock::now();
+    processo.Sinaliza(caso.sinal);
+    const ExecucaoQuiramo r = processo.Espera();
+    const auto demorou = std::chrono::steady_clock::now() - sinalizado;
+
+    EXPECT_EQ(r.codigo, kSaidaInterrompido) << r.erro;
+    EXPECT_LT(demorou, std::chrono::seconds(1));
+    EXPECT_NE(r.erro.find("[" + inst.Caminho("saida/log_0914.txt") + "] ficou como estava"),
+              std::string::npos)
+        << r.erro;
+    EXPECT_EQ(r.erro.find("Problemas ao acessar"), std::string::npos) << r.erro;
+    EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+    EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+  }
 }
 
 // Duas conversões do mesmo dia para o mesmo arquivo, ao mesmo tempo: uma grava e a outra

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -21,6 +22,8 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
+// Uma espera vê uma parada pedida em no máximo este tempo.
+constexpr int kFatiaEsperaMs = 50;
 
 int AbreSemInterrupcao(const std::string& no_sistema, int flags) {
   int fd;
@@ -430,9 +433,13 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos <= 0) return;
-  timespec falta{milissegundos / 1000, (milissegundos % 1000) * 1000000L};
-  while (::nanosleep(&falta, &falta) != 0 && errno == EINTR) {
+  // Em fatias curtas: uma parada que chega logo antes de uma fatia começar (entre a consulta e o
+  // nanosleep) espera só o resto dela, nunca a espera inteira.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    const int fatia = std::min(falta, kFatiaEsperaMs);
+    timespec resto{0, fatia * 1000000L};
+    while (::nanosleep(&resto, &resto) != 0 && errno == EINTR && !ParadaPedida()) {
+    }
   }
 }
 

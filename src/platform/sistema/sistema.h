@@ -131,6 +131,7 @@ struct Momento {
   HoraDoDia hora;
 };
 Momento AgoraLocal();
+// Bloqueia até passarem `milissegundos` ou, antes, até uma parada ser pedida (ParadaPedida).
 void Espera(int milissegundos);
 
 // Os parâmetros do processo em Windows-1252. `sem_forma` é o primeiro (contado de 1) que tem

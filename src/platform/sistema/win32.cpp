@@ -9,6 +9,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/sistema/sistema.h"
@@ -19,6 +20,8 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
+// Uma espera vê uma parada pedida em no máximo este tempo.
+constexpr int kFatiaEsperaMs = 50;
 // Abaixo do limite clássico de 260 caracteres sobra folga para o nome de 8.3 que uma pasta
 // criada ganha; acima disso o caminho vai com o prefixo "\\?\", que o Windows não corta.
 constexpr std::size_t kLimiteSemPrefixo = 240;
@@ -501,7 +504,11 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos > 0) ::Sleep(static_cast<DWORD>(milissegundos));
+  // Em fatias: a parada é marcada por uma linha de execução do sistema (MarcaParada), e a espera
+  // a vê em no máximo uma fatia.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    ::Sleep(static_cast<DWORD>(std::min(falta, kFatiaEsperaMs)));
+  }
 }
 
 Argumentos LeArgumentos(int argc, const char* const* argv) {
