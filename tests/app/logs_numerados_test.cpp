@@ -134,7 +134,11 @@ TEST_F(LogsNumeradosTeste, NomeNumeradoSemTresDigitosFicaDeForaEOPedidoSegue) {
               caso.com_001 ? Junta({Nsus(200001, 2), Nsus(100001, 2), Nsus(400001, 2)})
                            : Junta({Nsus(100001, 2), Nsus(400001, 2)}));
     EXPECT_TRUE(t.relogio.esperas.empty()) << "tentou abrir um numerado que não existe";
-    EXPECT_EQ(MensagensCom("[" + inst.Caminho(caso.solto) + "] parece um log numerado").size(), 1u);
+    // No Windows a pasta das empresas vem como a instalação a escreve ("Log\empresas").
+    const std::string nome = fs::path(caso.solto).filename().string();
+    const std::vector<std::string> avisos = MensagensCom(nome + "] parece um log numerado");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("O arquivo [" + inst.Raiz(), 0), 0u) << avisos[0];
   }
 }
 

@@ -377,6 +377,13 @@ std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
   return NomeDoSistema(escolhido.string());
 }
 
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
+  std::error_code erro;
+  std::filesystem::path no_sistema(CaminhoDoSistema(caminho));
+  if (no_sistema.is_relative()) no_sistema = std::filesystem::current_path(erro) / no_sistema;
+  return NomeDoSistema(no_sistema.lexically_normal().string());
+}
+
 std::string PastaAtual() {
   std::vector<char> buffer(4096);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
