@@ -169,6 +169,39 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
             (std::vector<std::string>{".log_0914.txt.copia.tmp", ".log_0915.txt.4242-0.tmp"}));
 }
 
+// A limpeza das sobras de uma conversão morta só apaga o nome exato que o temporário tem,
+// "." + nome final + "." + processo + "-" + número + ".tmp": o que só se parece com ele é de outro
+// arquivo convertido, ou do usuário, e fica.
+TEST_F(SaidaAtomicaTeste, SoSobrasComONomeExatoDoTemporarioSaoApagadas) {
+  const std::vector<std::string> sobras = {
+      ".log_0914.txt.4242-0.tmp",
+      ".log_0914.txt.1-15.tmp",
+      ".log_0914.txt.99999999-7.tmp",
+  };
+  const std::vector<std::string> parecidos = {
+      ".log_0914.txt.copia.tmp",  ".log_0914.txt.copia-1.tmp",  ".log_0914.txt.1-copia.tmp",
+      ".log_0914.txt.-1.tmp",     ".log_0914.txt.12-.tmp",      ".log_0914.txt.-.tmp",
+      ".log_0914.txt.12--3.tmp",  ".log_0914.txt.1-2-3.tmp",    ".log_0914.txt.+1-2.tmp",
+      ".log_0914.txt. 12-3.tmp",  ".log_0914.txt.12-3.tmp.bak", ".log_0914.txt.12-3.TMP",
+      ".log_0914.txt.12-3.tmpx",  ".log_0914.txt..12-3.tmp",    "log_0914.txt.12-3.tmp",
+      ".log_0914.txt12-3.tmp",    ".log_0914.txt2.12-3.tmp",    ".log_0915.txt.4242-0.tmp",
+      ".LOG_0914.TXT.4242-0.tmp",
+  };
+  for (const std::string& nome : sobras) inst.GravaArquivo("saida/" + nome, "sobra");
+  for (const std::string& nome : parecidos) inst.GravaArquivo("saida/" + nome, "do usu\xe1rio");
+  inst.CriaPasta("saida/.log_0914.txt.77-1.tmp");  // uma pasta não é sobra de ninguém
+
+  EXPECT_EQ(LinhaComando(), kSaidaSucesso);
+
+  for (const std::string& nome : sobras) {
+    EXPECT_FALSE(inst.Existe("saida/" + nome)) << nome << " ficou";
+  }
+  for (const std::string& nome : parecidos) {
+    EXPECT_EQ(inst.Le("saida/" + nome), "do usu\xe1rio") << nome << " sumiu";
+  }
+  EXPECT_TRUE(fs::is_directory(inst.Caminho("saida/.log_0914.txt.77-1.tmp")));
+}
+
 // Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava,
 // e não toca no arquivo que um pedido anterior deixou no nome final: ele não é deste pedido.
 TEST_F(SaidaAtomicaTeste, PedidoSemLinhasOuAbandonadoNaoDeixaAuxiliares) {
