@@ -178,15 +178,18 @@ TEST_F(SaidaAtomicaTeste, SoSobrasComONomeExatoDoTemporarioSaoApagadas) {
       ".log_0914.txt.1-15.tmp",
       ".log_0914.txt.99999999-7.tmp",
   };
-  const std::vector<std::string> parecidos = {
-      ".log_0914.txt.copia.tmp",  ".log_0914.txt.copia-1.tmp",  ".log_0914.txt.1-copia.tmp",
-      ".log_0914.txt.-1.tmp",     ".log_0914.txt.12-.tmp",      ".log_0914.txt.-.tmp",
-      ".log_0914.txt.12--3.tmp",  ".log_0914.txt.1-2-3.tmp",    ".log_0914.txt.+1-2.tmp",
-      ".log_0914.txt. 12-3.tmp",  ".log_0914.txt.12-3.tmp.bak", ".log_0914.txt.12-3.TMP",
-      ".log_0914.txt.12-3.tmpx",  ".log_0914.txt..12-3.tmp",    "log_0914.txt.12-3.tmp",
-      ".log_0914.txt12-3.tmp",    ".log_0914.txt2.12-3.tmp",    ".log_0915.txt.4242-0.tmp",
-      ".LOG_0914.TXT.4242-0.tmp",
+  std::vector<std::string> parecidos = {
+      ".log_0914.txt.copia.tmp", ".log_0914.txt.copia-1.tmp",  ".log_0914.txt.1-copia.tmp",
+      ".log_0914.txt.-1.tmp",    ".log_0914.txt.12-.tmp",      ".log_0914.txt.-.tmp",
+      ".log_0914.txt.12--3.tmp", ".log_0914.txt.1-2-3.tmp",    ".log_0914.txt.+1-2.tmp",
+      ".log_0914.txt. 12-3.tmp", ".log_0914.txt.12-3.tmp.bak", ".log_0914.txt.12-3.TMP",
+      ".log_0914.txt.12-3.tmpx", ".log_0914.txt..12-3.tmp",    "log_0914.txt.12-3.tmp",
+      ".log_0914.txt12-3.tmp",   ".log_0914.txt2.12-3.tmp",    ".log_0915.txt.4242-0.tmp",
   };
+#ifndef _WIN32
+  // O de outro arquivo convertido, que só no Windows teria o mesmo nome.
+  parecidos.push_back(".LOG_0914.TXT.4242-0.tmp");
+#endif
   for (const std::string& nome : sobras) inst.GravaArquivo("saida/" + nome, "sobra");
   for (const std::string& nome : parecidos) inst.GravaArquivo("saida/" + nome, "do usu\xe1rio");
   inst.CriaPasta("saida/.log_0914.txt.77-1.tmp");  // uma pasta não é sobra de ninguém
