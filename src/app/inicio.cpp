@@ -1,7 +1,6 @@
 #include "app/inicio.h"
 
 #include "app/aviso_nada_convertido.h"
-#include "app/codigos_saida.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver.h"
 #include "app/linha_comando.h"
@@ -110,15 +109,7 @@ int ExecutaLinhaComando(Programa& ctx) {
   const DesfechoConversao desfecho = ConduzConversao(ctx);
   if (desfecho == DesfechoConversao::NadaGravado)
     AvisaNadaConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos);
-  const int codigo = CodigoSaidaDe(desfecho);
-  // Um log cortado no meio da leitura: o arquivo (se ficou) tem só o que pôde ser lido, e um
-  // agendador que só olha o código não pode tomá-lo pelo dia inteiro. Uma falha ou uma
-  // interrupção continuam dizendo o que houve.
-  const bool encolheu = !ctx.exec.LogsEncolhidos.empty();
-  if (encolheu && (codigo == kSaidaSucesso || codigo == kSaidaNadaConvertido)) {
-    return kSaidaLogEncolhido;
-  }
-  return codigo;
+  return CodigoSaidaDe(desfecho);
 }
 
 }  // namespace quiramo

@@ -350,6 +350,8 @@ int CodigoSaidaDe(DesfechoConversao desfecho) {
       return kSaidaDestinoOcupado;
     case DesfechoConversao::Interrompido:
       return kSaidaInterrompido;
+    case DesfechoConversao::LogEncolhido:
+      return kSaidaLogEncolhido;
   }
   return kSaidaPedidoAbandonado;
 }

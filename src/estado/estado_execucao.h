@@ -77,6 +77,9 @@ struct EstadoExecucao {
   // Um pedido por arquivo convertido de cada vez, entre todos os processos.
   std::optional<TravaArquivo> TravaConvertido;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
+  // Uma gravação deste pedido já falhou, o temporário foi apagado e o usuário avisado: as linhas
+  // que ainda vierem não têm onde ficar, e o aviso não se repete.
+  bool GravacaoFalhou = false;
 
   // Execução sobre um log.
   std::string ArqLogAtual;
@@ -101,6 +104,9 @@ struct EstadoExecucao {
   // Os logs numerados deixados de fora neste pedido porque o tamanho não dá registros inteiros
   // (o servidor pode estar no meio de um), com o tamanho em bytes: o pedido os diz no fim.
   std::vector<std::pair<std::string, std::uint64_t>> LogsNumeradosPulados;
+  // Os arquivos do dia com extensão só de dígitos, mas não três ("log_0914.1", ".0001"), que
+  // ficaram de fora: parecem logs numerados e não são.
+  std::vector<std::string> NumeradosForaDoPadrao;
   // Os logs que diminuíram enquanto eram lidos neste pedido: o pedido os diz no fim, e a linha de
   // comando sai com um código próprio.
   std::vector<LogEncolhido> LogsEncolhidos;

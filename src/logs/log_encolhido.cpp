@@ -20,8 +20,8 @@ std::string AvisoLogEncolhido(const LogEncolhido& log) {
                                        " bytes foram lidos dele, e agora ele tem s\xf3 " +
                                        std::to_string(log.no_fim);
   return "O log [" + log.caminho + "] diminuiu durante a convers\xe3o: " + medida +
-         ". O servidor TEF nunca corta o log do dia: algu\xe9m o cortou, e o arquivo convertido "
-         "pode n\xe3o ter todos os registros dele.";
+         ". O servidor TEF nunca corta o log do dia: algu\xe9m o cortou, e faltam registros "
+         "dele.";
 }
 
 }  // namespace quiramo

@@ -1,7 +1,8 @@
 // Um log que diminui enquanto é lido: o servidor TEF nunca corta o log do dia, e quem o cortou
-// deixou registros de fora do arquivo convertido. O pedido diz qual log e os tamanhos, na saída
-// de erro e na janela, e a linha de comando sai com um código próprio. O corte acontece no
-// primeiro avanço do medidor, quando o log já está aberto e sendo lido: sem relógio nenhum.
+// deixou registros de fora. O pedido diz qual log e os tamanhos, na saída de erro e na janela; o
+// que ele leu não toma o lugar do arquivo anterior, e a linha de comando sai com um código
+// próprio. O corte acontece no primeiro avanço do medidor, quando o log já está aberto e sendo
+// lido: sem relógio nenhum.
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,23 @@ class LogEncolhidoTeste : public ::testing::Test, protected PedidoNaInstalacao {
     }
     return std::nullopt;
   }
-  std::size_t LinhasGravadas() const {
-    return NsusDoConvertido(inst.Caminho("saida/log_0914.txt")).size();
+  std::string Final() const { return inst.Caminho("saida/log_0914.txt"); }
+  // O nome final é o que era antes do pedido, e nenhum temporário nem trava ficou ao lado.
+  void ConfereNadaTrocado(const std::optional<std::string>& anterior) const {
+    if (anterior) {
+      EXPECT_EQ(inst.Le("saida/log_0914.txt"), *anterior);
+    } else {
+      EXPECT_FALSE(fs::exists(Final()));
+    }
+    for (const auto& entrada : fs::directory_iterator(inst.Caminho("saida"))) {
+      EXPECT_EQ(entrada.path(), fs::path(Final())) << "sobrou " << entrada.path();
+    }
+  }
+  bool Mostrou(const std::string& texto) const {
+    for (const auto& [icone, mostrado] : mensagens.mensagens) {
+      if (mostrado == texto) return true;
+    }
+    return false;
   }
 };
 
@@ -66,9 +82,11 @@ TEST_F(LogEncolhidoTeste, CortadoNoMeioDaLeituraAvisaESaiComOito) {
       {"até o cabeçalho", kTamRegistro},
       {"esvaziado", 0},
   };
+  const std::string anterior = "linha do pedido anterior\r\n";
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, kRegistros));
+    inst.GravaArquivo("saida/log_0914.txt", anterior);
     progresso.acao = [&] { fs::resize_file(Log(), caso.cortado_em); };
 
     EXPECT_EQ(LinhaComando(), kSaidaLogEncolhido);
@@ -78,14 +96,17 @@ TEST_F(LogEncolhidoTeste, CortadoNoMeioDaLeituraAvisaESaiComOito) {
         aviso->find("tinha " + std::to_string(kTamLog) + " bytes quando a leitura come\xe7ou"),
         std::string::npos)
         << *aviso;
-    // O que já tinha sido lido antes do corte está no arquivo, e nada além do que havia.
-    EXPECT_GT(LinhasGravadas(), 0u);
-    EXPECT_LT(LinhasGravadas(), static_cast<std::size_t>(kRegistros));
+    // Como em todo desfecho que não é 0, o arquivo anterior fica inteiro.
+    EXPECT_TRUE(
+        Mostrou("O que p\xf4"
+                "de ser lido foi descartado. O arquivo anterior [" +
+                Final() + "] ficou como estava."));
+    ConfereNadaTrocado(anterior);
   }
 }
 
-// Cortado além do que a leitura já pegou: o aviso diz os dois tamanhos exatos, e o arquivo tem
-// todos os registros que o log ainda tinha.
+// Cortado além do que a leitura já pegou: o aviso diz os dois tamanhos exatos; sem arquivo
+// anterior, nenhum fica.
 TEST_F(LogEncolhidoTeste, AvisoDizOTamanhoDoComecoEOQueFoiLido) {
   const std::uintmax_t metade = (kRegistros / 2 + 1) * kTamRegistro;
   progresso.acao = [&] { fs::resize_file(Log(), metade); };
@@ -95,18 +116,25 @@ TEST_F(LogEncolhidoTeste, AvisoDizOTamanhoDoComecoEOQueFoiLido) {
                               " bytes quando a leitura come\xe7ou, e s\xf3 " +
                               std::to_string(metade) +
                               " puderam ser lidos. O servidor TEF nunca corta o log do dia: "
-                              "algu\xe9m o cortou, e o arquivo convertido pode n\xe3o ter todos os "
-                              "registros dele.");
-  EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, kRegistros / 2));
+                              "algu\xe9m o cortou, e faltam registros dele.");
+  EXPECT_TRUE(
+      Mostrou("O que p\xf4"
+              "de ser lido foi descartado. O arquivo [" +
+              Final() + "] n\xe3o foi gravado."));
+  ConfereNadaTrocado(std::nullopt);
 }
 
-// Pela janela o mesmo aviso aparece numa caixa; o arquivo com o que foi lido fica.
+// Pela janela o mesmo aviso aparece numa caixa, e nenhuma diz "gerado com sucesso".
 TEST_F(LogEncolhidoTeste, NaJanelaOAvisoApareceNumaCaixa) {
+  inst.GravaArquivo("saida/log_0914.txt", "anterior\r\n");
   progresso.acao = [&] { fs::resize_file(Log(), kTamRegistro); };
   ctx.opcoes.linha = LeParametros({});
   okClick(ctx);
   ASSERT_TRUE(Aviso(Log()).has_value());
-  EXPECT_GT(LinhasGravadas(), 0u);
+  for (const auto& [icone, texto] : mensagens.mensagens) {
+    EXPECT_EQ(texto.find("gerado com sucesso"), std::string::npos) << texto;
+  }
+  ConfereNadaTrocado("anterior\r\n");
 }
 
 // Um log que só cresce (o servidor gravando) não encolheu, nem o que termina num registro

@@ -40,9 +40,8 @@ TEST(LogEncolhido, DiminuiuSoQuandoFaltouOQueHaviaOuSumiuOQueFoiLido) {
     EXPECT_EQ(encolhido->no_fim, 1000u);
     EXPECT_EQ(AvisoLogEncolhido(*encolhido),
               "O log [" + caminho + "] diminuiu durante a convers\xe3o: " + caso.aviso +
-                  ". O servidor TEF nunca corta o log do dia: "
-                  "algu\xe9m o cortou, e o arquivo convertido pode "
-                  "n\xe3o ter todos os registros dele.");
+                  ". O servidor TEF nunca corta o log do dia: algu\xe9m o cortou, e faltam "
+                  "registros dele.");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -22,9 +23,9 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
-// Quanto uma espera por uma fila ou um dispositivo dura antes de olhar de novo se a parada foi
-// pedida: o sinal só marca, e quem espera tem de voltar a olhar.
-constexpr int kOlhaParadaMs = 100;
+// Uma espera vê uma parada pedida em no máximo este tempo: o sinal só marca, e quem espera (as
+// tentativas de abrir um log, uma fila ou um dispositivo de saída) tem de voltar a olhar.
+constexpr int kFatiaEsperaMs = 50;
 
 // A única coisa que um tratador de sinal pode fazer com segurança: marcar.
 volatile std::sig_atomic_t parada_pedida = 0;
@@ -43,10 +44,10 @@ int AbreSemInterrupcao(const std::string& no_sistema, int flags) {
   return fd;
 }
 
-// Espera até `fd` aceitar bytes, no máximo kOlhaParadaMs; false quando a parada foi pedida.
+// Espera até `fd` aceitar bytes, no máximo kFatiaEsperaMs; false quando a parada foi pedida.
 bool AguardaGravavel(int fd) {
   pollfd espera{fd, POLLOUT, 0};
-  ::poll(&espera, 1, kOlhaParadaMs);
+  ::poll(&espera, 1, kFatiaEsperaMs);
   return parada_pedida == 0;
 }
 
@@ -169,7 +170,7 @@ int AbreParaGravarNoDispositivo(const std::string& no_sistema) {
   for (;;) {
     const int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (fd >= 0 || errno != ENXIO || parada_pedida != 0 || !EhFila(no_sistema)) return fd;
-    ::poll(nullptr, 0, kOlhaParadaMs);
+    ::poll(nullptr, 0, kFatiaEsperaMs);
   }
 }
 
@@ -459,6 +460,13 @@ std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
   return NomeDoSistema(escolhido.string());
 }
 
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
+  std::error_code erro;
+  std::filesystem::path no_sistema(CaminhoDoSistema(caminho));
+  if (no_sistema.is_relative()) no_sistema = std::filesystem::current_path(erro) / no_sistema;
+  return NomeDoSistema(no_sistema.lexically_normal().string());
+}
+
 std::string PastaAtual() {
   std::vector<char> buffer(4096);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -515,9 +523,13 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos <= 0) return;
-  timespec falta{milissegundos / 1000, (milissegundos % 1000) * 1000000L};
-  while (::nanosleep(&falta, &falta) != 0 && errno == EINTR) {
+  // Em fatias curtas: uma parada que chega logo antes de uma fatia começar (entre a consulta e o
+  // nanosleep) espera só o resto dela, nunca a espera inteira.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    const int fatia = std::min(falta, kFatiaEsperaMs);
+    timespec resto{0, fatia * 1000000L};
+    while (::nanosleep(&resto, &resto) != 0 && errno == EINTR && !ParadaPedida()) {
+    }
   }
 }
 

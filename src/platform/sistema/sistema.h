@@ -122,9 +122,13 @@ bool NomesDistinguemCaixa();
 // pasta de um arquivo na raiz é a própria raiz, nunca "C:", que é outra coisa no Windows.
 std::size_t TamanhoDaRaiz(std::string_view caminho);
 
-// O caminho absoluto, com "." e ".." resolvidos e os atalhos seguidos até o alvo; a parte que
-// ainda não existe fica como veio. Vazio quando o resultado não tem forma em Windows-1252.
+// O caminho absoluto, com "." e ".." resolvidos e os atalhos seguidos até o alvo; no Windows,
+// também os nomes curtos (8.3) trocados pelos longos. A parte que ainda não existe fica como
+// veio, depois do caminho final da parte que existe. Vazio quando o resultado não tem forma em
+// Windows-1252.
 std::optional<std::string> CaminhoCanonico(const std::string& caminho);
+// O caminho absoluto, com "." e ".." resolvidos pelas letras, sem seguir nada.
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho);
 
 // A pasta atual, sem separador final a não ser na raiz; vazio quando não tem forma exata em
 // Windows-1252 ou não pôde ser consultada.
@@ -140,6 +144,7 @@ struct Momento {
   HoraDoDia hora;
 };
 Momento AgoraLocal();
+// Bloqueia até passarem `milissegundos` ou, antes, até uma parada ser pedida (ParadaPedida).
 void Espera(int milissegundos);
 
 // Os parâmetros do processo em Windows-1252. `sem_forma` é o primeiro (contado de 1) que tem
