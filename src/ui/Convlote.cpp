@@ -22,13 +22,13 @@
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/versao.h"
+#include "apresentacao/linha_status.h"
 #include "platform/caminhos.h"
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/aplica_visual.h"
 #include "ui/cores.h"
 #include "ui/desenhos.h"
-#include "ui/linha_status.h"
 #include "ui/painel_botao.h"
 #include "ui/seletor_data.h"
 #include "ui/texto_qt.h"
@@ -198,12 +198,12 @@ void TF_convlote::CriaLinhaStatus() {
 }
 
 void TF_convlote::AtualizaStatus() {
-  lbl_armado->setText(Texto(TextoArmado(contexto_.opcoes.config)));
+  lbl_armado->setText(Texto(apresentacao::TextoArmado(contexto_.opcoes.config)));
 }
 
 void TF_convlote::MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
                                           const std::vector<PedidoConcluido>& pedidos) {
-  const QString texto = Texto(TextoGeracaoAutomatica(dia, hora, pedidos));
+  const QString texto = Texto(apresentacao::TextoGeracaoAutomatica(dia, hora, pedidos));
   lbl_geracao_automatica->setText(texto);
   QStringList caminhos;
   for (const PedidoConcluido& pedido : pedidos) caminhos << Texto(pedido.arquivo);
