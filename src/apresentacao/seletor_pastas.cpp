@@ -70,6 +70,10 @@ ReacaoPastas SeletorPastas::Acao(Regra regra) {
 bool SeletorPastas::Abre(const std::string& pasta) {
   if (pasta.empty()) return false;
   std::string absoluta = CaminhoCanonico(pasta);
+  // Sem separador no fim, a não ser na raiz ("/", "C:\"), que é a pasta de si mesma.
+  while (absoluta.size() > 1 && absoluta.back() == kSeparador && PastaDe(absoluta) != absoluta) {
+    absoluta.pop_back();
+  }
   const std::optional<std::vector<std::string>> subpastas = SubpastasVisiveis(absoluta);
   if (!subpastas) return false;
 

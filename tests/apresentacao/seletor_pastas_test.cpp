@@ -66,6 +66,7 @@ TEST(SeletorPastas, ComecaNaPastaAtualComAUnidadeDela) {
 TEST(SeletorPastas, ListaMostraAsDeCimaAbertasEAsDeDentroFechadas) {
   ArvoreTeste arvore;
   SeletorPastas seletor;
+  const int unidade_antes = seletor.Estado().drive.marcada;
   const ReacaoPastas r = seletor.AbrePasta(arvore.raiz);
   EXPECT_EQ(seletor.PastaAberta(), arvore.raiz);
 
@@ -85,13 +86,26 @@ TEST(SeletorPastas, ListaMostraAsDeCimaAbertasEAsDeDentroFechadas) {
     const std::string nome = i == 0 ? linha.caminho : NomeDe(linha.caminho);
     EXPECT_EQ(linha.texto, std::string(static_cast<std::size_t>(2 * nivel), ' ') + nome);
   }
-  EXPECT_EQ(r.atualiza, std::vector<C>{C::diret});
+  // A unidade só volta para a tela quando a pasta aberta está em outra (no Windows, a pasta
+  // temporária e a pasta atual podem estar em letras diferentes).
+  std::vector<C> mudados{C::diret};
+  if (seletor.Estado().drive.marcada != unidade_antes) mudados.insert(mudados.begin(), C::drive);
+  EXPECT_EQ(r.atualiza, mudados);
 
   // Uma pasta que não existe, ou um arquivo, deixa tudo como estava.
   EXPECT_TRUE(seletor.AbrePasta(arvore.Sub("nao_existe")).atualiza.empty());
   EXPECT_TRUE(seletor.AbrePasta(arvore.Sub("log_0914.dat")).atualiza.empty());
   EXPECT_EQ(Caminhos(seletor), esperada);
   EXPECT_EQ(seletor.PastaAberta(), arvore.raiz);
+}
+
+// Uma pasta pedida com o separador no fim abre como a mesma pasta, sem linha vazia.
+TEST(SeletorPastas, SeparadorNoFimNaoMudaAPasta) {
+  ArvoreTeste arvore;
+  SeletorPastas seletor;
+  seletor.AbrePasta(arvore.raiz + kSeparador);
+  EXPECT_EQ(seletor.PastaAberta(), arvore.raiz);
+  EXPECT_EQ(seletor.Estado().diret.linhas.back().caminho, arvore.Sub("b"));
 }
 
 TEST(SeletorPastas, OkDaAPastaAbertaNaoAMarcada) {

@@ -36,7 +36,8 @@ JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& pr
   janela = std::make_unique<ui::TF_convlote>(std::move(parametros), relogio, mensagens);
   campos = std::make_unique<ui::TfrmCamposAdicionais>(ctx());
   diretorios = std::make_unique<ui::TfrmDiretorios>();
-  configuracao = std::make_unique<ui::TfrmConfiguracao>(ctx(), janela->Timer1(), *diretorios);
+  configuracao =
+      std::make_unique<ui::TfrmConfiguracao>(ctx(), janela->Modelo().Timer1(), *diretorios);
   janela->LigaDialogos(*campos, *configuracao);
 }
 
