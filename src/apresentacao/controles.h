@@ -21,6 +21,7 @@ struct Rotulo {
   bool habilitado = true;
   bool operator==(const Rotulo&) const = default;
 };
+Rotulo RotuloDe(std::string texto, std::string dica = {});
 
 // Uma caixa de marcar ou um botão de opção, com a sua legenda.
 struct Caixa {
@@ -30,6 +31,7 @@ struct Caixa {
   bool habilitado = true;
   bool operator==(const Caixa&) const = default;
 };
+Caixa CaixaDe(std::string texto);
 
 // Um campo de texto de uma linha. `maximo` 0: sem limite de caracteres.
 struct Edicao {

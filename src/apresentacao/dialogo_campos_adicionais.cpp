@@ -32,27 +32,20 @@ const std::array<LinhaDeControle<C, E>, 13> kControles{{
 
 const char* const kDicaOrdem = "Define a ordem de apresenta\xe7\xe3o do campo.";
 
-Rotulo Botao(const char* texto, const char* dica = "") {
-  Rotulo rotulo;
-  rotulo.texto = texto;
-  rotulo.dica = dica;
-  return rotulo;
-}
-
 EstadoCampos EstadoInicial() {
   EstadoCampos e;
-  e.frmCamposAdicionais = Botao("Configure os campos adicionais");
-  e.Label1 = Botao("Campos adicionais");
+  e.frmCamposAdicionais = RotuloDe("Configure os campos adicionais");
+  e.Label1 = RotuloDe("Campos adicionais");
   e.ListBox1.itens = CamposAdicionaisDisponiveis();
-  e.Label2 = Botao("Campos que ser\xe3o gerados");
-  e.BitBtn3 = Botao("", kDicaOrdem);
-  e.BitBtn4 = Botao("", kDicaOrdem);
-  e.SpeedButton1 = Botao("<", "Remove campo da sele\xe7\xe3o");
-  e.bt_selec_um_campo = Botao(">", "Seleciona o campo");
-  e.bt_limpa = Botao("<<", "Remove todos os campos selecionados");
-  e.bt_todos = Botao(">>", "Seleciona todos os campos");
-  e.BitBtn1 = Botao("Confirma");
-  e.BitBtn2 = Botao("Encerra");
+  e.Label2 = RotuloDe("Campos que ser\xe3o gerados");
+  e.BitBtn3 = RotuloDe("", kDicaOrdem);
+  e.BitBtn4 = RotuloDe("", kDicaOrdem);
+  e.SpeedButton1 = RotuloDe("<", "Remove campo da sele\xe7\xe3o");
+  e.bt_selec_um_campo = RotuloDe(">", "Seleciona o campo");
+  e.bt_limpa = RotuloDe("<<", "Remove todos os campos selecionados");
+  e.bt_todos = RotuloDe(">>", "Seleciona todos os campos");
+  e.BitBtn1 = RotuloDe("Confirma");
+  e.BitBtn2 = RotuloDe("Encerra");
   return e;
 }
 

@@ -57,29 +57,17 @@ constexpr std::array<CaixaDoDialogo, 9> kCaixas{{
     {C::CK_Gera_Automatico_Stone, &E::CK_Gera_Automatico_Stone},
 }};
 
-Rotulo Legenda(const char* texto) {
-  Rotulo rotulo;
-  rotulo.texto = texto;
-  return rotulo;
-}
-
-Caixa CaixaDe(const char* texto) {
-  Caixa caixa;
-  caixa.texto = texto;
-  return caixa;
-}
-
 EstadoConfiguracao EstadoInicial() {
   EstadoConfiguracao e;
-  e.frmConfiguracao = Legenda("Configurar Campos");
-  e.GroupBox1 = Legenda("Configura\xe7\xe3o de Campos");
+  e.frmConfiguracao = RotuloDe("Configurar Campos");
+  e.GroupBox1 = RotuloDe("Configura\xe7\xe3o de Campos");
   e.GroupBox2.dica =
       "Gerar arquivo sem separadores com NSU Host com tamanho de 12 posi\xe7\xf5"
       "es";
-  e.Label1 = Legenda("Path Arquivo Destino");
+  e.Label1 = RotuloDe("Path Arquivo Destino");
   e.txt_dir.texto = "\\kavor\\lst";
-  e.SpeedButton1 = Legenda("...");
-  e.Label16 = Legenda("Codigo da Empresa ");
+  e.SpeedButton1 = RotuloDe("...");
+  e.Label16 = RotuloDe("Codigo da Empresa ");
   e.edCodEmpresa.maximo = kTamCodEmpresa;
   e.edCodEmpresa.dica =
       "C\xf3"
@@ -101,11 +89,11 @@ EstadoConfiguracao EstadoInicial() {
   e.CK_Gera_Automatico_Stone = CaixaDe("Gerar Aplicativo Automaticamente (Stone)");
   e.CK_Gera_Automatico_Stone.visivel = false;
   // Sem caixa automática marcada não há horário a digitar.
-  e.Lbl_horario = Legenda("Horario");
+  e.Lbl_horario = RotuloDe("Horario");
   e.Lbl_horario.habilitado = false;
   e.msk_horario_aut.Habilita(false);
-  e.bt_confirma = Legenda("Confirma");
-  e.BitBtn2 = Legenda("Encerra");
+  e.bt_confirma = RotuloDe("Confirma");
+  e.BitBtn2 = RotuloDe("Encerra");
   return e;
 }
 

@@ -50,41 +50,29 @@ const std::array<LinhaDeControle<C, E>, 24> kControles{{
     {C::lbl_armado, &Mudou<&E::lbl_armado>},
 }};
 
-Rotulo Legenda(const char* texto, bool visivel = true) {
-  Rotulo rotulo;
-  rotulo.texto = texto;
-  rotulo.visivel = visivel;
-  return rotulo;
-}
-
-Caixa Opcao(const char* texto) {
-  Caixa caixa;
-  caixa.texto = texto;
-  return caixa;
-}
-
 // Como os controles nascem, antes de FormCreate: os três seletores no dia de hoje e nenhum dos
 // dois botões de opção marcado, para que a escolha "por dia" de FormCreate arrume a janela.
 EstadoPrincipal EstadoInicial(const Data& hoje) {
   EstadoPrincipal e;
-  e.GroupBox2 = Legenda("Dados do arquivo a ser convertido");
-  e.GroupBox3 = Legenda("Selecione a op\xe7\xe3o");
-  e.rb_por_dia = Opcao("Por Dia");
-  e.rb_por_periodo = Opcao("Por Per\xedodo");
-  e.group_opcao = Legenda("Por Dia");
-  e.lbl_dt_mov = Legenda("Data do Movimento ");
-  e.lbl_dt_ini = Legenda("Data do Mov. Inicial");
-  e.lbl_dt_fim = Legenda("Data do Mov. Final");
+  e.GroupBox2 = RotuloDe("Dados do arquivo a ser convertido");
+  e.GroupBox3 = RotuloDe("Selecione a op\xe7\xe3o");
+  e.rb_por_dia = CaixaDe("Por Dia");
+  e.rb_por_periodo = CaixaDe("Por Per\xedodo");
+  e.group_opcao = RotuloDe("Por Dia");
+  e.lbl_dt_mov = RotuloDe("Data do Movimento ");
+  e.lbl_dt_ini = RotuloDe("Data do Mov. Inicial");
+  e.lbl_dt_fim = RotuloDe("Data do Mov. Final");
   for (SeletorDeData* seletor : {&e.cb_nome_arq, &e.cb_nome_arq_ini, &e.cb_nome_arq_fim}) {
     seletor->data = hoje;
   }
-  e.ok = Legenda("Gera Arquivo");
-  e.bt_encerra = Legenda("Encerra");
-  e.Label5 = Legenda("Gerando arquivo :", false);
-  e.lbl_arquivo = Legenda("", false);
-  e.AdicionarCampos1 = Legenda("Adicionar Campos");
-  e.ConfiguraCampos1 = Legenda("&Configurar Campos");
-  e.Encerra1 = Legenda("&Encerra");
+  e.ok = RotuloDe("Gera Arquivo");
+  e.bt_encerra = RotuloDe("Encerra");
+  e.Label5 = RotuloDe("Gerando arquivo :");
+  e.Label5.visivel = false;
+  e.lbl_arquivo.visivel = false;
+  e.AdicionarCampos1 = RotuloDe("Adicionar Campos");
+  e.ConfiguraCampos1 = RotuloDe("&Configurar Campos");
+  e.Encerra1 = RotuloDe("&Encerra");
   e.Timer1 = Temporizador{false, kIntervaloTimer1};
   return e;
 }
@@ -310,6 +298,14 @@ void JanelaPrincipal::EfeitoPorPeriodo() {
   }
 }
 
+void JanelaPrincipal::PintaArrumacao() {
+  for (const C controle :
+       {C::rb_por_dia, C::rb_por_periodo, C::group_opcao, C::lbl_dt_mov, C::cb_nome_arq,
+        C::lbl_dt_ini, C::cb_nome_arq_ini, C::lbl_dt_fim, C::cb_nome_arq_fim}) {
+    pintura_.Pinta(controle);
+  }
+}
+
 void JanelaPrincipal::AtualizaStatus() {
   estado_.lbl_armado.texto = TextoArmado(ctx_.opcoes.config);
 }
@@ -333,22 +329,14 @@ void JanelaPrincipal::SelecionaPorDia() {
   if (estado_.rb_por_dia.marcada) return;
   MarcaPorDia();
   EfeitoPorDia();
-  for (const C controle :
-       {C::rb_por_dia, C::rb_por_periodo, C::group_opcao, C::lbl_dt_mov, C::cb_nome_arq,
-        C::lbl_dt_ini, C::cb_nome_arq_ini, C::lbl_dt_fim, C::cb_nome_arq_fim}) {
-    pintura_.Pinta(controle);
-  }
+  PintaArrumacao();
 }
 
 void JanelaPrincipal::SelecionaPorPeriodo() {
   if (estado_.rb_por_periodo.marcada) return;
   MarcaPorPeriodo();
   EfeitoPorPeriodo();
-  for (const C controle :
-       {C::rb_por_dia, C::rb_por_periodo, C::group_opcao, C::lbl_dt_mov, C::cb_nome_arq,
-        C::lbl_dt_ini, C::cb_nome_arq_ini, C::lbl_dt_fim, C::cb_nome_arq_fim}) {
-    pintura_.Pinta(controle);
-  }
+  PintaArrumacao();
 }
 
 Data JanelaPrincipal::DataDia() const {

@@ -182,6 +182,7 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   void MarcaPorPeriodo();
   void EfeitoPorDia();
   void EfeitoPorPeriodo();
+  void PintaArrumacao();  // a escolha dia/período e os controles que ela mostra ou esconde
   void AtualizaStatus();
   void MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
                                const std::vector<PedidoConcluido>& pedidos);

@@ -26,12 +26,6 @@ const std::array<LinhaDeControle<C, E>, 7> kControles{{
 
 constexpr int kRecuoPorNivel = 2;
 
-Rotulo Legenda(const char* texto) {
-  Rotulo rotulo;
-  rotulo.texto = texto;
-  return rotulo;
-}
-
 LinhaPasta Linha(const std::string& nome, const std::string& caminho, int nivel, bool aberta) {
   return LinhaPasta{std::string(static_cast<std::size_t>(nivel * kRecuoPorNivel), ' ') + nome,
                     caminho, nivel, aberta};
@@ -49,10 +43,10 @@ std::vector<ControlePastas> ControlesPastas() {
 }
 
 SeletorPastas::SeletorPastas() {
-  estado_.Label1 = Legenda("Pastas:");
-  estado_.Label2 = Legenda("Unidades:");
-  estado_.bt_ok = Legenda("Ok");
-  estado_.bt_cancelar = Legenda("Cancelar");
+  estado_.Label1 = RotuloDe("Pastas:");
+  estado_.Label2 = RotuloDe("Unidades:");
+  estado_.bt_ok = RotuloDe("Ok");
+  estado_.bt_cancelar = RotuloDe("Cancelar");
   estado_.drive.unidades = Unidades();
   Abre(PastaAtual());
   visto_ = estado_;

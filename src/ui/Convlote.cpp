@@ -212,11 +212,9 @@ void TF_convlote::AplicaCoresJanela() {
 }
 
 void TF_convlote::Aplica(const apresentacao::ReacaoPrincipal& reacao) {
-  MostraMensagens(reacao.mensagens, modelo_.Ctx().servicos.mensagens);
-  for (const ControlePrincipal controle : reacao.atualiza) Mostra(controle);
-  if (reacao.foco) {
-    if (QWidget* controle = Controle(*reacao.foco)) controle->setFocus();
-  }
+  MostraReacao(
+      reacao, modelo_.Ctx().servicos.mensagens, [this](C controle) { Mostra(controle); },
+      [this](C controle) { return Controle(controle); });
   if (reacao.abre) AbreDialogo(*reacao.abre);
   if (reacao.fecha) close();
 }

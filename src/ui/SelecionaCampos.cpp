@@ -185,11 +185,9 @@ void TfrmCamposAdicionais::Mostra(ControleCampos controle) {
 }
 
 void TfrmCamposAdicionais::Aplica(const Reacao& reacao) {
-  MostraMensagens(reacao.mensagens, ctx_.servicos.mensagens);
-  for (const C controle : reacao.atualiza) Mostra(controle);
-  if (reacao.foco) {
-    if (QWidget* controle = Controle(*reacao.foco)) controle->setFocus();
-  }
+  MostraReacao(
+      reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
+      [this](C controle) { return Controle(controle); });
   if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
   if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
 }

@@ -287,11 +287,9 @@ void TfrmConfiguracao::Mostra(ControleConfiguracao controle) {
 }
 
 void TfrmConfiguracao::Aplica(const apresentacao::ReacaoConfiguracao& reacao) {
-  MostraMensagens(reacao.mensagens, ctx_.servicos.mensagens);
-  for (const C controle : reacao.atualiza) Mostra(controle);
-  if (reacao.foco) {
-    if (QWidget* controle = Controle(*reacao.foco)) controle->setFocus();
-  }
+  MostraReacao(
+      reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
+      [this](C controle) { return Controle(controle); });
   if (reacao.abre == apresentacao::Dialogo::Diretorios) {
     const bool aceito = diretorios_.exec() == QDialog::Accepted;
     Aplica(modelo_.DialogoFechou(*reacao.abre, aceito ? apresentacao::Resultado::Aceito

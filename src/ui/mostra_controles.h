@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class QWidget;
 
 namespace quiramo::ui {
 
@@ -36,5 +36,16 @@ int LinhaMarcada(const QListWidget& lista);
 
 // As caixas de uma reação, uma depois da outra, pela saída de mensagens do programa.
 void MostraMensagens(const std::vector<apresentacao::Mensagem>& mensagens, SaidaMensagens& saida);
+
+// Os três primeiros passos de uma reação, iguais em toda janela: as caixas, os controles que
+// mudaram (`mostra`) e o foco no controle que `controle` acha; abrir e fechar ficam com a janela.
+template <typename Controle, typename Mostra, typename AchaControle>
+void MostraReacao(const apresentacao::Reacao<Controle>& reacao, SaidaMensagens& saida,
+                  Mostra mostra, AchaControle controle) {
+  MostraMensagens(reacao.mensagens, saida);
+  for (const Controle mudado : reacao.atualiza) mostra(mudado);
+  if (!reacao.foco) return;
+  if (QWidget* alvo = controle(*reacao.foco)) alvo->setFocus();
+}
 
 }  // namespace quiramo::ui

@@ -5,22 +5,6 @@
 
 namespace quiramo::teste {
 
-namespace {
-
-const InstalacaoTeste& Preparada(const InstalacaoTeste& instalacao,
-                                 const std::function<void(const InstalacaoTeste&)>& preparo) {
-  if (preparo) preparo(instalacao);
-  return instalacao;
-}
-
-}  // namespace
-
-std::vector<std::string> MensagensComAcao::Textos() const {
-  std::vector<std::string> textos;
-  for (const auto& [icone, texto] : mensagens) textos.push_back(texto);
-  return textos;
-}
-
 void PinturasGravadas::Pinta(apresentacao::ControlePrincipal controle) {
   if (janela) pinturas.emplace_back(controle, janela->Estado());
 }

@@ -13,20 +13,6 @@
 
 namespace quiramo::teste {
 
-// Grava as mensagens em vez de abrir caixas; `ao_mostrar` roda dentro da mensagem, no ponto em
-// que uma caixa modal estaria esperando o usuário (e o relógio da janela poderia tocar).
-class MensagensComAcao : public SaidaMensagens {
- public:
-  void Mostra(IconeMensagem icone, const std::string& texto) override {
-    mensagens.emplace_back(icone, texto);
-    if (ao_mostrar) ao_mostrar(icone, texto);
-  }
-  std::vector<std::string> Textos() const;
-
-  std::vector<std::pair<IconeMensagem, std::string>> mensagens;
-  std::function<void(IconeMensagem, const std::string&)> ao_mostrar;
-};
-
 // Guarda cada pintura pedida no meio de uma ação, com o estado da janela naquele momento.
 class PinturasGravadas : public apresentacao::PinturaImediata {
  public:

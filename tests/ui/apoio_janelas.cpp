@@ -20,16 +20,6 @@ PastaAtualTemporaria::~PastaAtualTemporaria() {
   std::filesystem::current_path(anterior_, erro);
 }
 
-namespace {
-
-const InstalacaoTeste& Preparada(const InstalacaoTeste& instalacao,
-                                 const std::function<void(const InstalacaoTeste&)>& preparo) {
-  if (preparo) preparo(instalacao);
-  return instalacao;
-}
-
-}  // namespace
-
 JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo,
                            std::vector<std::string> parametros)
     : pasta_atual(Preparada(instalacao, preparo).PastaPrograma()) {
