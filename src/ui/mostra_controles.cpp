@@ -52,10 +52,10 @@ void MostraOpcao(QRadioButton& opcao, const apresentacao::Caixa& estado) {
 
 void MostraEdicao(QLineEdit& campo, const apresentacao::Edicao& estado) {
   const QSignalBlocker bloqueio(campo);
+  if (estado.maximo > 0) campo.setMaxLength(estado.maximo);
   const QString texto = Texto(estado.texto);
   if (campo.text() != texto) campo.setText(texto);
   campo.setToolTip(Texto(estado.dica));
-  if (estado.maximo > 0) campo.setMaxLength(estado.maximo);
 }
 
 void MostraLista(QListWidget& lista, const std::vector<std::string>& itens, int marcada) {
