@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../platform/pasta_atual_teste.h"
 #include "platform/arquivos.h"
@@ -20,6 +23,7 @@
 #include "platform/caminhos.h"
 #include "platform/gravacao_atomica.h"
 #include "platform/leitura_posicionada.h"
+#include "platform/pastas.h"
 #include "platform/terminal.h"
 #include "support/instalacao.h"
 
@@ -222,6 +226,38 @@ TEST_F(WindowsTeste, CaminhoCanonicoTrocaNomesCurtosMesmoSemOFim) {
   EXPECT_TRUE(
       IguaisSemCaixa(CaminhoCanonico(raiz.substr(0, 2) + "..\\log\\log_0914.005"), esperado));
   EXPECT_TRUE(IguaisSemCaixa(CaminhoCanonico("\\\\?\\" + curta + "\\log\\log_0914.005"), esperado));
+}
+
+// As pastas de cima de uma pasta numa unidade e numa pasta de rede começam na raiz com o
+// separador: "C:" e "\\servidor\pasta" seriam outra coisa para o seletor abrir.
+TEST(WindowsCaminhos, PastasAteComecamNaRaizDaUnidadeOuDaRede) {
+  EXPECT_EQ(PastasAte("C:\\kavor\\lst"),
+            (std::vector<std::string>{"C:\\", "C:\\kavor", "C:\\kavor\\lst"}));
+  EXPECT_EQ(PastasAte("\\\\servidor\\pasta\\lst"),
+            (std::vector<std::string>{"\\\\servidor\\pasta\\", "\\\\servidor\\pasta\\lst"}));
+  // A unidade de uma pasta não depende da caixa em que ela foi escrita.
+  const std::vector<Unidade> unidades{{"C:\\", TipoUnidade::Fixa}, {"Z:\\", TipoUnidade::Fixa}};
+  EXPECT_EQ(UnidadeDaPasta(unidades, "z:\\kavor"), std::optional<std::size_t>{1});
+}
+
+// As unidades são as letras com raiz, com o tipo do sistema; o Wine tem a C: e a Z:.
+TEST(WindowsPastas, UnidadesSaoAsLetrasComRaiz) {
+  const std::vector<Unidade> unidades = Unidades();
+  EXPECT_NE(std::find(unidades.begin(), unidades.end(), Unidade{"C:\\", TipoUnidade::Fixa}),
+            unidades.end());
+  for (const Unidade& unidade : unidades) {
+    ASSERT_EQ(unidade.raiz.size(), 3u) << unidade.raiz;
+    EXPECT_EQ(unidade.raiz.substr(1), ":\\");
+  }
+}
+
+// No Windows a pasta oculta é a que tem o atributo.
+TEST_F(WindowsTeste, SubpastasSemAsMarcadasOcultas) {
+  inst.CriaPasta("arvore/escondida");
+  inst.CriaPasta("arvore/visivel");
+  ASSERT_TRUE(
+      ::SetFileAttributesW(Largo(inst.Caminho("arvore/escondida")).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(SubpastasVisiveis(inst.Caminho("arvore")), std::vector<std::string>{"visivel"});
 }
 
 TEST(WindowsCaminhos, PastaAtualNaRaizDeUnidadeGuardaOSeparador) {

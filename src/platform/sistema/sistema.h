@@ -17,6 +17,7 @@
 
 #include "platform/datas.h"
 #include "platform/leitura_posicionada.h"
+#include "platform/pastas.h"
 
 namespace quiramo::sistema {
 
@@ -111,10 +112,14 @@ void IgnoraPipeSemLeitor();
 struct EntradaPasta {
   std::string nome;  // Windows-1252
   bool pasta = false;
+  bool oculta = false;  // marcada oculta no Windows; no Linux, o nome começa com "."
 };
 // As entradas de `pasta` (vazio é a pasta atual), na ordem do sistema, com "." e "..", sem os
 // nomes que não têm forma exata em Windows-1252; vazio quando a pasta não abre.
 std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta);
+
+// As unidades da máquina, na ordem do sistema (pastas.h, Unidades).
+std::vector<Unidade> ListaUnidades();
 
 // O sistema de arquivos distingue "LOG" de "log": só então vale procurar a grafia no disco.
 bool NomesDistinguemCaixa();

@@ -455,11 +455,47 @@ std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
   do {
     std::optional<std::string> nome = Cp1252Exato(dados.cFileName);
     if (!nome) continue;
-    entradas.push_back(
-        {std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    entradas.push_back({std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                        (dados.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0});
   } while (::FindNextFileW(busca, &dados));
   ::FindClose(busca);
   return entradas;
+}
+
+namespace {
+
+TipoUnidade TipoDaUnidade(UINT tipo) {
+  switch (tipo) {
+    case DRIVE_REMOVABLE:
+      return TipoUnidade::Removivel;
+    case DRIVE_FIXED:
+      return TipoUnidade::Fixa;
+    case DRIVE_REMOTE:
+      return TipoUnidade::Rede;
+    case DRIVE_CDROM:
+      return TipoUnidade::Cd;
+    case DRIVE_RAMDISK:
+      return TipoUnidade::Ram;
+    default:
+      return TipoUnidade::Desconhecida;
+  }
+}
+
+}  // namespace
+
+std::vector<Unidade> ListaUnidades() {
+  std::vector<Unidade> unidades;
+  const DWORD letras = ::GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if ((letras & (DWORD{1} << i)) == 0) continue;
+    const char letra = static_cast<char>('A' + i);
+    const wchar_t raiz[] = {static_cast<wchar_t>(L'A' + i), L':', L'\\', L'\0'};
+    const UINT tipo = ::GetDriveTypeW(raiz);
+    // Uma letra sem raiz é um mapeamento desfeito: nada a percorrer nela.
+    if (tipo == DRIVE_NO_ROOT_DIR) continue;
+    unidades.push_back({std::string{letra, ':', '\\'}, TipoDaUnidade(tipo)});
+  }
+  return unidades;
 }
 
 bool NomesDistinguemCaixa() {
