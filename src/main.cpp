@@ -115,6 +115,9 @@ std::optional<int> RespondeAjuda(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A saída de erro fechada por quem chamou, ou uma fila de saída cujo leitor saiu, viram falhas
+  // de gravação que o programa trata; nunca um fim no meio do pedido, com a trava para trás.
+  quiramo::IgnoraPipeSemLeitor();
   if (const std::optional<int> codigo = RespondeAjuda(argc, argv)) return *codigo;
   if (PrimeiroParametroE(argc, argv, quiramo::kModoExplica)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);

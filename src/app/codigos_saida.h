@@ -23,7 +23,8 @@ namespace quiramo {
   X(kSaidaConfiguracaoInvalida, 5, "Configuracao.ini n\xe3o permite converter")                \
   X(kSaidaInterrompido, 6,                                                                     \
     "o pedido foi interrompido (Ctrl+C ou t\xe9rmino); o arquivo anterior fica")               \
-  X(kSaidaDestinoOcupado, 7, "outra convers\xe3o est\xe1 gravando o mesmo arquivo")
+  X(kSaidaDestinoOcupado, 7, "outra convers\xe3o est\xe1 gravando o mesmo arquivo")            \
+  X(kSaidaLogEncolhido, 8, "um log diminuiu durante a leitura; o arquivo anterior fica")
 
 #define QUIRAMO_ENUM_CODIGO(nome, valor, significado) nome = valor,
 enum CodigoSaida : int { QUIRAMO_CODIGOS_SAIDA(QUIRAMO_ENUM_CODIGO) };

@@ -13,6 +13,7 @@
 #include "app/programa.h"
 #include "estado/registro_log.h"
 #include "logs/arquivos_instalacao.h"
+#include "logs/log_encolhido.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
@@ -117,6 +118,9 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
     return DesfechoConversao::DestinoOcupado;
   }
   if (reserva == Reserva::Reservado && cria_arquivo_convertido(exec, servicos)) return std::nullopt;
+  // Um Ctrl+C enquanto a abertura esperava (uma fila de saída sem leitor) não é uma falha de
+  // criação: o pedido foi interrompido, e nada mudou.
+  if (ParadaPedida()) return InterrompePedido(exec, servicos);
   servicos.Mostra(IconeMensagem::Erro,
                   "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
@@ -300,6 +304,12 @@ std::vector<PedidoConcluido> ExecutaPassadaStone(Programa& ctx) {
 
 }  // namespace
 
+void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos) {
+  for (const LogEncolhido& log : exec.LogsEncolhidos) {
+    servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
+  }
+}
+
 void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
   opcoes.config.Empresa = opcoes.linha.empresa;
   exec.NomeArqCmd = opcoes.linha.nome_arquivo;
@@ -325,6 +335,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
+  ctx.exec.LogsEncolhidos.clear();
   ctx.exec.NumeradosForaDoPadrao.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
@@ -334,6 +345,9 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
                                          : ConduzDia(ctx, linha_comando);
   LiberaArquivoConvertido(ctx.exec);
   AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
+  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
+  if (desfecho == DesfechoConversao::LogEncolhido)
+    AvisaArquivoDoLogEncolhido(ctx.exec, ctx.servicos);
   return desfecho;
 }
 

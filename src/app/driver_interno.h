@@ -29,6 +29,12 @@ bool LogPadraoConvertido(const std::string& extensao);
 // pastas de empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
 void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);
 
+// Um aviso por log que diminuiu enquanto era lido neste pedido (exec.LogsEncolhidos).
+void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos);
+// Depois desses avisos, num pedido que terminou em DesfechoConversao::LogEncolhido: o que houve
+// com o arquivo convertido (o anterior ficou, ou um dispositivo já recebeu as linhas).
+void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& servicos);
+
 // Uma gravação falhou no meio do pedido (o temporário já foi fechado e apagado, e o usuário
 // avisado), ou o pedido foi interrompido: nenhum log a mais deve ser lido.
 bool SaidaPerdida(const EstadoExecucao& exec);

@@ -18,6 +18,7 @@
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -98,13 +99,13 @@ bool GravaNoProprioDestino(const std::string& final) {
   return EntradaEspecial(final) && !EhAtalho(final);
 }
 
+// Aberto uma vez só, para gravar: uma fila aberta e fechada antes das linhas daria ao leitor um
+// fim de arquivo, e uma aberta também para ler seria lida por este processo (as linhas sumiriam
+// nela quando ninguém mais lê). Uma fila sem leitor espera por ele até a parada ser pedida.
 bool CriaNoProprioDestino(EstadoExecucao& exec, const Servicos& servicos) {
-  std::optional<Arquivo> criado = Arquivo::Cria(exec.ArqConvertido);
-  if (!criado) return false;
-  criado->Fecha();
-  criado.reset();
-  exec.HandleArqConvertido = Arquivo::AbreLeituraEscrita(exec.ArqConvertido);
+  exec.HandleArqConvertido = Arquivo::AbreDispositivo(exec.ArqConvertido);
   if (exec.HandleArqConvertido) return true;
+  if (ParadaPedida()) return false;
   servicos.Mostra(IconeMensagem::Erro,
                   "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
   return false;
@@ -175,14 +176,26 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
                              const Servicos& servicos, bool pedido_por_dia) {
   const bool gravou_linhas = exec.LinhasGravadas > 0;
   // Uma falha ao fechar é uma falha de gravação: o temporário já foi apagado e o usuário avisado.
-  if (!FechaArquivoConvertido(exec, servicos)) return DesfechoConversao::ArquivoNaoGravado;
-  const std::string& gravado = exec.ArqTemporario.empty() ? exec.ArqConvertido : exec.ArqTemporario;
-  const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(gravado);
-  const bool vazio = !tamanho || *tamanho == 0;
+  // A não ser que a última gravação, presa numa fila, tenha desistido por um Ctrl+C.
+  if (!FechaArquivoConvertido(exec, servicos)) {
+    return ParadaPedida() ? InterrompePedido(exec, servicos) : DesfechoConversao::ArquivoNaoGravado;
+  }
+  // Um log cortado no meio da leitura deixou registros de fora: como em todo desfecho que não é
+  // o de sucesso, o que foi lido não toma o lugar do arquivo anterior.
+  if (!exec.LogsEncolhidos.empty()) {
+    ApagaTemporario(exec);
+    return DesfechoConversao::LogEncolhido;
+  }
+  // Um dispositivo ou uma fila (sem temporário) recebeu as linhas direto e não tem tamanho que
+  // diga algo: as linhas que o gravador entregou são o que conta.
+  const bool no_dispositivo = exec.ArqTemporario.empty();
+  const std::optional<std::uint64_t> tamanho =
+      no_dispositivo ? std::nullopt : TamanhoDoArquivo(exec.ArqTemporario);
+  const bool vazio = no_dispositivo ? !gravou_linhas : !tamanho || *tamanho == 0;
   // Linhas gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no meio do
   // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
   // é uma falha de gravação, não "nada convertido".
-  if ((!tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
+  if ((!no_dispositivo && !tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
     ApagaTemporario(exec);
     servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("Problemas ao gravar no arquivo [" +
                                                                 exec.ArqConvertido + "].",
@@ -205,6 +218,20 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
     }
   }
   return vazio ? DesfechoConversao::NadaGravado : DesfechoConversao::ArquivoGravado;
+}
+
+void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& servicos) {
+  const std::string& convertido = exec.ArqConvertido;
+  if (EntradaEspecial(convertido)) {
+    servicos.Mostra(IconeMensagem::Erro,
+                    "As linhas do que p\xf4"
+                    "de ser lido j\xe1 foram para [" +
+                        convertido + "].");
+    return;
+  }
+  servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("O que p\xf4"
+                                                          "de ser lido foi descartado.",
+                                                          convertido));
 }
 
 DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,

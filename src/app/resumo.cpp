@@ -149,6 +149,7 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
 
   RastroResumo rastro(ctx);
   ctx.exec.rastro = &rastro;
+  ctx.exec.LogsEncolhidos.clear();
   try {
     ConverteDia(ctx, pedido.mmdd);
   } catch (const std::exception& erro) {
@@ -162,7 +163,11 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
     return kSaidaNadaConvertido;
   }
   const std::string texto = pedido.csv ? Csv(rastro) : Texto(rastro, pedido.mmdd);
-  return EscreveNoTerminal(saida, texto) ? kSaidaSucesso : kSaidaPedidoAbandonado;
+  if (!EscreveNoTerminal(saida, texto)) return kSaidaPedidoAbandonado;
+  // Totais de um log cortado no meio da leitura não fecham com os extratos: o resumo sai, com o
+  // aviso e o código que dizem que falta parte do dia.
+  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
+  return ctx.exec.LogsEncolhidos.empty() ? kSaidaSucesso : kSaidaLogEncolhido;
 }
 
 }  // namespace quiramo

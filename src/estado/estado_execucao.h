@@ -28,6 +28,15 @@ struct ArquivoExtensaoDoLog {
   NomeNoSistema no_sistema;  // quando presente, o nome como a pasta do log o abre
 };
 
+// Um log que diminuiu enquanto era lido: o servidor TEF nunca corta o log do dia, e os registros
+// que estavam nele e não puderam ser lidos faltam no arquivo convertido.
+struct LogEncolhido {
+  std::string caminho;
+  std::uint64_t no_comeco = 0;  // bytes quando a leitura começou
+  std::uint64_t lidos = 0;      // bytes que a leitura achou, o cabeçalho incluído
+  std::uint64_t no_fim = 0;     // bytes quando a leitura acabou
+};
+
 // O estado do pedido e da execução correntes: o que o condutor prepara e as execuções sobre
 // cada log leem e escrevem.
 struct EstadoExecucao {
@@ -98,6 +107,9 @@ struct EstadoExecucao {
   // Os arquivos do dia com extensão só de dígitos, mas não três ("log_0914.1", ".0001"), que
   // ficaram de fora: parecem logs numerados e não são.
   std::vector<std::string> NumeradosForaDoPadrao;
+  // Os logs que diminuíram enquanto eram lidos neste pedido: o pedido os diz no fim, e a linha de
+  // comando sai com um código próprio.
+  std::vector<LogEncolhido> LogsEncolhidos;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;

@@ -9,6 +9,7 @@
 #include "estado/servicos.h"
 #include "output/gravador_arquivo.h"
 #include "platform/arquivos.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -67,6 +68,9 @@ bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::s
   // Uma falha anterior deste pedido já avisou o usuário e apagou o temporário: os logs que ainda
   // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.
   if (exec.GravacaoFalhou) return false;
+  // A gravação presa (uma fila que ninguém lê) desistiu porque a parada foi pedida: não é uma
+  // falha do disco, e quem atende a parada é que apaga o temporário e diz o que houve.
+  if (ParadaPedida()) return false;
   DescartaArquivoConvertido(exec, servicos);
   return false;
 }
@@ -83,7 +87,7 @@ bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
                    ((exec.ArqTemporario.empty() || arquivo->GravaNoDisco()) && arquivo->Fecha()));
   arquivo.reset();
   if (fechou) return true;
-  DescartaArquivoConvertido(exec, servicos);
+  if (!ParadaPedida()) DescartaArquivoConvertido(exec, servicos);
   return false;
 }
 

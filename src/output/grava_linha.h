@@ -26,7 +26,8 @@ bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::s
 
 // Fecha o arquivo convertido no fim do pedido. Como o gravador junta as linhas em blocos, um
 // erro pode aparecer só aqui: então o caminho de falha acima é seguido e a resposta é false.
-// Sem arquivo aberto não há o que fechar: true.
+// Sem arquivo aberto não há o que fechar: true. Uma gravação que desistiu porque a parada foi
+// pedida (parada.h) também dá false, sem aviso nem apagar nada: isso fica com quem a atende.
 bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos);
 
 }  // namespace quiramo

@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
@@ -55,6 +57,15 @@ std::vector<RegistroLogStone> RegistrosStoneComNsu(int nsu, int quantidade) {
         RegistroStone().st_nsu_tef(SeisDigitos(nsu + i)).st_documento(std::to_string(nsu + i)));
   }
   return registros;
+}
+
+PedidoNaInstalacao::PedidoNaInstalacao() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
+  inst.CriaPasta("saida");
+  DefineCaminhos(ctx.ref, inst.PastaPrograma());
+  ctx.opcoes.config.IncluirSeparadores = true;
+  ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
+  ctx.exec.DataAbertura = "14/09/2026";
+  painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
 }
 
 std::vector<std::string> NsusDoConvertido(const std::string& caminho) {
@@ -249,7 +260,7 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 #else
 
 ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                                 bool sem_tela) {
+                                 bool sem_tela, bool erro_fechado) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
   const std::string arquivo_erro = pasta_temporaria_.Caminho() + "/stderr";
@@ -257,10 +268,15 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
 
   int entrada[2];
   if (::pipe(entrada) != 0) throw std::runtime_error("pipe falhou");
+  int erro_pipe[2] = {-1, -1};
+  if (erro_fechado && ::pipe(erro_pipe) != 0) throw std::runtime_error("pipe falhou");
   const pid_t filho = ::fork();
   if (filho < 0) throw std::runtime_error("fork falhou");
   if (filho == 0) {
-    const int erro = ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (erro_fechado) ::close(erro_pipe[0]);
+    const int erro = erro_fechado
+                         ? erro_pipe[1]
+                         : ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int saida = ::open(arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (erro < 0 || saida < 0 || ::chdir(pasta.c_str()) != 0) ::_exit(127);
     if (sem_tela) {
@@ -280,6 +296,13 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
     ::_exit(127);
   }
   ::close(entrada[0]);
+  if (erro_fechado) {
+    // Os dois lados saem deste processo: o filho fica com o único lado de escrita, sem leitor.
+    // O que o teste lê como saída de erro fica vazio.
+    ::close(erro_pipe[0]);
+    ::close(erro_pipe[1]);
+    std::ofstream{arquivo_erro};
+  }
   filho_ = filho;
   entrada_ = entrada[1];
 }

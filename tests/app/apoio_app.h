@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/programa.h"
 #include "platform/progresso.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
 #include "support/registros.h"
+#include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
 
@@ -44,6 +46,20 @@ class ProgressoComAcao : public SaidaProgresso {
   }
   void Habilita(bool) override {}
   std::function<void()> acao;
+};
+
+// Um pedido inteiro (pela linha de comando ou pela janela) sobre uma instalação de teste com a
+// pasta "saida", com os serviços falsos e o medidor com ação: a base dos testes que mexem em algo
+// no meio do pedido.
+struct PedidoNaInstalacao {
+  PedidoNaInstalacao();
+
+  InstalacaoTeste inst;
+  MensagensGravadas mensagens;
+  ProgressoComAcao progresso;
+  RelogioFalso relogio;
+  PainelMemoria painel;
+  Programa ctx;
 };
 
 // Troca a pasta atual do processo enquanto o objeto vive (o início deriva os caminhos dela).
@@ -107,16 +123,19 @@ class ProcessoQuiramo {
 
 #ifndef _WIN32
 // O quiramo construído rodando ao lado do teste, como ExecutaQuiramo o roda, para que o teste
-// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba.
+// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba. Com
+// `erro_fechado` a saída de erro é um pipe cujo outro lado já foi fechado, como a de um
+// agendador que desistiu de ler: escrever nela falha (e nada dela chega ao teste).
 class ProcessoQuiramo {
  public:
   ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                  bool sem_tela = false);
+                  bool sem_tela = false, bool erro_fechado = false);
   ~ProcessoQuiramo();
   ProcessoQuiramo(const ProcessoQuiramo&) = delete;
   ProcessoQuiramo& operator=(const ProcessoQuiramo&) = delete;
 
   void Sinaliza(int sinal);
+  int Pid() const { return filho_; }
   // Espera o fim (SIGKILL depois de `limite_segundos`); `sinal` diz o sinal que o matou, ou 0.
   ExecucaoQuiramo Espera(int limite_segundos = 60);
   int SinalQueMatou() const { return sinal_; }

@@ -41,17 +41,8 @@ const char* NomeModo(Modo modo) {
   return modo == Modo::LinhaComando ? "linha de comando" : "janela";
 }
 
-class FalhasSaidaTeste : public ::testing::Test {
+class FalhasSaidaTeste : public ::testing::Test, protected PedidoNaInstalacao {
  protected:
-  FalhasSaidaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
-    inst.CriaPasta("saida");
-    DefineCaminhos(ctx.ref, inst.PastaPrograma());
-    ctx.opcoes.config.IncluirSeparadores = true;
-    ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
-    ctx.exec.DataAbertura = "14/09/2026";
-    painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
-  }
-
   // Converte o dia 14/09 como o usuário pediria no modo dado; na linha de comando, com as
   // posições 3 em diante de `posicoes`, devolve o código de saída.
   std::optional<int> Converte(Modo modo, std::vector<std::string> posicoes = {"-xs"}) {
@@ -84,13 +75,6 @@ class FalhasSaidaTeste : public ::testing::Test {
     for (const Mensagem& m : mensagens.mensagens) todas += m.second + "\n";
     return todas;
   }
-
-  InstalacaoTeste inst;
-  MensagensGravadas mensagens;
-  ProgressoComAcao progresso;
-  RelogioFalso relogio;
-  PainelMemoria painel;
-  Programa ctx;
 };
 
 // O arquivo convertido é, ele mesmo, um dispositivo cheio (uma saída apontada para um

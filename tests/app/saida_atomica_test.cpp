@@ -77,17 +77,9 @@ std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, cons
 }
 #endif
 
-class SaidaAtomicaTeste : public ::testing::Test {
+class SaidaAtomicaTeste : public ::testing::Test, protected PedidoNaInstalacao {
  protected:
-  SaidaAtomicaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
-    inst.CriaPasta("saida");
-    DefineCaminhos(ctx.ref, inst.PastaPrograma());
-    ctx.opcoes.config.IncluirSeparadores = true;
-    ctx.opcoes.config.PathArqDestino = Saida();
-    ctx.exec.DataAbertura = "14/09/2026";
-    painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
-    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
-  }
+  SaidaAtomicaTeste() { inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3)); }
 
   std::string Saida() const { return inst.Caminho("saida"); }
   std::string Final() const { return inst.Caminho("saida/log_0914.txt"); }
@@ -96,13 +88,6 @@ class SaidaAtomicaTeste : public ::testing::Test {
     ctx.opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + Saida(), "-xs"});
     return ExecutaLinhaComando(ctx);
   }
-
-  InstalacaoTeste inst;
-  MensagensGravadas mensagens;
-  ProgressoComAcao progresso;
-  RelogioFalso relogio;
-  PainelMemoria painel;
-  Programa ctx;
 };
 
 // Enquanto as linhas são gravadas, quem abre o nome final acha o arquivo anterior inteiro; no

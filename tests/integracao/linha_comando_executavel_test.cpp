@@ -272,5 +272,56 @@ TEST_F(ExecutavelTeste, ModoConfiguracao) {
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
 }
 
+// Configuracao.ini salvo por um editor: com a marca de UTF-8 ele é lido como se não a tivesse;
+// em UTF-16 ele é recusado com uma mensagem que diz como salvá-lo, e nada é convertido (em vez de
+// "a chave PathArqDestino está vazia", que ela não está); um NUL depois do "=" não liga o modo
+// Stone, nem vai parar na saída de erro.
+TEST_F(ExecutavelTeste, ConfiguracaoSalvaPorUmEditor) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  const std::string ansi =
+      "[Configuracao]\r\nPathArqDestino=" + inst.Caminho("saida") + "\r\nIncluirSeparadores=1\r\n";
+  std::string utf16 = "\xff\xfe";
+  for (const char c : ansi) utf16 += std::string{c, '\0'};
+  const std::string configuracao = inst.Caminho("config/Configuracao.ini");
+  struct Caso {
+    const char* nome;
+    std::string bytes;
+    int codigo;
+    std::string mensagem;
+  } casos[] = {
+      {"marca de UTF-8", "\xef\xbb\xbf" + ansi, kSaidaSucesso, ""},
+      {"NUL no modo Stone",
+       ansi + std::string("Rede_Especifica=\0"
+                          "265\r\n",
+                          22),
+       kSaidaSucesso, ""},
+      {"UTF-16", utf16, kSaidaConfiguracaoInvalida,
+       "O arquivo [" + configuracao +
+           "] est\xe1 gravado em UTF-16 (Unicode) e n\xe3o foi lido: abra-o no Bloco de Notas e "
+           "salve-o de novo com a codifica\xe7\xe3o ANSI."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::remove(inst.Caminho("saida/log_0914.txt"));
+    inst.GravaArquivo("config/Configuracao.ini", caso.bytes);
+    const ExecucaoQuiramo r = Roda({"-d0914", "-CONFIG"});
+    EXPECT_EQ(r.codigo, caso.codigo) << r.erro;
+    EXPECT_EQ(r.erro.find('\0'), std::string::npos);
+    if (caso.mensagem.empty()) {
+      EXPECT_EQ(r.erro, "");
+      EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
+    } else {
+      EXPECT_TRUE(Contem(r.erro, caso.mensagem)) << r.erro;
+      EXPECT_TRUE(Contem(r.erro, "A configura\xe7\xe3o de [" + configuracao +
+                                     "] n\xe3o p\xf4"
+                                     "de ser lida. Nada foi convertido."))
+          << r.erro;
+      EXPECT_FALSE(Contem(r.erro, "PathArqDestino")) << r.erro;
+      EXPECT_TRUE(SaidaVazia());
+      EXPECT_EQ(inst.Le("config/Configuracao.ini"), caso.bytes);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quiramo::teste

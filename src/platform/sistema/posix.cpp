@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mntent.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,15 +24,32 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
-// Uma espera vê uma parada pedida em no máximo este tempo.
+// Uma espera vê uma parada pedida em no máximo este tempo: o sinal só marca, e quem espera (as
+// tentativas de abrir um log, uma fila ou um dispositivo de saída) tem de voltar a olhar.
 constexpr int kFatiaEsperaMs = 50;
+
+// A única coisa que um tratador de sinal pode fazer com segurança: marcar.
+volatile std::sig_atomic_t parada_pedida = 0;
+
+// Uma chamada interrompida por um sinal é repetida só enquanto a parada não foi pedida: o sinal
+// que a interrompeu pode ser justamente o Ctrl+C de quem quer sair.
+bool RepeteInterrompida() {
+  return errno == EINTR && parada_pedida == 0;
+}
 
 int AbreSemInterrupcao(const std::string& no_sistema, int flags) {
   int fd;
   do {
     fd = ::open(no_sistema.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  } while (fd < 0 && RepeteInterrompida());
   return fd;
+}
+
+// Espera até `fd` aceitar bytes, no máximo kFatiaEsperaMs; false quando a parada foi pedida.
+bool AguardaGravavel(int fd) {
+  pollfd espera{fd, POLLOUT, 0};
+  ::poll(&espera, 1, kFatiaEsperaMs);
+  return parada_pedida == 0;
 }
 
 bool Trava(int fd, int trava) {
@@ -42,16 +60,20 @@ bool Trava(int fd, int trava) {
   return r == 0;
 }
 
+// Uma fila sem quem leia, ou um dispositivo lento, prende a gravação: ela espera em pedaços
+// curtos (o descritor de um destino assim é não bloqueante) e desiste quando a parada é pedida.
 bool GravaTudo(int fd, const char* dados, std::size_t tamanho) {
   while (tamanho > 0) {
     const ssize_t r = ::write(fd, dados, tamanho);
     if (r < 0) {
-      if (errno == EINTR) continue;
+      if (RepeteInterrompida()) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && AguardaGravavel(fd)) continue;
       return false;
     }
     if (r == 0) return false;
     dados += r;
     tamanho -= static_cast<std::size_t>(r);
+    if (tamanho > 0 && parada_pedida != 0) return false;
   }
   return true;
 }
@@ -65,7 +87,7 @@ std::int64_t LeTudo(void* destino, std::size_t tamanho, Leitura&& leitura) {
   while (total < tamanho) {
     const ssize_t r = leitura(saida + total, tamanho - total, total);
     if (r < 0) {
-      if (errno == EINTR) continue;
+      if (RepeteInterrompida()) continue;
       return total > 0 ? static_cast<std::int64_t>(total) : -1;
     }
     if (r == 0) break;
@@ -118,45 +140,88 @@ void SincronizaPasta(const std::string& destino) {
   ::close(fd);
 }
 
+// O que cada modo aceita abrir: para ler, só arquivo comum (uma fila, um dispositivo ou um
+// soquete com o nome de um log ou de um INI prenderia ou encheria a conversão, e o tamanho
+// deles não quer dizer nada); para gravar num dispositivo, tudo menos arquivo comum e pasta (um
+// arquivo que tomou o lugar do dispositivo seria gravado por cima sem ser esvaziado).
+bool TipoAceito(Abertura modo, mode_t tipo) {
+  switch (modo) {
+    case Abertura::LeituraCompartilhada:
+    case Abertura::LeituraExclusiva:
+    case Abertura::LeituraEscritaExclusiva:
+    case Abertura::LeituraLivre:
+      return S_ISREG(tipo);
+    case Abertura::GravaEmDispositivo:
+      return !S_ISREG(tipo) && !S_ISDIR(tipo);
+    case Abertura::CriaOuEsvazia:
+    case Abertura::CriaNovo:
+      break;
+  }
+  return !S_ISDIR(tipo);
+}
+
+bool EhFila(const std::string& no_sistema) {
+  struct stat info {};
+  return ::stat(no_sistema.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Uma fila em que ninguém lê ainda recusa a abertura sem espera (ENXIO): ela é tentada de novo a
+// cada pouco, como quem abre a fila esperando o leitor, até ele chegar ou a parada ser pedida.
+int AbreParaGravarNoDispositivo(const std::string& no_sistema) {
+  for (;;) {
+    const int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0 || errno != ENXIO || parada_pedida != 0 || !EhFila(no_sistema)) return fd;
+    ::poll(nullptr, 0, kFatiaEsperaMs);
+  }
+}
+
 }  // namespace
 
 ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
-  int flags = O_RDONLY;
+  // O_NONBLOCK: nenhuma abertura espera quem grave ou leia do outro lado de uma fila; num
+  // arquivo comum não muda nada, e uma gravação num dispositivo que não aceita bytes agora
+  // espera em GravaTudo, onde a parada é vista.
+  int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
   int trava = LOCK_SH;
   switch (modo) {
     case Abertura::LeituraCompartilhada:
     case Abertura::LeituraLivre:
+    case Abertura::GravaEmDispositivo:
       break;
     case Abertura::LeituraExclusiva:
       trava = LOCK_EX;
       break;
     case Abertura::LeituraEscritaExclusiva:
-      flags = O_RDWR;
+      flags = O_RDWR | O_NONBLOCK | O_NOCTTY;
       trava = LOCK_EX;
       break;
     case Abertura::CriaOuEsvazia:
       // Sem O_TRUNC: só se esvazia depois de obter a trava, para não apagar o conteúdo de um
       // arquivo que outro processo mantém aberto.
-      flags = O_RDWR | O_CREAT;
+      flags = O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY;
       trava = LOCK_EX;
       break;
     case Abertura::CriaNovo:
-      flags = O_RDWR | O_CREAT | O_EXCL;
+      flags = O_RDWR | O_CREAT | O_EXCL | O_NOCTTY;
       trava = LOCK_EX;
       break;
   }
   ArquivoAberto aberto;
-  const int fd = AbreSemInterrupcao(CaminhoDoSistema(caminho), flags);
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  const int fd = modo == Abertura::GravaEmDispositivo ? AbreParaGravarNoDispositivo(no_sistema)
+                                                      : AbreSemInterrupcao(no_sistema, flags);
   if (fd < 0) {
     aberto.ausente = errno == ENOENT || errno == ENOTDIR;
     return aberto;
   }
   struct stat info {};
   // flock vale por descrição de arquivo aberto: conflita com outros processos e também com
-  // outra abertura deste processo, como os modos de compartilhamento do Windows.
+  // outra abertura deste processo, como os modos de compartilhamento do Windows. O destino que
+  // é um dispositivo já está reservado pela trava do arquivo convertido.
+  const bool sem_trava = modo == Abertura::LeituraLivre || modo == Abertura::GravaEmDispositivo;
   const bool ok =
-      ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
-      (modo == Abertura::LeituraLivre || Trava(fd, trava)) &&
+      ::fstat(fd, &info) == 0 && TipoAceito(modo, info.st_mode) &&
+      (sem_trava || Trava(fd, trava)) &&
       (modo != Abertura::CriaOuEsvazia || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) == 0);
   if (!ok) {
     ::close(fd);
@@ -190,8 +255,16 @@ Descritor AbreParaLerEm(Descritor pasta, const NomeNoSistema& nome) {
   int fd;
   do {
     fd = ::openat(base, nome.c_str(), flags);
-  } while (fd < 0 && errno == EINTR);
-  return fd < 0 ? kSemDescritor : fd;
+  } while (fd < 0 && RepeteInterrompida());
+  if (fd < 0) return kSemDescritor;
+  // Um dispositivo com o nome do arquivo de extensão (um atalho para /dev/zero) daria registros
+  // que o servidor nunca gravou.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return kSemDescritor;
+  }
+  return fd;
 }
 
 std::int64_t LeEm(Descritor d, std::uint64_t deslocamento, void* destino, std::size_t tamanho) {
@@ -221,7 +294,8 @@ std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, O
 
 std::optional<std::uint64_t> Tamanho(Descritor d) {
   struct stat info {};
-  if (::fstat(static_cast<int>(d), &info) != 0) return std::nullopt;
+  // O tamanho de uma fila ou de um dispositivo não diz quantos bytes há para ler.
+  if (::fstat(static_cast<int>(d), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -229,7 +303,7 @@ bool GravaNoDisco(Descritor d) {
   int r;
   do {
     r = ::fsync(static_cast<int>(d));
-  } while (r != 0 && errno == EINTR);
+  } while (r != 0 && RepeteInterrompida());
   return r == 0;
 }
 
@@ -313,9 +387,6 @@ long IdentificadorDoProcesso() {
 
 namespace {
 
-// A única coisa que um tratador de sinal pode fazer com segurança: marcar.
-volatile std::sig_atomic_t parada_pedida = 0;
-
 void MarcaParada(int) {
   parada_pedida = 1;
 }
@@ -326,9 +397,21 @@ void InstalaParadaPorSinal() {
   struct sigaction acao {};
   acao.sa_handler = MarcaParada;
   ::sigemptyset(&acao.sa_mask);
-  // SA_RESETHAND: um pedido preso nas esperas de um log travado ainda morre no segundo Ctrl+C.
-  acao.sa_flags = SA_RESTART | SA_RESETHAND;
+  // Sem SA_RESTART: uma abertura, leitura ou gravação presa volta com EINTR e vê a parada, em vez
+  // de o sistema a recomeçar e a conversão seguir presa. SA_RESETHAND: o segundo Ctrl+C age como
+  // de costume.
+  acao.sa_flags = SA_RESETHAND;
   for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sinal, &acao, nullptr);
+}
+
+void IgnoraPipeSemLeitor() {
+  // Uma gravação numa fila ou num pipe que ninguém mais lê (a saída de erro que o agendador
+  // fechou, o leitor da fila que saiu) volta como erro, que quem grava trata; o sinal mataria o
+  // processo no meio, com a trava e o temporário para trás.
+  struct sigaction acao {};
+  acao.sa_handler = SIG_IGN;
+  ::sigemptyset(&acao.sa_mask);
+  ::sigaction(SIGPIPE, &acao, nullptr);
 }
 
 bool ParadaPedida() {

@@ -26,6 +26,8 @@ namespace quiramo::sistema {
 using Descritor = std::intptr_t;
 inline constexpr Descritor kSemDescritor = -1;
 
+// Os modos de leitura só abrem arquivo comum: uma fila, um dispositivo ou um soquete com o nome
+// falham como um arquivo que não abre, sem esperar ninguém do outro lado.
 enum class Abertura {
   LeituraCompartilhada,     // outros processos leem e gravam ao mesmo tempo
   LeituraExclusiva,         // falha enquanto qualquer outra abertura existe
@@ -33,6 +35,9 @@ enum class Abertura {
   CriaOuEsvazia,            // cria, ou esvazia só depois de obter a exclusividade
   LeituraLivre,             // como um leitor de INI: sem trava nenhuma
   CriaNovo,                 // para gravar; falha quando o nome já existe
+  // Só para gravar, num dispositivo ou numa fila que já existe (nunca num arquivo comum): espera
+  // o leitor de uma fila até ele chegar ou a parada ser pedida.
+  GravaEmDispositivo,
 };
 
 struct ArquivoAberto {
@@ -44,11 +49,12 @@ struct ArquivoAberto {
 ArquivoAberto Abre(const std::string& caminho, Abertura modo);
 // Lê até encher `tamanho` ou chegar ao fim; -1 quando falhou antes do primeiro byte.
 std::int64_t Le(Descritor d, void* destino, std::size_t tamanho);
-// Grava tudo ou devolve false.
+// Grava tudo ou devolve false (também quando a parada foi pedida no meio).
 bool Grava(Descritor d, const char* dados, std::size_t tamanho);
 // Leva a posição a `deslocamento` a partir do início ou da posição atual; devolve a nova.
 enum class Origem { Inicio, Atual };
 std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, Origem origem);
+// Só de um arquivo comum.
 std::optional<std::uint64_t> Tamanho(Descritor d);
 // Força ao disco o que já foi gravado.
 bool GravaNoDisco(Descritor d);
@@ -60,7 +66,7 @@ bool Fecha(Descritor d);
 Descritor AbrePastaDeLeitura(const std::string& pasta);
 // `caminho` (um nome, ou um caminho completo sem pasta aberta) na forma do sistema.
 NomeNoSistema ParaOSistema(const std::string& caminho);
-// Só leitura, compartilhado para leitura e gravação, sem trava.
+// Só leitura, compartilhado para leitura e gravação, sem trava; só um arquivo comum.
 Descritor AbreParaLerEm(Descritor pasta, const NomeNoSistema& nome);
 // Lê até encher `tamanho` ou chegar ao fim a partir de `deslocamento`, sem mudar a posição do
 // arquivo; -1 quando falhou antes do primeiro byte.
@@ -96,9 +102,12 @@ void SoltaTrava(const std::string& caminho, Descritor descritor);
 long IdentificadorDoProcesso();
 
 // Ctrl+C, o pedido de término e o fechamento do terminal só marcam a parada; o segundo sinal
-// igual age como de costume.
+// igual age como de costume. Uma abertura, leitura ou gravação presa (numa fila, num dispositivo,
+// numa pasta de rede lenta) volta assim que a parada é pedida, como uma falha.
 void InstalaParadaPorSinal();
 bool ParadaPedida();
+// Gravar num pipe ou numa fila sem leitor falha, em vez de terminar o processo.
+void IgnoraPipeSemLeitor();
 
 struct EntradaPasta {
   std::string nome;  // Windows-1252

@@ -180,6 +180,24 @@ std::optional<std::wstring> CaminhoFinalExistente(const std::wstring& caminho) {
   return final;
 }
 
+// Como no POSIX: para ler, só um arquivo em disco (um pipe ou um dispositivo com o nome de um log
+// prenderia a leitura); para gravar num dispositivo, nunca um arquivo em disco.
+bool TipoAceito(Abertura modo, bool em_disco) {
+  switch (modo) {
+    case Abertura::LeituraCompartilhada:
+    case Abertura::LeituraExclusiva:
+    case Abertura::LeituraEscritaExclusiva:
+    case Abertura::LeituraLivre:
+      return em_disco;
+    case Abertura::GravaEmDispositivo:
+      return !em_disco;
+    case Abertura::CriaOuEsvazia:
+    case Abertura::CriaNovo:
+      break;
+  }
+  return true;
+}
+
 }  // namespace
 
 ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
@@ -207,6 +225,10 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
       acesso |= GENERIC_WRITE;
       disposicao = CREATE_NEW;
       break;
+    case Abertura::GravaEmDispositivo:
+      acesso = GENERIC_WRITE;
+      compartilha = FILE_SHARE_READ | FILE_SHARE_WRITE;
+      break;
   }
   ArquivoAberto aberto;
   const HANDLE h = ::CreateFileW(CaminhoW(caminho).c_str(), acesso, compartilha, nullptr,
@@ -217,7 +239,8 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
   }
   // CreateFileW abre dispositivos e pipes; pastas ele já recusa sem FILE_FLAG_BACKUP_SEMANTICS.
   const bool em_disco = ::GetFileType(h) == FILE_TYPE_DISK;
-  const bool ok = modo != Abertura::CriaOuEsvazia || !em_disco || ::SetEndOfFile(h);
+  const bool ok = TipoAceito(modo, em_disco) &&
+                  (modo != Abertura::CriaOuEsvazia || !em_disco || ::SetEndOfFile(h));
   if (!ok) {
     ::CloseHandle(h);
     return aberto;
@@ -240,6 +263,10 @@ Descritor AbreParaLerEm(Descritor, const NomeNoSistema& nome) {
   const HANDLE h = ::CreateFileW(nome.c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE && ::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    return kSemDescritor;
+  }
   return DoHandle(h);
 }
 
@@ -297,7 +324,9 @@ std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, O
 
 std::optional<std::uint64_t> Tamanho(Descritor d) {
   LARGE_INTEGER tamanho{};
-  if (!::GetFileSizeEx(Handle(d), &tamanho)) return std::nullopt;
+  if (::GetFileType(Handle(d)) != FILE_TYPE_DISK || !::GetFileSizeEx(Handle(d), &tamanho)) {
+    return std::nullopt;
+  }
   return static_cast<std::uint64_t>(tamanho.QuadPart);
 }
 
@@ -374,6 +403,9 @@ long IdentificadorDoProcesso() {
 namespace {
 
 volatile LONG parada_pedida = 0;
+// A linha de execução que converte: uma leitura ou gravação presa nela (um pipe sem leitor, uma
+// pasta de rede que não responde) é cancelada quando a parada chega.
+HANDLE linha_da_conversao = nullptr;
 
 // Roda numa linha de execução do sistema. Ao fechamento da janela do console o Windows encerra
 // o processo assim que o tratador volta: ele espera um pouco para a conversão apagar o
@@ -384,6 +416,7 @@ BOOL WINAPI MarcaParada(DWORD evento) {
   }
   // O segundo Ctrl+C age como de costume.
   if (::InterlockedExchange(&parada_pedida, 1) != 0 && evento != CTRL_CLOSE_EVENT) return FALSE;
+  if (linha_da_conversao != nullptr) ::CancelSynchronousIo(linha_da_conversao);
   if (evento == CTRL_CLOSE_EVENT) ::Sleep(4000);
   return TRUE;
 }
@@ -391,7 +424,14 @@ BOOL WINAPI MarcaParada(DWORD evento) {
 }  // namespace
 
 void InstalaParadaPorSinal() {
+  // CancelSynchronousIo pede um handle com THREAD_TERMINATE; GetCurrentThread é só um apelido.
+  ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(),
+                    &linha_da_conversao, THREAD_TERMINATE, FALSE, 0);
   ::SetConsoleCtrlHandler(MarcaParada, TRUE);
+}
+
+void IgnoraPipeSemLeitor() {
+  // O Windows não tem o sinal: a gravação num pipe fechado já volta como erro.
 }
 
 bool ParadaPedida() {
