@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,13 @@
 #include "platform/relogio.h"
 #include "platform/terminal.h"
 
-#ifdef QUIRAMO_COM_JANELAS
+// As janelas do sistema: Win32 no Windows, Qt no Linux.
+#if defined(QUIRAMO_JANELAS_WIN32)
+#include "ui_win32/janelas.h"
+namespace frente_janelas = quiramo::ui_win32;
+#elif defined(QUIRAMO_COM_JANELAS)
 #include "ui/janelas.h"
+namespace frente_janelas = quiramo::ui;
 #endif
 
 namespace {
@@ -102,10 +106,7 @@ int SemJanelas() {
 
 // A ajuda e a versão respondem antes de qualquer janela existir: funcionam num servidor sem
 // tela e fora da instalação.
-std::optional<int> RespondeAjuda(int argc, char** argv) {
-  const quiramo::PedidoAjuda pedido =
-      quiramo::PedidoDeAjuda(quiramo::ArgumentosDoSistema(argc, argv));
-  if (pedido == quiramo::PedidoAjuda::Nenhum) return std::nullopt;
+int RespondeAjuda(quiramo::PedidoAjuda pedido) {
   const std::string texto =
       pedido == quiramo::PedidoAjuda::Ajuda ? quiramo::TextoAjuda() : quiramo::TextoVersao();
   return quiramo::EscreveNoTerminal(stdout, texto) ? quiramo::kSaidaSucesso
@@ -115,7 +116,13 @@ std::optional<int> RespondeAjuda(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> codigo = RespondeAjuda(argc, argv)) return *codigo;
+  const quiramo::PedidoAjuda ajuda =
+      quiramo::PedidoDeAjuda(quiramo::ArgumentosDoSistema(argc, argv));
+  // O que não abre a janela escreve no terminal de quem chamou, também o quiramo.exe de janela
+  // do Windows chamado de um prompt.
+  const bool abre_janela = ajuda == quiramo::PedidoAjuda::Nenhum && argc - 1 < 2;
+  if (!abre_janela) quiramo::LigaConsoleDoChamador();
+  if (ajuda != quiramo::PedidoAjuda::Nenhum) return RespondeAjuda(ajuda);
   if (PrimeiroParametroE(argc, argv, quiramo::kModoExplica)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);
   }
@@ -125,8 +132,9 @@ int main(int argc, char** argv) {
   if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
   quiramo::SoltaConsolePropria();
-  return quiramo::ui::ExecutaJanelas(argc, argv);
+  return frente_janelas::ExecutaJanelas(argc, argv);
 #else
+  quiramo::LigaConsoleDoChamador();
   return SemJanelas();
 #endif
 }

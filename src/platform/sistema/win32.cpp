@@ -553,4 +553,34 @@ void SoltaConsolePropria() {
   if (::GetConsoleProcessList(processos, 2) == 1) ::FreeConsole();
 }
 
+namespace {
+
+bool SaidaAberta(DWORD qual) {
+  const HANDLE h = ::GetStdHandle(qual);
+  return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+void Reabre(const char* dispositivo, std::FILE* arquivo) {
+#ifdef _MSC_VER
+  std::FILE* reaberto = nullptr;
+  ::freopen_s(&reaberto, dispositivo, "w", arquivo);
+#else
+  std::freopen(dispositivo, "w", arquivo);
+#endif
+}
+
+}  // namespace
+
+void LigaConsoleDoChamador() {
+  // Redirecionadas por quem chamou (um arquivo, um pipe), as saídas já vêm abertas e ficam.
+  const bool saida = SaidaAberta(STD_OUTPUT_HANDLE);
+  const bool erro = SaidaAberta(STD_ERROR_HANDLE);
+  if (saida && erro) return;
+  // Sem console para onde ir, NUL: uma escrita num descritor que não existe derrubaria o
+  // programa no runtime do MSVC.
+  const char* destino = ::AttachConsole(ATTACH_PARENT_PROCESS) ? "CONOUT$" : "NUL";
+  if (!saida) Reabre(destino, stdout);
+  if (!erro) Reabre(destino, stderr);
+}
+
 }  // namespace quiramo::sistema
