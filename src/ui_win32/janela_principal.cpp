@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cwctype>
+#include <optional>
 #include <string>
 
 #include "ui_win32/escala.h"
@@ -58,6 +60,19 @@ struct ItemMenu {
 constexpr std::array<ItemMenu, 3> kMenu{{{AdicionarCampos1, "Adicionar Campos"},
                                          {ConfiguraCampos1, "&Configurar Campos"},
                                          {Encerra1, "&Encerra"}}};
+
+// Um item sem letra marcada ("Adicionar Campos") é escolhido pela tecla da primeira letra, como
+// os outros pela sua: todo item da barra tem o seu atalho de teclado.
+std::optional<int> ItemPelaPrimeiraLetra(wchar_t tecla) {
+  for (std::size_t i = 0; i < kMenu.size(); ++i) {
+    const std::wstring legenda = Largo(kMenu[i].legenda);
+    if (legenda.find(L'&') == std::wstring::npos && !legenda.empty() &&
+        std::towupper(legenda.front()) == std::towupper(tecla)) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
 
 bool RegistraClasse(HINSTANCE instancia, WNDPROC procedimento) {
   WNDCLASSEXW classe{};
@@ -142,6 +157,13 @@ LRESULT JanelaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
         if (id >= AdicionarCampos1 && id <= Encerra1) {
           Emite(id, Evento::Clique);
           return 0;
+        }
+      }
+      break;
+    case WM_MENUCHAR:
+      if ((HIWORD(wp) & MF_SYSMENU) == 0) {
+        if (const auto item = ItemPelaPrimeiraLetra(static_cast<wchar_t>(LOWORD(wp)))) {
+          return MAKELRESULT(*item, MNC_EXECUTE);
         }
       }
       break;
