@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "ui_win32/cores.h"
 #include "ui_win32/escala.h"
 #include "ui_win32/medidor.h"
