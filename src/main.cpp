@@ -84,8 +84,8 @@ int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Programa&, std::FI
                         [modo](quiramo::Programa& ctx) { return modo(ctx, stdout); });
 }
 
-bool PrimeiroParametroE(int argc, char** argv, const char* modo) {
-  return argc >= 2 && std::string(argv[1]) == modo;
+bool PrimeiroParametroE(const std::vector<std::string>& parametros, const char* modo) {
+  return parametros.size() >= 2 && parametros[1] == modo;
 }
 
 #ifndef QUIRAMO_COM_JANELAS
@@ -116,20 +116,23 @@ int RespondeAjuda(quiramo::PedidoAjuda pedido) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const quiramo::PedidoAjuda ajuda =
-      quiramo::PedidoDeAjuda(quiramo::ArgumentosDoSistema(argc, argv));
+  // Os parâmetros como o sistema os guarda, e não o argc do runtime do C: no Windows, uma linha
+  // de comando comprida demais para ele chega como um parâmetro só, e um agendador que passou
+  // parâmetros veria a janela abrir e esperar um clique.
+  const std::vector<std::string> parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  const bool converte = parametros.size() >= 3;
+  const quiramo::PedidoAjuda ajuda = quiramo::PedidoDeAjuda(parametros);
   // O que não abre a janela escreve no terminal de quem chamou, também o quiramo.exe de janela
   // do Windows chamado de um prompt.
-  const bool abre_janela = ajuda == quiramo::PedidoAjuda::Nenhum && argc - 1 < 2;
-  if (!abre_janela) quiramo::LigaConsoleDoChamador();
+  if (ajuda != quiramo::PedidoAjuda::Nenhum || converte) quiramo::LigaConsoleDoChamador();
   if (ajuda != quiramo::PedidoAjuda::Nenhum) return RespondeAjuda(ajuda);
-  if (PrimeiroParametroE(argc, argv, quiramo::kModoExplica)) {
+  if (PrimeiroParametroE(parametros, quiramo::kModoExplica)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);
   }
-  if (PrimeiroParametroE(argc, argv, quiramo::kModoResumo)) {
+  if (PrimeiroParametroE(parametros, quiramo::kModoResumo)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaResumo);
   }
-  if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
+  if (converte) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
   quiramo::SoltaConsolePropria();
   return frente_janelas::ExecutaJanelas(argc, argv);

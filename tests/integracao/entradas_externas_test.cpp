@@ -67,8 +67,17 @@ class EntradasExecutavelTeste : public ::testing::Test {
   InstalacaoTeste inst;
 };
 
+// Uma linha de comando do Windows tem no máximo 32767 caracteres: uma mais comprida nem chega
+// ao programa (o Wine a corta, e o parâmetro cortado sozinho abriria a janela). Lá o parâmetro
+// comprido cabe inteiro na linha.
+#ifdef _WIN32
+constexpr std::size_t kParametroComprido = 30000;
+#else
+constexpr std::size_t kParametroComprido = 100000;
+#endif
+
 TEST_F(EntradasExecutavelTeste, LinhaDeComandoEstranhaTerminaSemGravarForaDaSaida) {
-  const std::string longo(100000, '9');
+  const std::string longo(kParametroComprido, '9');
   const std::vector<std::string> oito(8, "-xs");
   auto com_nome = [&](const std::string& nome) {
     std::vector<std::string> args = {"-d0914", Saida()};
