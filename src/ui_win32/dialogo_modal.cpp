@@ -70,16 +70,7 @@ void DialogoModal::Inicia(HWND janela) {
 }
 
 void DialogoModal::Dimensiona(const RECT* sugerido) {
-  const SIZE cliente = Cliente();
-  const RECT area{0, 0, cliente.cx, cliente.cy};
-  const RECT janela =
-      RetanguloDaJanela(area, EstiloDe(dialogo_), WS_EX_DLGMODALFRAME, false, Dpi());
-  const int largura = janela.right - janela.left;
-  const int altura = janela.bottom - janela.top;
-  const POINT canto = sugerido != nullptr ? POINT{sugerido->left, sugerido->top}
-                                          : CantoCentralizado(Janela(), largura, altura);
-  ::SetWindowPos(Janela(), nullptr, canto.x, canto.y, largura, altura,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  PoeNoLugar(Janela(), Cliente(), EstiloDe(dialogo_), WS_EX_DLGMODALFRAME, false, Dpi(), sugerido);
 }
 
 INT_PTR DialogoModal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {

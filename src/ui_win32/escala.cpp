@@ -30,6 +30,8 @@ int DpiDe(HWND janela) {
   return dpi > 0 ? dpi : kDpiDoDesenho;
 }
 
+namespace {
+
 RECT RetanguloDaJanela(const RECT& cliente, DWORD estilo, DWORD estilo_ex, bool com_menu, int dpi) {
   static const auto ajusta = DoUser32<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
   RECT janela = cliente;
@@ -49,6 +51,19 @@ POINT CantoCentralizado(HWND referencia, int largura, int altura) {
   if (::GetMonitorInfoW(qual, &monitor)) area = monitor.rcWork;
   return POINT{area.left + (area.right - area.left - largura) / 2,
                area.top + (area.bottom - area.top - altura) / 2};
+}
+
+}  // namespace
+
+void PoeNoLugar(HWND janela, SIZE cliente, DWORD estilo, DWORD estilo_ex, bool com_menu, int dpi,
+                const RECT* sugerido) {
+  const RECT area{0, 0, cliente.cx, cliente.cy};
+  const RECT inteira = RetanguloDaJanela(area, estilo, estilo_ex, com_menu, dpi);
+  const int largura = inteira.right - inteira.left;
+  const int altura = inteira.bottom - inteira.top;
+  const POINT canto = sugerido != nullptr ? POINT{sugerido->left, sugerido->top}
+                                          : CantoCentralizado(janela, largura, altura);
+  ::SetWindowPos(janela, nullptr, canto.x, canto.y, largura, altura, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace quiramo::ui_win32

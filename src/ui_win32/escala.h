@@ -17,11 +17,10 @@ inline int Escala(int valor, int dpi) {
 // antes disso).
 int DpiDe(HWND janela);
 
-// O retângulo da janela inteira para uma área cliente `cliente`, nos pontos por polegada dados.
-RECT RetanguloDaJanela(const RECT& cliente, DWORD estilo, DWORD estilo_ex, bool com_menu, int dpi);
-
-// O centro da área de trabalho do monitor de `referencia` (ou do principal) para uma janela do
-// tamanho dado.
-POINT CantoCentralizado(HWND referencia, int largura, int altura);
+// Dá à janela a área cliente `cliente` nos pontos por polegada dados, no lugar que o sistema
+// sugere quando ela muda de monitor (`sugerido`) ou, sem ele, centrada na área de trabalho do
+// monitor dela.
+void PoeNoLugar(HWND janela, SIZE cliente, DWORD estilo, DWORD estilo_ex, bool com_menu, int dpi,
+                const RECT* sugerido);
 
 }  // namespace quiramo::ui_win32

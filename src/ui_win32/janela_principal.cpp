@@ -232,17 +232,11 @@ void JanelaPrincipal::AjustaLinhaStatus() {
 // A área cliente é a do desenho, mais a linha de status embaixo; centrada no monitor na
 // primeira vez, no lugar que o sistema sugere quando a janela muda de monitor.
 void JanelaPrincipal::Dimensiona(const RECT* sugerido) {
-  RECT status_area{0, 0, 0, 0};
-  if (status_ != nullptr) ::GetWindowRect(status_, &status_area);
+  RECT status{0, 0, 0, 0};
+  if (status_ != nullptr) ::GetWindowRect(status_, &status);
   const SIZE cliente = Cliente();
-  const RECT area{0, 0, cliente.cx, cliente.cy + (status_area.bottom - status_area.top)};
-  const RECT janela = RetanguloDaJanela(area, kEstilo, 0, true, Dpi());
-  const int largura = janela.right - janela.left;
-  const int altura = janela.bottom - janela.top;
-  const POINT canto = sugerido != nullptr ? POINT{sugerido->left, sugerido->top}
-                                          : CantoCentralizado(Janela(), largura, altura);
-  ::SetWindowPos(Janela(), nullptr, canto.x, canto.y, largura, altura,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  PoeNoLugar(Janela(), SIZE{cliente.cx, cliente.cy + (status.bottom - status.top)}, kEstilo, 0,
+             true, Dpi(), sugerido);
   AjustaLinhaStatus();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui_win32/cores.h"
+#include "ui_win32/texto_win32.h"
 
 namespace quiramo::ui_win32 {
 
@@ -15,10 +16,7 @@ constexpr UINT_PTR kSubclasseMedidor = 2;
 const wchar_t* const kFonteMedidor = L"Quiramo.FonteMedidor";
 
 std::wstring TextoDoMedidor(HWND medidor, int posicao) {
-  std::wstring texto(static_cast<std::size_t>(::GetWindowTextLengthW(medidor)) + 1, L'\0');
-  texto.resize(static_cast<std::size_t>(
-      ::GetWindowTextW(medidor, texto.data(), static_cast<int>(texto.size()))));
-  return texto + std::to_wstring(posicao) + L"%";
+  return TextoDaJanela(medidor) + std::to_wstring(posicao) + L"%";
 }
 
 void Pinta(HWND medidor) {

@@ -7,6 +7,7 @@
 
 #include "ui_win32/cores.h"
 #include "ui_win32/escala.h"
+#include "ui_win32/texto_win32.h"
 
 namespace quiramo::ui_win32 {
 
@@ -87,13 +88,6 @@ void Moldura(HDC dc, RECT r, COLORREF cor, int espessura) {
     ::InflateRect(&r, -1, -1);
   }
   ::DeleteObject(pincel);
-}
-
-std::wstring TextoDaJanela(HWND janela) {
-  std::wstring texto(static_cast<std::size_t>(::GetWindowTextLengthW(janela)) + 1, L'\0');
-  texto.resize(static_cast<std::size_t>(
-      ::GetWindowTextW(janela, texto.data(), static_cast<int>(texto.size()))));
-  return texto;
 }
 
 }  // namespace

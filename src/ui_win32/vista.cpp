@@ -98,13 +98,6 @@ std::wstring SemPrefixo(const std::wstring& legenda) {
   return limpo;
 }
 
-std::wstring TextoDaJanela(HWND janela) {
-  std::wstring texto(static_cast<std::size_t>(::GetWindowTextLengthW(janela)) + 1, L'\0');
-  texto.resize(static_cast<std::size_t>(
-      ::GetWindowTextW(janela, texto.data(), static_cast<int>(texto.size()))));
-  return texto;
-}
-
 SYSTEMTIME ParaSystemtime(const Data& data) {
   SYSTEMTIME st{};
   st.wYear = static_cast<WORD>(data.ano);

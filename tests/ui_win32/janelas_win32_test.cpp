@@ -118,6 +118,11 @@ TEST_F(JanelaWin32Teste, AbreDaPastaConvComOsControlesAchadosPeloTexto) {
   const std::vector<HWND> seletores = Controles(principal, L"SysDateTimePick32");
   ASSERT_EQ(seletores.size(), 3u);
   EXPECT_EQ(::SendMessageW(dia, BM_GETCHECK, 0, 0), BST_CHECKED);
+  // O dia de hoje, como o seletor o mostra: "dd/MM/yyyy".
+  const Data hoje = RelogioSistema().Hoje();
+  char esperado[16];
+  std::snprintf(esperado, sizeof esperado, "%02d/%02d/%04d", hoje.dia, hoje.mes, hoje.ano);
+  EXPECT_EQ(Utf8(TextoDe(seletores[0])), esperado);
   EXPECT_TRUE(::IsWindowVisible(seletores[0]));
   EXPECT_FALSE(::IsWindowVisible(seletores[1]));
   EXPECT_FALSE(::IsWindowVisible(seletores[2]));

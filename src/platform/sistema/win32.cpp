@@ -31,15 +31,9 @@ Descritor DoHandle(HANDLE h) {
   return h == INVALID_HANDLE_VALUE ? kSemDescritor : reinterpret_cast<Descritor>(h);
 }
 
-// Windows-1252 para UTF-16 pela tabela do projeto: todo byte tem um ponto de código abaixo de
-// 0x10000, então cada byte vira uma unidade.
+// Windows-1252 para UTF-16 pela tabela do projeto.
 std::wstring Utf16(std::string_view texto) {
-  std::wstring largo;
-  largo.reserve(texto.size());
-  for (char c : texto) {
-    largo.push_back(static_cast<wchar_t>(PontoDeCodigoCp1252(static_cast<unsigned char>(c))));
-  }
-  return largo;
+  return Cp1252ParaLargo(texto);
 }
 
 // UTF-16 para Windows-1252, exato: vazio quando alguma unidade não tem forma (o que inclui os
@@ -56,10 +50,7 @@ std::optional<std::string> Cp1252Exato(std::wstring_view largo) {
 }
 
 std::string Cp1252Aproximado(std::wstring_view largo) {
-  std::string texto;
-  texto.reserve(largo.size());
-  for (wchar_t u : largo) texto.push_back(ByteCp1252Exato(static_cast<char32_t>(u)).value_or('?'));
-  return texto;
+  return LargoParaCp1252(largo);
 }
 
 bool ComecaCom(std::wstring_view texto, std::wstring_view prefixo) {
