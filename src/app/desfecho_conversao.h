@@ -6,10 +6,11 @@ struct Programa;
 
 // Como terminou um pedido de conversão; a linha de comando o traduz no código de saída.
 enum class DesfechoConversao {
-  ArquivoGravado,     // um arquivo convertido não vazio ficou gravado
-  NadaGravado,        // nenhuma linha: o arquivo vazio foi apagado
+  ArquivoGravado,  // um arquivo convertido não vazio ficou gravado
+  // Nos desfechos abaixo o temporário foi apagado e o nome final ficou como estava.
+  NadaGravado,        // nenhuma linha
   ArquivoNaoGravado,  // o arquivo convertido não pôde ser criado, ou uma gravação falhou
-  Abandonado,         // um erro abandonou o pedido e o arquivo foi apagado
+  Abandonado,         // um erro abandonou o pedido
   // O arquivo convertido foi recusado antes de qualquer gravação (pasta de saída vazia, ou
   // caminho sobre um arquivo da instalação); diz de onde veio o que estava errado.
   DestinoInvalidoLinhaComando,

@@ -123,6 +123,8 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
 }
 
 // Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
+// Um erro que vem depois de uma parada pedida (um log que deixou de abrir porque as tentativas
+// foram cortadas) é a parada: o pedido é interrompido, não abandonado.
 template <typename Conversao>
 std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const Servicos& servicos,
                                                     Conversao conversao) {
@@ -130,6 +132,7 @@ std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const 
     conversao();
     return std::nullopt;
   } catch (const std::exception& erro) {
+    if (ParadaPedida()) return InterrompePedido(exec, servicos);
     return AbandonaPedido(exec, servicos, erro.what());
   }
 }
@@ -232,6 +235,12 @@ void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servi
                         " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
                         "convertido.");
   }
+  for (const std::string& caminho : exec.NumeradosForaDoPadrao) {
+    servicos.Mostra(IconeMensagem::Informacao,
+                    "O arquivo [" + caminho +
+                        "] parece um log numerado, mas a extens\xe3o n\xe3o tem tr\xeas "
+                        "d\xedgitos, e ficou fora do arquivo convertido.");
+  }
 }
 
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
@@ -316,6 +325,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   ctx.exec.CnpjPorEmpresa.clear();
   ctx.exec.LinhasGravadas = 0;
   ctx.exec.LogsNumeradosPulados.clear();
+  ctx.exec.NumeradosForaDoPadrao.clear();
   ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);

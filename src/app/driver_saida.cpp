@@ -92,15 +92,6 @@ void ApagaTemporario(EstadoExecucao& exec) {
   exec.ArqTemporario.clear();
 }
 
-// O temporário some, e também o arquivo final (um pedido que não converteu não deixa o de
-// antes passar por ele). Só um arquivo comum some (um atalho para ele, o próprio atalho): uma
-// saída apontada para um dispositivo (/dev/null) não pode sumir porque a conversão não gravou
-// nada nela.
-void ApagaConvertido(EstadoExecucao& exec) {
-  ApagaTemporario(exec);
-  if (ArquivoExiste(exec.ArqConvertido)) ApagaArquivo(exec.ArqConvertido);
-}
-
 // Um dispositivo no lugar do arquivo convertido recebe as linhas direto: trocá-lo por um
 // arquivo tiraria do sistema o dispositivo.
 bool GravaNoProprioDestino(const std::string& final) {
@@ -173,6 +164,7 @@ bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
   exec.GravadorConvertido.reset();
   exec.HandleArqConvertido.reset();
   exec.ArqTemporario.clear();
+  exec.GravacaoFalhou = false;
   // Uma pasta com o nome do arquivo não seria trocada no fim: melhor não converter nada.
   if (PastaExiste(exec.ArqConvertido)) return false;
   if (GravaNoProprioDestino(exec.ArqConvertido)) return CriaNoProprioDestino(exec, servicos);
@@ -182,7 +174,7 @@ bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
                              const Servicos& servicos, bool pedido_por_dia) {
   const bool gravou_linhas = exec.LinhasGravadas > 0;
-  // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
+  // Uma falha ao fechar é uma falha de gravação: o temporário já foi apagado e o usuário avisado.
   if (!FechaArquivoConvertido(exec, servicos)) return DesfechoConversao::ArquivoNaoGravado;
   const std::string& gravado = exec.ArqTemporario.empty() ? exec.ArqConvertido : exec.ArqTemporario;
   const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(gravado);
@@ -191,12 +183,15 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
   // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
   // é uma falha de gravação, não "nada convertido".
   if ((!tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
-    servicos.Mostra(IconeMensagem::Erro,
-                    "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
-    ApagaConvertido(exec);
+    ApagaTemporario(exec);
+    servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("Problemas ao gravar no arquivo [" +
+                                                                exec.ArqConvertido + "].",
+                                                            exec.ArqConvertido));
     return DesfechoConversao::ArquivoNaoGravado;
   }
-  if (vazio) ApagaConvertido(exec);
+  // Um pedido sem linhas não troca nada: o arquivo que já estava no nome final (o de um pedido
+  // anterior, que o importador pode ainda não ter lido) não é deste pedido.
+  if (vazio) ApagaTemporario(exec);
   // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.
   if (IniciadoSemParametros(opcoes)) {
     if (vazio) {
@@ -220,10 +215,10 @@ DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
   }
-  ApagaConvertido(exec);
+  ApagaTemporario(exec);
   servicos.painel.CursorEspera(false);
-  servicos.Mostra(IconeMensagem::Erro, "Convers\xe3o interrompida: " + motivo + " O arquivo [" +
-                                           exec.ArqConvertido + "] foi apagado.");
+  servicos.Mostra(IconeMensagem::Erro,
+                  ComArquivoAnterior("Convers\xe3o interrompida: " + motivo, exec.ArqConvertido));
   return DesfechoConversao::Abandonado;
 }
 

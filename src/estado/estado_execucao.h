@@ -68,6 +68,9 @@ struct EstadoExecucao {
   // Um pedido por arquivo convertido de cada vez, entre todos os processos.
   std::optional<TravaArquivo> TravaConvertido;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
+  // Uma gravação deste pedido já falhou, o temporário foi apagado e o usuário avisado: as linhas
+  // que ainda vierem não têm onde ficar, e o aviso não se repete.
+  bool GravacaoFalhou = false;
 
   // Execução sobre um log.
   std::string ArqLogAtual;
@@ -92,6 +95,9 @@ struct EstadoExecucao {
   // Os logs numerados deixados de fora neste pedido porque o tamanho não dá registros inteiros
   // (o servidor pode estar no meio de um), com o tamanho em bytes: o pedido os diz no fim.
   std::vector<std::pair<std::string, std::uint64_t>> LogsNumeradosPulados;
+  // Os arquivos do dia com extensão só de dígitos, mas não três ("log_0914.1", ".0001"), que
+  // ficaram de fora: parecem logs numerados e não são.
+  std::vector<std::string> NumeradosForaDoPadrao;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;

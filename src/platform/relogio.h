@@ -5,7 +5,8 @@
 namespace quiramo {
 
 // A data, a hora e a espera bloqueante atrás de uma costura, para que os testes não durmam
-// nem dependam da data real.
+// nem dependam da data real. A espera do sistema termina antes quando uma parada é pedida
+// (platform/parada.h): quem espera confere ParadaPedida na volta.
 class Relogio {
  public:
   virtual ~Relogio() = default;

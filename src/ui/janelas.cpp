@@ -34,7 +34,7 @@ int ExecutaJanelas(int argc, char** argv) {
 
   TfrmCamposAdicionais frmCamposAdicionais(ctx);
   TfrmDiretorios frmDiretorios;
-  TfrmConfiguracao frmConfiguracao(ctx, F_convlote.Timer1(), frmDiretorios);
+  TfrmConfiguracao frmConfiguracao(ctx, F_convlote.Modelo().Timer1(), frmDiretorios);
   F_convlote.LigaDialogos(frmCamposAdicionais, frmConfiguracao);
   F_convlote.show();
   return QApplication::exec();

@@ -133,6 +133,10 @@ std::string ComoNoLinux(const std::string& bytes) {
   return Cp1252ParaUtf8(sem_cr);
 }
 
+BOOL WINAPI IgnoraCtrlC(DWORD) {
+  return TRUE;
+}
+
 HANDLE CriaHerdavel(const std::wstring& caminho, SECURITY_ATTRIBUTES& herdavel) {
   return ::CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &herdavel, CREATE_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -140,13 +144,12 @@ HANDLE CriaHerdavel(const std::wstring& caminho, SECURITY_ATTRIBUTES& herdavel) 
 
 }  // namespace
 
-ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
-                                int limite_segundos) {
+ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std::wstring>& args,
+                                 bool console_proprio) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
-  PastaTemporaria temporaria;
-  const std::string arquivo_erro = temporaria.Caminho() + "\\stderr";
-  const std::string arquivo_saida = temporaria.Caminho() + "\\stdout";
+  const std::string arquivo_erro = pasta_temporaria_.Caminho() + "\\stderr";
+  const std::string arquivo_saida = pasta_temporaria_.Caminho() + "\\stdout";
 
   SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE erro = CriaHerdavel(Largo(arquivo_erro), herdavel);
@@ -171,8 +174,9 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
   inicio.hStdOutput = saida;
   inicio.hStdError = erro;
   PROCESS_INFORMATION processo{};
-  const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      Largo(pasta).c_str(), &inicio, &processo);
+  const DWORD criacao = console_proprio ? CREATE_NO_WINDOW : 0;
+  const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, criacao,
+                                      nullptr, Largo(pasta).c_str(), &inicio, &processo);
   ::CloseHandle(leitura);
   ::CloseHandle(saida);
   ::CloseHandle(erro);
@@ -180,24 +184,58 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
     ::CloseHandle(escrita);
     throw std::runtime_error("CreateProcessW falhou");
   }
+  ::CloseHandle(processo.hThread);
+  processo_ = processo.hProcess;
+  id_ = processo.dwProcessId;
+  entrada_ = escrita;
+}
+
+ProcessoQuiramo::~ProcessoQuiramo() {
+  if (!esperado_) {
+    ::TerminateProcess(processo_, 255);
+    ::WaitForSingleObject(processo_, INFINITE);
+  }
+  if (entrada_ != nullptr) ::CloseHandle(entrada_);
+  ::CloseHandle(processo_);
+}
+
+bool ProcessoQuiramo::CtrlC() {
+  // O Ctrl+C vai a todos os processos do console de quem o gera: o teste entra no console do
+  // processo e ignora o seu, até o processo terminar.
+  ::FreeConsole();
+  if (!::AttachConsole(id_)) return false;
+  no_console_dele_ = true;
+  return ::SetConsoleCtrlHandler(IgnoraCtrlC, TRUE) && ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+}
+
+ExecucaoQuiramo ProcessoQuiramo::Espera(int limite_segundos) {
   ExecucaoQuiramo resultado;
-  const DWORD espera =
-      ::WaitForSingleObject(processo.hProcess, static_cast<DWORD>(limite_segundos) * 1000);
+  const DWORD espera = ::WaitForSingleObject(processo_, static_cast<DWORD>(limite_segundos) * 1000);
   if (espera == WAIT_OBJECT_0) {
     DWORD codigo = 0;
-    resultado.terminou = ::GetExitCodeProcess(processo.hProcess, &codigo) != 0;
+    resultado.terminou = ::GetExitCodeProcess(processo_, &codigo) != 0;
     resultado.codigo = static_cast<int>(codigo);
   } else {
-    ::TerminateProcess(processo.hProcess, 255);
-    ::WaitForSingleObject(processo.hProcess, INFINITE);
+    ::TerminateProcess(processo_, 255);
+    ::WaitForSingleObject(processo_, INFINITE);
   }
-  ::CloseHandle(escrita);
-  ::CloseHandle(processo.hThread);
-  ::CloseHandle(processo.hProcess);
-  resultado.erro_bruto = LeArquivoInteiro(arquivo_erro);
+  esperado_ = true;
+  ::CloseHandle(entrada_);
+  entrada_ = nullptr;
+  if (no_console_dele_) {
+    ::FreeConsole();
+    ::SetConsoleCtrlHandler(IgnoraCtrlC, FALSE);
+    no_console_dele_ = false;
+  }
+  resultado.erro_bruto = LeArquivoInteiro(pasta_temporaria_.Caminho() + "\\stderr");
   resultado.erro = ComoNoLinux(resultado.erro_bruto);
-  resultado.saida = ComoNoLinux(LeArquivoInteiro(arquivo_saida));
+  resultado.saida = ComoNoLinux(LeArquivoInteiro(pasta_temporaria_.Caminho() + "\\stdout"));
   return resultado;
+}
+
+ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
+                                int limite_segundos) {
+  return ProcessoQuiramo(pasta, args).Espera(limite_segundos);
 }
 
 // Sem tela não muda nada no Windows: o programa de console não abre janela.

@@ -78,6 +78,31 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 // Windows-1252.
 ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
                                 int limite_segundos = 60);
+
+// O quiramo.exe construído rodando ao lado do teste, como ExecutaQuiramoW o roda, para que o teste
+// o interrompa no meio. Com `console_proprio` ele ganha um console só dele, sem janela, como o de
+// uma tarefa agendada, e CtrlC chega a ele. Terminado à força se ainda roda quando o objeto acaba.
+class ProcessoQuiramo {
+ public:
+  ProcessoQuiramo(const std::string& pasta, const std::vector<std::wstring>& args,
+                  bool console_proprio = false);
+  ~ProcessoQuiramo();
+  ProcessoQuiramo(const ProcessoQuiramo&) = delete;
+  ProcessoQuiramo& operator=(const ProcessoQuiramo&) = delete;
+
+  // Ctrl+C no console próprio do processo; false quando o sistema não o entrega.
+  bool CtrlC();
+  // Espera o fim (terminado à força depois de `limite_segundos`).
+  ExecucaoQuiramo Espera(int limite_segundos = 60);
+
+ private:
+  PastaTemporaria pasta_temporaria_;
+  void* processo_ = nullptr;
+  void* entrada_ = nullptr;
+  unsigned long id_ = 0;
+  bool no_console_dele_ = false;  // o teste entrou no console do processo para o Ctrl+C
+  bool esperado_ = false;
+};
 #endif
 
 #ifndef _WIN32

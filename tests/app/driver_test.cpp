@@ -324,9 +324,9 @@ TEST_F(DriverTeste, ComUmParametroSoOPedidoDaJanelaTerminaCalado) {
             (std::vector<Mensagem>{{IconeMensagem::Erro, "N\xe3o existe a data selecionada"}}));
 }
 
-TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
+TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEGuardaOAnterior) {
   // Um BlocoFinal que não é número interrompe a execução sobre o log, esteja ele na pasta
-  // principal ou numa pasta de empresa.
+  // principal ou numa pasta de empresa; sem arquivo anterior, nada fica no nome final.
   for (const std::string pasta : {"log", "log/empresas/00000002"}) {
     SCOPED_TRACE(pasta);
     InstalacaoTeste outra;
@@ -344,7 +344,7 @@ TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
     const auto& [icone, texto] = c.mensagens.mensagens.front();
     EXPECT_EQ(icone, IconeMensagem::Erro);
     EXPECT_EQ(texto.rfind("Convers\xe3o interrompida: ", 0), 0u) << texto;
-    EXPECT_NE(texto.find(" O arquivo [" + arquivo + "] foi apagado."), std::string::npos);
+    EXPECT_TRUE(texto.ends_with(" O arquivo [" + arquivo + "] n\xe3o foi gravado.")) << texto;
     EXPECT_TRUE(std::filesystem::is_empty(outra.Caminho("saida")));
     EXPECT_FALSE(c.painel.cursor_espera);
     EXPECT_FALSE(c->exec.ConversaoEmAndamento);

@@ -142,7 +142,9 @@ TEST_F(FalhasSaidaTeste, PastaDeSaidaQueSomeNoMeioEFalhaDeGravacao) {
 
 // Um log listado pela busca que não abre (preso pelo servidor, apagado depois da listagem, uma
 // pasta com nome de log): o arquivo convertido ficaria sem as transações dele. O pedido é
-// abandonado: o aviso nomeia o log, o arquivo convertido com as linhas dos outros logs é apagado.
+// abandonado: o aviso nomeia o log, o temporário com as linhas dos outros logs é apagado, e o
+// arquivo que um pedido anterior deixou no nome final (o importador pode ainda não o ter lido)
+// fica como estava.
 TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
   QUIRAMO_SO_POSIX(teste::kApagaAberto);
   struct Caso {
@@ -194,15 +196,20 @@ TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
       const std::string convertido = inst.Caminho(
           !caso.stone ? "saida/log_0914.txt"
                       : (janela ? "saida/log_Stone_0914.txt" : "saida/Log_Stone_0914.txt"));
+      inst.GravaArquivo(convertido.substr(inst.Raiz().size()), "do pedido anterior\r\n");
       const std::optional<int> codigo =
           Converte(modo, caso.stone ? kStone : std::vector<std::string>{"-xs"});
       if (codigo) {
         EXPECT_EQ(*codigo, kSaidaPedidoAbandonado);
       }
       EXPECT_TRUE(AlgumErroCom("[" + inst.Raiz()) && AlgumErroCom(caso.log)) << Mensagens();
-      EXPECT_TRUE(AlgumErroCom("[" + convertido + "] foi apagado.")) << Mensagens();
+      EXPECT_TRUE(AlgumErroCom("O arquivo anterior [" + convertido + "] ficou como estava."))
+          << Mensagens();
       EXPECT_FALSE(AlgumSucesso());
-      EXPECT_FALSE(fs::exists(convertido));
+      EXPECT_EQ(LeArquivoInteiro(convertido), "do pedido anterior\r\n");
+      for (const auto& entrada : fs::directory_iterator(inst.Caminho("saida"))) {
+        EXPECT_NE(entrada.path().filename().string().front(), '.') << "sobrou " << entrada.path();
+      }
       EXPECT_FALSE(ctx.exec.ConversaoEmAndamento);
     }
   }

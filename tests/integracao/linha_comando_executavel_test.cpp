@@ -188,18 +188,55 @@ TEST_F(ExecutavelTeste, PastaDeSaidaAcentuadaEmUtf8) {
   EXPECT_FALSE(inst.Existe("relat\xf3rios"));
 }
 
-TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEApagaOArquivo) {
+TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEGuardaOAnterior) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");
+  inst.GravaArquivo("saida/log_0914.txt", "do pedido anterior\r\n");
 
   const ExecucaoQuiramo r = Roda({"-d0914", Saida()});
 
   ASSERT_TRUE(r.terminou) << "a mensagem esperou uma tecla";
   EXPECT_EQ(r.codigo, kSaidaPedidoAbandonado) << r.erro;
   EXPECT_TRUE(Contem(r.erro, "Quiramo: Convers\xe3o interrompida: ")) << r.erro;
-  EXPECT_TRUE(Contem(r.erro, "O arquivo [" + inst.Caminho("saida/log_0914.txt") + "] foi apagado."))
+  EXPECT_TRUE(Contem(
+      r.erro, "O arquivo anterior [" + inst.Caminho("saida/log_0914.txt") + "] ficou como estava."))
       << r.erro;
-  EXPECT_TRUE(SaidaVazia());
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), "do pedido anterior\r\n");
+}
+
+// Um [DadosAdicionais] só com chaves vazias ("=1", "   =1") é uma lista que não está vazia: a
+// coluna de cancelamento do parâmetro 4 não entra, e as chaves vazias não gravam coluna nenhuma.
+// A linha sai como sem Converte.ini e sem o parâmetro 4, nas duas formas.
+TEST_F(ExecutavelTeste, ChavesVaziasEmDadosAdicionaisNaoGravamNadaMasTiramOParametro4) {
+  inst.GravaLogPadrao("log/log_0315.dat", {RegistroExemplo().cod_trn(35).doc_cancel("123")});
+  const auto linha = [&](const char* separadores, const char* p4) {
+    const ExecucaoQuiramo r = Roda({"-d0315", Saida(), separadores, p4});
+    EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+    return inst.Le("saida/log_0315.txt");
+  };
+  for (const char* separadores : {"-xs", "-xn"}) {
+    SCOPED_TRACE(separadores);
+    std::filesystem::remove(inst.Caminho("config/Converte.ini"));
+    const std::string base = linha(separadores, "-xn");
+    if (std::string(separadores) == "-xn") {
+      // Sem Converte.ini o parâmetro 4 acrescenta a coluna: o caso abaixo não passa à toa.
+      EXPECT_EQ(linha(separadores, "-xs"), base.substr(0, base.size() - 2) + "000000123\r\n");
+    }
+    inst.GravaIni("config/Converte.ini", "[DadosAdicionais]\n=1\n   =1\n");
+    EXPECT_EQ(linha(separadores, "-xs"), base);
+  }
+  // A linha Stone também não ganha coluna por elas.
+  inst.GravaLogStone("log/log_0315.265", RegistrosStoneComNsu(100001, 1));
+  const std::vector<std::string> stone = {"-d0315", Saida(), "-xs", "-x", "-x",
+                                          "-x",     "-x",    "-x",  "-x", "-ss"};
+  const auto linha_stone = [&] {
+    const ExecucaoQuiramo r = Roda(stone);
+    EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+    return inst.Le("saida/Log_Stone_0315.txt");
+  };
+  const std::string com_chaves_vazias = linha_stone();
+  std::filesystem::remove(inst.Caminho("config/Converte.ini"));
+  EXPECT_EQ(com_chaves_vazias, linha_stone());
 }
 
 TEST_F(ExecutavelTeste, LinhaDeComandoInvalidaSaiComQuatroSemConverter) {

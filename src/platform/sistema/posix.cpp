@@ -1,10 +1,12 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <mntent.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -21,6 +23,8 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
+// Uma espera vê uma parada pedida em no máximo este tempo.
+constexpr int kFatiaEsperaMs = 50;
 
 int AbreSemInterrupcao(const std::string& no_sistema, int flags) {
   int fd;
@@ -351,10 +355,68 @@ std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
       const std::string caminho = no_sistema + "/" + entrada->d_name;
       eh_pasta = ::stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }
-    entradas.push_back({std::move(*nome), eh_pasta});
+    const bool oculta = entrada->d_name[0] == '.';
+    entradas.push_back({std::move(*nome), eh_pasta, oculta});
   }
   ::closedir(dir);
   return entradas;
+}
+
+namespace {
+
+// Os sistemas de arquivos do próprio núcleo (processos, dispositivos, controle), que não guardam
+// arquivos de ninguém.
+bool SistemaDoNucleo(std::string_view tipo) {
+  static constexpr std::string_view kTipos[] = {
+      "proc",     "sysfs",     "devpts",     "devtmpfs",       "cgroup", "cgroup2",
+      "mqueue",   "debugfs",   "tracefs",    "securityfs",     "pstore", "bpf",
+      "autofs",   "fusectl",   "configfs",   "hugetlbfs",      "nsfs",   "binfmt_misc",
+      "efivarfs", "selinuxfs", "rpc_pipefs", "fuse.gvfsd-fuse"};
+  for (std::string_view t : kTipos) {
+    if (t == tipo) return true;
+  }
+  return false;
+}
+
+// As pastas do núcleo e das execuções; o que se monta dentro delas também não é um volume de
+// arquivos.
+bool DentroDoNucleo(std::string_view pasta) {
+  for (std::string_view acima : {"/proc", "/sys", "/dev", "/run"}) {
+    if (pasta.substr(0, acima.size()) == acima &&
+        (pasta.size() == acima.size() || pasta[acima.size()] == '/')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TipoUnidade TipoDoVolume(std::string_view tipo) {
+  for (std::string_view rede : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs"}) {
+    if (tipo == rede) return TipoUnidade::Rede;
+  }
+  if (tipo == "iso9660" || tipo == "udf") return TipoUnidade::Cd;
+  if (tipo == "tmpfs" || tipo == "ramfs") return TipoUnidade::Ram;
+  return TipoUnidade::Fixa;
+}
+
+}  // namespace
+
+std::vector<Unidade> ListaUnidades() {
+  std::vector<Unidade> unidades{{"/", TipoUnidade::Fixa}};
+  std::FILE* montagens = ::setmntent("/proc/self/mounts", "r");
+  if (montagens == nullptr) montagens = ::setmntent("/etc/mtab", "r");
+  if (montagens == nullptr) return unidades;
+  while (const mntent* volume = ::getmntent(montagens)) {
+    const std::string_view pasta = volume->mnt_dir;
+    if (pasta == "/" || DentroDoNucleo(pasta) || SistemaDoNucleo(volume->mnt_type)) continue;
+    struct stat info {};
+    if (::stat(volume->mnt_dir, &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+    // Um ponto de montagem sem forma exata em Windows-1252 não teria como ser aberto pelo motor.
+    std::optional<std::string> raiz = NomeDoSistema(pasta);
+    if (raiz) unidades.push_back({std::move(*raiz), TipoDoVolume(volume->mnt_type)});
+  }
+  ::endmntent(montagens);
+  return unidades;
 }
 
 bool NomesDistinguemCaixa() {
@@ -372,6 +434,13 @@ std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
   const std::filesystem::path canonico = std::filesystem::weakly_canonical(no_sistema, erro);
   const std::filesystem::path escolhido = erro ? no_sistema.lexically_normal() : canonico;
   return NomeDoSistema(escolhido.string());
+}
+
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
+  std::error_code erro;
+  std::filesystem::path no_sistema(CaminhoDoSistema(caminho));
+  if (no_sistema.is_relative()) no_sistema = std::filesystem::current_path(erro) / no_sistema;
+  return NomeDoSistema(no_sistema.lexically_normal().string());
 }
 
 std::string PastaAtual() {
@@ -430,9 +499,13 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos <= 0) return;
-  timespec falta{milissegundos / 1000, (milissegundos % 1000) * 1000000L};
-  while (::nanosleep(&falta, &falta) != 0 && errno == EINTR) {
+  // Em fatias curtas: uma parada que chega logo antes de uma fatia começar (entre a consulta e o
+  // nanosleep) espera só o resto dela, nunca a espera inteira.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    const int fatia = std::min(falta, kFatiaEsperaMs);
+    timespec resto{0, fatia * 1000000L};
+    while (::nanosleep(&resto, &resto) != 0 && errno == EINTR && !ParadaPedida()) {
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/datas.h"
 #include "platform/leitura_posicionada.h"
+#include "platform/pastas.h"
 
 namespace quiramo::sistema {
 
@@ -102,10 +103,14 @@ bool ParadaPedida();
 struct EntradaPasta {
   std::string nome;  // Windows-1252
   bool pasta = false;
+  bool oculta = false;  // marcada oculta no Windows; no Linux, o nome começa com "."
 };
 // As entradas de `pasta` (vazio é a pasta atual), na ordem do sistema, com "." e "..", sem os
 // nomes que não têm forma exata em Windows-1252; vazio quando a pasta não abre.
 std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta);
+
+// As unidades da máquina, na ordem do sistema (pastas.h, Unidades).
+std::vector<Unidade> ListaUnidades();
 
 // O sistema de arquivos distingue "LOG" de "log": só então vale procurar a grafia no disco.
 bool NomesDistinguemCaixa();
@@ -113,9 +118,13 @@ bool NomesDistinguemCaixa();
 // pasta de um arquivo na raiz é a própria raiz, nunca "C:", que é outra coisa no Windows.
 std::size_t TamanhoDaRaiz(std::string_view caminho);
 
-// O caminho absoluto, com "." e ".." resolvidos e os atalhos seguidos até o alvo; a parte que
-// ainda não existe fica como veio. Vazio quando o resultado não tem forma em Windows-1252.
+// O caminho absoluto, com "." e ".." resolvidos e os atalhos seguidos até o alvo; no Windows,
+// também os nomes curtos (8.3) trocados pelos longos. A parte que ainda não existe fica como
+// veio, depois do caminho final da parte que existe. Vazio quando o resultado não tem forma em
+// Windows-1252.
 std::optional<std::string> CaminhoCanonico(const std::string& caminho);
+// O caminho absoluto, com "." e ".." resolvidos pelas letras, sem seguir nada.
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho);
 
 // A pasta atual, sem separador final a não ser na raiz; vazio quando não tem forma exata em
 // Windows-1252 ou não pôde ser consultada.
@@ -131,6 +140,7 @@ struct Momento {
   HoraDoDia hora;
 };
 Momento AgoraLocal();
+// Bloqueia até passarem `milissegundos` ou, antes, até uma parada ser pedida (ParadaPedida).
 void Espera(int milissegundos);
 
 // Os parâmetros do processo em Windows-1252. `sem_forma` é o primeiro (contado de 1) que tem

@@ -9,6 +9,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/sistema/sistema.h"
@@ -19,6 +20,8 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
+// Uma espera vê uma parada pedida em no máximo este tempo.
+constexpr int kFatiaEsperaMs = 50;
 // Abaixo do limite clássico de 260 caracteres sobra folga para o nome de 8.3 que uma pasta
 // criada ganha; acima disso o caminho vai com o prefixo "\\?\", que o Windows não corta.
 constexpr std::size_t kLimiteSemPrefixo = 240;
@@ -118,6 +121,54 @@ bool LetraDeUnidade(std::string_view caminho, std::size_t pos) {
   if (caminho.size() < pos + 2 || caminho[pos + 1] != ':') return false;
   const char letra = caminho[pos];
   return (letra >= 'A' && letra <= 'Z') || (letra >= 'a' && letra <= 'z');
+}
+
+// O caminho absoluto: relativo à pasta atual, "C:log" à pasta atual da unidade C, "." e ".."
+// resolvidos. Um caminho com "\\?\" passa como está, como o Windows o abre.
+std::optional<std::wstring> CaminhoCompleto(const std::wstring& largo) {
+  const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
+  if (tamanho == 0) return std::nullopt;
+  std::wstring completo(tamanho, L'\0');
+  const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, completo.data(), nullptr);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  completo.resize(escrito);
+  return completo;
+}
+
+// Sem o prefixo "\\?\", para que o mesmo arquivo escrito com ou sem ele compare igual.
+std::wstring SemPrefixoLongo(const std::wstring& caminho) {
+  if (ComecaCom(caminho, L"\\\\?\\UNC\\")) return L"\\\\" + caminho.substr(8);
+  if (ComecaCom(caminho, L"\\\\?\\")) return caminho.substr(4);
+  return caminho;
+}
+
+// O caminho final de uma entrada que existe: atalhos e junções seguidos até o alvo, nomes curtos
+// (8.3) trocados pelos longos, a grafia do disco. A abertura só consulta, sem pedir acesso, e
+// passa por quem mantém o arquivo aberto sem compartilhar; onde nem assim abre, ao menos os nomes
+// longos.
+std::optional<std::wstring> CaminhoFinalExistente(const std::wstring& caminho) {
+  const HANDLE h =
+      ::CreateFileW(caminho.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  std::wstring final;
+  if (h != INVALID_HANDLE_VALUE) {
+    const DWORD tamanho = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+    if (tamanho > 0) {
+      final.assign(tamanho, L'\0');
+      const DWORD escrito =
+          ::GetFinalPathNameByHandleW(h, final.data(), tamanho, FILE_NAME_NORMALIZED);
+      final.resize(escrito < tamanho ? escrito : 0);
+    }
+    ::CloseHandle(h);
+  }
+  if (!final.empty()) return final;
+  const DWORD tamanho = ::GetLongPathNameW(caminho.c_str(), nullptr, 0);
+  if (tamanho == 0) return std::nullopt;
+  final.assign(tamanho, L'\0');
+  const DWORD escrito = ::GetLongPathNameW(caminho.c_str(), final.data(), tamanho);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  final.resize(escrito);
+  return final;
 }
 
 }  // namespace
@@ -355,11 +406,47 @@ std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
   do {
     std::optional<std::string> nome = Cp1252Exato(dados.cFileName);
     if (!nome) continue;
-    entradas.push_back(
-        {std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    entradas.push_back({std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                        (dados.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0});
   } while (::FindNextFileW(busca, &dados));
   ::FindClose(busca);
   return entradas;
+}
+
+namespace {
+
+TipoUnidade TipoDaUnidade(UINT tipo) {
+  switch (tipo) {
+    case DRIVE_REMOVABLE:
+      return TipoUnidade::Removivel;
+    case DRIVE_FIXED:
+      return TipoUnidade::Fixa;
+    case DRIVE_REMOTE:
+      return TipoUnidade::Rede;
+    case DRIVE_CDROM:
+      return TipoUnidade::Cd;
+    case DRIVE_RAMDISK:
+      return TipoUnidade::Ram;
+    default:
+      return TipoUnidade::Desconhecida;
+  }
+}
+
+}  // namespace
+
+std::vector<Unidade> ListaUnidades() {
+  std::vector<Unidade> unidades;
+  const DWORD letras = ::GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if ((letras & (DWORD{1} << i)) == 0) continue;
+    const char letra = static_cast<char>('A' + i);
+    const wchar_t raiz[] = {static_cast<wchar_t>(L'A' + i), L':', L'\\', L'\0'};
+    const UINT tipo = ::GetDriveTypeW(raiz);
+    // Uma letra sem raiz é um mapeamento desfeito: nada a percorrer nela.
+    if (tipo == DRIVE_NO_ROOT_DIR) continue;
+    unidades.push_back({std::string{letra, ':', '\\'}, TipoDaUnidade(tipo)});
+  }
+  return unidades;
 }
 
 bool NomesDistinguemCaixa() {
@@ -379,37 +466,36 @@ std::size_t TamanhoDaRaiz(std::string_view caminho) {
 }
 
 std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
-  const std::wstring largo = CaminhoW(caminho);
-  // Um arquivo ou uma pasta que existe dá o caminho final, com os atalhos seguidos.
-  const HANDLE h =
-      ::CreateFileW(largo.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  std::wstring resultado;
-  if (h != INVALID_HANDLE_VALUE) {
-    const DWORD tamanho = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
-    if (tamanho > 0) {
-      resultado.assign(tamanho, L'\0');
-      const DWORD escrito =
-          ::GetFinalPathNameByHandleW(h, resultado.data(), tamanho, FILE_NAME_NORMALIZED);
-      resultado.resize(escrito < tamanho ? escrito : 0);
-    }
-    ::CloseHandle(h);
+  const std::optional<std::wstring> completo = CaminhoCompleto(CaminhoW(caminho));
+  if (!completo) return std::nullopt;
+  // A parte que existe vai ao caminho final; o resto, que ainda não existe, não tem nome curto
+  // nem atalho, e vem depois dela como foi escrito.
+  const std::size_t raiz = TamanhoDaRaiz(Cp1252Aproximado(*completo));
+  std::size_t corte = completo->size();
+  while (corte > raiz &&
+         ::GetFileAttributesW(completo->substr(0, corte).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const std::size_t barra = completo->find_last_of(L'\\', corte - 1);
+    corte = barra == std::wstring::npos || barra < raiz ? raiz : barra;
   }
-  if (resultado.empty()) {
-    const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
-    if (tamanho == 0) return std::nullopt;
-    resultado.assign(tamanho, L'\0');
-    const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, resultado.data(), nullptr);
-    resultado.resize(escrito < tamanho ? escrito : 0);
+  const std::wstring existente = completo->substr(0, corte);
+  const std::wstring resto = completo->substr(corte);
+  std::wstring resultado = CaminhoFinalExistente(existente).value_or(existente);
+  // `resto` começa no separador, a não ser logo depois da raiz, que já termina nele.
+  if (!resto.empty() && resto.front() == L'\\' && !resultado.empty() && resultado.back() == L'\\') {
+    resultado.pop_back();
+  } else if (!resto.empty() && resto.front() != L'\\' && !resultado.empty() &&
+             resultado.back() != L'\\') {
+    resultado.push_back(L'\\');
   }
-  // Sem o prefixo "\\?\", para que o mesmo arquivo escrito com ou sem ele compare igual.
-  if (ComecaCom(resultado, L"\\\\?\\UNC\\")) {
-    resultado = L"\\\\" + resultado.substr(8);
-  } else if (ComecaCom(resultado, L"\\\\?\\")) {
-    resultado = resultado.substr(4);
-  }
+  resultado = SemPrefixoLongo(resultado + resto);
   if (resultado.empty()) return std::nullopt;
   return Cp1252Exato(resultado);
+}
+
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
+  const std::optional<std::wstring> completo = CaminhoCompleto(CaminhoW(caminho));
+  if (!completo) return std::nullopt;
+  return Cp1252Exato(SemPrefixoLongo(*completo));
 }
 
 std::string PastaAtual() {
@@ -492,7 +578,11 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos > 0) ::Sleep(static_cast<DWORD>(milissegundos));
+  // Em fatias: a parada é marcada por uma linha de execução do sistema (MarcaParada), e a espera
+  // a vê em no máximo uma fatia.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    ::Sleep(static_cast<DWORD>(std::min(falta, kFatiaEsperaMs)));
+  }
 }
 
 Argumentos LeArgumentos(int argc, const char* const* argv) {
