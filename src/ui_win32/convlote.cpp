@@ -28,7 +28,7 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
                          static_cast<PainelConversao&>(*this)}) {
   contexto_.opcoes.linha = LeParametros(std::move(parametros));
   vista_.DefineAoEvento([this](int controle, Evento evento) { AoEvento(controle, evento); });
-  EventosJanelaPrincipal eventos;
+  EventosVistaPrincipal eventos;
   eventos.relogio = [this] { Timer1Timer(); };
   eventos.ativada = [this] { FormActivate(); };
   eventos.fechar = [this] { Encerra(); };

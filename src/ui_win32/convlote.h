@@ -8,10 +8,10 @@
 #include "platform/mensagens.h"
 #include "platform/progresso.h"
 #include "platform/relogio.h"
-#include "ui_win32/dialogo_campos.h"
-#include "ui_win32/dialogo_configuracao.h"
-#include "ui_win32/dialogo_pastas.h"
-#include "ui_win32/janela_principal.h"
+#include "ui_win32/vista_campos_adicionais.h"
+#include "ui_win32/vista_configuracao.h"
+#include "ui_win32/vista_pastas.h"
+#include "ui_win32/vista_principal.h"
 
 namespace quiramo::ui_win32 {
 
@@ -65,10 +65,10 @@ class TF_convlote : public PainelConversao, public SaidaProgresso {
   void ExecutaNoMotor(Rotina rotina);
 
   Programa contexto_;
-  JanelaPrincipal vista_;
-  DialogoCamposAdicionais frmCamposAdicionais_;
-  DialogoPastas frmDiretorios_;
-  DialogoConfiguracao frmConfiguracao_;
+  VistaPrincipal vista_;
+  VistaCamposAdicionais frmCamposAdicionais_;
+  VistaPastas frmDiretorios_;
+  VistaConfiguracao frmConfiguracao_;
   bool criada_ = false;
   bool em_tratamento_ = false;  // um tratador do motor está rodando
   bool cursor_espera_ = false;

@@ -41,7 +41,7 @@ enum Id : int {
 enum class ParteStatus { GeracaoAutomatica, Armado };
 
 // O que a janela principal avisa além dos cliques nos controles e no menu.
-struct EventosJanelaPrincipal {
+struct EventosVistaPrincipal {
   std::function<void()> relogio;   // o toque de um segundo (Timer1)
   std::function<void()> ativada;   // a janela ficou ativa
   std::function<void()> fechar;    // o usuário pediu para fechar (caixa de fechar, Alt+F4)
@@ -52,13 +52,13 @@ struct EventosJanelaPrincipal {
 // seletores de data, "Gera Arquivo" e "Encerra", os rótulos da geração, o medidor, o menu com os
 // três itens, a linha de status e o relógio de um segundo. Só a vista: as regras chegam pelos
 // eventos e voltam pelos acessos.
-class JanelaPrincipal : public Vista {
+class VistaPrincipal : public Vista {
  public:
-  JanelaPrincipal();
-  ~JanelaPrincipal() override;
+  VistaPrincipal();
+  ~VistaPrincipal() override;
 
   // Cria a janela, ainda escondida; false quando o sistema não a criou.
-  bool Cria(EventosJanelaPrincipal eventos);
+  bool Cria(EventosVistaPrincipal eventos);
   void Mostra();
   // Fecha a janela, o que termina o laço de mensagens com o código 0.
   void Fecha();
@@ -78,7 +78,7 @@ class JanelaPrincipal : public Vista {
   void Dimensiona(const RECT* sugerido);
   void ArmaRelogio();
 
-  EventosJanelaPrincipal eventos_;
+  EventosVistaPrincipal eventos_;
   HWND status_ = nullptr;
   bool espera_ = false;
   bool relogio_ligado_ = false;

@@ -26,9 +26,9 @@ enum Id : int {
 // O diálogo dos campos adicionais (TfrmCamposAdicionais) no Win32: os seis campos que a linha
 // pode levar à esquerda, os escolhidos à direita, os botões de ordem e de escolha no meio, e
 // "Confirma" e "Encerra". Só a vista.
-class DialogoCamposAdicionais : public DialogoModal {
+class VistaCamposAdicionais : public DialogoModal {
  public:
-  DialogoCamposAdicionais();
+  VistaCamposAdicionais();
 
  private:
   void DepoisDeCriar() override;

@@ -37,9 +37,9 @@ enum Id : int {
 // O diálogo de configuração (TfrmConfiguracao) no Win32: a pasta de saída com o "...", o código
 // da empresa, as caixas de marcar, a escolha da data, o grupo do automático com o horário, e
 // "Confirma" e "Encerra". Só a vista.
-class DialogoConfiguracao : public DialogoModal {
+class VistaConfiguracao : public DialogoModal {
  public:
-  DialogoConfiguracao();
+  VistaConfiguracao();
 
   // As duas arrumações de GroupBox3: a caixa do automático Stone só aparece na arrumação Stone.
   void AplicaLayoutGrupo3(bool stone);

@@ -1,4 +1,4 @@
-#include "ui_win32/dialogo_pastas.h"
+#include "ui_win32/vista_pastas.h"
 
 #include <array>
 
@@ -33,9 +33,9 @@ constexpr DesenhoDialogo kDialogo{287, 255, "", true, bt_cancelar, 0};
 
 }  // namespace
 
-DialogoPastas::DialogoPastas() : DialogoModal(kDesenho, kDialogo) {}
+VistaPastas::VistaPastas() : DialogoModal(kDesenho, kDialogo) {}
 
-void DialogoPastas::DepoisDeCriar() {
+void VistaPastas::DepoisDeCriar() {
   DefineOrdemTab(kOrdemTab);
 }
 

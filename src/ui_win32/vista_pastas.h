@@ -19,9 +19,9 @@ enum Id : int {
 
 // O seletor de pastas (TfrmDiretorios) no Win32: a lista suspensa das unidades, a lista das
 // pastas, "Ok" e "Cancelar". Só a vista: as unidades e as pastas vêm de quem a liga às regras.
-class DialogoPastas : public DialogoModal {
+class VistaPastas : public DialogoModal {
  public:
-  DialogoPastas();
+  VistaPastas();
 
  private:
   void DepoisDeCriar() override;

@@ -1,4 +1,4 @@
-#include "ui_win32/dialogo_campos.h"
+#include "ui_win32/vista_campos_adicionais.h"
 
 #include <array>
 
@@ -47,9 +47,9 @@ constexpr DesenhoDialogo kDialogo{481,   299,     "Configure os campos adicionai
 
 }  // namespace
 
-DialogoCamposAdicionais::DialogoCamposAdicionais() : DialogoModal(kDesenho, kDialogo) {}
+VistaCamposAdicionais::VistaCamposAdicionais() : DialogoModal(kDesenho, kDialogo) {}
 
-void DialogoCamposAdicionais::DepoisDeCriar() {
+void VistaCamposAdicionais::DepoisDeCriar() {
   DefineOrdemTab(kOrdemTab);
   // Os itens fixos do desenho, na ordem em que a linha padrão os conhece.
   DefineItens(ListBox1, CamposAdicionaisDisponiveis());

@@ -1,4 +1,4 @@
-#include "ui_win32/dialogo_configuracao.h"
+#include "ui_win32/vista_configuracao.h"
 
 #include <array>
 
@@ -66,16 +66,16 @@ constexpr DesenhoDialogo kDialogo{439, 437, "Configurar Campos", false, BitBtn2,
 
 }  // namespace
 
-DialogoConfiguracao::DialogoConfiguracao() : DialogoModal(kDesenho, kDialogo) {}
+VistaConfiguracao::VistaConfiguracao() : DialogoModal(kDesenho, kDialogo) {}
 
-void DialogoConfiguracao::DepoisDeCriar() {
+void VistaConfiguracao::DepoisDeCriar() {
   DefineOrdemTab(kOrdemTab);
   ::SendMessageW(Controle(edCodEmpresa), EM_LIMITTEXT, kTamCodEmpresa, 0);
   ::SendMessageW(Controle(msk_horario_aut), EM_LIMITTEXT, kTamHorario, 0);
   layout_stone_ = false;
 }
 
-void DialogoConfiguracao::AplicaLayoutGrupo3(bool stone) {
+void VistaConfiguracao::AplicaLayoutGrupo3(bool stone) {
   const LayoutGrupoAutomatico& layout = stone ? kStone : kCompacto;
   layout_stone_ = stone;
   const DesenhoControle& grupo = Linha(GroupBox3);

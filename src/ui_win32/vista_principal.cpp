@@ -1,4 +1,4 @@
-#include "ui_win32/janela_principal.h"
+#include "ui_win32/vista_principal.h"
 
 #include <commctrl.h>
 
@@ -101,16 +101,16 @@ HMENU CriaMenu() {
 
 }  // namespace
 
-JanelaPrincipal::JanelaPrincipal() : Vista(kDesenho, kLarguraCliente, kAlturaCliente) {}
+VistaPrincipal::VistaPrincipal() : Vista(kDesenho, kLarguraCliente, kAlturaCliente) {}
 
-JanelaPrincipal::~JanelaPrincipal() {
+VistaPrincipal::~VistaPrincipal() {
   if (Janela() != nullptr && ::IsWindow(Janela())) ::DestroyWindow(Janela());
 }
 
-bool JanelaPrincipal::Cria(EventosJanelaPrincipal eventos) {
+bool VistaPrincipal::Cria(EventosVistaPrincipal eventos) {
   eventos_ = std::move(eventos);
   const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
-  if (!RegistraClasse(instancia, &JanelaPrincipal::Procedimento)) return false;
+  if (!RegistraClasse(instancia, &VistaPrincipal::Procedimento)) return false;
   const HWND janela = ::CreateWindowExW(0, kClasseJanela, L"Quiramo", kEstilo, CW_USEDEFAULT,
                                         CW_USEDEFAULT, 0, 0, nullptr, CriaMenu(), instancia, this);
   if (janela == nullptr) return false;
@@ -118,23 +118,23 @@ bool JanelaPrincipal::Cria(EventosJanelaPrincipal eventos) {
   return true;
 }
 
-void JanelaPrincipal::Mostra() {
+void VistaPrincipal::Mostra() {
   ::ShowWindow(Janela(), SW_SHOWDEFAULT);
   ::UpdateWindow(Janela());
   // Depois que a janela aparece, para que uma caixa que ela abra fique por cima.
   ::PostMessageW(Janela(), kMensagemMostrada, 0, 0);
 }
 
-void JanelaPrincipal::Fecha() {
+void VistaPrincipal::Fecha() {
   ::DestroyWindow(Janela());
 }
 
-LRESULT CALLBACK JanelaPrincipal::Procedimento(HWND janela, UINT mensagem, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK VistaPrincipal::Procedimento(HWND janela, UINT mensagem, WPARAM wp, LPARAM lp) {
   if (mensagem == WM_NCCREATE) {
     const auto* criacao = reinterpret_cast<const CREATESTRUCTW*>(lp);
     ::SetWindowLongPtrW(janela, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(criacao->lpCreateParams));
   }
-  auto* vista = reinterpret_cast<JanelaPrincipal*>(::GetWindowLongPtrW(janela, GWLP_USERDATA));
+  auto* vista = reinterpret_cast<VistaPrincipal*>(::GetWindowLongPtrW(janela, GWLP_USERDATA));
   // Antes de WM_CREATE a vista ainda não conhece a janela.
   if (vista == nullptr || (vista->Janela() == nullptr && mensagem != WM_CREATE)) {
     return ::DefWindowProcW(janela, mensagem, wp, lp);
@@ -148,7 +148,7 @@ LRESULT CALLBACK JanelaPrincipal::Procedimento(HWND janela, UINT mensagem, WPARA
   return vista->Trata(mensagem, wp, lp);
 }
 
-LRESULT JanelaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
+LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
   switch (mensagem) {
     case WM_COMMAND:
       // Um item do menu não tem janela de controle.
@@ -214,14 +214,14 @@ LRESULT JanelaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
   return ::DefWindowProcW(Janela(), mensagem, wp, lp);
 }
 
-void JanelaPrincipal::CriaLinhaStatus() {
+void VistaPrincipal::CriaLinhaStatus() {
   status_ = ::CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                               Janela(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), FALSE);
 }
 
-void JanelaPrincipal::AjustaLinhaStatus() {
+void VistaPrincipal::AjustaLinhaStatus() {
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SIZE, 0, 0);
   const int largura = Cliente().cx;
@@ -231,7 +231,7 @@ void JanelaPrincipal::AjustaLinhaStatus() {
 
 // A área cliente é a do desenho, mais a linha de status embaixo; centrada no monitor na
 // primeira vez, no lugar que o sistema sugere quando a janela muda de monitor.
-void JanelaPrincipal::Dimensiona(const RECT* sugerido) {
+void VistaPrincipal::Dimensiona(const RECT* sugerido) {
   RECT status{0, 0, 0, 0};
   if (status_ != nullptr) ::GetWindowRect(status_, &status);
   const SIZE cliente = Cliente();
@@ -240,14 +240,14 @@ void JanelaPrincipal::Dimensiona(const RECT* sugerido) {
   AjustaLinhaStatus();
 }
 
-void JanelaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto) {
+void VistaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto) {
   if (status_ == nullptr) return;
   const std::wstring largo = Largo(texto);
   ::SendMessageW(status_, SB_SETTEXTW, parte == ParteStatus::Armado ? 1 : 0,
                  reinterpret_cast<LPARAM>(largo.c_str()));
 }
 
-std::string JanelaPrincipal::Status(ParteStatus parte) const {
+std::string VistaPrincipal::Status(ParteStatus parte) const {
   if (status_ == nullptr) return {};
   const WPARAM indice = parte == ParteStatus::Armado ? 1 : 0;
   const auto tamanho = LOWORD(::SendMessageW(status_, SB_GETTEXTLENGTHW, indice, 0));
@@ -257,12 +257,12 @@ std::string JanelaPrincipal::Status(ParteStatus parte) const {
   return Cp1252(texto);
 }
 
-void JanelaPrincipal::CursorEspera(bool espera) {
+void VistaPrincipal::CursorEspera(bool espera) {
   espera_ = espera;
   ::SetCursor(::LoadCursorW(nullptr, espera ? IDC_WAIT : IDC_ARROW));
 }
 
-void JanelaPrincipal::LigaRelogio(bool ligado) {
+void VistaPrincipal::LigaRelogio(bool ligado) {
   relogio_ligado_ = ligado;
   if (ligado) {
     ArmaRelogio();
@@ -274,7 +274,7 @@ void JanelaPrincipal::LigaRelogio(bool ligado) {
 // O horário automático é comparado ao segundo. Um relógio de 1000 ms do Win32 atrasa um pouco a
 // cada toque e acabaria pulando um segundo do relógio da máquina (que pode ser o do horário):
 // cada toque é marcado para logo depois da virada do próximo segundo.
-void JanelaPrincipal::ArmaRelogio() {
+void VistaPrincipal::ArmaRelogio() {
   constexpr UINT kFolga = 20;
   SYSTEMTIME agora;
   ::GetLocalTime(&agora);
