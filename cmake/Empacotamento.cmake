@@ -8,9 +8,12 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 if(WIN32)
-  # O ZIP do Windows é a pasta conv: o quiramo.exe, o README e a tarefa do dia anterior, lado a
-  # lado, para copiar inteira para a instalação.
+  # O ZIP do Windows é a pasta conv: o quiramo.exe (janela) e o quiramo.com (console), o README e
+  # a tarefa do dia anterior, lado a lado, para copiar inteira para a instalação.
   install(TARGETS quiramo RUNTIME DESTINATION .)
+  if(TARGET quiramo_console)
+    install(TARGETS quiramo_console RUNTIME DESTINATION .)
+  endif()
   install(FILES ${PROJECT_SOURCE_DIR}/README.md
                 ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
           DESTINATION .)

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,13 @@
 #include "platform/relogio.h"
 #include "platform/terminal.h"
 
-#ifdef QUIRAMO_COM_JANELAS
+// As janelas do sistema: Win32 no Windows, Qt no Linux.
+#if defined(QUIRAMO_JANELAS_WIN32)
+#include "ui_win32/janelas.h"
+namespace frente_janelas = quiramo::ui_win32;
+#elif defined(QUIRAMO_COM_JANELAS)
 #include "ui/janelas.h"
+namespace frente_janelas = quiramo::ui;
 #endif
 
 namespace {
@@ -80,8 +84,8 @@ int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Programa&, std::FI
                         [modo](quiramo::Programa& ctx) { return modo(ctx, stdout); });
 }
 
-bool PrimeiroParametroE(int argc, char** argv, const char* modo) {
-  return argc >= 2 && std::string(argv[1]) == modo;
+bool PrimeiroParametroE(const std::vector<std::string>& parametros, const char* modo) {
+  return parametros.size() >= 2 && parametros[1] == modo;
 }
 
 #ifndef QUIRAMO_COM_JANELAS
@@ -102,10 +106,7 @@ int SemJanelas() {
 
 // A ajuda e a versão respondem antes de qualquer janela existir: funcionam num servidor sem
 // tela e fora da instalação.
-std::optional<int> RespondeAjuda(int argc, char** argv) {
-  const quiramo::PedidoAjuda pedido =
-      quiramo::PedidoDeAjuda(quiramo::ArgumentosDoSistema(argc, argv));
-  if (pedido == quiramo::PedidoAjuda::Nenhum) return std::nullopt;
+int RespondeAjuda(quiramo::PedidoAjuda pedido) {
   const std::string texto =
       pedido == quiramo::PedidoAjuda::Ajuda ? quiramo::TextoAjuda() : quiramo::TextoVersao();
   return quiramo::EscreveNoTerminal(stdout, texto) ? quiramo::kSaidaSucesso
@@ -118,18 +119,28 @@ int main(int argc, char** argv) {
   // A saída de erro fechada por quem chamou, ou uma fila de saída cujo leitor saiu, viram falhas
   // de gravação que o programa trata; nunca um fim no meio do pedido, com a trava para trás.
   quiramo::IgnoraPipeSemLeitor();
-  if (const std::optional<int> codigo = RespondeAjuda(argc, argv)) return *codigo;
-  if (PrimeiroParametroE(argc, argv, quiramo::kModoExplica)) {
+  // Os parâmetros como o sistema os guarda, e não o argc do runtime do C: no Windows, uma linha
+  // de comando comprida demais para ele chega como um parâmetro só, e um agendador que passou
+  // parâmetros veria a janela abrir e esperar um clique.
+  const std::vector<std::string> parametros = quiramo::ArgumentosDoSistema(argc, argv);
+  const bool converte = parametros.size() >= 3;
+  const quiramo::PedidoAjuda ajuda = quiramo::PedidoDeAjuda(parametros);
+  // O que não abre a janela escreve no terminal de quem chamou, também o quiramo.exe de janela
+  // do Windows chamado de um prompt.
+  if (ajuda != quiramo::PedidoAjuda::Nenhum || converte) quiramo::LigaConsoleDoChamador();
+  if (ajuda != quiramo::PedidoAjuda::Nenhum) return RespondeAjuda(ajuda);
+  if (PrimeiroParametroE(parametros, quiramo::kModoExplica)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);
   }
-  if (PrimeiroParametroE(argc, argv, quiramo::kModoResumo)) {
+  if (PrimeiroParametroE(parametros, quiramo::kModoResumo)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaResumo);
   }
-  if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);
+  if (converte) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS
   quiramo::SoltaConsolePropria();
-  return quiramo::ui::ExecutaJanelas(argc, argv);
+  return frente_janelas::ExecutaJanelas(argc, argv);
 #else
+  quiramo::LigaConsoleDoChamador();
   return SemJanelas();
 #endif
 }

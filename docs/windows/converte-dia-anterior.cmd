@@ -1,17 +1,18 @@
 @echo off
 rem Quiramo: converte o dia anterior com a configuracao da instalacao (config\Configuracao.ini).
 rem
-rem Fica na pasta conv da instalacao do servidor TEF, ao lado do quiramo.exe: a instalacao e
+rem Fica na pasta conv da instalacao do servidor TEF, ao lado do quiramo.com: a instalacao e
 rem achada pela pasta atual. Uma tarefa diaria no Agendador de Tarefas, as 6 horas, como SYSTEM:
 rem
 rem   schtasks /Create /TN "Quiramo dia anterior" /SC DAILY /ST 06:00 /RU SYSTEM
 rem            /TR "C:\kavor\conv\converte-dia-anterior.cmd"
 rem
-rem O codigo de saida do quiramo.exe vira o "Ultimo resultado" da tarefa (0 convertido, 1 nada
-rem para converter, 2 arquivo nao criado, 3 pedido abandonado, 4 parametros, 5 configuracao).
+rem O quiramo.com e o programa de console: a tarefa espera o fim dele, e o codigo de saida
+rem vira o "Ultimo resultado" da tarefa (0 convertido, 1 nada para converter, 2 arquivo nao
+rem criado, 3 pedido abandonado, 4 parametros, 5 configuracao).
 setlocal
 cd /d "%~dp0"
 for /f "usebackq" %%d in (`powershell -NoProfile -Command "(Get-Date).AddDays(-1).ToString('MMdd')"`) do set ONTEM=%%d
 if not defined ONTEM exit /b 4
-"%~dp0quiramo.exe" -d%ONTEM% -CONFIG
+"%~dp0quiramo.com" -d%ONTEM% -CONFIG
 exit /b %ERRORLEVEL%

@@ -12,4 +12,8 @@ void SoltaConsolePropria() {
   sistema::SoltaConsolePropria();
 }
 
+void LigaConsoleDoChamador() {
+  sistema::LigaConsoleDoChamador();
+}
+
 }  // namespace quiramo

@@ -613,4 +613,6 @@ bool EscreveTerminal(std::FILE* destino, std::string_view texto) {
 
 void SoltaConsolePropria() {}
 
+void LigaConsoleDoChamador() {}
+
 }  // namespace quiramo::sistema

@@ -164,5 +164,8 @@ Argumentos LeArgumentos(int argc, const char* const* argv);
 bool EscreveTerminal(std::FILE* destino, std::string_view texto);
 // Fecha o console quando ele foi criado só para este processo (aberto por um clique).
 void SoltaConsolePropria();
+// Um programa de janela chamado de um console escreve nele: a saída e a de erro que não vieram
+// abertas de quem chamou vão para o console dele ou, sem console, para lugar nenhum.
+void LigaConsoleDoChamador();
 
 }  // namespace quiramo::sistema

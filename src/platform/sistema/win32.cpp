@@ -34,15 +34,9 @@ Descritor DoHandle(HANDLE h) {
   return h == INVALID_HANDLE_VALUE ? kSemDescritor : reinterpret_cast<Descritor>(h);
 }
 
-// Windows-1252 para UTF-16 pela tabela do projeto: todo byte tem um ponto de código abaixo de
-// 0x10000, então cada byte vira uma unidade.
+// Windows-1252 para UTF-16 pela tabela do projeto.
 std::wstring Utf16(std::string_view texto) {
-  std::wstring largo;
-  largo.reserve(texto.size());
-  for (char c : texto) {
-    largo.push_back(static_cast<wchar_t>(PontoDeCodigoCp1252(static_cast<unsigned char>(c))));
-  }
-  return largo;
+  return Cp1252ParaLargo(texto);
 }
 
 // UTF-16 para Windows-1252, exato: vazio quando alguma unidade não tem forma (o que inclui os
@@ -59,10 +53,7 @@ std::optional<std::string> Cp1252Exato(std::wstring_view largo) {
 }
 
 std::string Cp1252Aproximado(std::wstring_view largo) {
-  std::string texto;
-  texto.reserve(largo.size());
-  for (wchar_t u : largo) texto.push_back(ByteCp1252Exato(static_cast<char32_t>(u)).value_or('?'));
-  return texto;
+  return LargoParaCp1252(largo);
 }
 
 bool ComecaCom(std::wstring_view texto, std::wstring_view prefixo) {
@@ -681,6 +672,36 @@ void SoltaConsolePropria() {
   // console com o prompt e continua vendo as mensagens.
   DWORD processos[2];
   if (::GetConsoleProcessList(processos, 2) == 1) ::FreeConsole();
+}
+
+namespace {
+
+bool SaidaAberta(DWORD qual) {
+  const HANDLE h = ::GetStdHandle(qual);
+  return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+void Reabre(const char* dispositivo, std::FILE* arquivo) {
+#ifdef _MSC_VER
+  std::FILE* reaberto = nullptr;
+  ::freopen_s(&reaberto, dispositivo, "w", arquivo);
+#else
+  std::freopen(dispositivo, "w", arquivo);
+#endif
+}
+
+}  // namespace
+
+void LigaConsoleDoChamador() {
+  // Redirecionadas por quem chamou (um arquivo, um pipe), as saídas já vêm abertas e ficam.
+  const bool saida = SaidaAberta(STD_OUTPUT_HANDLE);
+  const bool erro = SaidaAberta(STD_ERROR_HANDLE);
+  if (saida && erro) return;
+  // Sem console para onde ir, NUL: uma escrita num descritor que não existe derrubaria o
+  // programa no runtime do MSVC.
+  const char* destino = ::AttachConsole(ATTACH_PARENT_PROCESS) ? "CONOUT$" : "NUL";
+  if (!saida) Reabre(destino, stdout);
+  if (!erro) Reabre(destino, stderr);
 }
 
 }  // namespace quiramo::sistema
