@@ -11,6 +11,7 @@ class Relogio {
   virtual ~Relogio() = default;
   virtual Data Hoje() const = 0;
   virtual HoraDoDia Agora() const = 0;
+  virtual Instante AgoraComData() const { return Instante{Hoje(), Agora()}; }
   virtual void Espera(int milissegundos) = 0;
 };
 
@@ -19,6 +20,7 @@ class RelogioSistema : public Relogio {
  public:
   Data Hoje() const override;
   HoraDoDia Agora() const override;
+  Instante AgoraComData() const override;
   void Espera(int milissegundos) override;
 };
 

@@ -553,4 +553,66 @@ void SoltaConsolePropria() {
   if (::GetConsoleProcessList(processos, 2) == 1) ::FreeConsole();
 }
 
+std::optional<std::string> VariavelDeAmbiente(const char* nome) {
+  const std::wstring largo = Utf16(nome);
+  const DWORD tamanho = ::GetEnvironmentVariableW(largo.c_str(), nullptr, 0);
+  if (tamanho <= 1) return std::nullopt;
+  std::wstring valor(tamanho, L'\0');
+  const DWORD escrito = ::GetEnvironmentVariableW(largo.c_str(), valor.data(), tamanho);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  valor.resize(escrito);
+  return Cp1252Exato(valor);
+}
+
+std::optional<std::string> PastaDeEstado() {
+  const std::optional<std::string> local = VariavelDeAmbiente("LOCALAPPDATA");
+  if (!local || TamanhoDaRaiz(*local) == 0) return std::nullopt;
+  return *local + (local->back() == '\\' ? "" : "\\") + "Quiramo";
+}
+
+bool CriaPasta(const std::string& caminho) {
+  const std::wstring largo = CaminhoW(caminho);
+  if (::CreateDirectoryW(largo.c_str(), nullptr)) return true;
+  if (::GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  const DWORD atributos = ::GetFileAttributesW(largo.c_str());
+  return atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
+                            std::string_view dados) {
+  const std::wstring largo = CaminhoW(caminho);
+  // Só FILE_APPEND_DATA, sem FILE_WRITE_DATA: cada WriteFile vai inteiro para o fim do arquivo,
+  // e outro processo que grave ao mesmo tempo fica antes ou depois, nunca no meio. Compartilhado
+  // para tudo, inclusive o rodízio, que troca o nome com o arquivo aberto.
+  constexpr DWORD kCompartilha = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    HANDLE h = ::CreateFileW(largo.c_str(), FILE_APPEND_DATA, kCompartilha, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string bloco;
+    if (h != INVALID_HANDLE_VALUE) {
+      bloco.reserve(inicio_se_novo.size() + dados.size());
+      bloco.append(inicio_se_novo).append(dados);
+    } else if (::GetLastError() == ERROR_FILE_EXISTS) {
+      h = ::CreateFileW(largo.c_str(), FILE_APPEND_DATA, kCompartilha, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+      bloco.assign(dados);
+    }
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD escrito = 0;
+    bool ok = ::GetFileType(h) == FILE_TYPE_DISK && bloco.size() <= MAXDWORD &&
+              ::WriteFile(h, bloco.data(), static_cast<DWORD>(bloco.size()), &escrito, nullptr) &&
+              escrito == bloco.size();
+    ok = ::CloseHandle(h) && ok;
+    return ok;
+  }
+  return false;
+}
+
+bool EhTerminal(std::FILE* destino) {
+  const intptr_t os = ::_get_osfhandle(::_fileno(destino));
+  DWORD modo = 0;
+  return os != -1 && ::GetConsoleMode(reinterpret_cast<HANDLE>(os), &modo);
+}
+
 }  // namespace quiramo::sistema
