@@ -10,6 +10,8 @@ construcao=$(cd "$1" && pwd)
 fontes=$(cd "$(dirname "$0")/.." && pwd)
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
+# As conversões daqui ficam num histórico só delas, que some no fim, e não no de quem roda.
+export QUIRAMO_HISTORICO="$trabalho/historico"
 
 falha() {
   echo "pacotes: $*" >&2
@@ -67,6 +69,12 @@ comando=$(sed -n 's/^ExecStart=//p' "$servico" | sed 's/%%/%/g; s/\$\$/$/g' |
   sed "s#/usr/bin/quiramo#$trabalho/raiz/usr/bin/quiramo#")
 (cd "$instalacao/conv" && eval "$comando") || falha "o ExecStart do exemplo falhou: $comando"
 [ -s "$instalacao/lst/log_$ontem.txt" ] || falha "o exemplo do systemd não converteu o dia $ontem"
+# Cada conversão acima deixou a sua linha no histórico, fora da instalação, e --historico a mostra
+# de qualquer pasta.
+[ "$(grep -c $'\tlinha de comando\t' "$QUIRAMO_HISTORICO/historico.log")" -eq 3 ] ||
+  falha "o histórico não tem as três conversões: $(cat "$QUIRAMO_HISTORICO/historico.log")"
+(cd / && "$trabalho/raiz/usr/bin/quiramo" --historico 1 | grep -q "^  código 0 ") ||
+  falha "quiramo --historico não mostrou a última conversão"
 if command -v systemd-analyze >/dev/null; then
   systemd-analyze verify --man=no "$servico" "${servico%.service}.timer" ||
     falha "systemd-analyze recusou o exemplo"

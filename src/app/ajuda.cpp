@@ -71,6 +71,17 @@ std::string TextoAjuda() {
   return texto;
 }
 
+std::string TextoConverteSemJanela() {
+  return "Para converter pela linha de comando, rode-o da pasta conv da instala\xe7\xe3o com ao "
+         "menos dois par\xe2metros, por exemplo:\n"
+         "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
+         "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
+         "odo)\n"
+         "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
+         "Configuracao.ini)\n"
+         "  quiramo --help                            (o uso inteiro)\n";
+}
+
 std::string TextoVersao() {
   return std::string("Quiramo ") + kVersaoPrograma + "\n";
 }

@@ -43,10 +43,30 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
 // registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
 // para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre dois
 // registros. `tamanho_log` é a base da fração lida que o medidor mostra.
+// Anota em exec.LogsLidos o log corrente, com os registros lidos e as linhas que deram, quando a
+// leitura dele acaba, por onde quer que acabe.
+class AnotaLogLido {
+ public:
+  explicit AnotaLogLido(EstadoExecucao& exec) : exec_(exec), linhas_antes_(exec.LinhasGravadas) {}
+  ~AnotaLogLido() {
+    exec_.LogsLidos.push_back(
+        LogDoPedido{exec_.ArqLogAtual, lidos, exec_.LinhasGravadas - linhas_antes_, {}});
+  }
+  AnotaLogLido(const AnotaLogLido&) = delete;
+  AnotaLogLido& operator=(const AnotaLogLido&) = delete;
+
+  long long lidos = 0;
+
+ private:
+  EstadoExecucao& exec_;
+  int linhas_antes_;
+};
+
 template <typename Registro, typename Converte>
 bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
                        std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {
   MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
+  AnotaLogLido anota(exec);
   medidor.Avanca(lidos_cabecalho);
   // Um log vazio nem tem cabeçalho: não há registro a ler.
   if (lidos_cabecalho != 0) {
@@ -58,6 +78,7 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
       if (lido.empty()) break;
       std::copy(lido.begin(), lido.end(), corrente.bytes.begin());
       medidor.Avanca(lido.size());
+      ++anota.lidos;
       if (!converte()) return false;
     }
   }

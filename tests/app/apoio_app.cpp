@@ -57,6 +57,16 @@ std::vector<RegistroLogStone> RegistrosStoneComNsu(int nsu, int quantidade) {
   return registros;
 }
 
+bool TiraSumario(std::vector<std::pair<IconeMensagem, std::string>>& mensagens,
+                 const std::string& inicio) {
+  if (mensagens.empty() || mensagens.back().first != IconeMensagem::Informacao ||
+      !mensagens.back().second.starts_with(inicio)) {
+    return false;
+  }
+  mensagens.pop_back();
+  return true;
+}
+
 std::vector<std::string> NsusDoConvertido(const std::string& caminho) {
   std::vector<std::string> nsus;
   std::istringstream linhas(LeArquivoInteiro(caminho));
@@ -164,6 +174,12 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
   linha.erase(0, 1);
   for (const std::wstring& arg : args) AcrescentaParametro(linha, arg);
 
+  // O histórico de quem roda os testes não recebe as conversões deles: sem uma pasta escolhida
+  // pelo teste, cada execução tem a sua, que some com ela.
+  const bool historico_do_teste = std::getenv("QUIRAMO_HISTORICO") != nullptr;
+  if (!historico_do_teste) {
+    ::_putenv_s("QUIRAMO_HISTORICO", (temporaria.Caminho() + "\\historico").c_str());
+  }
   STARTUPINFOW inicio{};
   inicio.cb = sizeof inicio;
   inicio.dwFlags = STARTF_USESTDHANDLES;
@@ -173,6 +189,7 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
   PROCESS_INFORMATION processo{};
   const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       Largo(pasta).c_str(), &inicio, &processo);
+  if (!historico_do_teste) ::_putenv_s("QUIRAMO_HISTORICO", "");
   ::CloseHandle(leitura);
   ::CloseHandle(saida);
   ::CloseHandle(erro);
@@ -216,6 +233,7 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
   const std::string arquivo_erro = pasta_temporaria_.Caminho() + "/stderr";
   const std::string arquivo_saida = pasta_temporaria_.Caminho() + "/stdout";
+  const std::string historico = pasta_temporaria_.Caminho() + "/historico";
 
   int entrada[2];
   if (::pipe(entrada) != 0) throw std::runtime_error("pipe falhou");
@@ -225,6 +243,9 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
     const int erro = ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int saida = ::open(arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (erro < 0 || saida < 0 || ::chdir(pasta.c_str()) != 0) ::_exit(127);
+    // O histórico de quem roda os testes não recebe as conversões deles: sem uma pasta escolhida
+    // pelo teste, cada execução tem a sua, que some com ela.
+    ::setenv("QUIRAMO_HISTORICO", historico.c_str(), 0);
     if (sem_tela) {
       for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         ::unsetenv(variavel);
