@@ -5,6 +5,7 @@
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/gera_txt_extensao.h"
+#include "extensoes/rastro_extensao.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/le_campo.h"
@@ -28,11 +29,21 @@ std::string DiaDeConferencia(const EstadoExecucao& exec, RegraCabecalho regra) {
 std::optional<std::size_t> EscolheTamanho(const LeitorPosicionado& arquivo,
                                           const EstadoExecucao& exec,
                                           const LayoutExtensao& layout) {
-  if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
+  if (layout.regra == RegraCabecalho::SemCabecalho) {
+    AnotaSemCabecalho(exec, layout);
+    return layout.tam_padrao;
+  }
   std::array<std::uint8_t, cab::kTamanho> bytes{};
-  if (!arquivo.LeEm(0, bytes.data(), bytes.size())) return std::nullopt;
-  return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
-                                 DiaDeConferencia(exec, layout.regra));
+  if (!arquivo.LeEm(0, bytes.data(), bytes.size())) {
+    AnotaCabecalhoIlegivel(exec);
+    return std::nullopt;
+  }
+  const CabecalhoExtensao cabecalho = LeCabecalhoExtensao(bytes);
+  const std::string mmdd = DiaDeConferencia(exec, layout.regra);
+  const std::size_t tamanho =
+      TamanhoRegistroExtensao(cabecalho, layout.regra, layout.tam_padrao, mmdd);
+  AnotaCabecalho(exec, layout, cabecalho, mmdd, tamanho);
+  return tamanho;
 }
 
 // Um arquivo achado na listagem é aberto pelo nome já pronto, na pasta aberta do log; um nome
@@ -51,15 +62,22 @@ void LeDoArquivo(const EstadoExecucao& exec, const ArquivoExtensaoDoLog* do_log,
                  const RegistroCorrente& atual, const LayoutExtensao& layout,
                  ExtensoesLidas::Lida& lida) {
   const std::optional<LeitorPosicionado> arquivo = AbreExtensao(exec, do_log);
-  if (!arquivo) return;
+  if (!arquivo) {
+    AnotaExtensaoNaoAbre(exec);
+    return;
+  }
   const std::optional<std::size_t> tamanho = EscolheTamanho(*arquivo, exec, layout);
   if (!tamanho) return;
   const std::uint64_t numero = atual.reg.U16(layout.desl_numero);
   const std::optional<std::size_t> lidos =
       arquivo->LeEm(numero * *tamanho, lida.bytes.data(), lida.bytes.size());
-  if (!lidos) return;
+  if (!lidos) {
+    AnotaExtensaoNaoAbre(exec);
+    return;
+  }
   lida.lidos = *lidos;
   lida.aberto = true;
+  AnotaRegistroLido(exec, layout, numero, *tamanho, lida.bytes, lida.lidos);
 }
 
 }  // namespace
@@ -115,6 +133,25 @@ std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
   return static_cast<std::uint16_t>(Byte(deslocamento) | (Byte(deslocamento + 1) << 8));
 }
 
+std::string_view RegistroExtensao::Texto(std::size_t deslocamento, std::size_t max_caracteres,
+                                         const char* campo) const {
+  const std::string_view valor = Texto(deslocamento, max_caracteres);
+  AnotaTextoExtensao(rastro_, campo, deslocamento, max_caracteres, valor);
+  return valor;
+}
+
+std::uint8_t RegistroExtensao::Byte(std::size_t deslocamento, const char* campo) const {
+  const std::uint8_t valor = Byte(deslocamento);
+  AnotaNumeroExtensao(rastro_, campo, deslocamento, 1, valor);
+  return valor;
+}
+
+std::uint16_t RegistroExtensao::U16(std::size_t deslocamento, const char* campo) const {
+  const std::uint16_t valor = U16(deslocamento);
+  AnotaNumeroExtensao(rastro_, campo, deslocamento, 2, valor);
+  return valor;
+}
+
 std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
                                                    const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout) {
@@ -132,15 +169,20 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& 
   const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(exec);
   // O arquivo que não estava na pasta quando o log começou fica ausente até o fim dele: nada de
   // procurá-lo de novo a cada registro.
-  if (do_log != nullptr && !do_log->presente) return std::nullopt;
+  if (do_log != nullptr && !do_log->presente) {
+    AnotaExtensaoAusente(exec);
+    return std::nullopt;
+  }
   const ExtensoesLidas::Lida* lida = atual.extensoes_lidas.Procura(layout);
   if (lida == nullptr) {
     ExtensoesLidas::Lida& nova = atual.extensoes_lidas.Nova(layout);
     LeDoArquivo(exec, do_log, atual, layout, nova);
     lida = &nova;
+  } else if (lida->aberto) {
+    AnotaRegistroJaLido(exec, atual.reg.U16(layout.desl_numero));
   }
   if (!lida->aberto) return std::nullopt;
-  return RegistroExtensao(lida->bytes, lida->lidos);
+  return RegistroExtensao(lida->bytes, lida->lidos, exec.rastro);
 }
 
 }  // namespace quiramo

@@ -14,6 +14,7 @@
 namespace quiramo {
 
 struct EstadoExecucao;
+class RastroConversao;
 struct RegistroCorrente;
 
 // O passo comum dos leitores dos arquivos de extensão das redes (ext_MMDD.NNN): abrir
@@ -59,10 +60,14 @@ std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCab
 // Os bytes lidos de um registro de extensão, vistos no lugar onde a leitura os guardou (valem até a
 // próxima leitura de extensão). Um registro cortado pelo fim do arquivo tem os bytes que faltam em
 // zero: textos vazios e números 0, nunca restos de outro registro.
+//
+// Com um rastro, cada valor tirado com o nome do `campo` que o recebe fica anotado nele, com o
+// lugar de onde veio: o inspetor mostra o que cada leitor tirou do registro.
 class RegistroExtensao {
  public:
-  RegistroExtensao(std::span<const std::uint8_t> bytes, std::size_t lidos)
-      : bytes_(bytes), lidos_(lidos) {}
+  RegistroExtensao(std::span<const std::uint8_t> bytes, std::size_t lidos,
+                   RastroConversao* rastro = nullptr)
+      : bytes_(bytes), lidos_(lidos), rastro_(rastro) {}
 
   // Quantos bytes do registro o arquivo tinha; todos quando o registro está inteiro.
   std::size_t Lidos() const { return lidos_; }
@@ -73,10 +78,15 @@ class RegistroExtensao {
   std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
   std::uint8_t Byte(std::size_t deslocamento) const;
   std::uint16_t U16(std::size_t deslocamento) const;
+  std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres,
+                         const char* campo) const;
+  std::uint8_t Byte(std::size_t deslocamento, const char* campo) const;
+  std::uint16_t U16(std::size_t deslocamento, const char* campo) const;
 
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t lidos_;
+  RastroConversao* rastro_;
 };
 
 // Sem os brancos (" ") das duas pontas, como SemBrancosNasPontas, mas dentro do próprio texto:
