@@ -12,6 +12,8 @@
 #include "app/historico_modo.h"
 #include "app/inicio.h"
 #include "app/linha_comando.h"
+#include "app/procura.h"
+#include "app/procura_parametros.h"
 #include "app/programa.h"
 #include "app/resumo.h"
 #include "app/resumo_parametros.h"
@@ -131,6 +133,9 @@ int main(int argc, char** argv) {
   }
   if (PrimeiroParametroE(argc, argv, quiramo::kModoResumo)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaResumo);
+  }
+  if (PrimeiroParametroE(argc, argv, quiramo::kModoProcura)) {
+    return ModoDeLeitura(argc, argv, quiramo::ExecutaProcura);
   }
   if (PrimeiroParametroE(argc, argv, quiramo::kModoHistorico)) return MostraHistorico(argc, argv);
   if (argc - 1 >= 2) return ConverteSemJanela(argc, argv);

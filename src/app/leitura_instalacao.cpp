@@ -8,6 +8,8 @@
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
+#include "platform/datas.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 
@@ -17,6 +19,12 @@ namespace {
 constexpr const char* kPastaSaidaNaoUsada = "-d-";
 
 }  // namespace
+
+bool DiaSemAnoExiste(const std::string& mmdd) {
+  constexpr int kAnoBissexto = 2000;
+  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
+  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
+}
 
 bool ParametroEmpresa(const std::string& parametro) {
   return parametro.size() > 2 && parametro.starts_with("-e");

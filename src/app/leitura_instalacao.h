@@ -24,4 +24,7 @@ std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido);
 // Um parâmetro "-e" + código do inspetor e do resumo.
 bool ParametroEmpresa(const std::string& parametro);
 
+// Um dia sem ano (MMDD) que existe em algum ano: 0229 vale.
+bool DiaSemAnoExiste(const std::string& mmdd);
+
 }  // namespace quiramo

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "app/aviso_logs_pulados.h"
 #include "app/aviso_nada_convertido.h"
 #include "app/codigos_saida.h"
 #include "app/driver_interno.h"
@@ -161,6 +162,8 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
     ctx.servicos.Mostra(IconeMensagem::Erro, *sem_log);
     return kSaidaNadaConvertido;
   }
+  // Os totais de um dia com um log numerado pela metade não são os do dia inteiro.
+  AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos, "do resumo, como fica do arquivo convertido");
   const std::string texto = pedido.csv ? Csv(rastro) : Texto(rastro, pedido.mmdd);
   return EscreveNoTerminal(saida, texto) ? kSaidaSucesso : kSaidaPedidoAbandonado;
 }

@@ -1,21 +1,12 @@
 #include "app/resumo_parametros.h"
 
 #include "app/leitura_instalacao.h"
-#include "platform/datas.h"
-#include "platform/validadores.h"
 
 namespace quiramo {
 
 namespace {
 
 constexpr const char* kUsoResumo = " Uso: quiramo --resumo <MMDD> [-e<empresa>] [--csv] [-n].";
-
-// Um dia sem ano existe quando existe em algum ano: 29/02 vale.
-bool DiaExiste(const std::string& mmdd) {
-  constexpr int kAnoBissexto = 2000;
-  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
-  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
-}
 
 }  // namespace
 
@@ -36,7 +27,7 @@ std::variant<ParametrosResumo, std::string> LeParametrosResumo(
     }
   }
   if (posicionais.size() != 1) return std::string("O resumo precisa do dia.") + kUsoResumo;
-  if (!DiaExiste(posicionais[0])) {
+  if (!DiaSemAnoExiste(posicionais[0])) {
     return "Dia inv\xe1lido: [" + posicionais[0] +
            "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914)." + kUsoResumo;
   }
