@@ -8,7 +8,9 @@ rem   schtasks /Create /TN "Quiramo dia anterior" /SC DAILY /ST 06:00 /RU SYSTEM
 rem            /TR "C:\kavor\conv\converte-dia-anterior.cmd"
 rem
 rem O codigo de saida do quiramo.exe vira o "Ultimo resultado" da tarefa (0 convertido, 1 nada
-rem para converter, 2 arquivo nao criado, 3 pedido abandonado, 4 parametros, 5 configuracao).
+rem para converter, 2 arquivo nao criado, 3 pedido abandonado, 4 parametros, 5 configuracao,
+rem 6 interrompido por Ctrl+C ou pela janela do console fechada: o arquivo anterior ficou, 7 outra
+rem conversao gravava o mesmo arquivo: nada foi tocado, rode de novo quando ela terminar).
 setlocal
 cd /d "%~dp0"
 for /f "usebackq" %%d in (`powershell -NoProfile -Command "(Get-Date).AddDays(-1).ToString('MMdd')"`) do set ONTEM=%%d
