@@ -30,19 +30,19 @@ std::optional<std::size_t> EscolheTamanho(const LeitorPosicionado& arquivo,
                                           const EstadoExecucao& exec,
                                           const LayoutExtensao& layout) {
   if (layout.regra == RegraCabecalho::SemCabecalho) {
-    AnotaSemCabecalho(exec, layout);
+    if (exec.rastro != nullptr) AnotaSemCabecalho(exec, layout);
     return layout.tam_padrao;
   }
   std::array<std::uint8_t, cab::kTamanho> bytes{};
   if (!arquivo.LeEm(0, bytes.data(), bytes.size())) {
-    AnotaCabecalhoIlegivel(exec);
+    if (exec.rastro != nullptr) AnotaCabecalhoIlegivel(exec);
     return std::nullopt;
   }
   const CabecalhoExtensao cabecalho = LeCabecalhoExtensao(bytes);
   const std::string mmdd = DiaDeConferencia(exec, layout.regra);
   const std::size_t tamanho =
       TamanhoRegistroExtensao(cabecalho, layout.regra, layout.tam_padrao, mmdd);
-  AnotaCabecalho(exec, layout, cabecalho, mmdd, tamanho);
+  if (exec.rastro != nullptr) AnotaCabecalho(exec, layout, cabecalho, mmdd, tamanho);
   return tamanho;
 }
 
@@ -63,7 +63,7 @@ void LeDoArquivo(const EstadoExecucao& exec, const ArquivoExtensaoDoLog* do_log,
                  ExtensoesLidas::Lida& lida) {
   const std::optional<LeitorPosicionado> arquivo = AbreExtensao(exec, do_log);
   if (!arquivo) {
-    AnotaExtensaoNaoAbre(exec);
+    if (exec.rastro != nullptr) AnotaExtensaoNaoAbre(exec);
     return;
   }
   const std::optional<std::size_t> tamanho = EscolheTamanho(*arquivo, exec, layout);
@@ -72,12 +72,13 @@ void LeDoArquivo(const EstadoExecucao& exec, const ArquivoExtensaoDoLog* do_log,
   const std::optional<std::size_t> lidos =
       arquivo->LeEm(numero * *tamanho, lida.bytes.data(), lida.bytes.size());
   if (!lidos) {
-    AnotaExtensaoNaoAbre(exec);
+    if (exec.rastro != nullptr) AnotaExtensaoNaoAbre(exec);
     return;
   }
   lida.lidos = *lidos;
   lida.aberto = true;
-  AnotaRegistroLido(exec, layout, numero, *tamanho, lida.bytes, lida.lidos);
+  if (exec.rastro != nullptr)
+    AnotaRegistroLido(exec, layout, numero, *tamanho, lida.bytes, lida.lidos);
 }
 
 }  // namespace
@@ -133,25 +134,6 @@ std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
   return static_cast<std::uint16_t>(Byte(deslocamento) | (Byte(deslocamento + 1) << 8));
 }
 
-std::string_view RegistroExtensao::Texto(std::size_t deslocamento, std::size_t max_caracteres,
-                                         const char* campo) const {
-  const std::string_view valor = Texto(deslocamento, max_caracteres);
-  AnotaTextoExtensao(rastro_, campo, deslocamento, max_caracteres, valor);
-  return valor;
-}
-
-std::uint8_t RegistroExtensao::Byte(std::size_t deslocamento, const char* campo) const {
-  const std::uint8_t valor = Byte(deslocamento);
-  AnotaNumeroExtensao(rastro_, campo, deslocamento, 1, valor);
-  return valor;
-}
-
-std::uint16_t RegistroExtensao::U16(std::size_t deslocamento, const char* campo) const {
-  const std::uint16_t valor = U16(deslocamento);
-  AnotaNumeroExtensao(rastro_, campo, deslocamento, 2, valor);
-  return valor;
-}
-
 std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
                                                    const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout) {
@@ -170,7 +152,7 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& 
   // O arquivo que não estava na pasta quando o log começou fica ausente até o fim dele: nada de
   // procurá-lo de novo a cada registro.
   if (do_log != nullptr && !do_log->presente) {
-    AnotaExtensaoAusente(exec);
+    if (exec.rastro != nullptr) AnotaExtensaoAusente(exec);
     return std::nullopt;
   }
   const ExtensoesLidas::Lida* lida = atual.extensoes_lidas.Procura(layout);
@@ -178,7 +160,7 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& 
     ExtensoesLidas::Lida& nova = atual.extensoes_lidas.Nova(layout);
     LeDoArquivo(exec, do_log, atual, layout, nova);
     lida = &nova;
-  } else if (lida->aberto) {
+  } else if (lida->aberto && exec.rastro != nullptr) {
     AnotaRegistroJaLido(exec, atual.reg.U16(layout.desl_numero));
   }
   if (!lida->aberto) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "estado/extensoes_lidas.h"
+#include "extensoes/rastro_extensao.h"
 
 namespace quiramo {
 
@@ -78,10 +79,23 @@ class RegistroExtensao {
   std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
   std::uint8_t Byte(std::size_t deslocamento) const;
   std::uint16_t U16(std::size_t deslocamento) const;
+  // Os mesmos, anotando no rastro o valor tirado para `campo`; sem rastro, só o teste do ponteiro.
   std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres,
-                         const char* campo) const;
-  std::uint8_t Byte(std::size_t deslocamento, const char* campo) const;
-  std::uint16_t U16(std::size_t deslocamento, const char* campo) const;
+                         const char* campo) const {
+    const std::string_view valor = Texto(deslocamento, max_caracteres);
+    if (rastro_ != nullptr) AnotaTextoExtensao(rastro_, campo, deslocamento, max_caracteres, valor);
+    return valor;
+  }
+  std::uint8_t Byte(std::size_t deslocamento, const char* campo) const {
+    const std::uint8_t valor = Byte(deslocamento);
+    if (rastro_ != nullptr) AnotaNumeroExtensao(rastro_, campo, deslocamento, 1, valor);
+    return valor;
+  }
+  std::uint16_t U16(std::size_t deslocamento, const char* campo) const {
+    const std::uint16_t valor = U16(deslocamento);
+    if (rastro_ != nullptr) AnotaNumeroExtensao(rastro_, campo, deslocamento, 2, valor);
+    return valor;
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;

@@ -17,8 +17,8 @@ class RastroConversao;
 
 // O que o inspetor de registros mostra de cada leitura de um arquivo de extensão: o arquivo, se
 // ele existe, o tamanho do registro e por quê, o número do registro pedido, os bytes lidos e os
-// valores que cada leitor tirou deles. Cada nota só é montada quando há rastro (exec.rastro); a
-// conversão de verdade paga só o teste do ponteiro.
+// valores que cada leitor tirou deles. Quem chama confere antes se há rastro (exec.rastro): a
+// conversão de verdade paga só o teste do ponteiro, sem chamada nenhuma.
 
 void AnotaExtensaoAusente(const EstadoExecucao& exec);
 void AnotaExtensaoNaoAbre(const EstadoExecucao& exec);
