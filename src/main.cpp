@@ -45,8 +45,8 @@ bool RecusaParametroSemForma(int argc, char** argv, quiramo::Programa& ctx) {
 
 // Uma execução sem janela: os serviços do terminal, os parâmetros do sistema em Windows-1252 e
 // `corpo` sobre o programa; um erro que escape vira uma mensagem com `prefixo_erro` e o código
-// de pedido abandonado.
-// Uma conversão (`conversao`) mostra o andamento num terminal e fica no histórico.
+// de pedido abandonado. Uma conversão (`conversao`) mostra o andamento num terminal e fica no
+// histórico.
 template <typename Corpo>
 int RodaNoTerminal(int argc, char** argv, const char* prefixo_erro, bool conversao, Corpo corpo) {
   quiramo::SaidaTerminal mensagens;

@@ -388,7 +388,7 @@ std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
 }
 
 std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo) {
-  if (ctx.exec.ConversaoEmAndamento) return {};
+  if (ctx.exec.ConversaoEmAndamento || !GeracaoAutomaticaLigada(ctx.opcoes)) return {};
   // O motivo vale só para os pedidos desta geração, também quando um erro sobe.
   struct SoNestaGeracao {
     EstadoExecucao& exec;

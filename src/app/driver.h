@@ -31,7 +31,8 @@ std::vector<PedidoConcluido> okClick(Programa& ctx);
 std::vector<PedidoConcluido> Timer1Timer(Programa& ctx);
 // A geração automática que não pôde rodar no horário (uma caixa ou um diálogo estava aberto
 // nele), rodada agora, no mesmo dia: a conversão do relógio, sem conferir o horário, com
-// `motivo` (por que ela atrasou) no histórico. Nada quando uma conversão está em andamento.
+// `motivo` (por que ela atrasou) no histórico. Nada quando uma conversão está em andamento ou a
+// geração automática está desligada.
 std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo);
 // O condutor propriamente dito.
 void providencia_conversao(Programa& ctx);

@@ -38,11 +38,6 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
                                        : MotivoDescarte::TransacaoNova;
 }
 
-// Lê de HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez até o
-// fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos dois
-// registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
-// para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre dois
-// registros. `tamanho_log` é a base da fração lida que o medidor mostra.
 // Anota em exec.LogsLidos o log corrente, com os registros lidos e as linhas que deram, quando a
 // leitura dele acaba, por onde quer que acabe.
 class AnotaLogLido {
@@ -62,6 +57,11 @@ class AnotaLogLido {
   int linhas_antes_;
 };
 
+// Lê de HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez até o
+// fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos dois
+// registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
+// para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre dois
+// registros. `tamanho_log` é a base da fração lida que o medidor mostra.
 template <typename Registro, typename Converte>
 bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
                        std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {

@@ -105,6 +105,9 @@ TEST_F(HistoricoPedidoTeste, RelogioNaHoraEAtrasado) {
 
 // A geração atrasada converte o dia de hoje, como a do horário, qualquer que seja o seletor.
 TEST_F(HistoricoPedidoTeste, AtrasadaConverteHojeSemOlharOHorario) {
+  // Desligada, não há geração automática a atrasar.
+  EXPECT_TRUE(GeracaoAutomaticaAtrasada(*t, "qualquer").empty());
+  EXPECT_TRUE(historico.execucoes.empty());
   Automatica("06:00:00");
   t.painel.data_dia = Data{2026, 9, 1};
   t.relogio.agora = HoraDoDia{9, 15, 0};
