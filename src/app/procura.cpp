@@ -1,17 +1,13 @@
 #include "app/procura.h"
 
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "app/aviso_logs_pulados.h"
-#include "app/aviso_nada_convertido.h"
 #include "app/codigos_saida.h"
-#include "app/driver_interno.h"
 #include "app/explica_parametros.h"
 #include "app/explica_rastro.h"
 #include "app/leitura_instalacao.h"
@@ -147,16 +143,12 @@ std::string Texto(const std::vector<Achado>& achados, const ParametrosProcura& p
   return texto;
 }
 
-int Recusa(const Servicos& servicos, const std::string& motivo) {
-  servicos.Mostra(IconeMensagem::Erro, motivo);
-  return kSaidaLinhaComandoInvalida;
-}
-
 }  // namespace
 
 int ExecutaProcura(Programa& ctx, std::FILE* saida) {
   const auto lidos = LeParametrosProcura(ctx.opcoes.linha.parametros);
-  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
+  if (const auto* erro = std::get_if<std::string>(&lidos))
+    return RecusaParametros(ctx.servicos, *erro);
   const ParametrosProcura& pedido = std::get<ParametrosProcura>(lidos);
   if (const auto erro =
           PreparaLeitura(ctx, {pedido.mmdd, pedido.empresa, pedido.sem_configuracao})) {
@@ -164,20 +156,10 @@ int ExecutaProcura(Programa& ctx, std::FILE* saida) {
   }
 
   RastroProcura rastro(ctx, pedido);
-  ctx.exec.rastro = &rastro;
-  try {
-    ConverteDia(ctx, pedido.mmdd);
-  } catch (const std::exception& erro) {
-    ctx.exec.rastro = nullptr;
-    ctx.servicos.Mostra(IconeMensagem::Erro, std::string("Procura interrompida: ") + erro.what());
-    return kSaidaPedidoAbandonado;
+  if (const auto erro = LeDiaComRastro(ctx, pedido.mmdd, rastro, "Procura interrompida: ",
+                                       "da procura, como fica do arquivo convertido")) {
+    return *erro;
   }
-  ctx.exec.rastro = nullptr;
-  if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
-    ctx.servicos.Mostra(IconeMensagem::Erro, *sem_log);
-    return kSaidaNadaConvertido;
-  }
-  AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos, "da procura, como fica do arquivo convertido");
   if (rastro.achados.empty()) {
     ctx.servicos.Mostra(IconeMensagem::Erro,
                         "Nenhum registro do dia " + Dia(pedido.mmdd) + " tem " + Procurado(pedido) +

@@ -27,11 +27,7 @@ std::variant<ParametrosProcura, std::string> LeParametrosProcura(
                                          : ParametrosProcura::Campo::Documento;
       lidos.valor = parametros[++i];
       ++campos;
-    } else if (parametro == "-n") {
-      lidos.sem_configuracao = true;
-    } else if (ParametroEmpresa(parametro)) {
-      lidos.empresa = parametro.substr(2);
-    } else {
+    } else if (!LeOpcaoDeLeitura(parametro, lidos.empresa, lidos.sem_configuracao)) {
       posicionais.push_back(parametro);
     }
   }
@@ -39,8 +35,7 @@ std::variant<ParametrosProcura, std::string> LeParametrosProcura(
     return std::string("A procura precisa do dia e de um NSU ou de um documento.") + kUsoProcura;
   }
   if (!DiaSemAnoExiste(posicionais[0])) {
-    return "Dia inv\xe1lido: [" + posicionais[0] +
-           "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914)." + kUsoProcura;
+    return TextoDiaInvalido(posicionais[0]) + kUsoProcura;
   }
   if (lidos.campo == ParametrosProcura::Campo::Nsu && !SoDigitos(lidos.valor)) {
     return "NSU inv\xe1lido: [" + lidos.valor + "]; um NSU s\xf3 tem d\xedgitos." + kUsoProcura;

@@ -18,18 +18,13 @@ std::variant<ParametrosResumo, std::string> LeParametrosResumo(
     const std::string& parametro = parametros[i];
     if (parametro == "--csv") {
       lidos.csv = true;
-    } else if (parametro == "-n") {
-      lidos.sem_configuracao = true;
-    } else if (ParametroEmpresa(parametro)) {
-      lidos.empresa = parametro.substr(2);
-    } else {
+    } else if (!LeOpcaoDeLeitura(parametro, lidos.empresa, lidos.sem_configuracao)) {
       posicionais.push_back(parametro);
     }
   }
   if (posicionais.size() != 1) return std::string("O resumo precisa do dia.") + kUsoResumo;
   if (!DiaSemAnoExiste(posicionais[0])) {
-    return "Dia inv\xe1lido: [" + posicionais[0] +
-           "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914)." + kUsoResumo;
+    return TextoDiaInvalido(posicionais[0]) + kUsoResumo;
   }
   lidos.mmdd = posicionais[0];
   return lidos;

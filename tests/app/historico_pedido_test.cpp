@@ -31,12 +31,7 @@ class HistoricoGravado : public HistoricoExecucoes {
 class HistoricoPedidoTeste : public ::testing::Test {
  protected:
   HistoricoPedidoTeste() : t(inst) {
-    inst.CriaPasta("saida");
-    t->opcoes.config.PathArqDestino = inst.Caminho("saida");
-    t->opcoes.config.IncluirSeparadores = true;
-    t->exec.DataAbertura = "14/09/2026";
-    t.painel.data_abertura = Data{2026, 9, 14};
-    t.painel.data_dia = Data{2026, 9, 14};
+    t.PreparaJanela0914(inst);
     t.relogio.agora = HoraDoDia{10, 0, 0};
     t->servicos.historico = &historico;
     inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
