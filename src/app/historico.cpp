@@ -75,11 +75,14 @@ std::optional<Instante> LeInstante(std::string_view texto) {
   return Instante{Data{*ano, *mes, *dia}, HoraDoDia{*hora, *minuto, *segundo}};
 }
 
-// "caminho (200 lidos, 198 gravados)" ou, para o que ficou de fora, "caminho (fora: 637 bytes)".
+// "caminho (200 lidos, 198 gravados, 2 descartados)" ou, para o que ficou de fora,
+// "caminho (fora: 637 bytes)". Os descartados vão escritos para quem lê o arquivo; a leitura de
+// volta os tira dos outros dois.
 std::string TextoLog(const LogDoPedido& log) {
   if (log.bytes_fora) return log.caminho + " (fora: " + std::to_string(*log.bytes_fora) + " bytes)";
   return log.caminho + " (" + std::to_string(log.lidos) + " lidos, " +
-         std::to_string(log.gravados) + " gravados)";
+         std::to_string(log.gravados) + " gravados, " + std::to_string(log.lidos - log.gravados) +
+         " descartados)";
 }
 
 std::optional<LogDoPedido> LeLog(std::string_view texto) {
@@ -92,12 +95,16 @@ std::optional<LogDoPedido> LeLog(std::string_view texto) {
     log.bytes_fora = LeNumero<std::uint64_t>(dentro.substr(6, dentro.size() - 12));
     return log.bytes_fora ? std::optional(log) : std::nullopt;
   }
-  const std::size_t virgula = dentro.find(" lidos, ");
-  if (virgula == std::string_view::npos || !dentro.ends_with(" gravados")) return std::nullopt;
-  const auto lidos = LeNumero<long long>(dentro.substr(0, virgula));
-  const std::size_t inicio_gravados = virgula + 8;
+  const std::size_t fim_lidos = dentro.find(" lidos, ");
+  const std::size_t fim_gravados = dentro.find(" gravados");
+  if (fim_lidos == std::string_view::npos || fim_gravados == std::string_view::npos ||
+      fim_gravados < fim_lidos) {
+    return std::nullopt;
+  }
+  const auto lidos = LeNumero<long long>(dentro.substr(0, fim_lidos));
+  const std::size_t inicio_gravados = fim_lidos + 8;
   const auto gravados =
-      LeNumero<long long>(dentro.substr(inicio_gravados, dentro.size() - inicio_gravados - 9));
+      LeNumero<long long>(dentro.substr(inicio_gravados, fim_gravados - inicio_gravados));
   if (!lidos || !gravados) return std::nullopt;
   log.lidos = *lidos;
   log.gravados = *gravados;

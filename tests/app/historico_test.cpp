@@ -85,6 +85,11 @@ TEST(HistoricoTeste, LinhaEmUtf8ComUmaColunaPorCampo) {
   EXPECT_EQ(linha.substr(0, 53), "2026-09-14 10:00:05\t2026-09-14 10:00:07\trel\xc3\xb3gio\tuma ");
   EXPECT_EQ(std::count(linha.begin(), linha.end(), '\t'), 11);
   EXPECT_NE(linha.find("/srv/concilia\xc3\xa7\xc3\xa3o/log_0914.txt"), std::string::npos);
+  EXPECT_NE(linha.find("\t/kavor/log/log_0914.dat (200 lidos, 150 gravados, 50 descartados) | "
+                       "/kavor/log/empresas/00000002/log_0914.001 (48 lidos, 48 gravados, 0 "
+                       "descartados) | /kavor/log/log_0914.003 (fora: 637 bytes)\t"),
+            std::string::npos)
+      << linha;
   EXPECT_TRUE(linha.ends_with("\tprimeira  segunda terceira" + std::string(kFimDeLinhaHistorico)))
       << linha;
   EXPECT_EQ(CabecalhoHistorico(),

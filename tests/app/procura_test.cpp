@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@
 
 namespace quiramo::teste {
 namespace {
+
+std::string SemCaixa(std::string texto) {
+#ifdef _WIN32
+  for (char& c : texto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+#endif
+  return texto;
+}
 
 class ProcuraTeste : public ::testing::Test {
  protected:
@@ -62,14 +70,16 @@ TEST_F(ProcuraTeste, CadaAchadoLevaAoRegistroPeloInspetor) {
     SCOPED_TRACE(nsu);
     const ExecucaoQuiramo r = Procura({"--nsu", nsu});
     ASSERT_EQ(r.codigo, kSaidaSucesso) << r.erro;
-    EXPECT_EQ(Utf8ParaCp1252(r.saida),
-              "Registros do dia 14/09 com o NSU " + std::string(nsu) + ":\n  [" +
-                  inst.Caminho("log/log_0914.dat") +
-                  "], registro 2: NSU TEF \"100002\"; vira linha\n      quiramo --explica " +
-                  inst.Caminho("log/log_0914.dat") + " 2\n  [" +
-                  inst.Caminho("log/empresas/00000002/log_0914.dat") +
-                  "], registro 1: NSU TEF \"100002\"; vira linha\n      quiramo --explica " +
-                  inst.Caminho("log/empresas/00000002/log_0914.dat") + " 1\n");
+    // No Windows a pasta das empresas sai como a instalação a nomeia ("Log\empresas"): os nomes
+    // não distinguem maiúsculas, e nenhuma pasta é percorrida atrás da grafia do disco.
+    EXPECT_EQ(SemCaixa(Utf8ParaCp1252(r.saida)),
+              SemCaixa("Registros do dia 14/09 com o NSU " + std::string(nsu) + ":\n  [" +
+                       inst.Caminho("log/log_0914.dat") +
+                       "], registro 2: NSU TEF \"100002\"; vira linha\n      quiramo --explica " +
+                       inst.Caminho("log/log_0914.dat") + " 2\n  [" +
+                       inst.Caminho("log/empresas/00000002/log_0914.dat") +
+                       "], registro 1: NSU TEF \"100002\"; vira linha\n      quiramo --explica " +
+                       inst.Caminho("log/empresas/00000002/log_0914.dat") + " 1\n"));
   }
   const auto comandos = Comandos(Utf8ParaCp1252(Procura({"--nsu", "100002"}).saida));
   ASSERT_EQ(comandos.size(), 2u);

@@ -59,6 +59,12 @@ TEST(SaidaTerminalTeste, AndamentoSoNumTerminalESomeAntesDeCadaMensagem) {
   const auto apaga = [](const std::string& linha) {
     return "\r" + std::string(linha.size(), ' ') + "\r";
   };
+  // Fora do console, o Windows recebe as mensagens com CRLF, como os programas dele leem.
+#ifdef _WIN32
+  const std::string fim_de_linha = "\r\n";
+#else
+  const std::string fim_de_linha = "\n";
+#endif
   const std::string cheio = "Quiramo: 100% (14/09, log_0914.dat)";
   const std::string seguinte = "Quiramo: 100% (15/09, log_0915.001)";
   const std::string curta = "Quiramo: 7%";
@@ -67,9 +73,9 @@ TEST(SaidaTerminalTeste, AndamentoSoNumTerminalESomeAntesDeCadaMensagem) {
     std::string esperado;
   } casos[] = {
       {true, "\rQuiramo: 0% (14/09, log_0914.dat)\rQuiramo: 40% (14/09, log_0914.dat)\r" + cheio +
-                 apaga(cheio) + "Quiramo: fim\n\r" + seguinte + "\r" + curta +
+                 apaga(cheio) + "Quiramo: fim" + fim_de_linha + "\r" + seguinte + "\r" + curta +
                  std::string(seguinte.size() - curta.size(), ' ') + apaga(curta)},
-      {false, "Quiramo: fim\n"},
+      {false, "Quiramo: fim" + fim_de_linha},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.terminal);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -80,13 +81,17 @@ TEST(HistoricoArquivoTeste, GravacoesAoMesmoTempoNuncaSeMisturam) {
   constexpr int kLinhas = 200;
   constexpr std::size_t kTamanho = 9000;
   std::vector<std::thread> gravadores;
+  std::atomic<int> falhas{0};
   for (int g = 0; g < kGravadores; ++g) {
     gravadores.emplace_back([&, g] {
       const std::string linha = std::string(kTamanho, static_cast<char>('A' + g)) + "\n";
-      for (int i = 0; i < kLinhas; ++i) AcrescentaAoHistorico(pasta, kCabecalho, linha, 1u << 30);
+      for (int i = 0; i < kLinhas; ++i) {
+        if (!AcrescentaAoHistorico(pasta, kCabecalho, linha, 1u << 30)) ++falhas;
+      }
     });
   }
   for (std::thread& t : gravadores) t.join();
+  EXPECT_EQ(falhas, 0);
 
   const std::vector<std::string> linhas = Linhas(LeHistorico(pasta));
   ASSERT_EQ(linhas.size(), 1u + kGravadores * kLinhas);

@@ -481,6 +481,31 @@ bool CriaPasta(const std::string& caminho) {
   return errno == EEXIST && ::stat(no_sistema.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+namespace {
+
+// Nem todo sistema de arquivos faz do O_APPEND uma gravação indivisível (o NFS não faz): quem
+// acrescenta espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede. A trava
+// é da abertura (OFD), e não do processo: separa também duas linhas de execução; fechar a solta.
+bool TravaParaAcrescentar(int fd) {
+  struct flock trava {};
+  trava.l_type = F_WRLCK;
+  trava.l_whence = SEEK_SET;
+  trava.l_start = static_cast<off_t>(1) << 62;
+  trava.l_len = 1;
+#ifdef F_OFD_SETLKW
+  constexpr int kEspera = F_OFD_SETLKW;
+#else
+  constexpr int kEspera = F_SETLKW;
+#endif
+  int r;
+  do {
+    r = ::fcntl(fd, kEspera, &trava);
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+}  // namespace
+
 bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
                             std::string_view dados) {
   const std::string no_sistema = CaminhoDoSistema(caminho);
@@ -500,7 +525,7 @@ bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_
     }
     if (fd < 0) return false;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && TravaParaAcrescentar(fd);
     if (ok) {
       ssize_t r;
       do {

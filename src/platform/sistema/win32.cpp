@@ -581,28 +581,36 @@ bool CriaPasta(const std::string& caminho) {
 bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
                             std::string_view dados) {
   const std::wstring largo = CaminhoW(caminho);
-  // Só FILE_APPEND_DATA, sem FILE_WRITE_DATA: cada WriteFile vai inteiro para o fim do arquivo,
-  // e outro processo que grave ao mesmo tempo fica antes ou depois, nunca no meio. Compartilhado
-  // para tudo, inclusive o rodízio, que troca o nome com o arquivo aberto.
+  // Para gravar, só FILE_APPEND_DATA, sem FILE_WRITE_DATA: cada WriteFile vai inteiro para o fim
+  // do arquivo. A leitura é só para a trava abaixo. Compartilhado para tudo, inclusive o rodízio,
+  // que troca o nome com o arquivo aberto.
+  constexpr DWORD kAcesso = GENERIC_READ | FILE_APPEND_DATA;
   constexpr DWORD kCompartilha = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
-    HANDLE h = ::CreateFileW(largo.c_str(), FILE_APPEND_DATA, kCompartilha, nullptr, CREATE_NEW,
+    HANDLE h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     std::string bloco;
     if (h != INVALID_HANDLE_VALUE) {
       bloco.reserve(inicio_se_novo.size() + dados.size());
       bloco.append(inicio_se_novo).append(dados);
     } else if (::GetLastError() == ERROR_FILE_EXISTS) {
-      h = ::CreateFileW(largo.c_str(), FILE_APPEND_DATA, kCompartilha, nullptr, OPEN_EXISTING,
+      h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL, nullptr);
       if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) continue;
       bloco.assign(dados);
     }
     if (h == INVALID_HANDLE_VALUE) return false;
+    // Nem toda gravação para o fim é indivisível (numa pasta de rede, no Wine): quem acrescenta
+    // espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede.
+    OVERLAPPED alem_do_fim{};
+    alem_do_fim.OffsetHigh = 0x7FFFFFFF;
+    const bool travado = ::GetFileType(h) == FILE_TYPE_DISK &&
+                         ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &alem_do_fim);
     DWORD escrito = 0;
-    bool ok = ::GetFileType(h) == FILE_TYPE_DISK && bloco.size() <= MAXDWORD &&
+    bool ok = travado && bloco.size() <= MAXDWORD &&
               ::WriteFile(h, bloco.data(), static_cast<DWORD>(bloco.size()), &escrito, nullptr) &&
               escrito == bloco.size();
+    if (travado) ::UnlockFileEx(h, 0, 1, 0, &alem_do_fim);
     ok = ::CloseHandle(h) && ok;
     return ok;
   }
