@@ -146,7 +146,7 @@ TEST(HistoricoArquivoTeste, SemVariavelAPastaDeEstadoDoUsuario) {
     EXPECT_EQ(PastaDoHistorico(), "/var/estado/quiramo");
   }
   {
-    // Um XDG_STATE_HOME relativo não vale, pela especificação do XDG.
+    // Um XDG_STATE_HOME relativo não vale, pela convenção de pastas do XDG.
     const VariavelNoTeste estado("XDG_STATE_HOME", "estado");
     EXPECT_EQ(PastaDoHistorico(), "/home/loja/.local/state/quiramo");
   }

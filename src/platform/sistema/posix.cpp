@@ -465,7 +465,7 @@ std::optional<std::string> VariavelDeAmbiente(const char* nome) {
 }
 
 std::optional<std::string> PastaDeEstado() {
-  // A especificação de pastas do XDG manda ignorar um valor relativo.
+  // A convenção de pastas do XDG manda ignorar um valor relativo.
   if (const auto estado = VariavelDeAmbiente("XDG_STATE_HOME"); estado && estado->front() == '/') {
     return *estado + "/quiramo";
   }
