@@ -17,14 +17,6 @@ if(WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md
                 ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
           DESTINATION .)
-else()
-  install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/agendamento.md
-                ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.service
-                ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.timer
-          DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/quiramo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # Dois pacotes que não convivem: o com janelas, para a máquina do servidor TEF com tela, e o sem
@@ -39,6 +31,38 @@ else()
   set(quiramo_outro_pacote quiramo)
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
       "Conversor dos logs do servidor TEF para a conciliação (sem janelas)")
+endif()
+
+if(NOT WIN32)
+  install(TARGETS quiramo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/agendamento.md
+                ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.service
+                ${PROJECT_SOURCE_DIR}/docs/systemd/quiramo-conversao.timer
+          DESTINATION ${CMAKE_INSTALL_DOCDIR}/exemplos)
+  # Como o Debian os pede: a página de manual e o changelog comprimidos (gzip -9n, sem data nem
+  # nome dentro, para que a mesma fonte dê o mesmo pacote), e o copyright e o changelog na pasta
+  # de documentação com o nome do próprio pacote.
+  find_program(QUIRAMO_GZIP gzip REQUIRED)
+  set(QUIRAMO_PACOTE ${CPACK_PACKAGE_NAME})
+  configure_file(${PROJECT_SOURCE_DIR}/docs/debian/changelog.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/empacotamento/changelog @ONLY)
+  set(quiramo_comprimidos)
+  foreach(fonte IN ITEMS ${PROJECT_SOURCE_DIR}/docs/quiramo.1
+                         ${CMAKE_CURRENT_BINARY_DIR}/empacotamento/changelog)
+    get_filename_component(nome ${fonte} NAME)
+    set(comprimido ${CMAKE_CURRENT_BINARY_DIR}/empacotamento/${nome}.gz)
+    add_custom_command(OUTPUT ${comprimido}
+                       COMMAND ${QUIRAMO_GZIP} -9n -c ${fonte} > ${comprimido}
+                       DEPENDS ${fonte} VERBATIM)
+    list(APPEND quiramo_comprimidos ${comprimido})
+  endforeach()
+  add_custom_target(documentacao_comprimida ALL DEPENDS ${quiramo_comprimidos})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/empacotamento/quiramo.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/debian/copyright
+                ${CMAKE_CURRENT_BINARY_DIR}/empacotamento/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
 endif()
 set(CPACK_PACKAGE_VENDOR "Quiramo")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -7,12 +7,17 @@
 #include "app/codigos_saida.h"
 #include "app/explica.h"
 #include "app/explica_parametros.h"
+#include "app/historico.h"
+#include "app/historico_modo.h"
 #include "app/inicio.h"
 #include "app/linha_comando.h"
+#include "app/procura.h"
+#include "app/procura_parametros.h"
 #include "app/programa.h"
 #include "app/resumo.h"
 #include "app/resumo_parametros.h"
 #include "app/saida_terminal.h"
+#include "platform/historico_arquivo.h"
 #include "platform/nomes_sistema.h"
 #include "platform/parada.h"
 #include "platform/relogio.h"
@@ -44,15 +49,22 @@ bool RecusaParametroSemForma(int argc, char** argv, quiramo::Programa& ctx) {
 
 // Uma execução sem janela: os serviços do terminal, os parâmetros do sistema em Windows-1252 e
 // `corpo` sobre o programa; um erro que escape vira uma mensagem com `prefixo_erro` e o código
-// de pedido abandonado.
+// de pedido abandonado. Uma conversão (`conversao`) mostra o andamento num terminal e fica no
+// histórico.
 template <typename Corpo>
-int RodaNoTerminal(int argc, char** argv, const char* prefixo_erro, Corpo corpo) {
+int RodaNoTerminal(int argc, char** argv, const char* prefixo_erro, bool conversao, Corpo corpo) {
   quiramo::SaidaTerminal mensagens;
-  quiramo::ProgressoNulo progresso;
+  quiramo::PainelTerminal andamento(mensagens);
+  quiramo::PainelMemoria sem_andamento;
+  quiramo::ProgressoNulo progresso_nulo;
+  quiramo::PainelMemoria& painel = conversao ? andamento : sem_andamento;
+  quiramo::SaidaProgresso& progresso =
+      conversao ? static_cast<quiramo::SaidaProgresso&>(andamento) : progresso_nulo;
   quiramo::RelogioSistema relogio;
-  quiramo::PainelMemoria painel;
   painel.data_abertura = relogio.Hoje();
   quiramo::Programa ctx(quiramo::Servicos{mensagens, progresso, relogio, painel});
+  quiramo::HistoricoEmArquivo historico(mensagens, quiramo::PastaDoHistorico());
+  if (conversao) ctx.servicos.historico = &historico;
   // O terminal é uma borda: os parâmetros (caminhos com acento inclusive) chegam na codificação
   // do sistema e entram no motor em Windows-1252, como tudo o que ele guarda.
   ctx.opcoes.linha = quiramo::LeParametros(quiramo::ArgumentosDoSistema(argc, argv));
@@ -71,16 +83,17 @@ int ConverteSemJanela(int argc, char** argv) {
   // Um agendador que desiste (SIGTERM) ou um Ctrl+C no meio deixam o arquivo convertido anterior
   // como estava, sem temporário, e o código 6 diz que o pedido não terminou.
   quiramo::InstalaParadaPorSinal();
-  return RodaNoTerminal(argc, argv, "Convers\xe3o interrompida: ", [](quiramo::Programa& ctx) {
-    quiramo::FormCreate(ctx);
-    return quiramo::ExecutaLinhaComando(ctx);
-  });
+  return RodaNoTerminal(argc, argv, "Convers\xe3o interrompida: ", true,
+                        [](quiramo::Programa& ctx) {
+                          quiramo::FormCreate(ctx);
+                          return quiramo::ExecutaLinhaComando(ctx);
+                        });
 }
 
 // O inspetor de registros e o resumo do dia só leem a instalação e escrevem na saída padrão; as
 // mensagens vão, como as da conversão, para a saída de erro.
 int ModoDeLeitura(int argc, char** argv, int (*modo)(quiramo::Programa&, std::FILE*)) {
-  return RodaNoTerminal(argc, argv, "",
+  return RodaNoTerminal(argc, argv, "", false,
                         [modo](quiramo::Programa& ctx) { return modo(ctx, stdout); });
 }
 
@@ -88,18 +101,17 @@ bool PrimeiroParametroE(const std::vector<std::string>& parametros, const char* 
   return parametros.size() >= 2 && parametros[1] == modo;
 }
 
+// O histórico é do usuário, não da instalação: responde de qualquer pasta.
+int MostraHistorico(int argc, char** argv) {
+  quiramo::SaidaTerminal mensagens;
+  return quiramo::ExecutaHistorico(quiramo::ArgumentosDoSistema(argc, argv),
+                                   quiramo::PastaDoHistorico(), mensagens, stdout);
+}
+
 #ifndef QUIRAMO_COM_JANELAS
 int SemJanelas() {
-  quiramo::EscreveNoTerminal(
-      stderr,
-      "Quiramo: esta constru\xe7\xe3o n\xe3o tem janelas. Para converter pela linha de comando, "
-      "rode-o da pasta conv da instala\xe7\xe3o com ao menos dois par\xe2metros, por exemplo:\n"
-      "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
-      "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
-      "odo)\n"
-      "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
-      "Configuracao.ini)\n"
-      "  quiramo --help                            (o uso inteiro)\n");
+  quiramo::EscreveNoTerminal(stderr, "Quiramo: esta constru\xe7\xe3o n\xe3o tem janelas. " +
+                                         quiramo::TextoConverteSemJanela());
   return quiramo::kSaidaLinhaComandoInvalida;
 }
 #endif
@@ -134,6 +146,13 @@ int main(int argc, char** argv) {
   }
   if (PrimeiroParametroE(parametros, quiramo::kModoResumo)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaResumo);
+  }
+  if (PrimeiroParametroE(parametros, quiramo::kModoProcura)) {
+    return ModoDeLeitura(argc, argv, quiramo::ExecutaProcura);
+  }
+  if (PrimeiroParametroE(parametros, quiramo::kModoHistorico)) {
+    quiramo::LigaConsoleDoChamador();
+    return MostraHistorico(argc, argv);
   }
   if (converte) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS

@@ -9,7 +9,10 @@ rem            /TR "C:\kavor\conv\converte-dia-anterior.cmd"
 rem
 rem O quiramo.com e o programa de console: a tarefa espera o fim dele, e o codigo de saida
 rem vira o "Ultimo resultado" da tarefa (0 convertido, 1 nada para converter, 2 arquivo nao
-rem criado, 3 pedido abandonado, 4 parametros, 5 configuracao).
+rem criado, 3 pedido abandonado, 4 parametros, 5 configuracao, 6 interrompido por Ctrl+C ou
+rem pela janela do console fechada: o arquivo anterior ficou, 7 outra conversao gravava o mesmo
+rem arquivo: nada foi tocado, rode de novo quando ela terminar, 8 um log diminuiu enquanto era
+rem lido: o arquivo anterior ficou).
 setlocal
 cd /d "%~dp0"
 for /f "usebackq" %%d in (`powershell -NoProfile -Command "(Get-Date).AddDays(-1).ToString('MMdd')"`) do set ONTEM=%%d

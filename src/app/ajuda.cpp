@@ -23,6 +23,13 @@ constexpr const char* kUso =
     "                                        explica como um registro (ou uma faixa) vira linha\n"
     "  quiramo --resumo <MMDD> [-e<empresa>] [--csv]\n"
     "                                        totais do dia, por empresa e por rede\n"
+    "  quiramo --procura <MMDD> --nsu <n> | --documento <n> [-e<empresa>] [-n]\n"
+    "                                        o log e o n\xfamero dos registros com esse NSU ou\n"
+    "                                        documento, para o --explica\n"
+    "  quiramo --historico [N]               as \xfaltimas N convers\xf5"
+    "es (20 sem N), de\n"
+    "                                        qualquer pasta; o hist\xf3rico fica na pasta de\n"
+    "                                        estado do usu\xe1rio, ou na de QUIRAMO_HISTORICO\n"
     "  quiramo --help | -h | /?              esta ajuda\n"
     "  quiramo --version                     a vers\xe3o\n"
     "\n"
@@ -78,6 +85,17 @@ std::string TextoAjuda() {
         "  " + std::to_string(static_cast<int>(linha.codigo)) + "  " + linha.significado + "\n";
   }
   return texto;
+}
+
+std::string TextoConverteSemJanela() {
+  return "Para converter pela linha de comando, rode-o da pasta conv da instala\xe7\xe3o com ao "
+         "menos dois par\xe2metros, por exemplo:\n"
+         "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
+         "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
+         "odo)\n"
+         "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
+         "Configuracao.ini)\n"
+         "  quiramo --help                            (o uso inteiro)\n";
 }
 
 std::string TextoVersao() {

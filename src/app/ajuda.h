@@ -17,5 +17,8 @@ PedidoAjuda PedidoDeAjuda(const std::vector<std::string>& parametros);
 // Os textos, em Windows-1252, terminados em "\n".
 std::string TextoAjuda();
 std::string TextoVersao();
+// Como converter pela linha de comando, com exemplos: o que uma construção sem janelas, ou uma
+// com janelas aberta sem tela, diz depois do motivo de não abrir a janela.
+std::string TextoConverteSemJanela();
 
 }  // namespace quiramo

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/aviso_logs_pulados.h"
+#include "app/codigos_saida.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
+#include "app/historico_pedido.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
-#include "estado/registro_log.h"
 #include "logs/arquivos_instalacao.h"
 #include "logs/log_encolhido.h"
 #include "platform/ajustes_texto.h"
@@ -230,23 +232,6 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
   return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, false);
 }
 
-void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servicos) {
-  for (const auto& [caminho, tamanho] : exec.LogsNumeradosPulados) {
-    servicos.Mostra(IconeMensagem::Informacao,
-                    "O log [" + caminho + "] tem " + std::to_string(tamanho) +
-                        " bytes, que n\xe3o s\xe3o registros inteiros de " +
-                        std::to_string(padrao::kTamRegistro) +
-                        " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
-                        "convertido.");
-  }
-  for (const std::string& caminho : exec.NumeradosForaDoPadrao) {
-    servicos.Mostra(IconeMensagem::Informacao,
-                    "O arquivo [" + caminho +
-                        "] parece um log numerado, mas a extens\xe3o n\xe3o tem tr\xeas "
-                        "d\xedgitos, e ficou fora do arquivo convertido.");
-  }
-}
-
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
 bool AceitaCliqueManual(const OpcoesPedido& opcoes, const Servicos& servicos) {
   if (GeracaoAutomaticaLigada(opcoes)) {
@@ -324,6 +309,15 @@ bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes) {
   return opcoes.config.GerarAutomaticamente || opcoes.config.GerarAutomaticamenteStone;
 }
 
+void LimpaResultadoDoPedido(EstadoExecucao& exec) {
+  exec.ArqConvertido.clear();
+  exec.LinhasGravadas = 0;
+  exec.LogsLidos.clear();
+  exec.LogsNumeradosPulados.clear();
+  exec.LogsEncolhidos.clear();
+  exec.NumeradosForaDoPadrao.clear();
+}
+
 void limpa_campos(const Servicos& servicos) {
   servicos.progresso.Posiciona(0);
   servicos.progresso.Habilita(false);
@@ -333,10 +327,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   MarcaConversao marca(ctx.exec);
   // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
   ctx.exec.CnpjPorEmpresa.clear();
-  ctx.exec.LinhasGravadas = 0;
-  ctx.exec.LogsNumeradosPulados.clear();
-  ctx.exec.LogsEncolhidos.clear();
-  ctx.exec.NumeradosForaDoPadrao.clear();
+  LimpaResultadoDoPedido(ctx.exec);
   ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
@@ -360,14 +351,20 @@ std::vector<PedidoConcluido> okClick(Programa& ctx) {
   PainelConversao& painel = ctx.servicos.painel;
   LeArqDadosAdicionais(ctx.ref);
   if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx.opcoes, ctx.servicos)) return {};
+  RegistroDoPedido registro(ctx);
   painel.CursorEspera(true);
   ctx.exec.LogNaPastaPrincipal = false;
   ctx.exec.LogEmPastaEmpresa = false;
-  if (!IntervaloValido(ctx.servicos)) return {};
+  LimpaResultadoDoPedido(ctx.exec);
+  CopiaDatasDoPedido(ctx.exec, ctx.servicos);
+  if (!IntervaloValido(ctx.servicos)) {
+    // Uma geração automática que não roda é um dia sem arquivo: o histórico diz por quê.
+    if (ctx.exec.ExecucaoAutomatica) registro.Conclui(kSaidaLinhaComandoInvalida);
+    return {};
+  }
   ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.opcoes.config.Empresa);
   painel.MostraGeracao(true);
   ctx.servicos.progresso.Habilita(true);
-  CopiaDatasDoPedido(ctx.exec, ctx.servicos);
 
   const DesfechoConversao desfecho = ConduzConversao(ctx);
 
@@ -375,6 +372,7 @@ std::vector<PedidoConcluido> okClick(Programa& ctx) {
   if (ProcurouSemAchar(ctx.exec, desfecho)) {
     ctx.servicos.Mostra(IconeMensagem::Erro, "N\xe3o existe a data selecionada");
   }
+  registro.Conclui(CodigoSaidaDe(desfecho));
   limpa_campos(ctx.servicos);
   painel.CursorEspera(false);
   std::vector<PedidoConcluido> feitos{{ctx.exec.ArqConvertido, ctx.exec.LinhasGravadas, desfecho}};
@@ -403,6 +401,19 @@ std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
   if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
+  if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
+  return okClick(ctx);
+}
+
+std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo) {
+  if (ctx.exec.ConversaoEmAndamento || !GeracaoAutomaticaLigada(ctx.opcoes)) return {};
+  // O motivo vale só para os pedidos desta geração, também quando um erro sobe.
+  struct SoNestaGeracao {
+    EstadoExecucao& exec;
+    ~SoNestaGeracao() { exec.AtrasoAutomatico.clear(); }
+  } so_nesta{ctx.exec};
+  ctx.exec.ExecucaoAutomatica = true;
+  ctx.exec.AtrasoAutomatico = motivo;
   if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
   return okClick(ctx);
 }

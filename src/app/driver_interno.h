@@ -43,6 +43,10 @@ bool SaidaPerdida(const EstadoExecucao& exec);
 // clique manual é recusado e o sucesso não é anunciado.
 bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes);
 
+// Esvazia o que um pedido anterior deixou como resultado (o arquivo convertido, as linhas, os logs
+// lidos e os deixados de fora), antes de um pedido novo.
+void LimpaResultadoDoPedido(EstadoExecucao& exec);
+
 // Fecha o arquivo convertido e o põe no nome final; vazio, só o temporário some. Avisa o usuário
 // conforme o pedido.
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,

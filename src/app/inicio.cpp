@@ -3,8 +3,10 @@
 #include "app/aviso_nada_convertido.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver.h"
+#include "app/historico_pedido.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
+#include "app/sumario_conversao.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -104,12 +106,18 @@ void FormActivate(EstadoExecucao& exec) {
 }
 
 int ExecutaLinhaComando(Programa& ctx) {
-  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos))
+  RegistroDoPedido registro(ctx);
+  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+    registro.Conclui(*erro);
     return *erro;
+  }
   const DesfechoConversao desfecho = ConduzConversao(ctx);
   if (desfecho == DesfechoConversao::NadaGravado)
     AvisaNadaConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos);
-  return CodigoSaidaDe(desfecho);
+  const int codigo = CodigoSaidaDe(desfecho);
+  registro.Conclui(codigo);
+  ctx.servicos.Mostra(IconeMensagem::Informacao, SumarioDaConversao(ctx.exec, desfecho, codigo));
+  return codigo;
 }
 
 }  // namespace quiramo

@@ -40,6 +40,25 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
                                        : MotivoDescarte::TransacaoNova;
 }
 
+// Anota em exec.LogsLidos o log corrente, com os registros lidos e as linhas que deram, quando a
+// leitura dele acaba, por onde quer que acabe.
+class AnotaLogLido {
+ public:
+  explicit AnotaLogLido(EstadoExecucao& exec) : exec_(exec), linhas_antes_(exec.LinhasGravadas) {}
+  ~AnotaLogLido() {
+    exec_.LogsLidos.push_back(
+        LogDoPedido{exec_.ArqLogAtual, lidos, exec_.LinhasGravadas - linhas_antes_, {}});
+  }
+  AnotaLogLido(const AnotaLogLido&) = delete;
+  AnotaLogLido& operator=(const AnotaLogLido&) = delete;
+
+  long long lidos = 0;
+
+ private:
+  EstadoExecucao& exec_;
+  int linhas_antes_;
+};
+
 // Lê de HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez até o
 // fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos dois
 // registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
@@ -50,6 +69,7 @@ template <typename Registro, typename Converte>
 bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
                        std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {
   MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
+  AnotaLogLido anota(exec);
   medidor.Avanca(lidos_cabecalho);
   const std::uint64_t no_comeco = exec.HandleArqLog->Tamanho().value_or(0);
   std::uint64_t lidos = lidos_cabecalho;
@@ -63,6 +83,7 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
       if (lido.empty()) break;
       std::copy(lido.begin(), lido.end(), corrente.bytes.begin());
       medidor.Avanca(lido.size());
+      ++anota.lidos;
       if (!converte()) return false;
     }
     lidos += leitor.Lidos();

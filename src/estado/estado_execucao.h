@@ -12,6 +12,7 @@
 
 #include "estado/colunas_adicionais.h"
 #include "estado/gravador_saida.h"
+#include "estado/log_do_pedido.h"
 #include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
@@ -49,6 +50,9 @@ struct EstadoExecucao {
   std::string EmpresaFiltro;
   bool ExecucaoAutomatica = false;
   bool ConversaoEmAndamento = false;  // um toque do relógio nunca abre uma segunda conversão
+  // Uma geração automática que roda depois do horário (uma caixa estava aberta nele): por quê,
+  // para o histórico. Vazio na hora certa e fora da geração automática.
+  std::string AtrasoAutomatico;
 
   // Linha de comando.
   std::string BaseLogCmd;
@@ -110,6 +114,8 @@ struct EstadoExecucao {
   // Os logs que diminuíram enquanto eram lidos neste pedido: o pedido os diz no fim, e a linha de
   // comando sai com um código próprio.
   std::vector<LogEncolhido> LogsEncolhidos;
+  // Cada log lido pelo pedido, na ordem, com os registros lidos e as linhas gravadas dele.
+  std::vector<LogDoPedido> LogsLidos;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;

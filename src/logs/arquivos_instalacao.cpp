@@ -141,6 +141,22 @@ std::optional<std::string> ArquivoDaInstalacao(const CaminhosInstalacao& caminho
   return std::nullopt;
 }
 
+std::optional<std::string> RaizQueContem(const CaminhosInstalacao& caminhos,
+                                         const std::string& caminho) {
+  if (caminhos.DirRaiz.empty()) return std::nullopt;
+  const bool instalacao = PastaExiste(ResolveSemCaixa(caminhos.DirRaiz + "log")) ||
+                          PastaExiste(ResolveSemCaixa(caminhos.DirConfig));
+  if (!instalacao) return std::nullopt;
+  // Com o separador no fim dos dois, "/kavor" contém "/kavor/lst" e a si mesma, mas não
+  // "/kavor2".
+  const std::string raiz = JuntaCaminho(CaminhoCanonico(caminhos.DirRaiz), "");
+  const std::string alvo = JuntaCaminho(CaminhoCanonico(caminho), "");
+  if (alvo.size() < raiz.size() ||
+      !IguaisSemCaixa(std::string_view(alvo).substr(0, raiz.size()), raiz))
+    return std::nullopt;
+  return CaminhoCanonico(caminhos.DirRaiz);
+}
+
 bool MesmoArquivo(const std::string& a, const std::string& b) {
   return IguaisSemCaixa(CaminhoCanonico(a), CaminhoCanonico(b));
 }

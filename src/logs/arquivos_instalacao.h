@@ -21,6 +21,12 @@ namespace quiramo {
 std::optional<std::string> ArquivoDaInstalacao(const CaminhosInstalacao& caminhos,
                                                const std::string& caminho);
 
+// A raiz da instalação (resolvida) quando `caminho` é ela ou fica abaixo dela, e ela é de fato uma
+// instalação (tem a pasta log ou a config); vazio fora. O que a conversão grava além do arquivo
+// convertido (o histórico) nunca vai para dentro da instalação, que ela só lê.
+std::optional<std::string> RaizQueContem(const CaminhosInstalacao& caminhos,
+                                         const std::string& caminho);
+
 // `a` e `b` são o mesmo arquivo, escritos talvez de formas diferentes.
 bool MesmoArquivo(const std::string& a, const std::string& b);
 

@@ -12,6 +12,7 @@ class Relogio {
   virtual ~Relogio() = default;
   virtual Data Hoje() const = 0;
   virtual HoraDoDia Agora() const = 0;
+  virtual Instante AgoraComData() const { return Instante{Hoje(), Agora()}; }
   virtual void Espera(int milissegundos) = 0;
 };
 
@@ -20,6 +21,7 @@ class RelogioSistema : public Relogio {
  public:
   Data Hoje() const override;
   HoraDoDia Agora() const override;
+  Instante AgoraComData() const override;
   void Espera(int milissegundos) override;
 };
 

@@ -8,6 +8,10 @@ bool EscreveNoTerminal(std::FILE* destino, std::string_view texto) {
   return sistema::EscreveTerminal(destino, texto);
 }
 
+bool EhTerminal(std::FILE* destino) {
+  return sistema::EhTerminal(destino);
+}
+
 void SoltaConsolePropria() {
   sistema::SoltaConsolePropria();
 }

@@ -96,8 +96,9 @@ std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string&
   return codigos;
 }
 
-// A tabela de códigos da ajuda sai da mesma lista que o enum; o README e a página de manual a
-// repetem e têm de ter os mesmos códigos.
+// A tabela de códigos da ajuda sai da mesma lista que o enum; o README, a página de manual e o
+// guia do agendamento (o que o monitoramento faz com cada código) a repetem e têm de ter os
+// mesmos códigos.
 TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
   const std::string ajuda = TextoAjuda();
   std::set<int> do_codigo;
@@ -120,6 +121,12 @@ TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
                           "DIGOS DE SA\xc3\x8d"
                           "DA",
                           ".B ", "", [](const std::string& l) { return l.starts_with(".SH"); }),
+      do_codigo);
+  EXPECT_EQ(
+      CodigosDocumentados("docs/agendamento.md",
+                          "| C\xc3\xb3"
+                          "digo |",
+                          "| ", " |", [](const std::string& l) { return !l.starts_with("|"); }),
       do_codigo);
 }
 

@@ -68,6 +68,16 @@ PedidoNaInstalacao::PedidoNaInstalacao() : ctx(Servicos{mensagens, progresso, re
   painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
 }
 
+bool TiraSumario(std::vector<std::pair<IconeMensagem, std::string>>& mensagens,
+                 const std::string& inicio) {
+  if (mensagens.empty() || mensagens.back().first != IconeMensagem::Informacao ||
+      !mensagens.back().second.starts_with(inicio)) {
+    return false;
+  }
+  mensagens.pop_back();
+  return true;
+}
+
 std::vector<std::string> NsusDoConvertido(const std::string& caminho) {
   std::vector<std::string> nsus;
   std::istringstream linhas(LeArquivoInteiro(caminho));
@@ -178,6 +188,12 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
   linha.erase(0, 1);
   for (const std::wstring& arg : args) AcrescentaParametro(linha, arg);
 
+  // O histórico de quem roda os testes não recebe as conversões deles: sem uma pasta escolhida
+  // pelo teste, cada execução tem a sua, que some com ela.
+  const bool historico_do_teste = std::getenv("QUIRAMO_HISTORICO") != nullptr;
+  if (!historico_do_teste) {
+    ::_putenv_s("QUIRAMO_HISTORICO", (temporaria.Caminho() + "\\historico").c_str());
+  }
   STARTUPINFOW inicio{};
   inicio.cb = sizeof inicio;
   inicio.dwFlags = STARTF_USESTDHANDLES;
@@ -188,6 +204,7 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
   const DWORD criacao = console_proprio ? CREATE_NO_WINDOW : 0;
   const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, criacao,
                                       nullptr, Largo(pasta).c_str(), &inicio, &processo);
+  if (!historico_do_teste) ::_putenv_s("QUIRAMO_HISTORICO", "");
   ::CloseHandle(leitura);
   ::CloseHandle(saida);
   ::CloseHandle(erro);
@@ -265,6 +282,7 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
   const std::string arquivo_erro = pasta_temporaria_.Caminho() + "/stderr";
   const std::string arquivo_saida = pasta_temporaria_.Caminho() + "/stdout";
+  const std::string historico = pasta_temporaria_.Caminho() + "/historico";
 
   int entrada[2];
   if (::pipe(entrada) != 0) throw std::runtime_error("pipe falhou");
@@ -279,6 +297,9 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
                          : ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int saida = ::open(arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (erro < 0 || saida < 0 || ::chdir(pasta.c_str()) != 0) ::_exit(127);
+    // O histórico de quem roda os testes não recebe as conversões deles: sem uma pasta escolhida
+    // pelo teste, cada execução tem a sua, que some com ela.
+    ::setenv("QUIRAMO_HISTORICO", historico.c_str(), 0);
     if (sem_tela) {
       for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         ::unsetenv(variavel);

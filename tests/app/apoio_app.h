@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/programa.h"
+#include "platform/mensagens.h"
 #include "platform/progresso.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
@@ -35,6 +36,12 @@ std::vector<T> Junta(std::initializer_list<std::vector<T>> partes) {
   for (const auto& parte : partes) todos.insert(todos.end(), parte.begin(), parte.end());
   return todos;
 }
+
+// A última mensagem de uma conversão pela linha de comando é a linha do fim dela (o arquivo, as
+// linhas, os logs lidos): tira essa mensagem de `mensagens` e confere que é uma informação que
+// começa por `inicio`. Falha (e não tira nada) quando a última mensagem é outra.
+bool TiraSumario(std::vector<std::pair<IconeMensagem, std::string>>& mensagens,
+                 const std::string& inicio);
 
 // Um medidor que roda uma ação no primeiro avanço de uma execução: é o instante em que o log
 // corrente já foi aberto e listado (e o temporário do arquivo convertido já existe), e as linhas

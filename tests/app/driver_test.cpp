@@ -26,14 +26,7 @@ using Mensagem = std::pair<IconeMensagem, std::string>;
 
 class DriverTeste : public ::testing::Test {
  protected:
-  DriverTeste() : t(inst) {
-    inst.CriaPasta("saida");
-    t->opcoes.config.PathArqDestino = inst.Caminho("saida");
-    t->opcoes.config.IncluirSeparadores = true;
-    t->exec.DataAbertura = "14/09/2026";
-    t.painel.data_abertura = Data{2026, 9, 14};
-    t.painel.data_dia = Data{2026, 9, 14};
-  }
+  DriverTeste() : t(inst) { t.PreparaJanela0914(inst); }
 
   std::string Saida(const std::string& nome) const { return inst.Caminho("saida/" + nome); }
   bool SaidaVazia() const { return std::filesystem::is_empty(inst.Caminho("saida")); }

@@ -505,8 +505,13 @@ TEST_F(PedidoLinhaComandoTeste, NomesDoArquivoConvertido) {
     SCOPED_TRACE(caso.nome);
     t.painel.SelecionaPorDia();
     t->opcoes.config = Configuracao{};
+    t.mensagens.mensagens.clear();
     EXPECT_EQ(Executa(caso.args), kSaidaSucesso);
     EXPECT_FALSE(Conteudo(caso.nome).empty());
+    // O sucesso só diz a linha do fim, com o arquivo gravado.
+    EXPECT_TRUE(
+        TiraSumario(t.mensagens.mensagens,
+                    "Arquivo [" + inst.Caminho(std::string("saida/") + caso.nome) + "] gravado: "));
     EXPECT_TRUE(t.mensagens.mensagens.empty());
   }
 }
@@ -592,6 +597,7 @@ TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
     t->opcoes.config = Configuracao{};
     t.mensagens.mensagens.clear();
     EXPECT_EQ(Executa(caso.args), kSaidaNadaConvertido);
+    EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em ["));
     EXPECT_EQ(t.mensagens.mensagens,
               (std::vector<std::pair<IconeMensagem, std::string>>{
                   {IconeMensagem::Erro, caso.motivo + " Nada foi convertido."}}));
@@ -602,6 +608,7 @@ TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
   inst.GravaArquivo("saida/log_0914.txt", "do pedido anterior\r\n");
   t.mensagens.mensagens.clear();
   EXPECT_EQ(Executa(casos[3].args), kSaidaNadaConvertido);
+  EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em ["));
   EXPECT_EQ(
       t.mensagens.mensagens,
       (std::vector<std::pair<IconeMensagem, std::string>>{
@@ -651,6 +658,9 @@ TEST_F(PedidoLinhaComandoTeste, GravacaoQueFalhaEncerraOPedidoComUmAvisoSo) {
   inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2));
   const std::string falha = "Problemas ao gravar no arquivo [" + dispositivo + "].";
   EXPECT_EQ(Executa({"-d0914", Saida(), "-xs"}), kSaidaArquivoNaoCriado);
+  EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em [" + dispositivo +
+                                                     "] (c\xf3"
+                                                     "digo 2)"));
   EXPECT_EQ(t.mensagens.mensagens,
             (std::vector<std::pair<IconeMensagem, std::string>>{{IconeMensagem::Erro, falha}}));
   EXPECT_TRUE(std::filesystem::is_character_file(dispositivo));

@@ -130,6 +130,9 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
   const std::string aviso = "Outra convers\xe3o est\xe1 gravando [" + Final() + "]";
 
   EXPECT_EQ(LinhaComando(), kSaidaDestinoOcupado);
+  EXPECT_TRUE(TiraSumario(mensagens.mensagens, "Nada gravado em [" + Final() +
+                                                   "] (c\xf3"
+                                                   "digo 7); nenhum log lido."));
   ASSERT_EQ(mensagens.mensagens.size(), 1u);
   EXPECT_EQ(mensagens.mensagens[0].second.rfind(aviso, 0), 0u) << mensagens.mensagens[0].second;
   ctx.opcoes.linha = LeParametros({});

@@ -124,6 +124,10 @@ TEST_F(VarreduraGravacao, FalhaEmCadaByteDoArquivoEAvisadaEGuardaOAnterior) {
       return std::make_unique<GravadorQueEnche>(std::move(do_arquivo), limite, falha_no_fim);
     };
     EXPECT_EQ(Converte(), kSaidaArquivoNaoCriado);
+    EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em [" +
+                                                       inst.Caminho("saida/log_0914.txt") +
+                                                       "] (c\xf3"
+                                                       "digo 2)"));
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_EQ(t.mensagens.mensagens[0].second, falha);
     EXPECT_EQ(inst.Le("saida/log_0914.txt"), "do pedido anterior\r\n");

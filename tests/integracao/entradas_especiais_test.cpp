@@ -247,7 +247,10 @@ TEST_P(EntradaEspecialTeste, TerminaLogoComOCodigoENaoMudaAInstalacao) {
   }
   if (leitor) {
     EXPECT_EQ(Linhas(leitor->Termina()), static_cast<std::size_t>(caso.linhas_na_fila));
-    EXPECT_EQ(r.erro, "");
+    // Só a linha do fim, que diz quantas linhas a fila recebeu.
+    EXPECT_EQ(r.erro, "Quiramo: Arquivo [" + inst.Caminho("saida/log_0914.txt") + "] gravado: " +
+                          std::to_string(caso.linhas_na_fila) + " linhas; 1 log lido, " +
+                          std::to_string(caso.linhas_na_fila) + " registros, 0 descartados.\n");
   }
   EXPECT_TRUE(FotoInstalacao::De(inst) == antes);
   // Nada de temporário nem de trava para trás na pasta de saída.

@@ -43,7 +43,11 @@ TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
 
   ASSERT_TRUE(r.terminou);
   EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
-  EXPECT_EQ(r.erro, "");
+  // Uma linha só, também no sucesso, e sem a linha de andamento: a saída de erro aqui é um
+  // arquivo, como a de um agendador.
+  EXPECT_EQ(r.erro, Cp1252ParaUtf8("Quiramo: Arquivo [" + inst.Caminho("saida/log_0914.txt") +
+                                   "] gravado: 5 linhas; 2 logs lidos, 5 registros, 0 "
+                                   "descartados.\n"));
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")),
             Junta({Nsus(100001, 2), Nsus(200001, 3)}));
 }
@@ -308,7 +312,8 @@ TEST_F(ExecutavelTeste, ConfiguracaoSalvaPorUmEditor) {
     EXPECT_EQ(r.codigo, caso.codigo) << r.erro;
     EXPECT_EQ(r.erro.find('\0'), std::string::npos);
     if (caso.mensagem.empty()) {
-      EXPECT_EQ(r.erro, "");
+      EXPECT_EQ(r.erro, "Quiramo: Arquivo [" + inst.Caminho("saida/log_0914.txt") +
+                            "] gravado: 2 linhas; 1 log lido, 2 registros, 0 descartados.\n");
       EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
     } else {
       EXPECT_TRUE(Contem(r.erro, caso.mensagem)) << r.erro;

@@ -75,6 +75,9 @@ struct ProgramaTeste {
   // instalação: a máscara dos logs, o dia, a data do movimento e o arquivo convertido
   // (`convertido`, relativo à instalação). O log em si (ArqLogAtual) fica com quem chama.
   void PreparaDia0914(const InstalacaoTeste& instalacao, const std::string& convertido);
+  // A janela aberta em 14/09/2026, com esse dia no seletor, convertendo com separadores para a
+  // pasta saida/ da instalação (criada aqui).
+  void PreparaJanela0914(const InstalacaoTeste& instalacao);
 
   MensagensGravadas mensagens;
   ProgressoGravado progresso;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -614,5 +615,90 @@ bool EscreveTerminal(std::FILE* destino, std::string_view texto) {
 void SoltaConsolePropria() {}
 
 void LigaConsoleDoChamador() {}
+
+std::optional<std::string> VariavelDeAmbiente(const char* nome) {
+  const char* valor = std::getenv(nome);
+  if (valor == nullptr || *valor == '\0') return std::nullopt;
+  return NomeDoSistema(valor);
+}
+
+std::optional<std::string> PastaDeEstado() {
+  // A convenção de pastas do XDG manda ignorar um valor relativo.
+  if (const auto estado = VariavelDeAmbiente("XDG_STATE_HOME"); estado && estado->front() == '/') {
+    return *estado + "/quiramo";
+  }
+  const std::optional<std::string> casa = VariavelDeAmbiente("HOME");
+  if (!casa || casa->front() != '/') return std::nullopt;
+  return *casa + "/.local/state/quiramo";
+}
+
+bool CriaPasta(const std::string& caminho) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  if (::mkdir(no_sistema.c_str(), 0777) == 0) return true;
+  struct stat info {};
+  return errno == EEXIST && ::stat(no_sistema.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
+
+// Nem todo sistema de arquivos faz do O_APPEND uma gravação indivisível (o NFS não faz): quem
+// acrescenta espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede. A trava
+// é da abertura (OFD), e não do processo: separa também duas linhas de execução; fechar a solta.
+bool TravaParaAcrescentar(int fd) {
+  struct flock trava {};
+  trava.l_type = F_WRLCK;
+  trava.l_whence = SEEK_SET;
+  trava.l_start = static_cast<off_t>(1) << 62;
+  trava.l_len = 1;
+#ifdef F_OFD_SETLKW
+  constexpr int kEspera = F_OFD_SETLKW;
+#else
+  constexpr int kEspera = F_SETLKW;
+#endif
+  int r;
+  do {
+    r = ::fcntl(fd, kEspera, &trava);
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+}  // namespace
+
+bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
+                            std::string_view dados) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  // Uma gravação com O_APPEND num arquivo comum vai inteira para o fim, numa vez só: outro
+  // processo que grave ao mesmo tempo fica antes ou depois, nunca no meio.
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK);
+    std::string bloco;
+    if (fd >= 0) {
+      bloco.reserve(inicio_se_novo.size() + dados.size());
+      bloco.append(inicio_se_novo).append(dados);
+    } else if (errno == EEXIST) {
+      fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_APPEND | O_NONBLOCK);
+      // Trocado de nome entre as duas aberturas (o rodízio de outro processo): de novo.
+      if (fd < 0 && errno == ENOENT) continue;
+      bloco.assign(dados);
+    }
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && TravaParaAcrescentar(fd);
+    if (ok) {
+      ssize_t r;
+      do {
+        r = ::write(fd, bloco.data(), bloco.size());
+      } while (r < 0 && errno == EINTR);
+      ok = r == static_cast<ssize_t>(bloco.size());
+    }
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+  }
+  return false;
+}
+
+bool EhTerminal(std::FILE* destino) {
+  return ::isatty(::fileno(destino)) == 1;
+}
 
 }  // namespace quiramo::sistema

@@ -168,4 +168,22 @@ void SoltaConsolePropria();
 // abertas de quem chamou vão para o console dele ou, sem console, para lugar nenhum.
 void LigaConsoleDoChamador();
 
+// O valor da variável de ambiente `nome` em Windows-1252; vazio quando ela não existe, está vazia
+// ou não tem forma exata (um caminho aproximado apontaria para outra pasta).
+std::optional<std::string> VariavelDeAmbiente(const char* nome);
+// A pasta onde o sistema guarda o estado dos programas de um usuário, já com a do Quiramo:
+// $XDG_STATE_HOME/quiramo (só um caminho absoluto vale), senão ~/.local/state/quiramo; no Windows,
+// %LOCALAPPDATA%\Quiramo. Vazio quando o ambiente não diz onde ela fica.
+std::optional<std::string> PastaDeEstado();
+// Cria a pasta `caminho` (a pasta-mãe já existe); true também quando ela já existia.
+bool CriaPasta(const std::string& caminho);
+// Acrescenta `dados` ao fim de `caminho` numa única gravação aberta para acréscimo (O_APPEND,
+// FILE_APPEND_DATA): duas gravações de dois processos nunca se misturam. Quem cria o arquivo grava
+// `inicio_se_novo` na mesma gravação, antes dos dados; os outros, só os dados.
+bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
+                            std::string_view dados);
+// `destino` mostra o que chega a uma pessoa (um terminal, um console), e não a um arquivo ou a um
+// pipe.
+bool EhTerminal(std::FILE* destino);
+
 }  // namespace quiramo::sistema

@@ -704,4 +704,74 @@ void LigaConsoleDoChamador() {
   if (!erro) Reabre(destino, stderr);
 }
 
+std::optional<std::string> VariavelDeAmbiente(const char* nome) {
+  const std::wstring largo = Utf16(nome);
+  const DWORD tamanho = ::GetEnvironmentVariableW(largo.c_str(), nullptr, 0);
+  if (tamanho <= 1) return std::nullopt;
+  std::wstring valor(tamanho, L'\0');
+  const DWORD escrito = ::GetEnvironmentVariableW(largo.c_str(), valor.data(), tamanho);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  valor.resize(escrito);
+  return Cp1252Exato(valor);
+}
+
+std::optional<std::string> PastaDeEstado() {
+  const std::optional<std::string> local = VariavelDeAmbiente("LOCALAPPDATA");
+  if (!local || TamanhoDaRaiz(*local) == 0) return std::nullopt;
+  return *local + (local->back() == '\\' ? "" : "\\") + "Quiramo";
+}
+
+bool CriaPasta(const std::string& caminho) {
+  const std::wstring largo = CaminhoW(caminho);
+  if (::CreateDirectoryW(largo.c_str(), nullptr)) return true;
+  if (::GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  const DWORD atributos = ::GetFileAttributesW(largo.c_str());
+  return atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
+                            std::string_view dados) {
+  const std::wstring largo = CaminhoW(caminho);
+  // Para gravar, só FILE_APPEND_DATA, sem FILE_WRITE_DATA: cada WriteFile vai inteiro para o fim
+  // do arquivo. A leitura é só para a trava abaixo. Compartilhado para tudo, inclusive o rodízio,
+  // que troca o nome com o arquivo aberto.
+  constexpr DWORD kAcesso = GENERIC_READ | FILE_APPEND_DATA;
+  constexpr DWORD kCompartilha = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    HANDLE h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string bloco;
+    if (h != INVALID_HANDLE_VALUE) {
+      bloco.reserve(inicio_se_novo.size() + dados.size());
+      bloco.append(inicio_se_novo).append(dados);
+    } else if (::GetLastError() == ERROR_FILE_EXISTS) {
+      h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+      bloco.assign(dados);
+    }
+    if (h == INVALID_HANDLE_VALUE) return false;
+    // Nem toda gravação para o fim é indivisível (numa pasta de rede, no Wine): quem acrescenta
+    // espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede.
+    OVERLAPPED alem_do_fim{};
+    alem_do_fim.OffsetHigh = 0x7FFFFFFF;
+    const bool travado = ::GetFileType(h) == FILE_TYPE_DISK &&
+                         ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &alem_do_fim);
+    DWORD escrito = 0;
+    bool ok = travado && bloco.size() <= MAXDWORD &&
+              ::WriteFile(h, bloco.data(), static_cast<DWORD>(bloco.size()), &escrito, nullptr) &&
+              escrito == bloco.size();
+    if (travado) ::UnlockFileEx(h, 0, 1, 0, &alem_do_fim);
+    ok = ::CloseHandle(h) && ok;
+    return ok;
+  }
+  return false;
+}
+
+bool EhTerminal(std::FILE* destino) {
+  const intptr_t os = ::_get_osfhandle(::_fileno(destino));
+  DWORD modo = 0;
+  return os != -1 && ::GetConsoleMode(reinterpret_cast<HANDLE>(os), &modo);
+}
+
 }  // namespace quiramo::sistema
