@@ -662,34 +662,50 @@ bool TravaParaAcrescentar(int fd) {
   return r == 0;
 }
 
+// A abertura ainda é a do arquivo que está no nome: o rodízio de outro processo pode tê-lo
+// trocado de nome entre a abertura e a trava.
+bool AindaNoNome(int fd, const std::string& no_sistema) {
+  struct stat aberto {};
+  struct stat no_nome {};
+  return ::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) &&
+         ::stat(no_sistema.c_str(), &no_nome) == 0 && aberto.st_dev == no_nome.st_dev &&
+         aberto.st_ino == no_nome.st_ino;
+}
+
+bool GravaInteiro(int fd, std::string_view bloco) {
+  ssize_t r;
+  do {
+    r = ::write(fd, bloco.data(), bloco.size());
+  } while (r < 0 && errno == EINTR);
+  return r == static_cast<ssize_t>(bloco.size());
+}
+
 }  // namespace
 
 bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
                             std::string_view dados) {
   const std::string no_sistema = CaminhoDoSistema(caminho);
-  // Uma gravação com O_APPEND num arquivo comum vai inteira para o fim, numa vez só: outro
-  // processo que grave ao mesmo tempo fica antes ou depois, nunca no meio.
+  // Uma gravação com O_APPEND num arquivo comum vai inteira para o fim, numa vez só, e todos os
+  // que acrescentam esperam a vez na trava: outro processo que grave ao mesmo tempo fica antes
+  // ou depois, nunca no meio. Quem acha o arquivo vazio com a trava na mão é o primeiro de
+  // todos, e só ele põe o começo: decidir isso na criação deixaria outro gravar antes dele.
   for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
-    int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK);
-    std::string bloco;
-    if (fd >= 0) {
-      bloco.reserve(inicio_se_novo.size() + dados.size());
-      bloco.append(inicio_se_novo).append(dados);
-    } else if (errno == EEXIST) {
-      fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_APPEND | O_NONBLOCK);
-      // Trocado de nome entre as duas aberturas (o rodízio de outro processo): de novo.
-      if (fd < 0 && errno == ENOENT) continue;
-      bloco.assign(dados);
-    }
+    const int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
     if (fd < 0) return false;
+    if (!TravaParaAcrescentar(fd)) {
+      ::close(fd);
+      return false;
+    }
+    if (!AindaNoNome(fd, no_sistema)) {
+      ::close(fd);
+      continue;
+    }
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && TravaParaAcrescentar(fd);
+    bool ok = ::fstat(fd, &info) == 0;
     if (ok) {
-      ssize_t r;
-      do {
-        r = ::write(fd, bloco.data(), bloco.size());
-      } while (r < 0 && errno == EINTR);
-      ok = r == static_cast<ssize_t>(bloco.size());
+      std::string bloco(info.st_size == 0 ? inicio_se_novo : std::string_view());
+      bloco.append(dados);
+      ok = GravaInteiro(fd, bloco);
     }
     ok = ::close(fd) == 0 && ok;
     return ok;

@@ -178,8 +178,8 @@ std::optional<std::string> PastaDeEstado();
 // Cria a pasta `caminho` (a pasta-mãe já existe); true também quando ela já existia.
 bool CriaPasta(const std::string& caminho);
 // Acrescenta `dados` ao fim de `caminho` numa única gravação aberta para acréscimo (O_APPEND,
-// FILE_APPEND_DATA): duas gravações de dois processos nunca se misturam. Quem cria o arquivo grava
-// `inicio_se_novo` na mesma gravação, antes dos dados; os outros, só os dados.
+// FILE_APPEND_DATA), sob uma trava: duas gravações de dois processos nunca se misturam. Quem o
+// acha vazio grava `inicio_se_novo` na mesma gravação, antes dos dados; os outros, só os dados.
 bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
                             std::string_view dados);
 // `destino` mostra o que chega a uma pessoa (um terminal, um console), e não a um arquivo ou a um

@@ -729,6 +729,27 @@ bool CriaPasta(const std::string& caminho) {
   return atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+namespace {
+
+// A abertura ainda é a do arquivo que está no nome: o rodízio de outro processo pode tê-lo
+// trocado de nome entre a abertura e a trava.
+bool AindaNoNome(HANDLE aberto, const std::wstring& caminho) {
+  const HANDLE no_nome =
+      ::CreateFileW(caminho.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (no_nome == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION a{};
+  BY_HANDLE_FILE_INFORMATION b{};
+  const bool mesmo = ::GetFileInformationByHandle(aberto, &a) &&
+                     ::GetFileInformationByHandle(no_nome, &b) &&
+                     a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                     a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  ::CloseHandle(no_nome);
+  return mesmo;
+}
+
+}  // namespace
+
 bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
                             std::string_view dados) {
   const std::wstring largo = CaminhoW(caminho);
@@ -738,29 +759,31 @@ bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_
   constexpr DWORD kAcesso = GENERIC_READ | FILE_APPEND_DATA;
   constexpr DWORD kCompartilha = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
-    HANDLE h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    std::string bloco;
-    if (h != INVALID_HANDLE_VALUE) {
-      bloco.reserve(inicio_se_novo.size() + dados.size());
-      bloco.append(inicio_se_novo).append(dados);
-    } else if (::GetLastError() == ERROR_FILE_EXISTS) {
-      h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) continue;
-      bloco.assign(dados);
-    }
+    const HANDLE h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     // Nem toda gravação para o fim é indivisível (numa pasta de rede, no Wine): quem acrescenta
-    // espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede.
+    // espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede. Quem acha o
+    // arquivo vazio com a trava na mão é o primeiro de todos, e só ele põe o começo.
     OVERLAPPED alem_do_fim{};
     alem_do_fim.OffsetHigh = 0x7FFFFFFF;
     const bool travado = ::GetFileType(h) == FILE_TYPE_DISK &&
                          ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &alem_do_fim);
-    DWORD escrito = 0;
-    bool ok = travado && bloco.size() <= MAXDWORD &&
-              ::WriteFile(h, bloco.data(), static_cast<DWORD>(bloco.size()), &escrito, nullptr) &&
-              escrito == bloco.size();
+    if (travado && !AindaNoNome(h, largo)) {
+      ::UnlockFileEx(h, 0, 1, 0, &alem_do_fim);
+      ::CloseHandle(h);
+      continue;
+    }
+    LARGE_INTEGER tamanho{};
+    bool ok = travado && ::GetFileSizeEx(h, &tamanho);
+    if (ok) {
+      std::string bloco(tamanho.QuadPart == 0 ? inicio_se_novo : std::string_view());
+      bloco.append(dados);
+      DWORD escrito = 0;
+      ok = bloco.size() <= MAXDWORD &&
+           ::WriteFile(h, bloco.data(), static_cast<DWORD>(bloco.size()), &escrito, nullptr) &&
+           escrito == bloco.size();
+    }
     if (travado) ::UnlockFileEx(h, 0, 1, 0, &alem_do_fim);
     ok = ::CloseHandle(h) && ok;
     return ok;
