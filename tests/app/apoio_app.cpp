@@ -192,7 +192,7 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
   // pelo teste, cada execução tem a sua, que some com ela.
   const bool historico_do_teste = std::getenv("QUIRAMO_HISTORICO") != nullptr;
   if (!historico_do_teste) {
-    ::_putenv_s("QUIRAMO_HISTORICO", (temporaria.Caminho() + "\\historico").c_str());
+    ::_putenv_s("QUIRAMO_HISTORICO", (pasta_temporaria_.Caminho() + "\\historico").c_str());
   }
   STARTUPINFOW inicio{};
   inicio.cb = sizeof inicio;
