@@ -24,6 +24,9 @@ constexpr const char* kComoConverter =
     "dois par\xe2metros, por exemplo:\n";
 
 TEST(SemTelaTeste, SemDisplayDizComoConverterESaiComQuatro) {
+#if defined(_WIN32) && defined(QUIRAMO_COM_JANELAS)
+  GTEST_SKIP() << "no Windows a janela sempre tem a tela da sessão";
+#endif
   PastaTemporaria pasta;
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{}, {"-d0914"}}) {
