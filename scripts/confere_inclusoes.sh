@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # De cima para baixo.
-ordem=(ui app output tables extensoes decoding settings logs estado platform)
+ordem=(ui ui_win32 apresentacao app output tables extensoes decoding settings logs estado platform)
 
 posicao() {
   local i

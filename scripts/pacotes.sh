@@ -10,6 +10,8 @@ construcao=$(cd "$1" && pwd)
 fontes=$(cd "$(dirname "$0")/.." && pwd)
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
+# As conversões daqui ficam num histórico só delas, que some no fim, e não no de quem roda.
+export QUIRAMO_HISTORICO="$trabalho/historico"
 
 falha() {
   echo "pacotes: $*" >&2
@@ -35,12 +37,25 @@ dpkg-deb -x "$deb" "$trabalho/raiz"
 # A mesma instalação por cmake --install num prefixo qualquer.
 cmake --install "$construcao" --prefix "$trabalho/prefixo" >/dev/null
 
-for arquivo in share/doc/quiramo/README.md share/man/man1/quiramo.1 \
+for arquivo in share/doc/quiramo/README.md share/man/man1/quiramo.1.gz \
   share/doc/quiramo/exemplos/quiramo-conversao.service \
-  share/doc/quiramo/exemplos/quiramo-conversao.timer share/doc/quiramo/exemplos/agendamento.md; do
+  share/doc/quiramo/exemplos/quiramo-conversao.timer share/doc/quiramo/exemplos/agendamento.md \
+  "share/doc/$pacote/copyright" "share/doc/$pacote/changelog.gz"; do
   [ -f "$trabalho/raiz/usr/$arquivo" ] || falha "falta no pacote: /usr/$arquivo"
   [ -f "$trabalho/prefixo/$arquivo" ] || falha "falta na instalação: $arquivo"
 done
+# Comprimidos como o Debian pede, e iguais às fontes; o changelog é o deste pacote e desta versão.
+zcat "$trabalho/raiz/usr/share/man/man1/quiramo.1.gz" | cmp -s - "$fontes/docs/quiramo.1" ||
+  falha "a página de manual do pacote não é a de docs/quiramo.1"
+[ -e "$trabalho/raiz/usr/share/man/man1/quiramo.1" ] && falha "a página de manual foi sem comprimir"
+versao_pacote=$(dpkg-deb -f "$deb" Version)
+zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" | head -1 |
+  grep -qx "$pacote ($versao_pacote) stable; urgency=medium" ||
+  falha "o changelog não começa pela versão do pacote: $(zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" | head -1)"
+if command -v dpkg-parsechangelog >/dev/null; then
+  zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" >"$trabalho/changelog"
+  dpkg-parsechangelog -l "$trabalho/changelog" >/dev/null || falha "o changelog não se lê"
+fi
 
 hoje=$(date +%m%d)
 ontem=$(date -d yesterday +%m%d)
@@ -67,6 +82,12 @@ comando=$(sed -n 's/^ExecStart=//p' "$servico" | sed 's/%%/%/g; s/\$\$/$/g' |
   sed "s#/usr/bin/quiramo#$trabalho/raiz/usr/bin/quiramo#")
 (cd "$instalacao/conv" && eval "$comando") || falha "o ExecStart do exemplo falhou: $comando"
 [ -s "$instalacao/lst/log_$ontem.txt" ] || falha "o exemplo do systemd não converteu o dia $ontem"
+# Cada conversão acima deixou a sua linha no histórico, fora da instalação, e --historico a mostra
+# de qualquer pasta.
+[ "$(grep -c $'\tlinha de comando\t' "$QUIRAMO_HISTORICO/historico.log")" -eq 3 ] ||
+  falha "o histórico não tem as três conversões: $(cat "$QUIRAMO_HISTORICO/historico.log")"
+(cd / && "$trabalho/raiz/usr/bin/quiramo" --historico 1 | grep -q "^  código 0 ") ||
+  falha "quiramo --historico não mostrou a última conversão"
 if command -v systemd-analyze >/dev/null; then
   systemd-analyze verify --man=no "$servico" "${servico%.service}.timer" ||
     falha "systemd-analyze recusou o exemplo"

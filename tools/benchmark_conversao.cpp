@@ -85,6 +85,9 @@ int Converte(const std::string& executavel, const std::string& raiz,
   if (filho < 0) return -1;
   if (filho == 0) {
     if (::chdir((raiz + "conv").c_str()) != 0) ::_exit(127);
+    // As medidas não vão para o histórico de quem as roda; o do benchmark fica ao lado das
+    // instalações dele, fora delas.
+    ::setenv("QUIRAMO_HISTORICO", (raiz + "../historico").c_str(), 0);
     if (contador) {
       ::setenv("LD_PRELOAD", contador->c_str(), 1);
       ::setenv("QUIRAMO_CONTA_ALOCACOES", arquivo_contagem.c_str(), 1);

@@ -5,8 +5,9 @@ rem
 rem   converte-dia-anterior.cmd          o dia anterior ao de hoje
 rem   converte-dia-anterior.cmd 0914     o dia 14/09 (MMDD): para conferir a tarefa ou refazer um dia
 rem
-rem Fica na pasta conv da instalacao do servidor TEF, ao lado do quiramo.exe, onde o instalador o
-rem poe. Roda de qualquer pasta: o Agendador de Tarefas, com "Iniciar em" vazio, o chama de
+rem Fica na pasta conv da instalacao do servidor TEF, ao lado do quiramo.com (o programa de
+rem console, que o script espera terminar e cujo codigo de saida ele devolve), onde o instalador e o
+rem ZIP o poem. Roda de qualquer pasta: o Agendador de Tarefas, com "Iniciar em" vazio, o chama de
 rem C:\Windows\System32, e o pushd abaixo leva a pasta atual para a deste arquivo, de onde o
 rem quiramo acha a instalacao. O pushd serve tambem a uma instalacao numa pasta de rede
 rem (\\servidor\kavor\conv): o cd nao entra numa pasta UNC, e o pushd a liga a uma letra de unidade
@@ -24,6 +25,14 @@ rem (um Z: ligado a \\servidor\conciliacao, por exemplo): a pasta de saida de Co
 rem uma instalacao em rede vao pelo caminho UNC, e a conta do computador (DOMINIO\MAQUINA$)
 rem precisa poder gravar na pasta de saida.
 rem
+rem Os detalhes de cada conversao (logs lidos, linhas, mensagens) ficam no historico de quem roda
+rem o script, que cada execucao aponta no registro: a pasta de QUIRAMO_HISTORICO, ou
+rem %LOCALAPPDATA%\Quiramo; para a tarefa como SYSTEM,
+rem C:\Windows\System32\config\systemprofile\AppData\Local\Quiramo. Num prompt de administrador:
+rem
+rem   set QUIRAMO_HISTORICO=C:\Windows\System32\config\systemprofile\AppData\Local\Quiramo
+rem   C:\kavor\conv\quiramo --historico
+rem
 rem O codigo de saida do quiramo e o deste script e o "Ultimo resultado" da tarefa:
 rem   0  o arquivo do dia foi gravado
 rem   1  nada para converter: nenhum log do dia, ou nenhuma linha (loja fechada?)
@@ -35,13 +44,18 @@ rem   6  interrompido: a tarefa foi encerrada (ou a maquina desligada) no meio; 
 rem      ficou como estava; rode de novo
 rem   7  outra conversao gravava o mesmo arquivo (a tarefa disparou duas vezes, ou alguem rodou o
 rem      script a mao ao mesmo tempo); nada foi mexido; rode de novo quando ela terminar
+rem   8  um log diminuiu enquanto era lido (o servidor TEF o refez no meio); o arquivo anterior
+rem      ficou como estava; rode de novo
 setlocal EnableExtensions DisableDelayedExpansion
 
-rem O programa de console (quiramo.com) quando houver; senao o quiramo.exe.
+rem O quiramo.com; numa construcao sem janelas, que so tem o de console, o quiramo.exe.
 set "PROGRAMA=%~dp0quiramo.com"
 if not exist "%PROGRAMA%" set "PROGRAMA=%~dp0quiramo.exe"
 set "REGISTRO=%~dp0converte-dia-anterior.log"
 set "DIA=%~1"
+rem A pasta do historico como o quiramo a escolhe.
+set "HISTORICO=%QUIRAMO_HISTORICO%"
+if not defined HISTORICO set "HISTORICO=%LOCALAPPDATA%\Quiramo"
 
 rem Um registro que nao pode ser criado (a pasta so para leitura) nao impede a conversao: um
 rem redirecionamento que falha faria o cmd pular o comando inteiro.
@@ -61,7 +75,7 @@ if not defined DIA goto sem_dia
 call :registra "converte o dia %DIA%: %PROGRAMA% -d%DIA% -CONFIG"
 "%PROGRAMA%" "-d%DIA%" -CONFIG >>"%REGISTRO%" 2>&1
 set "CODIGO=%ERRORLEVEL%"
-call :registra "fim do dia %DIA%: codigo %CODIGO%"
+call :registra "fim do dia %DIA%: codigo %CODIGO%; detalhes: quiramo --historico, historico em %HISTORICO%"
 popd
 exit /b %CODIGO%
 

@@ -26,9 +26,25 @@ constexpr const char* kUso =
     "                                        explica como um registro (ou uma faixa) vira linha\n"
     "  quiramo --resumo <MMDD> [-e<empresa>] [--csv]\n"
     "                                        totais do dia, por empresa e por rede\n"
+    "  quiramo --procura <MMDD> --nsu <n> | --documento <n> [-e<empresa>] [-n]\n"
+    "                                        o log e o n\xfamero dos registros com esse NSU ou\n"
+    "                                        documento, para o --explica\n"
+    "  quiramo --historico [N]               as \xfaltimas N convers\xf5"
+    "es (20 sem N), de\n"
+    "                                        qualquer pasta; o hist\xf3rico fica na pasta de\n"
+    "                                        estado do usu\xe1rio, ou na de QUIRAMO_HISTORICO\n"
     "  quiramo --help | -h | /?              esta ajuda\n"
     "  quiramo --version                     a vers\xe3o\n"
     "  quiramo --ontem                       o dia anterior, MMDD (para scripts de agendamento)\n"
+    "\n"
+    "No Windows s\xe3o dois programas lado a lado. O quiramo.com \xe9 o de console, que o cmd\n"
+    "e o PowerShell escolhem quando se digita \"quiramo\": use-o em scripts e no Agendador\n"
+    "de Tarefas, que esperam o fim dele e leem o c\xf3"
+    "digo de sa\xed"
+    "da. O quiramo.exe \xe9 o de\n"
+    "janela, o do clique duplo; com dois ou mais par\xe2metros ele tamb\xe9m converte sem\n"
+    "janela e escreve no console de quem o chamou, mas o cmd n\xe3o espera o fim dele\n"
+    "(start /wait espera).\n"
     "\n"
     "Posi\xe7\xf5"
     "es da convers\xe3o (as chaves t\xeam tr\xeas caracteres e o terceiro decide):\n"
@@ -98,13 +114,11 @@ std::string RespostaAjuda(PedidoAjuda pedido, const Data& hoje) {
   }
 }
 
-std::string TextoSemJanelas() {
+std::string TextoConverteSemJanela() {
   const std::string saida = kExemploPastaSaida;
   std::string texto =
-      std::string(
-          "Quiramo: esta constru\xe7\xe3o n\xe3o tem janelas. Para converter pela "
-          "linha de comando, rode-o da pasta conv da instala\xe7\xe3o (por exemplo ") +
-      kExemploPastaConv + ") com ao menos dois par\xe2metros:\n";
+      "Para converter pela linha de comando, rode-o da pasta conv da instala\xe7\xe3o com ao "
+      "menos dois par\xe2metros, por exemplo:\n";
   const auto exemplo = [&texto](const std::string& comando, const char* nota) {
     texto += "  " + comando + std::string(comando.size() < 38 ? 38 - comando.size() : 1, ' ') +
              nota + "\n";
@@ -113,7 +127,8 @@ std::string TextoSemJanelas() {
   exemplo("quiramo -p09140920 -d" + saida + " -xx -xx -xx -xx -xx -xx -ps", "(um per\xedodo)");
   exemplo("quiramo -d0914 -CONFIG", "(com a configura\xe7\xe3o de Configuracao.ini)");
   exemplo("quiramo --help", "(o uso inteiro)");
-  return texto;
+  return texto + "A pasta conv fica na instala\xe7\xe3o do servidor TEF (" + kExemploPastaConv +
+         ", por exemplo).\n";
 }
 
 }  // namespace quiramo

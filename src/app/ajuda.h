@@ -25,7 +25,9 @@ std::string TextoVersao();
 std::string TextoOntem(const Data& hoje);
 // O texto que responde a `pedido` (nunca Nenhum) no dia `hoje`.
 std::string RespostaAjuda(PedidoAjuda pedido, const Data& hoje);
-// O que a construção sem janelas diz a quem a abre sem parâmetros, com caminhos deste sistema.
-std::string TextoSemJanelas();
+// Como converter pela linha de comando, com exemplos nas pastas deste sistema (no Windows, nenhuma
+// com "/", que o cmd leria como chave): o que uma construção sem janelas, ou uma com janelas aberta
+// sem tela, diz depois do motivo de não abrir a janela.
+std::string TextoConverteSemJanela();
 
 }  // namespace quiramo

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/programa.h"
+#include "output/grava_linha.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 
@@ -19,8 +21,14 @@ std::string Motivo(const Referencias& ref, const OpcoesPedido& opcoes, const Est
     return *sem_log;
   const std::string& empresa = opcoes.config.Empresa;
   const std::string filtro = empresa.empty() ? "" : " para a empresa [" + empresa + "]";
-  return "Nenhum registro dos logs achados foi convertido" + filtro + "; o arquivo [" +
-         exec.ArqConvertido + "] ficou vazio e foi apagado.";
+  return "Nenhum registro dos logs achados foi convertido" + filtro + ".";
+}
+
+// Um pedido sem linhas não troca o que já estava no nome final: quem procura o arquivo novo e
+// acha o de um pedido anterior precisa saber que ele é o de antes.
+std::string ComArquivoQueFicou(std::string texto, const EstadoExecucao& exec) {
+  if (exec.ArqConvertido.empty() || !ArquivoExiste(exec.ArqConvertido)) return texto;
+  return ComArquivoAnterior(std::move(texto), exec.ArqConvertido);
 }
 
 }  // namespace
@@ -44,8 +52,9 @@ std::optional<std::string> MotivoSemLog(const Referencias& ref, const OpcoesPedi
 
 void AvisaNadaConvertido(const Referencias& ref, const OpcoesPedido& opcoes,
                          const EstadoExecucao& exec, const Servicos& servicos) {
-  servicos.Mostra(IconeMensagem::Erro,
-                  Motivo(ref, opcoes, exec, servicos) + " Nada foi convertido.");
+  servicos.Mostra(
+      IconeMensagem::Erro,
+      ComArquivoQueFicou(Motivo(ref, opcoes, exec, servicos) + " Nada foi convertido.", exec));
 }
 
 }  // namespace quiramo

@@ -6,13 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/aviso_logs_pulados.h"
+#include "app/codigos_saida.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
+#include "app/historico_pedido.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
-#include "estado/registro_log.h"
 #include "logs/arquivos_instalacao.h"
+#include "logs/log_encolhido.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
@@ -117,12 +120,17 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
     return DesfechoConversao::DestinoOcupado;
   }
   if (reserva == Reserva::Reservado && cria_arquivo_convertido(exec, servicos)) return std::nullopt;
+  // Um Ctrl+C enquanto a abertura esperava (uma fila de saída sem leitor) não é uma falha de
+  // criação: o pedido foi interrompido, e nada mudou.
+  if (ParadaPedida()) return InterrompePedido(exec, servicos);
   servicos.Mostra(IconeMensagem::Erro,
                   "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
 }
 
 // Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
+// Um erro que vem depois de uma parada pedida (um log que deixou de abrir porque as tentativas
+// foram cortadas) é a parada: o pedido é interrompido, não abandonado.
 template <typename Conversao>
 std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const Servicos& servicos,
                                                     Conversao conversao) {
@@ -130,6 +138,7 @@ std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const 
     conversao();
     return std::nullopt;
   } catch (const std::exception& erro) {
+    if (ParadaPedida()) return InterrompePedido(exec, servicos);
     return AbandonaPedido(exec, servicos, erro.what());
   }
 }
@@ -223,17 +232,6 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
   return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, false);
 }
 
-void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servicos) {
-  for (const auto& [caminho, tamanho] : exec.LogsNumeradosPulados) {
-    servicos.Mostra(IconeMensagem::Informacao,
-                    "O log [" + caminho + "] tem " + std::to_string(tamanho) +
-                        " bytes, que n\xe3o s\xe3o registros inteiros de " +
-                        std::to_string(padrao::kTamRegistro) +
-                        " bytes (o servidor pode estar gravando nele), e ficou fora do arquivo "
-                        "convertido.");
-  }
-}
-
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
 bool AceitaCliqueManual(const OpcoesPedido& opcoes, const Servicos& servicos) {
   if (GeracaoAutomaticaLigada(opcoes)) {
@@ -291,6 +289,12 @@ std::vector<PedidoConcluido> ExecutaPassadaStone(Programa& ctx) {
 
 }  // namespace
 
+void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos) {
+  for (const LogEncolhido& log : exec.LogsEncolhidos) {
+    servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
+  }
+}
+
 void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
   opcoes.config.Empresa = opcoes.linha.empresa;
   exec.NomeArqCmd = opcoes.linha.nome_arquivo;
@@ -305,6 +309,15 @@ bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes) {
   return opcoes.config.GerarAutomaticamente || opcoes.config.GerarAutomaticamenteStone;
 }
 
+void LimpaResultadoDoPedido(EstadoExecucao& exec) {
+  exec.ArqConvertido.clear();
+  exec.LinhasGravadas = 0;
+  exec.LogsLidos.clear();
+  exec.LogsNumeradosPulados.clear();
+  exec.LogsEncolhidos.clear();
+  exec.NumeradosForaDoPadrao.clear();
+}
+
 void limpa_campos(const Servicos& servicos) {
   servicos.progresso.Posiciona(0);
   servicos.progresso.Habilita(false);
@@ -314,8 +327,7 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   MarcaConversao marca(ctx.exec);
   // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
   ctx.exec.CnpjPorEmpresa.clear();
-  ctx.exec.LinhasGravadas = 0;
-  ctx.exec.LogsNumeradosPulados.clear();
+  LimpaResultadoDoPedido(ctx.exec);
   ctx.exec.FaixaLog = FaixaProgresso{};
   const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
   if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
@@ -324,6 +336,9 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
                                          : ConduzDia(ctx, linha_comando);
   LiberaArquivoConvertido(ctx.exec);
   AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
+  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
+  if (desfecho == DesfechoConversao::LogEncolhido)
+    AvisaArquivoDoLogEncolhido(ctx.exec, ctx.servicos);
   return desfecho;
 }
 
@@ -336,14 +351,20 @@ std::vector<PedidoConcluido> okClick(Programa& ctx) {
   PainelConversao& painel = ctx.servicos.painel;
   LeArqDadosAdicionais(ctx.ref);
   if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx.opcoes, ctx.servicos)) return {};
+  RegistroDoPedido registro(ctx);
   painel.CursorEspera(true);
   ctx.exec.LogNaPastaPrincipal = false;
   ctx.exec.LogEmPastaEmpresa = false;
-  if (!IntervaloValido(ctx.servicos)) return {};
+  LimpaResultadoDoPedido(ctx.exec);
+  CopiaDatasDoPedido(ctx.exec, ctx.servicos);
+  if (!IntervaloValido(ctx.servicos)) {
+    // Uma geração automática que não roda é um dia sem arquivo: o histórico diz por quê.
+    if (ctx.exec.ExecucaoAutomatica) registro.Conclui(kSaidaLinhaComandoInvalida);
+    return {};
+  }
   ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.opcoes.config.Empresa);
   painel.MostraGeracao(true);
   ctx.servicos.progresso.Habilita(true);
-  CopiaDatasDoPedido(ctx.exec, ctx.servicos);
 
   const DesfechoConversao desfecho = ConduzConversao(ctx);
 
@@ -351,6 +372,7 @@ std::vector<PedidoConcluido> okClick(Programa& ctx) {
   if (ProcurouSemAchar(ctx.exec, desfecho)) {
     ctx.servicos.Mostra(IconeMensagem::Erro, "N\xe3o existe a data selecionada");
   }
+  registro.Conclui(CodigoSaidaDe(desfecho));
   limpa_campos(ctx.servicos);
   painel.CursorEspera(false);
   std::vector<PedidoConcluido> feitos{{ctx.exec.ArqConvertido, ctx.exec.LinhasGravadas, desfecho}};
@@ -379,6 +401,19 @@ std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
   if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
+  if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
+  return okClick(ctx);
+}
+
+std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo) {
+  if (ctx.exec.ConversaoEmAndamento || !GeracaoAutomaticaLigada(ctx.opcoes)) return {};
+  // O motivo vale só para os pedidos desta geração, também quando um erro sobe.
+  struct SoNestaGeracao {
+    EstadoExecucao& exec;
+    ~SoNestaGeracao() { exec.AtrasoAutomatico.clear(); }
+  } so_nesta{ctx.exec};
+  ctx.exec.ExecucaoAutomatica = true;
+  ctx.exec.AtrasoAutomatico = motivo;
   if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
   return okClick(ctx);
 }

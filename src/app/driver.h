@@ -29,6 +29,11 @@ struct PedidoConcluido {
 std::vector<PedidoConcluido> okClick(Programa& ctx);
 // O relógio de um segundo; os pedidos da geração automática que ele disparou.
 std::vector<PedidoConcluido> Timer1Timer(Programa& ctx);
+// A geração automática que não pôde rodar no horário (uma caixa ou um diálogo estava aberto
+// nele), rodada agora, no mesmo dia: a conversão do relógio, sem conferir o horário, com
+// `motivo` (por que ela atrasou) no histórico. Nada quando uma conversão está em andamento ou a
+// geração automática está desligada.
+std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo);
 // O condutor propriamente dito.
 void providencia_conversao(Programa& ctx);
 bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos);

@@ -29,12 +29,16 @@ namespace {
 // redes com layout próprio.
 constexpr std::array<int, 5> kExtensoesIgnoradas = {114, 194, 206, 265, 295};
 constexpr int kMaiorExtensaoNumerica = 800;
+// O servidor numera os logs do dia com três dígitos; o teste de tamanho procura o numerado por
+// esse nome ("log_MMDD.001").
+constexpr std::size_t kDigitosLogNumerado = 3;
 
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
-// incompleto: o pedido é abandonado e o arquivo convertido, apagado.
+// incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final.
 void ConfereLogAberto(const EstadoExecucao& exec) {
-  if (!exec.LogNaoAberto) return;
+  // Uma parada no meio das tentativas de abrir não é falha do log: o pedido é interrompido.
+  if (!exec.LogNaoAberto || ParadaPedida()) return;
   throw ErroConversao("O log [" + exec.ArqLogAtual +
                       "] n\xe3o p\xf4"
                       "de ser aberto.");
@@ -46,11 +50,12 @@ void ConfereLogAberto(const EstadoExecucao& exec) {
 // podem passar pelo dia inteiro.
 void ConverteLogNumerado(Programa& ctx, int numero) {
   const ExameLogNumerado exame = ExaminaLogNumerado(ctx.exec, ctx.servicos, numero);
-  if (!exame.tamanho) {
+  if (!exame.tamanho && !ParadaPedida()) {
     throw ErroConversao("O log [" + exame.caminho +
                         "] n\xe3o p\xf4"
                         "de ser aberto.");
   }
+  if (!exame.tamanho) return;
   if (!exame.RegistrosInteiros()) {
     ctx.exec.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
     return;
@@ -82,12 +87,19 @@ std::string ExtensaoEmMaiusculas(const std::string& nome) {
   return MaiusculasAscii(std::string_view(nome).substr(ponto + 1));
 }
 
-// O número de um log numerado (zeros à esquerda valem); -1 quando a extensão não é um número
-// até 800.
+// O número de um log numerado (zeros à esquerda valem); -1 quando a extensão não é um número de
+// três dígitos até 800. Um "log_0914.1" ou ".0001" não é log numerado: o teste de tamanho
+// procuraria o ".001", que pode nem existir, e o pedido inteiro pararia por um arquivo solto.
 int NumeroDoLog(const std::string& extensao) {
-  if (extensao.empty() || extensao.size() > 9 || !SoDigitos(extensao)) return -1;
+  if (extensao.size() != kDigitosLogNumerado || !SoDigitos(extensao)) return -1;
   const int numero = std::stoi(extensao);
   return numero <= kMaiorExtensaoNumerica ? numero : -1;
+}
+
+// Uma extensão só de dígitos, mas não três: parece um log numerado e fica de fora; o pedido o diz
+// no fim, como diz o de tamanho quebrado.
+bool NumeradoForaDoPadrao(const std::string& extensao) {
+  return !extensao.empty() && extensao.size() != kDigitosLogNumerado && SoDigitos(extensao);
 }
 
 bool ExtensaoIgnorada(int numero) {
@@ -181,7 +193,11 @@ void GeraArquivo(Programa& ctx) {
     return;
   }
   const int numero = NumeroDoLog(extensao);
-  if (numero >= 0 && !ExtensaoIgnorada(numero)) ConverteLogNumerado(ctx, numero);
+  if (numero >= 0 && !ExtensaoIgnorada(numero)) {
+    ConverteLogNumerado(ctx, numero);
+  } else if (NumeradoForaDoPadrao(extensao)) {
+    ctx.exec.NumeradosForaDoPadrao.push_back(ctx.exec.ArqLogAtual);
+  }
   AvancaBusca(ctx.exec);
 }
 

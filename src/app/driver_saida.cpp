@@ -18,6 +18,7 @@
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -92,28 +93,19 @@ void ApagaTemporario(EstadoExecucao& exec) {
   exec.ArqTemporario.clear();
 }
 
-// O temporário some, e também o arquivo final (um pedido que não converteu não deixa o de
-// antes passar por ele). Só um arquivo comum some (um atalho para ele, o próprio atalho): uma
-// saída apontada para um dispositivo (/dev/null) não pode sumir porque a conversão não gravou
-// nada nela.
-void ApagaConvertido(EstadoExecucao& exec) {
-  ApagaTemporario(exec);
-  if (ArquivoExiste(exec.ArqConvertido)) ApagaArquivo(exec.ArqConvertido);
-}
-
 // Um dispositivo no lugar do arquivo convertido recebe as linhas direto: trocá-lo por um
 // arquivo tiraria do sistema o dispositivo.
 bool GravaNoProprioDestino(const std::string& final) {
   return EntradaEspecial(final) && !EhAtalho(final);
 }
 
+// Aberto uma vez só, para gravar: uma fila aberta e fechada antes das linhas daria ao leitor um
+// fim de arquivo, e uma aberta também para ler seria lida por este processo (as linhas sumiriam
+// nela quando ninguém mais lê). Uma fila sem leitor espera por ele até a parada ser pedida.
 bool CriaNoProprioDestino(EstadoExecucao& exec, const Servicos& servicos) {
-  std::optional<Arquivo> criado = Arquivo::Cria(exec.ArqConvertido);
-  if (!criado) return false;
-  criado->Fecha();
-  criado.reset();
-  exec.HandleArqConvertido = Arquivo::AbreLeituraEscrita(exec.ArqConvertido);
+  exec.HandleArqConvertido = Arquivo::AbreDispositivo(exec.ArqConvertido);
   if (exec.HandleArqConvertido) return true;
+  if (ParadaPedida()) return false;
   servicos.Mostra(IconeMensagem::Erro,
                   "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
   return false;
@@ -173,6 +165,7 @@ bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
   exec.GravadorConvertido.reset();
   exec.HandleArqConvertido.reset();
   exec.ArqTemporario.clear();
+  exec.GravacaoFalhou = false;
   // Uma pasta com o nome do arquivo não seria trocada no fim: melhor não converter nada.
   if (PastaExiste(exec.ArqConvertido)) return false;
   if (GravaNoProprioDestino(exec.ArqConvertido)) return CriaNoProprioDestino(exec, servicos);
@@ -182,21 +175,36 @@ bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos) {
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
                              const Servicos& servicos, bool pedido_por_dia) {
   const bool gravou_linhas = exec.LinhasGravadas > 0;
-  // Uma falha ao fechar é uma falha de gravação: o arquivo já foi apagado e o usuário avisado.
-  if (!FechaArquivoConvertido(exec, servicos)) return DesfechoConversao::ArquivoNaoGravado;
-  const std::string& gravado = exec.ArqTemporario.empty() ? exec.ArqConvertido : exec.ArqTemporario;
-  const std::optional<std::uint64_t> tamanho = TamanhoDoArquivo(gravado);
-  const bool vazio = !tamanho || *tamanho == 0;
+  // Uma falha ao fechar é uma falha de gravação: o temporário já foi apagado e o usuário avisado.
+  // A não ser que a última gravação, presa numa fila, tenha desistido por um Ctrl+C.
+  if (!FechaArquivoConvertido(exec, servicos)) {
+    return ParadaPedida() ? InterrompePedido(exec, servicos) : DesfechoConversao::ArquivoNaoGravado;
+  }
+  // Um log cortado no meio da leitura deixou registros de fora: como em todo desfecho que não é
+  // o de sucesso, o que foi lido não toma o lugar do arquivo anterior.
+  if (!exec.LogsEncolhidos.empty()) {
+    ApagaTemporario(exec);
+    return DesfechoConversao::LogEncolhido;
+  }
+  // Um dispositivo ou uma fila (sem temporário) recebeu as linhas direto e não tem tamanho que
+  // diga algo: as linhas que o gravador entregou são o que conta.
+  const bool no_dispositivo = exec.ArqTemporario.empty();
+  const std::optional<std::uint64_t> tamanho =
+      no_dispositivo ? std::nullopt : TamanhoDoArquivo(exec.ArqTemporario);
+  const bool vazio = no_dispositivo ? !gravou_linhas : !tamanho || *tamanho == 0;
   // Linhas gravadas num arquivo que saiu da pasta (a pasta de saída foi apagada no meio do
   // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
   // é uma falha de gravação, não "nada convertido".
-  if ((!tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
-    servicos.Mostra(IconeMensagem::Erro,
-                    "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
-    ApagaConvertido(exec);
+  if ((!no_dispositivo && !tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
+    ApagaTemporario(exec);
+    servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("Problemas ao gravar no arquivo [" +
+                                                                exec.ArqConvertido + "].",
+                                                            exec.ArqConvertido));
     return DesfechoConversao::ArquivoNaoGravado;
   }
-  if (vazio) ApagaConvertido(exec);
+  // Um pedido sem linhas não troca nada: o arquivo que já estava no nome final (o de um pedido
+  // anterior, que o importador pode ainda não ter lido) não é deste pedido.
+  if (vazio) ApagaTemporario(exec);
   // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.
   if (IniciadoSemParametros(opcoes)) {
     if (vazio) {
@@ -212,6 +220,20 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
   return vazio ? DesfechoConversao::NadaGravado : DesfechoConversao::ArquivoGravado;
 }
 
+void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& servicos) {
+  const std::string& convertido = exec.ArqConvertido;
+  if (EntradaEspecial(convertido)) {
+    servicos.Mostra(IconeMensagem::Erro,
+                    "As linhas do que p\xf4"
+                    "de ser lido j\xe1 foram para [" +
+                        convertido + "].");
+    return;
+  }
+  servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("O que p\xf4"
+                                                          "de ser lido foi descartado.",
+                                                          convertido));
+}
+
 DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
                                  const std::string& motivo) {
   exec.HandleArqLog.reset();
@@ -220,10 +242,10 @@ DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
   }
-  ApagaConvertido(exec);
+  ApagaTemporario(exec);
   servicos.painel.CursorEspera(false);
-  servicos.Mostra(IconeMensagem::Erro, "Convers\xe3o interrompida: " + motivo + " O arquivo [" +
-                                           exec.ArqConvertido + "] foi apagado.");
+  servicos.Mostra(IconeMensagem::Erro,
+                  ComArquivoAnterior("Convers\xe3o interrompida: " + motivo, exec.ArqConvertido));
   return DesfechoConversao::Abandonado;
 }
 

@@ -79,11 +79,6 @@ const char* NomeLayout(Layout layout) {
   return layout == Layout::Stone ? "Stone" : "padr\xe3o";
 }
 
-int Recusa(const Servicos& servicos, const std::string& motivo) {
-  servicos.Mostra(IconeMensagem::Erro, motivo);
-  return kSaidaLinhaComandoInvalida;
-}
-
 // O log como a conversão o abriria (compartilhado: o servidor pode estar gravando) e conferido:
 // registros inteiros do layout e o registro pedido dentro dele.
 class LogAberto {
@@ -221,26 +216,28 @@ std::string ExplicaRegistro(Programa& ctx, LogAberto& log, std::uint64_t numero,
 
 int ExecutaExplica(Programa& ctx, std::FILE* saida) {
   const auto lidos = LeParametrosExplica(ctx.opcoes.linha.parametros);
-  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
+  if (const auto* erro = std::get_if<std::string>(&lidos))
+    return RecusaParametros(ctx.servicos, *erro);
   const ParametrosExplica& pedido = std::get<ParametrosExplica>(lidos);
 
   const std::optional<LogPedido> nome = NomeDeLog(pedido.log);
   if (!nome) {
-    return Recusa(ctx.servicos,
-                  "O arquivo [" + pedido.log +
-                      "] n\xe3o \xe9 um log: o nome de um log \xe9 log_MMDD.<extens\xe3o>.");
+    return RecusaParametros(
+        ctx.servicos, "O arquivo [" + pedido.log +
+                          "] n\xe3o \xe9 um log: o nome de um log \xe9 log_MMDD.<extens\xe3o>.");
   }
   const std::optional<Layout> layout = LayoutDoLog(nome->extensao);
   if (!layout) {
-    return Recusa(ctx.servicos,
-                  "O arquivo [" + pedido.log +
-                      "] n\xe3o \xe9 um log que a convers\xe3o l\xea: a extens\xe3o \xe9 DAT, "
-                      "um n\xfamero at\xe9 800 (fora 114, 194, 206 e 295, de layout pr\xf3prio) "
-                      "ou 265 (Stone).");
+    return RecusaParametros(
+        ctx.servicos,
+        "O arquivo [" + pedido.log +
+            "] n\xe3o \xe9 um log que a convers\xe3o l\xea: a extens\xe3o \xe9 DAT, "
+            "um n\xfamero at\xe9 800 (fora 114, 194, 206 e 295, de layout pr\xf3prio) "
+            "ou 265 (Stone).");
   }
   std::string motivo;
   std::optional<LogAberto> log = LogAberto::Abre(pedido.log, *layout, pedido.ultimo, motivo);
-  if (!log) return Recusa(ctx.servicos, motivo);
+  if (!log) return RecusaParametros(ctx.servicos, motivo);
   if (const auto erro =
           PreparaLeitura(ctx, {nome->mmdd, pedido.empresa, pedido.sem_configuracao})) {
     return *erro;

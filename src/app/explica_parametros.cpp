@@ -29,11 +29,7 @@ std::variant<ParametrosExplica, std::string> LeParametrosExplica(
     const std::string& parametro = parametros[i];
     if (parametro == "-x") {
       lidos.ambas_formas = true;
-    } else if (parametro == "-n") {
-      lidos.sem_configuracao = true;
-    } else if (ParametroEmpresa(parametro)) {
-      lidos.empresa = parametro.substr(2);
-    } else {
+    } else if (!LeOpcaoDeLeitura(parametro, lidos.empresa, lidos.sem_configuracao)) {
       posicionais.push_back(parametro);
     }
   }

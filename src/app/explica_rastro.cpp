@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/programa.h"
+#include "decoding/motivo_invalido.h"
 
 namespace quiramo {
 
@@ -60,6 +61,19 @@ constexpr CampoMostrado kCamposMostrados[] = {
      [](const Programa& c) { return std::string(c.atual.modo_entrada.cielo.str()); }},
     {"arquivo de extens\xe3o", [](const Programa& c) { return c.exec.NomeArqExtensao; }},
 };
+
+// O começo da explicação de um campo que virou marca de inválido, na linha abaixo da mudança.
+constexpr std::string_view kPorque = "porque ";
+
+// As marcas que os extratores gravam no lugar de um campo inválido: "????????" (com os brancos de
+// nsu_autorizador e do cartão) e "??" nas parcelas.
+bool EhMarcaDeInvalido(std::string_view valor) {
+  const std::size_t inicio = valor.find_first_not_of(' ');
+  if (inicio == std::string_view::npos) return false;
+  const std::string_view sem_brancos =
+      valor.substr(inicio, valor.find_last_not_of(' ') - inicio + 1);
+  return sem_brancos.size() >= 2 && sem_brancos.find_first_not_of('?') == std::string_view::npos;
+}
 
 std::vector<std::string> Fotografa(const Programa& ctx) {
   std::vector<std::string> valores;
@@ -119,8 +133,13 @@ void RastroExplica::FechaPasso() {
   const std::vector<std::string> depois = Fotografa(ctx_);
   for (std::size_t i = 0; i < depois.size(); ++i) {
     if (depois[i] != antes_[i] && !depois[i].empty()) {
-      passos_.back().mudancas.push_back(std::string(kCamposMostrados[i].nome) + " = \"" +
-                                        depois[i] + "\"");
+      const char* campo = kCamposMostrados[i].nome;
+      passos_.back().mudancas.push_back(std::string(campo) + " = \"" + depois[i] + "\"");
+      if (EhMarcaDeInvalido(depois[i])) {
+        if (auto motivo = MotivoDoCampoInvalido(campo, ctx_.opcoes, ctx_.atual)) {
+          passos_.back().mudancas.push_back(std::string(kPorque) + *motivo);
+        }
+      }
     }
   }
   antes_.clear();
@@ -133,7 +152,9 @@ std::string RastroExplica::TextoPassos() {
   for (const PassoAnotado& passo : passos_) {
     texto += "  " + std::to_string(++numero) + ". " + passo.nome + "\n";
     for (const std::string& nota : passo.notas) texto += "       " + nota + "\n";
-    for (const std::string& mudanca : passo.mudancas) texto += "       -> " + mudanca + "\n";
+    for (const std::string& mudanca : passo.mudancas) {
+      texto += (mudanca.starts_with(kPorque) ? "          " : "       -> ") + mudanca + "\n";
+    }
   }
   return texto;
 }

@@ -3,8 +3,10 @@
 #include "app/aviso_nada_convertido.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver.h"
+#include "app/historico_pedido.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
+#include "app/sumario_conversao.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -12,6 +14,7 @@
 #include "settings/configuracao.h"
 #include "settings/dados_adicionais.h"
 #include "settings/embaralhamento.h"
+#include "settings/inis_instalacao.h"
 #include "settings/nome_cartao.h"
 #include "settings/tabela_bins.h"
 
@@ -37,6 +40,18 @@ void DesligaChaves(OpcoesPedido& opcoes, EstadoExecucao& exec) {
 // parâmetros explícitos a linha de comando é a única fonte.
 bool LeConfiguracaoNoInicio(const OpcoesPedido& opcoes) {
   return opcoes.linha.sem_parametros || opcoes.linha.modo_configuracao;
+}
+
+// Um INI que não se deixa ler vale como ausente para quem o lê: sem este aviso a conversão
+// seguiria calada com as chaves de fábrica (sem a tabela de BINs, sem a máscara liberada, sem a
+// pasta de saída).
+void AvisaInisIlegiveis(const Programa& ctx) {
+  for (const std::string& caminho :
+       InisDaInstalacao(ctx.ref.caminhos, LeConfiguracaoNoInicio(ctx.opcoes))) {
+    if (const auto aviso = AvisoIniIlegivel(caminho)) {
+      ctx.servicos.Mostra(IconeMensagem::Erro, *aviso);
+    }
+  }
 }
 
 // Sem a pasta de log a lista de pastas da janela fica na pasta atual, em silêncio.
@@ -69,6 +84,7 @@ void FormCreate(Programa& ctx) {
   ctx.ref.tabela_bins.Limpa();
   LeCodRedeIni(ctx.ref);
   DefinePastaLog(ctx.ref);
+  AvisaInisIlegiveis(ctx);
   ctx.servicos.painel.SelecionaPorDia();
 }
 
@@ -90,12 +106,18 @@ void FormActivate(EstadoExecucao& exec) {
 }
 
 int ExecutaLinhaComando(Programa& ctx) {
-  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos))
+  RegistroDoPedido registro(ctx);
+  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+    registro.Conclui(*erro);
     return *erro;
+  }
   const DesfechoConversao desfecho = ConduzConversao(ctx);
   if (desfecho == DesfechoConversao::NadaGravado)
     AvisaNadaConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos);
-  return CodigoSaidaDe(desfecho);
+  const int codigo = CodigoSaidaDe(desfecho);
+  registro.Conclui(codigo);
+  ctx.servicos.Mostra(IconeMensagem::Informacao, SumarioDaConversao(ctx.exec, desfecho, codigo));
+  return codigo;
 }
 
 }  // namespace quiramo

@@ -1,13 +1,19 @@
 #include "app/leitura_instalacao.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/aviso_logs_pulados.h"
+#include "app/aviso_nada_convertido.h"
+#include "app/codigos_saida.h"
 #include "app/driver_interno.h"
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
+#include "platform/datas.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 
@@ -18,8 +24,58 @@ constexpr const char* kPastaSaidaNaoUsada = "-d-";
 
 }  // namespace
 
+bool DiaSemAnoExiste(const std::string& mmdd) {
+  constexpr int kAnoBissexto = 2000;
+  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
+  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
+}
+
+std::string TextoDiaInvalido(const std::string& dia) {
+  return "Dia inv\xe1lido: [" + dia +
+         "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914).";
+}
+
 bool ParametroEmpresa(const std::string& parametro) {
   return parametro.size() > 2 && parametro.starts_with("-e");
+}
+
+bool LeOpcaoDeLeitura(const std::string& parametro, std::string& empresa, bool& sem_configuracao) {
+  if (parametro == "-n") {
+    sem_configuracao = true;
+    return true;
+  }
+  if (!ParametroEmpresa(parametro)) return false;
+  empresa = parametro.substr(2);
+  return true;
+}
+
+int RecusaParametros(const Servicos& servicos, const std::string& motivo) {
+  servicos.Mostra(IconeMensagem::Erro, motivo);
+  return kSaidaLinhaComandoInvalida;
+}
+
+std::optional<int> LeDiaComRastro(Programa& ctx, const std::string& mmdd, RastroConversao& rastro,
+                                  const char* interrompido, const char* fora_de) {
+  // O rastro vale só enquanto o dia é lido, também quando um erro sobe.
+  struct SoNestaLeitura {
+    EstadoExecucao& exec;
+    ~SoNestaLeitura() { exec.rastro = nullptr; }
+  } so_nesta{ctx.exec};
+  ctx.exec.rastro = &rastro;
+  ctx.exec.LogsEncolhidos.clear();
+  ctx.exec.NumeradosForaDoPadrao.clear();
+  try {
+    ConverteDia(ctx, mmdd);
+  } catch (const std::exception& erro) {
+    ctx.servicos.Mostra(IconeMensagem::Erro, std::string(interrompido) + erro.what());
+    return kSaidaPedidoAbandonado;
+  }
+  if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+    ctx.servicos.Mostra(IconeMensagem::Erro, *sem_log);
+    return kSaidaNadaConvertido;
+  }
+  AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos, fora_de);
+  return std::nullopt;
 }
 
 std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido) {

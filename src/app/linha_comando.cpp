@@ -230,6 +230,15 @@ std::optional<int> LeModoConfiguracao(const Referencias& ref, OpcoesPedido& opco
                     "N\xe3o foi encontrado o arquivo [" + arquivo + "]. Nada foi convertido.");
     return kSaidaNadaConvertido;
   }
+  // Achado e ilegível (o início já disse por quê): converter com as chaves de fábrica gravaria
+  // outra coisa, em outro lugar, do que a configuração pede.
+  if (!ConfiguracaoLegivel(ref.caminhos)) {
+    servicos.Mostra(IconeMensagem::Erro, "A configura\xe7\xe3o de [" +
+                                             CaminhoConfiguracao(ref.caminhos) +
+                                             "] n\xe3o p\xf4"
+                                             "de ser lida. Nada foi convertido.");
+    return kSaidaConfiguracaoInvalida;
+  }
   // O modo configuração só aceita as formas exatas, e o tamanho escolhe o pedido: 4 dígitos
   // são um dia, 8 um período, qualquer que seja a posição 9.
   const std::size_t tamanho = opcoes.linha.dias.size();
@@ -341,6 +350,8 @@ int CodigoSaidaDe(DesfechoConversao desfecho) {
       return kSaidaDestinoOcupado;
     case DesfechoConversao::Interrompido:
       return kSaidaInterrompido;
+    case DesfechoConversao::LogEncolhido:
+      return kSaidaLogEncolhido;
   }
   return kSaidaPedidoAbandonado;
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "app/programa.h"
 #include "logs/acesso_log.h"
+#include "logs/log_encolhido.h"
 #include "platform/arquivos.h"
 #include "platform/leitor_registros.h"
 #include "platform/medidor_progresso.h"
@@ -38,16 +40,39 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
                                        : MotivoDescarte::TransacaoNova;
 }
 
+// Anota em exec.LogsLidos o log corrente, com os registros lidos e as linhas que deram, quando a
+// leitura dele acaba, por onde quer que acabe.
+class AnotaLogLido {
+ public:
+  explicit AnotaLogLido(EstadoExecucao& exec) : exec_(exec), linhas_antes_(exec.LinhasGravadas) {}
+  ~AnotaLogLido() {
+    exec_.LogsLidos.push_back(
+        LogDoPedido{exec_.ArqLogAtual, lidos, exec_.LinhasGravadas - linhas_antes_, {}});
+  }
+  AnotaLogLido(const AnotaLogLido&) = delete;
+  AnotaLogLido& operator=(const AnotaLogLido&) = delete;
+
+  long long lidos = 0;
+
+ private:
+  EstadoExecucao& exec_;
+  int linhas_antes_;
+};
+
 // Lê de HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez até o
 // fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos dois
 // registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
 // para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre dois
-// registros. `tamanho_log` é a base da fração lida que o medidor mostra.
+// registros. `tamanho_log` é a base da fração lida que o medidor mostra. Um log que diminuiu
+// durante a leitura vai para exec.LogsEncolhidos.
 template <typename Registro, typename Converte>
 bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
                        std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {
   MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
+  AnotaLogLido anota(exec);
   medidor.Avanca(lidos_cabecalho);
+  const std::uint64_t no_comeco = exec.HandleArqLog->Tamanho().value_or(0);
+  std::uint64_t lidos = lidos_cabecalho;
   // Um log vazio nem tem cabeçalho: não há registro a ler.
   if (lidos_cabecalho != 0) {
     // Um registro incompleto no fim é o que o servidor ainda está gravando: o leitor não o
@@ -58,7 +83,18 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
       if (lido.empty()) break;
       std::copy(lido.begin(), lido.end(), corrente.bytes.begin());
       medidor.Avanca(lido.size());
+      ++anota.lidos;
       if (!converte()) return false;
+    }
+    lidos += leitor.Lidos();
+  }
+  // O fim de um log que só cresceu é o registro incompleto que o servidor ainda grava; o de um
+  // log que alguém cortou no meio da leitura deixa registros de fora, e isso não pode passar
+  // calado por um dia completo.
+  if (!ParadaPedida()) {
+    if (auto encolhido =
+            ConfereLogEncolhido(exec.ArqLogAtual, *exec.HandleArqLog, no_comeco, lidos)) {
+      exec.LogsEncolhidos.push_back(std::move(*encolhido));
     }
   }
 

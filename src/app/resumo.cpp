@@ -1,11 +1,9 @@
 #include "app/resumo.h"
 
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <variant>
 
-#include "app/aviso_nada_convertido.h"
 #include "app/codigos_saida.h"
 #include "app/driver_interno.h"
 #include "app/leitura_instalacao.h"
@@ -131,16 +129,12 @@ std::string Csv(const RastroResumo& rastro) {
   return texto + LinhasCsv(kTotal, "", total);
 }
 
-int Recusa(const Servicos& servicos, const std::string& motivo) {
-  servicos.Mostra(IconeMensagem::Erro, motivo);
-  return kSaidaLinhaComandoInvalida;
-}
-
 }  // namespace
 
 int ExecutaResumo(Programa& ctx, std::FILE* saida) {
   const auto lidos = LeParametrosResumo(ctx.opcoes.linha.parametros);
-  if (const auto* erro = std::get_if<std::string>(&lidos)) return Recusa(ctx.servicos, *erro);
+  if (const auto* erro = std::get_if<std::string>(&lidos))
+    return RecusaParametros(ctx.servicos, *erro);
   const ParametrosResumo& pedido = std::get<ParametrosResumo>(lidos);
   if (const auto erro =
           PreparaLeitura(ctx, {pedido.mmdd, pedido.empresa, pedido.sem_configuracao})) {
@@ -148,21 +142,17 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
   }
 
   RastroResumo rastro(ctx);
-  ctx.exec.rastro = &rastro;
-  try {
-    ConverteDia(ctx, pedido.mmdd);
-  } catch (const std::exception& erro) {
-    ctx.exec.rastro = nullptr;
-    ctx.servicos.Mostra(IconeMensagem::Erro, std::string("Resumo interrompido: ") + erro.what());
-    return kSaidaPedidoAbandonado;
-  }
-  ctx.exec.rastro = nullptr;
-  if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
-    ctx.servicos.Mostra(IconeMensagem::Erro, *sem_log);
-    return kSaidaNadaConvertido;
+  // Os totais de um dia com um log numerado pela metade não são os do dia inteiro: o aviso diz.
+  if (const auto erro = LeDiaComRastro(ctx, pedido.mmdd, rastro, "Resumo interrompido: ",
+                                       "do resumo, como fica do arquivo convertido")) {
+    return *erro;
   }
   const std::string texto = pedido.csv ? Csv(rastro) : Texto(rastro, pedido.mmdd);
-  return EscreveNoTerminal(saida, texto) ? kSaidaSucesso : kSaidaPedidoAbandonado;
+  if (!EscreveNoTerminal(saida, texto)) return kSaidaPedidoAbandonado;
+  // Totais de um log cortado no meio da leitura não fecham com os extratos: o resumo sai, com o
+  // aviso e o código que dizem que falta parte do dia.
+  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
+  return ctx.exec.LogsEncolhidos.empty() ? kSaidaSucesso : kSaidaLogEncolhido;
 }
 
 }  // namespace quiramo

@@ -1,21 +1,12 @@
 #include "app/resumo_parametros.h"
 
 #include "app/leitura_instalacao.h"
-#include "platform/datas.h"
-#include "platform/validadores.h"
 
 namespace quiramo {
 
 namespace {
 
 constexpr const char* kUsoResumo = " Uso: quiramo --resumo <MMDD> [-e<empresa>] [--csv] [-n].";
-
-// Um dia sem ano existe quando existe em algum ano: 29/02 vale.
-bool DiaExiste(const std::string& mmdd) {
-  constexpr int kAnoBissexto = 2000;
-  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
-  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
-}
 
 }  // namespace
 
@@ -27,18 +18,13 @@ std::variant<ParametrosResumo, std::string> LeParametrosResumo(
     const std::string& parametro = parametros[i];
     if (parametro == "--csv") {
       lidos.csv = true;
-    } else if (parametro == "-n") {
-      lidos.sem_configuracao = true;
-    } else if (ParametroEmpresa(parametro)) {
-      lidos.empresa = parametro.substr(2);
-    } else {
+    } else if (!LeOpcaoDeLeitura(parametro, lidos.empresa, lidos.sem_configuracao)) {
       posicionais.push_back(parametro);
     }
   }
   if (posicionais.size() != 1) return std::string("O resumo precisa do dia.") + kUsoResumo;
-  if (!DiaExiste(posicionais[0])) {
-    return "Dia inv\xe1lido: [" + posicionais[0] +
-           "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914)." + kUsoResumo;
+  if (!DiaSemAnoExiste(posicionais[0])) {
+    return TextoDiaInvalido(posicionais[0]) + kUsoResumo;
   }
   lidos.mmdd = posicionais[0];
   return lidos;

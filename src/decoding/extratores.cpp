@@ -9,6 +9,7 @@
 
 #include "decoding/codigos_registro.h"
 #include "decoding/formatacao.h"
+#include "decoding/motivo_invalido.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
@@ -282,6 +283,72 @@ std::string RetiraEspacos(std::string_view texto) {
   std::copy_if(texto.begin(), texto.end(), std::back_inserter(resultado),
                [](char c) { return c != ' '; });
   return resultado;
+}
+
+namespace {
+
+// Cada campo conferido: de onde o extrator o lê, a classe dos caracteres e o tamanho que ele
+// exige (0: qualquer um). A mesma fonte e a mesma regra do extrator do campo, acima.
+struct CampoConferido {
+  std::string_view nome;
+  std::string_view (*le)(const OpcoesPedido&, const RegistroCorrente&);
+  ClasseConferida classe;
+  std::size_t tamanho_exato;
+  std::size_t tamanho_minimo;
+};
+
+constexpr CampoConferido kCamposConferidos[] = {
+    {"empresa",
+     [](const OpcoesPedido& o, const RegistroCorrente& a) { return LeFonte(o, a, kEmpresa); },
+     ClasseConferida::Alfanumerico, kTamEmpresa, 0},
+    {"hora", [](const OpcoesPedido& o, const RegistroCorrente& a) { return LeFonte(o, a, kHora); },
+     ClasseConferida::Digitos, 0, 0},
+    {"nsu", [](const OpcoesPedido& o, const RegistroCorrente& a) { return LeFonte(o, a, kNsu); },
+     ClasseConferida::Digitos, 0, kNsuMinimo},
+    {"terminal",
+     [](const OpcoesPedido& o, const RegistroCorrente& a) { return LeFonte(o, a, kTerminal); },
+     ClasseConferida::Identificador, 0, 0},
+    {"documento",
+     [](const OpcoesPedido& o, const RegistroCorrente& a) { return LeFonte(o, a, kDocumento); },
+     ClasseConferida::Alfanumerico, 0, 0},
+    {"doc_cancelamento",
+     [](const OpcoesPedido&, const RegistroCorrente& a) {
+       return LePadrao(a, CodRede(a) == kRedeDocCancelNaArea ? kDocCancelRede207 : kDocCancel);
+     },
+     ClasseConferida::Alfanumerico, 0, 0},
+    {"nsu_autorizador",
+     [](const OpcoesPedido&, const RegistroCorrente& a) { return LePadrao(a, FonteNsuHost(a)); },
+     ClasseConferida::Digitos, 0, 0},
+    {"parcelas",
+     [](const OpcoesPedido&, const RegistroCorrente& a) { return LePadrao(a, kParcelas); },
+     ClasseConferida::Digitos, 0, 0},
+};
+
+std::string Caracteres(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " caractere" : " caracteres");
+}
+
+}  // namespace
+
+std::optional<std::string> MotivoDoExtratorInvalido(std::string_view campo,
+                                                    const OpcoesPedido& opcoes,
+                                                    const RegistroCorrente& atual) {
+  for (const CampoConferido& conferido : kCamposConferidos) {
+    if (conferido.nome != campo) continue;
+    const std::string_view texto = conferido.le(opcoes, atual);
+    const std::string citado = "\"" + std::string(texto) + "\"";
+    if (auto fora = CaractereForaDaClasse(texto, conferido.classe)) return fora;
+    if (conferido.tamanho_exato != 0 && texto.size() != conferido.tamanho_exato) {
+      return citado + " tem " + Caracteres(texto.size()) + ", e o campo tem " +
+             Caracteres(conferido.tamanho_exato);
+    }
+    if (texto.size() < conferido.tamanho_minimo) {
+      return citado + " tem " + Caracteres(texto.size()) + ", menos que os " +
+             std::to_string(conferido.tamanho_minimo) + " do m\xednimo";
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quiramo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,12 @@ void ExtraiCartaoStone(RegistroCorrente& atual);
 void ExtraiValorStone(RegistroCorrente& atual);
 // O texto sem nenhum branco.
 std::string RetiraEspacos(std::string_view texto);
+
+// Por que o extrator do campo `campo` (o nome do campo de CamposTransacao) dá o registro corrente
+// por inválido, lido da mesma fonte e com a mesma regra; vazio quando ele é válido ou não é
+// conferido aqui (decoding/motivo_invalido.h).
+std::optional<std::string> MotivoDoExtratorInvalido(std::string_view campo,
+                                                    const OpcoesPedido& opcoes,
+                                                    const RegistroCorrente& atual);
 
 }  // namespace quiramo

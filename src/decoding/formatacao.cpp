@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "decoding/codigos_registro.h"
+#include "decoding/motivo_invalido.h"
 #include "estado/registro_corrente.h"
 #include "platform/le_campo.h"
 #include "platform/validadores.h"
@@ -138,6 +139,18 @@ std::string RetiraPontuacao(std::string_view texto) {
   return resultado;
 }
 
+namespace {
+
+// O número do cartão no registro; um "B" à frente marca a trilha lida da tarja, e o número começa
+// no byte seguinte.
+std::string_view CartaoLido(const RegistroCorrente& atual) {
+  const auto bytes = atual.reg.Bytes();
+  const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
+  return LeCampo(bytes, inicio, kMaxCartao);
+}
+
+}  // namespace
+
 bool ExtraiCartao(RegistroCorrente& atual) {
   auto& campos = atual.campos;
   campos.cartao_lido.clear();
@@ -153,9 +166,7 @@ bool ExtraiCartao(RegistroCorrente& atual) {
     AlinhaNaColuna(campos);
     return true;
   }
-  // Um "B" à frente do número marca a trilha lida da tarja; o número começa no byte seguinte.
-  const std::size_t inicio = bytes[p::num_cartao] == 'B' ? p::num_cartao + 1 : p::num_cartao;
-  const std::string_view lido = LeCampo(bytes, inicio, kMaxCartao);
+  const std::string_view lido = CartaoLido(atual);
   campos.cartao_lido = lido;
   const bool valido = CartaoSemConferencia(atual) || SoDigitosOuAsterisco(lido);
   campos.cartao = valido ? lido : kMarcaInvalidoLonga;
@@ -165,6 +176,11 @@ bool ExtraiCartao(RegistroCorrente& atual) {
   }
   AlinhaNaColuna(campos);
   return valido;
+}
+
+std::optional<std::string> MotivoDoCartaoInvalido(const RegistroCorrente& atual) {
+  if (CodRedeExt(atual) == kRedeExtCartaoCurto || CartaoSemConferencia(atual)) return std::nullopt;
+  return CaractereForaDaClasse(CartaoLido(atual), ClasseConferida::DigitosOuAsterisco, false);
 }
 
 }  // namespace quiramo

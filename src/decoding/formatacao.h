@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,5 +28,8 @@ std::string RetiraPontuacao(std::string_view texto);
 // num_cartao, até 46 (depois do "B" da trilha): `cartao` e `cartao_linha` (alinhado em 19,
 // remascarado nas compras de crédito das redes 5 e 8); false quando não é número nem "*".
 bool ExtraiCartao(RegistroCorrente& atual);
+// Por que ExtraiCartao dá o cartão do registro corrente por inválido: o caractere e a posição, sem
+// o número (que só sai mascarado); vazio quando ele é válido.
+std::optional<std::string> MotivoDoCartaoInvalido(const RegistroCorrente& atual);
 
 }  // namespace quiramo

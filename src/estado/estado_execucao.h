@@ -12,6 +12,7 @@
 
 #include "estado/colunas_adicionais.h"
 #include "estado/gravador_saida.h"
+#include "estado/log_do_pedido.h"
 #include "estado/rastro_conversao.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
@@ -28,6 +29,15 @@ struct ArquivoExtensaoDoLog {
   NomeNoSistema no_sistema;  // quando presente, o nome como a pasta do log o abre
 };
 
+// Um log que diminuiu enquanto era lido: o servidor TEF nunca corta o log do dia, e os registros
+// que estavam nele e não puderam ser lidos faltam no arquivo convertido.
+struct LogEncolhido {
+  std::string caminho;
+  std::uint64_t no_comeco = 0;  // bytes quando a leitura começou
+  std::uint64_t lidos = 0;      // bytes que a leitura achou, o cabeçalho incluído
+  std::uint64_t no_fim = 0;     // bytes quando a leitura acabou
+};
+
 // O estado do pedido e da execução correntes: o que o condutor prepara e as execuções sobre
 // cada log leem e escrevem.
 struct EstadoExecucao {
@@ -40,6 +50,9 @@ struct EstadoExecucao {
   std::string EmpresaFiltro;
   bool ExecucaoAutomatica = false;
   bool ConversaoEmAndamento = false;  // um toque do relógio nunca abre uma segunda conversão
+  // Uma geração automática que roda depois do horário (uma caixa estava aberta nele): por quê,
+  // para o histórico. Vazio na hora certa e fora da geração automática.
+  std::string AtrasoAutomatico;
 
   // Linha de comando.
   std::string BaseLogCmd;
@@ -68,6 +81,9 @@ struct EstadoExecucao {
   // Um pedido por arquivo convertido de cada vez, entre todos os processos.
   std::optional<TravaArquivo> TravaConvertido;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
+  // Uma gravação deste pedido já falhou, o temporário foi apagado e o usuário avisado: as linhas
+  // que ainda vierem não têm onde ficar, e o aviso não se repete.
+  bool GravacaoFalhou = false;
 
   // Execução sobre um log.
   std::string ArqLogAtual;
@@ -92,6 +108,14 @@ struct EstadoExecucao {
   // Os logs numerados deixados de fora neste pedido porque o tamanho não dá registros inteiros
   // (o servidor pode estar no meio de um), com o tamanho em bytes: o pedido os diz no fim.
   std::vector<std::pair<std::string, std::uint64_t>> LogsNumeradosPulados;
+  // Os arquivos do dia com extensão só de dígitos, mas não três ("log_0914.1", ".0001"), que
+  // ficaram de fora: parecem logs numerados e não são.
+  std::vector<std::string> NumeradosForaDoPadrao;
+  // Os logs que diminuíram enquanto eram lidos neste pedido: o pedido os diz no fim, e a linha de
+  // comando sai com um código próprio.
+  std::vector<LogEncolhido> LogsEncolhidos;
+  // Cada log lido pelo pedido, na ordem, com os registros lidos e as linhas gravadas dele.
+  std::vector<LogDoPedido> LogsLidos;
 
   // Datas dos logs achados pela verificação do ano de lançamento (ListBox3), "DD/MM/YYYY".
   std::vector<std::string> DatasLogs;

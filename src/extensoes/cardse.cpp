@@ -152,7 +152,7 @@ NomeProduto LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual
   const auto registro = LeRegistroExtensao(exec, atual, kCardSE);
   if (!registro) return kNomePadrao;
 
-  const std::string_view rede = registro->Texto(kDeslRede, kMaxRede);
+  const std::string_view rede = registro->Texto(kDeslRede, kMaxRede, "nome da rede");
   if (!rede.empty()) {
     TextoMontado<kNomePadrao.size() + 1 + kMaxRede> refinada;
     refinada.Acrescenta(kNomePadrao);
@@ -160,9 +160,9 @@ NomeProduto LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual
     refinada.Acrescenta(SemBrancosNasPontasVista(rede));
     atual.campos.rede_autorizadora = refinada.str();
   }
-  atual.campos.autorizacao = registro->Texto(kDeslAutorizacao, kMaxAutorizacao);
+  atual.campos.autorizacao = registro->Texto(kDeslAutorizacao, kMaxAutorizacao, "autorizacao");
   atual.campos.produtos_compra = ProdutosDaCompra(*registro).str();
-  return SemBrancosNasPontasVista(registro->Texto(kDeslProduto, kMaxProduto));
+  return SemBrancosNasPontasVista(registro->Texto(kDeslProduto, kMaxProduto, "nome do produto"));
 }
 
 bool AutorizacaoCardSE(const OpcoesPedido& opcoes, const EstadoExecucao& exec,

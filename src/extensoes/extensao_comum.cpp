@@ -5,6 +5,7 @@
 #include "estado/estado_execucao.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/gera_txt_extensao.h"
+#include "extensoes/rastro_extensao.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/le_campo.h"
@@ -28,11 +29,21 @@ std::string DiaDeConferencia(const EstadoExecucao& exec, RegraCabecalho regra) {
 std::optional<std::size_t> EscolheTamanho(const LeitorPosicionado& arquivo,
                                           const EstadoExecucao& exec,
                                           const LayoutExtensao& layout) {
-  if (layout.regra == RegraCabecalho::SemCabecalho) return layout.tam_padrao;
+  if (layout.regra == RegraCabecalho::SemCabecalho) {
+    if (exec.rastro != nullptr) AnotaSemCabecalho(exec, layout);
+    return layout.tam_padrao;
+  }
   std::array<std::uint8_t, cab::kTamanho> bytes{};
-  if (!arquivo.LeEm(0, bytes.data(), bytes.size())) return std::nullopt;
-  return TamanhoRegistroExtensao(LeCabecalhoExtensao(bytes), layout.regra, layout.tam_padrao,
-                                 DiaDeConferencia(exec, layout.regra));
+  if (!arquivo.LeEm(0, bytes.data(), bytes.size())) {
+    if (exec.rastro != nullptr) AnotaCabecalhoIlegivel(exec);
+    return std::nullopt;
+  }
+  const CabecalhoExtensao cabecalho = LeCabecalhoExtensao(bytes);
+  const std::string mmdd = DiaDeConferencia(exec, layout.regra);
+  const std::size_t tamanho =
+      TamanhoRegistroExtensao(cabecalho, layout.regra, layout.tam_padrao, mmdd);
+  if (exec.rastro != nullptr) AnotaCabecalho(exec, layout, cabecalho, mmdd, tamanho);
+  return tamanho;
 }
 
 // Um arquivo achado na listagem é aberto pelo nome já pronto, na pasta aberta do log; um nome
@@ -51,15 +62,23 @@ void LeDoArquivo(const EstadoExecucao& exec, const ArquivoExtensaoDoLog* do_log,
                  const RegistroCorrente& atual, const LayoutExtensao& layout,
                  ExtensoesLidas::Lida& lida) {
   const std::optional<LeitorPosicionado> arquivo = AbreExtensao(exec, do_log);
-  if (!arquivo) return;
+  if (!arquivo) {
+    if (exec.rastro != nullptr) AnotaExtensaoNaoAbre(exec);
+    return;
+  }
   const std::optional<std::size_t> tamanho = EscolheTamanho(*arquivo, exec, layout);
   if (!tamanho) return;
   const std::uint64_t numero = atual.reg.U16(layout.desl_numero);
   const std::optional<std::size_t> lidos =
       arquivo->LeEm(numero * *tamanho, lida.bytes.data(), lida.bytes.size());
-  if (!lidos) return;
+  if (!lidos) {
+    if (exec.rastro != nullptr) AnotaExtensaoNaoAbre(exec);
+    return;
+  }
   lida.lidos = *lidos;
   lida.aberto = true;
+  if (exec.rastro != nullptr)
+    AnotaRegistroLido(exec, layout, numero, *tamanho, lida.bytes, lida.lidos);
 }
 
 }  // namespace
@@ -132,15 +151,20 @@ std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& 
   const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(exec);
   // O arquivo que não estava na pasta quando o log começou fica ausente até o fim dele: nada de
   // procurá-lo de novo a cada registro.
-  if (do_log != nullptr && !do_log->presente) return std::nullopt;
+  if (do_log != nullptr && !do_log->presente) {
+    if (exec.rastro != nullptr) AnotaExtensaoAusente(exec);
+    return std::nullopt;
+  }
   const ExtensoesLidas::Lida* lida = atual.extensoes_lidas.Procura(layout);
   if (lida == nullptr) {
     ExtensoesLidas::Lida& nova = atual.extensoes_lidas.Nova(layout);
     LeDoArquivo(exec, do_log, atual, layout, nova);
     lida = &nova;
+  } else if (lida->aberto && exec.rastro != nullptr) {
+    AnotaRegistroJaLido(exec, atual.reg.U16(layout.desl_numero));
   }
   if (!lida->aberto) return std::nullopt;
-  return RegistroExtensao(lida->bytes, lida->lidos);
+  return RegistroExtensao(lida->bytes, lida->lidos, exec.rastro);
 }
 
 }  // namespace quiramo

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "estado/extensoes_lidas.h"
+#include "extensoes/rastro_extensao.h"
 
 namespace quiramo {
 
 struct EstadoExecucao;
+class RastroConversao;
 struct RegistroCorrente;
 
 // O passo comum dos leitores dos arquivos de extensão das redes (ext_MMDD.NNN): abrir
@@ -59,10 +61,14 @@ std::size_t TamanhoRegistroExtensao(const CabecalhoExtensao& cabecalho, RegraCab
 // Os bytes lidos de um registro de extensão, vistos no lugar onde a leitura os guardou (valem até a
 // próxima leitura de extensão). Um registro cortado pelo fim do arquivo tem os bytes que faltam em
 // zero: textos vazios e números 0, nunca restos de outro registro.
+//
+// Com um rastro, cada valor tirado com o nome do `campo` que o recebe fica anotado nele, com o
+// lugar de onde veio: o inspetor mostra o que cada leitor tirou do registro.
 class RegistroExtensao {
  public:
-  RegistroExtensao(std::span<const std::uint8_t> bytes, std::size_t lidos)
-      : bytes_(bytes), lidos_(lidos) {}
+  RegistroExtensao(std::span<const std::uint8_t> bytes, std::size_t lidos,
+                   RastroConversao* rastro = nullptr)
+      : bytes_(bytes), lidos_(lidos), rastro_(rastro) {}
 
   // Quantos bytes do registro o arquivo tinha; todos quando o registro está inteiro.
   std::size_t Lidos() const { return lidos_; }
@@ -73,10 +79,28 @@ class RegistroExtensao {
   std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres) const;
   std::uint8_t Byte(std::size_t deslocamento) const;
   std::uint16_t U16(std::size_t deslocamento) const;
+  // Os mesmos, anotando no rastro o valor tirado para `campo`; sem rastro, só o teste do ponteiro.
+  std::string_view Texto(std::size_t deslocamento, std::size_t max_caracteres,
+                         const char* campo) const {
+    const std::string_view valor = Texto(deslocamento, max_caracteres);
+    if (rastro_ != nullptr) AnotaTextoExtensao(rastro_, campo, deslocamento, max_caracteres, valor);
+    return valor;
+  }
+  std::uint8_t Byte(std::size_t deslocamento, const char* campo) const {
+    const std::uint8_t valor = Byte(deslocamento);
+    if (rastro_ != nullptr) AnotaNumeroExtensao(rastro_, campo, deslocamento, 1, valor);
+    return valor;
+  }
+  std::uint16_t U16(std::size_t deslocamento, const char* campo) const {
+    const std::uint16_t valor = U16(deslocamento);
+    if (rastro_ != nullptr) AnotaNumeroExtensao(rastro_, campo, deslocamento, 2, valor);
+    return valor;
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t lidos_;
+  RastroConversao* rastro_;
 };
 
 // Sem os brancos (" ") das duas pontas, como SemBrancosNasPontas, mas dentro do próprio texto:

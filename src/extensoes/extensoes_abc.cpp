@@ -29,29 +29,30 @@ std::optional<RegistroExtensao> LeRegistro(const EstadoExecucao& exec,
       exec, atual, LayoutExtensao{tamanho, tamanho, RegraCabecalho::SemCabecalho, desl_numero});
 }
 
-std::uint16_t ValorCompleto(const RegistroExtensao& registro, std::size_t deslocamento) {
-  return registro.Completo() ? registro.U16(deslocamento) : 0;
+std::uint16_t ValorCompleto(const RegistroExtensao& registro, std::size_t deslocamento,
+                            const char* campo) {
+  return registro.Completo() ? registro.U16(deslocamento, campo) : 0;
 }
 
 }  // namespace
 
 void LeExtensaoA(const EstadoExecucao& exec, const RegistroCorrente& atual, std::uint16_t& valor) {
   const auto registro = LeRegistro(exec, atual, kTamRegistroA, padrao::ind_reg_ext);
-  if (registro) valor = ValorCompleto(*registro, kValorA);
+  if (registro) valor = ValorCompleto(*registro, kValorA, "valor");
 }
 
 void LeExtensaoB(const EstadoExecucao& exec, const RegistroCorrente& atual,
                  std::uint16_t& sigacred_operacao, std::uint16_t& sigacred_consulta) {
   const auto registro = LeRegistro(exec, atual, kTamRegistroB, padrao::ind_reg_ext);
   if (!registro) return;
-  sigacred_operacao = ValorCompleto(*registro, kOperacaoB);
-  sigacred_consulta = ValorCompleto(*registro, kConsultaB);
+  sigacred_operacao = ValorCompleto(*registro, kOperacaoB, "opera\xe7\xe3o");
+  sigacred_consulta = ValorCompleto(*registro, kConsultaB, "consulta");
 }
 
 // O número do registro fica nos bytes 209-210 do registro de log (cod_aux_c e o byte seguinte).
 void LeExtensaoC(const EstadoExecucao& exec, const RegistroCorrente& atual, std::uint16_t& valor) {
   const auto registro = LeRegistro(exec, atual, kTamRegistroC, padrao::cod_aux_c);
-  if (registro) valor = ValorCompleto(*registro, kValorC);
+  if (registro) valor = ValorCompleto(*registro, kValorC, "valor");
 }
 
 }  // namespace quiramo

@@ -48,13 +48,16 @@ constexpr LeitorNome kAdiq{{150, 150, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "
 constexpr LeitorNome kOrgCard{{120, 120, R::SemCabecalho, p::ind_reg_ext}, 0, 21, "OrgCard"};
 constexpr LayoutExtensao kSqcf{131, 131, R::SemCabecalho, p::cod_aux_c};
 
+// O nome com que o inspetor mostra o valor tirado para o nome do produto.
+constexpr const char* kCampoNome = "nome do produto";
+
 // Nomes que a Redecard grava para produtos de débito e que o arquivo convertido chama todos
 // de "MAESTRO".
 constexpr std::array<std::string_view, 4> kNomesDebitoRedecard = {"CDC", "MAESTRO-C", "MAESTROCP",
                                                                   "MASTERCARD DEBITO"};
 
 std::string_view NomeDoRegistro(const RegistroExtensao& registro, const LeitorNome& leitor) {
-  return registro.Texto(leitor.desl_nome, leitor.max_nome);
+  return registro.Texto(leitor.desl_nome, leitor.max_nome, kCampoNome);
 }
 
 // Leitores que só dão o nome do produto: o nome do registro, mesmo vazio, ou o padrão.
@@ -103,15 +106,15 @@ LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual
   const auto registro = LeRegistroExtensao(exec, atual, kCielo.layout);
   if (!registro) return SoONome<LeituraCielo>(kCielo.padrao);
 
-  atual.campos.terminal_logico = registro->Texto(35, 9);
-  const std::string_view taxa = registro->Texto(183, 11);
+  atual.campos.terminal_logico = registro->Texto(35, 9, "terminal_logico");
+  const std::string_view taxa = registro->Texto(183, 11, "taxa_embarque");
   if (taxa.empty()) {
     atual.campos.taxa_embarque.clear();
   } else {
     atual.campos.taxa_embarque = FormataValor(taxa);
   }
-  return LeituraCielo{NomeDoRegistro(*registro, kCielo), registro->Texto(149, 3),
-                      registro->Byte(96), registro->Byte(147)};
+  return LeituraCielo{NomeDoRegistro(*registro, kCielo), registro->Texto(149, 3, "modo de entrada"),
+                      registro->Byte(96, "indicador"), registro->Byte(147, "opera\xe7\xe3o")};
 }
 
 LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
@@ -126,7 +129,8 @@ LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente&
     return SoONome<LeituraRedecard>(kRedecard.padrao);
   }
 
-  LeituraRedecard lida{NomeDoRegistro(*registro, kRedecard), registro->U16(335)};
+  LeituraRedecard lida{NomeDoRegistro(*registro, kRedecard),
+                       registro->U16(335, "tipo de opera\xe7\xe3o")};
   if (NomeDebitoRedecard(lida.produto)) lida.produto = "MAESTRO";
   return lida;
 }
@@ -135,23 +139,24 @@ bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
   if (!EhCodigoDebito(atual.reg.Byte(p::cod_trn)) || atual.reg.U16(p::ind_reg_ext) == 0)
     return false;
   const auto registro = LeRegistroExtensao(exec, atual, kCarneRedecard);
-  return registro && registro->Texto(76, 1) == "1";
+  return registro && registro->Texto(76, 1, "carn\xea") == "1";
 }
 
 LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kGetNetLac.layout);
   if (!registro) return SoONome<LeituraGetNetLac>(kGetNetLac.padrao);
 
-  atual.campos.terminal_logico = registro->Texto(287, 9);
-  return LeituraGetNetLac{NomeDoRegistro(*registro, kGetNetLac), registro->U16(298),
-                          registro->Byte(332)};
+  atual.campos.terminal_logico = registro->Texto(287, 9, "terminal_logico");
+  return LeituraGetNetLac{NomeDoRegistro(*registro, kGetNetLac),
+                          registro->U16(298, "tipo de opera\xe7\xe3o"),
+                          registro->Byte(332, "ajuste")};
 }
 
 LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kElavon.layout);
   if (!registro) return SoONome<LeituraElavon>(kElavon.padrao);
 
-  const char carne = static_cast<char>(registro->Byte(123));
+  const char carne = static_cast<char>(registro->Byte(123, "carn\xea"));
   return LeituraElavon{OuPadraoSeVazio(NomeDoRegistro(*registro, kElavon), kElavon.padrao),
                        carne == 0 ? std::string_view() : std::string_view(&carne, 1)};
 }
@@ -173,8 +178,8 @@ NomeProduto LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atu
   const auto registro = LeRegistroExtensao(exec, atual, layout);
   if (!registro) return rotulo;
 
-  atual.campos.terminal_logico = registro->Texto(141, 9);
-  return OuPadraoSeVazio(registro->Texto(0, 20), rotulo);
+  atual.campos.terminal_logico = registro->Texto(141, 9, "terminal_logico");
+  return OuPadraoSeVazio(registro->Texto(0, 20, kCampoNome), rotulo);
 }
 
 NomeProduto LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual) {
@@ -191,12 +196,13 @@ LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) 
   if (!registro) return SoONome<LeituraVero>(kVero.padrao);
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
-  atual.campos.nsu_autorizador = registro->Texto(320, 12);
+  atual.campos.nsu_autorizador = registro->Texto(320, 12, "nsu_autorizador");
   LeituraVero lida = SoONome<LeituraVero>(NomeDoRegistro(*registro, kVero));
-  if (cod_trn == 18) lida.estado_preaut = registro->Byte(332);
+  if (cod_trn == 18) lida.estado_preaut = registro->Byte(332, "estado da pr\xe9-autoriza\xe7\xe3o");
 
-  const std::string_view data = registro->Texto(361, 9);
-  const bool data_da_preaut = cod_trn == 18 && registro->Byte(333) != 0;
+  const std::string_view data = registro->Texto(361, 9, "data");
+  const bool data_da_preaut =
+      cod_trn == 18 && registro->Byte(333, "data da pr\xe9-autoriza\xe7\xe3o") != 0;
   const bool data_do_cancelamento = (cod_trn == 36 || cod_trn == 38) && !data.empty();
   if (data_da_preaut || data_do_cancelamento) atual.campos.data_trn = DataVero(data);
   return lida;
@@ -223,7 +229,7 @@ NomeProduto LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atua
 
 CampoTexto<2> LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
   const auto registro = LeRegistroExtensao(exec, atual, kSqcf);
-  return registro ? registro->Texto(12, 2) : std::string_view();
+  return registro ? registro->Texto(12, 2, "tipo") : std::string_view();
 }
 
 }  // namespace quiramo

@@ -7,6 +7,7 @@
 #include "estado/servicos.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -46,7 +47,7 @@ void FechaArqDeLog(EstadoExecucao& exec) {
 std::optional<std::size_t> AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual,
                                         const Servicos& servicos) {
   exec.LogNaoAberto = false;
-  for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
+  for (int tentativa = 1; tentativa <= kTentativasAbertura && !ParadaPedida(); ++tentativa) {
     exec.TamRegistro = padrao::kTamRegistro;
     exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
     if (!exec.HandleArqLog) {
@@ -58,7 +59,8 @@ std::optional<std::size_t> AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& 
     return LeBlocoInteiro(*exec.HandleArqLog, atual.reg.Bytes());
   }
   exec.LogNaoAberto = true;
-  servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
+  // Parado no meio das tentativas, o log não é culpado de nada: o aviso é o da interrupção.
+  if (!ParadaPedida()) servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
   return std::nullopt;
 }
 
@@ -89,7 +91,7 @@ bool ExameLogNumerado::RegistrosInteiros() const {
 ExameLogNumerado ExaminaLogNumerado(const EstadoExecucao& exec, const Servicos& servicos,
                                     int numero) {
   ExameLogNumerado exame{CaminhoLogNumerado(exec.ArqLogAtual, numero), std::nullopt};
-  for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
+  for (int tentativa = 1; tentativa <= kTentativasAbertura && !ParadaPedida(); ++tentativa) {
     auto log = AbreLogCompartilhado(exame.caminho);
     if (!log) {
       servicos.relogio.Espera(kEsperaEntreTentativasMs);

@@ -11,6 +11,7 @@
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
@@ -82,6 +83,9 @@ void AcrescentaDatasDaPasta(EstadoExecucao& exec, const Servicos& servicos,
   Trata_arquivos_da_log(pasta, nomes);
   std::vector<std::string>& datas = exec.DatasLogs;
   for (const std::string& nome : nomes) {
+    // Anos de logs de muitas empresas são milhares de arquivos: uma parada pedida no meio não
+    // espera o resto, e a conversão que vem depois a atende.
+    if (ParadaPedida()) return;
     const std::optional<std::string> data = DataDoLog(servicos, pasta, nome);
     if (!data) continue;
     if (sem_repetir && std::find(datas.begin(), datas.end(), *data) != datas.end()) continue;
@@ -136,6 +140,7 @@ void VerificaAnoLancamento(const Referencias& ref, EstadoExecucao& exec, const S
 
   const std::string& empresas = ref.caminhos.PastaEmpresasAno;
   for (const std::string& pasta : Subpastas(empresas)) {
+    if (ParadaPedida()) return;
     AcrescentaDatasDaPasta(exec, servicos, JuntaCaminho(empresas, pasta), true);
   }
 }

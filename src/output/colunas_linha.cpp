@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ajustes_texto.h"
 #include "platform/copia_curta.h"
 
 namespace quiramo {
@@ -71,6 +72,14 @@ void AcrescentaColunas(std::string& linha, std::span<const Coluna> colunas, bool
 void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores) {
   linha.clear();
   AcrescentaColunas(linha, colunas, separadores);
+}
+
+void TrocaControlesPorBrancos(std::string& linha) {
+  // Quase nenhuma linha tem um: só a que tem é reescrita.
+  if (!TemByteDeControle(linha)) return;
+  for (char& c : linha) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
 }
 
 void AcrescentaTextoAdicional(std::string& linha, std::string_view valor, bool separadores,

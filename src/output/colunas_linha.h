@@ -54,6 +54,12 @@ void JuntaColunas(std::string& linha, std::span<const Coluna> colunas, bool sepa
 // Acrescenta as colunas a `linha`, depois do que ela já tem.
 void AcrescentaColunas(std::string& linha, std::span<const Coluna> colunas, bool separadores);
 
+// Um CR ou um LF num campo (um arquivo de extensão estragado, um log de lixo) partiria o
+// registro em duas linhas para todo importador que lê linha a linha, e os outros bytes de
+// controle abaixo de 0x20 o confundem: cada um vira um branco, no mesmo lugar, de modo que a
+// largura fixa guarda a contagem de bytes das colunas. Roda sobre a linha montada, antes do CRLF.
+void TrocaControlesPorBrancos(std::string& linha);
+
 // Acrescenta a `linha` um campo adicional: com separadores entre aspas seguido de
 // `fim_separado` (";" na linha padrão, "; " na Stone); sem separadores o valor sozinho.
 void AcrescentaTextoAdicional(std::string& linha, std::string_view valor, bool separadores,

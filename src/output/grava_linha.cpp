@@ -9,16 +9,16 @@
 #include "estado/servicos.h"
 #include "output/gravador_arquivo.h"
 #include "platform/arquivos.h"
+#include "platform/parada.h"
 
 namespace quiramo {
 
 namespace {
 
-// O arquivo que falhou não é confiável: alguma linha pode ter ficado de fora, e um arquivo
-// convertido incompleto importado como se estivesse inteiro é pior do que arquivo nenhum.
+// O temporário que falhou não é confiável: alguma linha pode ter ficado de fora, e um arquivo
+// convertido incompleto importado como se estivesse inteiro é pior do que arquivo nenhum. O que
+// já estava no nome final não é deste pedido, e fica.
 void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
-  servicos.Mostra(IconeMensagem::Erro,
-                  "Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].");
   exec.GravadorConvertido.reset();
   if (exec.HandleArqConvertido) {
     exec.HandleArqConvertido->Fecha();
@@ -26,7 +26,10 @@ void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
   }
   if (!exec.ArqTemporario.empty()) ApagaArquivo(exec.ArqTemporario);
   exec.ArqTemporario.clear();
-  if (!exec.ArqConvertido.empty()) ApagaArquivo(exec.ArqConvertido);
+  exec.GravacaoFalhou = true;
+  servicos.Mostra(IconeMensagem::Erro,
+                  ComArquivoAnterior("Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].",
+                                     exec.ArqConvertido));
 }
 
 GravadorSaida& GravadorDoPedido(EstadoExecucao& exec, const Servicos& servicos) {
@@ -42,6 +45,15 @@ GravadorSaida& GravadorDoPedido(EstadoExecucao& exec, const Servicos& servicos) 
 
 }  // namespace
 
+std::string ComArquivoAnterior(std::string texto, const std::string& convertido) {
+  // Um dispositivo recebe as linhas direto: não há arquivo anterior de que falar.
+  if (EntradaEspecial(convertido)) return texto;
+  if (ArquivoExiste(convertido)) {
+    return texto + " O arquivo anterior [" + convertido + "] ficou como estava.";
+  }
+  return texto + " O arquivo [" + convertido + "] n\xe3o foi gravado.";
+}
+
 bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::string_view linha) {
   // Quem passa um rastro só lê: a linha é dele, e nenhum arquivo é tocado.
   if (exec.rastro != nullptr) {
@@ -53,9 +65,12 @@ bool GravaLinhaConvertida(EstadoExecucao& exec, const Servicos& servicos, std::s
     ++exec.LinhasGravadas;
     return true;
   }
-  // Uma falha anterior deste pedido já avisou o usuário e apagou o arquivo: os logs que ainda
+  // Uma falha anterior deste pedido já avisou o usuário e apagou o temporário: os logs que ainda
   // vierem só terminam sua execução, sem repetir a mesma caixa a cada log.
-  if (!arquivo && !ArquivoExiste(exec.ArqConvertido)) return false;
+  if (exec.GravacaoFalhou) return false;
+  // A gravação presa (uma fila que ninguém lê) desistiu porque a parada foi pedida: não é uma
+  // falha do disco, e quem atende a parada é que apaga o temporário e diz o que houve.
+  if (ParadaPedida()) return false;
   DescartaArquivoConvertido(exec, servicos);
   return false;
 }
@@ -72,7 +87,7 @@ bool FechaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
                    ((exec.ArqTemporario.empty() || arquivo->GravaNoDisco()) && arquivo->Fecha()));
   arquivo.reset();
   if (fechou) return true;
-  DescartaArquivoConvertido(exec, servicos);
+  if (!ParadaPedida()) DescartaArquivoConvertido(exec, servicos);
   return false;
 }
 

@@ -174,6 +174,7 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   std::string& linha = atual.linha;
   JuntaColunas(linha, colunas.Todas(), separadores);
   AcrescentaColunasAdicionais(linha, fora, atual.campos, separadores);
+  TrocaControlesPorBrancos(linha);
   linha.append("\r\n");
   if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
   AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);

@@ -150,6 +150,7 @@ bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   std::string& linha = atual.linha;
   JuntaColunas(linha, ColunasDaLinhaStone(opcoes, atual, resposta).Todas(), separadores);
   AcrescentaColunasAdicionaisStone(linha, ref, opcoes, atual, separadores);
+  TrocaControlesPorBrancos(linha);
   linha.append("\r\n");
   if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
   AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);

@@ -4,8 +4,10 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "decoding/extratores.h"
+#include "decoding/motivo_invalido.h"
 #include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
@@ -61,9 +63,18 @@ bool ValidaRegistro(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
     const auto estado = [](bool ok, const char* masculino, const char* feminino) {
       return ok ? masculino : feminino;
     };
-    return std::string("empresa ") + estado(empresa, "v\xe1lida", "inv\xe1lida") + ", NSU " +
-           estado(nsu, "v\xe1lido", "inv\xe1lido") + ", documento " +
-           estado(documento, "v\xe1lido", "inv\xe1lido");
+    std::string texto = std::string("empresa ") + estado(empresa, "v\xe1lida", "inv\xe1lida") +
+                        ", NSU " + estado(nsu, "v\xe1lido", "inv\xe1lido") + ", documento " +
+                        estado(documento, "v\xe1lido", "inv\xe1lido");
+    // O NSU curto fica como foi lido, sem marca: só aqui se vê por que ele invalida o registro.
+    for (const auto& [valido, campo] : {std::pair{empresa, "empresa"}, std::pair{nsu, "nsu"},
+                                        std::pair{documento, "documento"}}) {
+      if (valido) continue;
+      if (auto motivo = MotivoDoCampoInvalido(campo, opcoes, atual)) {
+        texto += "; " + std::string(campo) + ": " + *motivo;
+      }
+    }
+    return texto;
   });
   return empresa && nsu && documento;
 }

@@ -22,6 +22,11 @@ std::string_view SemControlesNasPontas(std::string_view texto);
 // Sem os brancos (" ") das duas pontas; tabulações e outros controles ficam.
 std::string SemBrancosNasPontas(std::string_view texto);
 
+// Algum byte de controle (abaixo de 0x20; o branco não conta) em `texto`. Feita para a linha
+// inteira de cada registro, que quase nunca tem um: a procura vai 16 bytes por vez onde o
+// processador deixa.
+bool TemByteDeControle(std::string_view texto);
+
 // As letras a-z em maiúsculas; todo outro byte fica como está.
 std::string MaiusculasAscii(std::string_view texto);
 

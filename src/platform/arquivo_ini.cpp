@@ -10,6 +10,7 @@
 #include "platform/caminhos.h"
 #include "platform/gravacao_atomica.h"
 #include "platform/sistema/sistema.h"
+#include "platform/texto_cp1252.h"
 
 namespace quiramo {
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
+constexpr std::string_view kBomUtf8 = "\xef\xbb\xbf";
 
 enum class TipoLinha { Vazia, Comentario, Secao, Chave, Outra };
 
@@ -42,8 +44,14 @@ std::string_view TiraAspas(std::string_view valor) {
   return valor;
 }
 
+// Como as funções de perfil, que leem textos terminados em NUL: o que vem depois de um NUL na
+// linha não existe (um "Rede_Especifica=\0..." é um valor vazio, não um modo ligado).
+std::string_view AteNul(std::string_view linha) {
+  return linha.substr(0, linha.find('\0'));
+}
+
 LinhaIni Analisa(std::string_view linha) {
-  const std::string_view aparada = Apara(linha);
+  const std::string_view aparada = Apara(AteNul(linha));
   if (aparada.empty()) return {};
   if (aparada.front() == ';') return {TipoLinha::Comentario, {}, {}};
   if (aparada.front() == '[') {
@@ -108,6 +116,16 @@ Leitura LeConteudo(const std::string& caminho, std::string& conteudo) {
   return resultado;
 }
 
+// O "Unicode" do Bloco de Notas: com a marca FF FE (ou FE FF), ou sem ela, um texto ASCII com
+// um NUL em cada par de bytes. Lido como Windows-1252, cada chave teria NULs no meio e nenhuma
+// seria achada.
+bool EmUtf16(std::string_view conteudo) {
+  if (conteudo.starts_with("\xff\xfe") || conteudo.starts_with("\xfe\xff")) return true;
+  if (conteudo.size() < 4) return false;
+  const auto nul = [&](std::size_t i) { return conteudo[i] == '\0'; };
+  return (!nul(0) && nul(1) && !nul(2) && nul(3)) || (nul(0) && !nul(1) && nul(2) && !nul(3));
+}
+
 }  // namespace
 
 ArquivoIni ArquivoIni::Carrega(const std::string& caminho) {
@@ -118,6 +136,23 @@ ArquivoIni ArquivoIni::Carrega(const std::string& caminho) {
   if (leitura == Leitura::Falhou) {
     ini.legivel_ = false;
     return ini;
+  }
+  if (EmUtf16(conteudo)) {
+    ini.legivel_ = false;
+    ini.utf16_ = true;
+    return ini;
+  }
+  // A marca que um editor põe à frente de um arquivo UTF-8 não é parte da primeira linha. O texto
+  // depois dela é UTF-8, e vira Windows-1252 quando todo caractere tem forma exata (e volta a
+  // UTF-8 ao salvar); senão os bytes ficam como estão.
+  if (conteudo.starts_with(kBomUtf8)) {
+    conteudo.erase(0, kBomUtf8.size());
+    ini.bom_utf8_ = true;
+    std::string cp1252 = Utf8ParaCp1252(conteudo);
+    if (Cp1252ParaUtf8(cp1252) == conteudo) {
+      conteudo = std::move(cp1252);
+      ini.texto_utf8_ = true;
+    }
   }
   // CRLF, LF e um CR sozinho terminam uma linha: um arquivo salvo por um editor antigo, ou
   // cortado logo depois do CR, não pode deixar o CR dentro do último valor ("5\r" não é número e
@@ -224,7 +259,7 @@ std::vector<std::string> ArquivoIni::LinhasSecao(const std::string& secao) const
   for (std::size_t i = faixa.cabecalho + 1; i < faixa.fim; ++i) {
     const TipoLinha tipo = Analisa(linhas_[i]).tipo;
     if (tipo == TipoLinha::Chave || tipo == TipoLinha::Outra) {
-      resultado.emplace_back(Apara(linhas_[i]));
+      resultado.emplace_back(Apara(AteNul(linhas_[i])));
     }
   }
   return resultado;
@@ -308,6 +343,8 @@ bool ArquivoIni::Salva() const {
     conteudo += linhas_[i];
     conteudo += finais_[i];
   }
+  if (texto_utf8_) conteudo = Cp1252ParaUtf8(conteudo);
+  if (bom_utf8_) conteudo.insert(0, kBomUtf8);
   return GravaArquivoAtomico(ResolveSemCaixa(caminho_), conteudo);
 }
 

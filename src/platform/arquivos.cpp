@@ -96,6 +96,11 @@ std::optional<Arquivo> Arquivo::AbreLeituraEscrita(const std::string& caminho) {
                      resolvido);
 }
 
+std::optional<Arquivo> Arquivo::AbreDispositivo(const std::string& caminho) {
+  return DoDescritor(sistema::Abre(caminho, sistema::Abertura::GravaEmDispositivo).descritor,
+                     caminho);
+}
+
 std::optional<Arquivo> Arquivo::CriaNovo(const std::string& caminho) {
   return DoDescritor(sistema::Abre(caminho, sistema::Abertura::CriaNovo).descritor, caminho);
 }
@@ -234,7 +239,7 @@ long IdentificadorDoProcesso() {
 
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho) {
   const auto info = Consulta(caminho);
-  if (!info || info->tipo == sistema::Tipo::Pasta) return std::nullopt;
+  if (!info || info->tipo != sistema::Tipo::Arquivo) return std::nullopt;
   return info->tamanho;
 }
 

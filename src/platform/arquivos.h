@@ -29,7 +29,8 @@ class Arquivo {
   Arquivo(const Arquivo&) = delete;
   Arquivo& operator=(const Arquivo&) = delete;
 
-  // Abre um arquivo existente só para leitura.
+  // Abre um arquivo comum existente só para leitura: uma fila, um dispositivo ou uma pasta com
+  // o nome não abrem (nada espera quem grave do outro lado).
   static std::optional<Arquivo> AbreLeitura(const std::string& caminho, Compartilhamento modo);
   // Cria o arquivo, ou o esvazia quando já existe, para leitura e gravação, sem compartilhar.
   static std::optional<Arquivo> Cria(const std::string& caminho);
@@ -38,6 +39,9 @@ class Arquivo {
   static std::optional<Arquivo> CriaNovo(const std::string& caminho);
   // Abre um arquivo existente para leitura e gravação, sem compartilhar e sem esvaziá-lo.
   static std::optional<Arquivo> AbreLeituraEscrita(const std::string& caminho);
+  // Abre só para gravar um dispositivo ou uma fila que já existe (nunca um arquivo comum); uma
+  // fila sem leitor é esperada até ele chegar, ou até a parada ser pedida (parada.h).
+  static std::optional<Arquivo> AbreDispositivo(const std::string& caminho);
 
   bool Aberto() const;
   const std::string& Caminho() const;
@@ -80,7 +84,8 @@ bool EhAtalho(const std::string& caminho);
 bool TrocaArquivo(const std::string& origem, const std::string& destino);
 // Um número deste processo que nenhum outro vivo tem, para nomes que não colidem.
 long IdentificadorDoProcesso();
-// Tamanho em bytes; vazio quando o arquivo não existe ou não pode ser consultado.
+// Tamanho em bytes de um arquivo comum; vazio quando não existe, não pode ser consultado ou não
+// é um arquivo comum (o tamanho de um dispositivo não diz nada).
 std::optional<std::uint64_t> TamanhoDoArquivo(const std::string& caminho);
 // Data (local) da última modificação.
 std::optional<Data> DataModificacao(const std::string& caminho);

@@ -99,6 +99,11 @@ std::string CaminhoCanonico(const std::string& caminho) {
   return sistema::CaminhoCanonico(resolvido).value_or(resolvido);
 }
 
+std::string CaminhoAbsoluto(const std::string& caminho) {
+  if (caminho.empty()) return caminho;
+  return sistema::CaminhoAbsoluto(caminho).value_or(caminho);
+}
+
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome) {
   if (!pasta.empty() && pasta.back() == kSeparador) return pasta + nome;
   return pasta + kSeparador + nome;

@@ -32,6 +32,10 @@ std::string ResolveSemCaixa(const std::string& caminho);
 // Serve para saber se dois caminhos escritos de formas diferentes são o mesmo arquivo.
 std::string CaminhoCanonico(const std::string& caminho);
 
+// O caminho absoluto como foi escrito: relativo à pasta atual (no Windows, à da unidade, em
+// "C:log"), "." e ".." resolvidos pelas letras, sem seguir atalhos nem trocar nomes curtos.
+std::string CaminhoAbsoluto(const std::string& caminho);
+
 // `pasta` + separador + `nome`; o separador fica de fora quando a pasta já termina nele.
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
 

@@ -18,6 +18,15 @@ struct HoraDoDia {
   int hora = 0;
   int minuto = 0;
   int segundo = 0;
+  bool operator==(const HoraDoDia&) const = default;
+};
+
+// Uma data e uma hora lidas juntas do relógio: lidas em duas vezes, a virada da meia-noite entre
+// elas daria a hora de um dia com a data do outro.
+struct Instante {
+  Data data;
+  HoraDoDia hora;
+  bool operator==(const Instante&) const = default;
 };
 
 bool AnoBissexto(int ano);

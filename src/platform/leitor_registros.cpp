@@ -18,6 +18,7 @@ std::span<const std::uint8_t> LeitorRegistros::Proximo() {
 bool LeitorRegistros::EncheBloco() {
   if (parou_ || tamanho_ == 0) return false;
   const std::size_t lidos = LeBlocoInteiro(arquivo_, bloco_);
+  lidos_ += lidos;
   // Um bloco curto que acaba entre dois registros não encerra a leitura: como quem lê um
   // registro por vez, a próxima chamada tenta de novo e vê o que o servidor acrescentou desde
   // então. Sobra de registro, sim: a leitura para ali.

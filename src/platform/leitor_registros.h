@@ -23,6 +23,9 @@ class LeitorRegistros {
   // O próximo registro inteiro, válido até a chamada seguinte; vazio no fim do arquivo, num erro
   // de leitura ou depois de um registro incompleto.
   std::span<const std::uint8_t> Proximo();
+  // Quantos bytes vieram do arquivo até aqui, os de um registro incompleto inclusive: comparado
+  // ao tamanho que o arquivo tinha no começo, diz se ele diminuiu no meio da leitura.
+  std::uint64_t Lidos() const { return lidos_; }
 
  private:
   bool EncheBloco();
@@ -33,6 +36,7 @@ class LeitorRegistros {
   std::size_t posicao_ = 0;
   std::size_t fim_ = 0;  // onde acaba o último registro inteiro do bloco
   bool parou_ = false;
+  std::uint64_t lidos_ = 0;
 };
 
 }  // namespace quiramo

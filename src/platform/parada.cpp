@@ -12,4 +12,8 @@ bool ParadaPedida() {
   return sistema::ParadaPedida();
 }
 
+void IgnoraPipeSemLeitor() {
+  sistema::IgnoraPipeSemLeitor();
+}
+
 }  // namespace quiramo

@@ -12,6 +12,11 @@ HoraDoDia RelogioSistema::Agora() const {
   return sistema::AgoraLocal().hora;
 }
 
+Instante RelogioSistema::AgoraComData() const {
+  const sistema::Momento agora = sistema::AgoraLocal();
+  return Instante{agora.data, agora.hora};
+}
+
 void RelogioSistema::Espera(int milissegundos) {
   sistema::Espera(milissegundos);
 }

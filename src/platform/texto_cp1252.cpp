@@ -109,4 +109,20 @@ std::string Utf8ParaCp1252(std::string_view texto) {
   return saida;
 }
 
+std::wstring Cp1252ParaLargo(std::string_view texto) {
+  std::wstring largo;
+  largo.reserve(texto.size());
+  for (char c : texto) {
+    largo.push_back(static_cast<wchar_t>(PontoDeCodigoCp1252(static_cast<unsigned char>(c))));
+  }
+  return largo;
+}
+
+std::string LargoParaCp1252(std::wstring_view largo) {
+  std::string texto;
+  texto.reserve(largo.size());
+  for (wchar_t u : largo) texto.push_back(ByteCp1252(static_cast<char32_t>(u)));
+  return texto;
+}
+
 }  // namespace quiramo

@@ -93,6 +93,10 @@ std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos) {
   return caminhos.DirConfig + CaminhoNativo("\\Configuracao.ini");
 }
 
+bool ConfiguracaoLegivel(const CaminhosInstalacao& caminhos) {
+  return ArquivoIni::Carrega(CaminhoConfiguracao(caminhos)).Legivel();
+}
+
 bool LeArqConfiguracao(const Referencias& ref, OpcoesPedido& opcoes) {
   Configuracao& config = opcoes.config;
   config.HorarioAutomatico.clear();

@@ -33,6 +33,9 @@ struct ValoresDialogoConfiguracao {
 bool LeArqConfiguracao(const Referencias& ref, OpcoesPedido& opcoes);
 // DirConfig + "\Configuracao.ini".
 std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos);
+// false quando Configuracao.ini existe mas não se deixa ler (em UTF-16, travado, sem
+// permissão): LeArqConfiguracao o achou e não leu chave nenhuma.
+bool ConfiguracaoLegivel(const CaminhosInstalacao& caminhos);
 // Grava os valores do diálogo em Configuracao.ini, na ordem das chaves, removendo os pares
 // automáticos desligados; não toca em opcoes.config. false quando o arquivo não pôde ser gravado
 // (a pasta config não existe, o arquivo está travado): o anterior fica como estava.

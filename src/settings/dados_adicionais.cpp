@@ -1,6 +1,7 @@
 #include "settings/dados_adicionais.h"
 
 #include <string>
+#include <vector>
 
 #include "estado/referencias.h"
 #include "platform/ajustes_texto.h"
@@ -18,22 +19,30 @@ std::string CaminhoConverte(const Referencias& ref) {
   return ref.caminhos.DirConfig + CaminhoNativo("\\Converte.ini");
 }
 
-}  // namespace
-
-DadosAdicionais LeArquivoDadosAdicionais(const Referencias& ref) {
+// Uma chave por linha não vazia da seção, na ordem do arquivo; os números depois do "=" não são
+// lidos. Uma linha "=1" ou "   =1" dá uma chave vazia, que fica: a lista com ela não está vazia
+// (a coluna de cancelamento do parâmetro 4 não entra), e a linha não ganha coluna por ela.
+DadosAdicionais ChavesDaSecao(const Referencias& ref) {
   DadosAdicionais lista;
   if (ProcuraArquivo("Converte.ini", ref.caminhos.DirConfig).empty()) return lista;
-  // Vale a ordem das linhas no arquivo; os números depois do "=" não são lidos.
   const ArquivoIni ini = ArquivoIni::Carrega(CaminhoConverte(ref));
   for (const std::string& linha : ini.LinhasSecao(kSecaoDados)) {
-    const std::string chave = SemBrancosNasPontas(linha.substr(0, linha.find('=')));
-    if (!chave.empty()) lista.push_back(chave);
+    lista.push_back(SemBrancosNasPontas(linha.substr(0, linha.find('='))));
   }
   return lista;
 }
 
+}  // namespace
+
+DadosAdicionais LeArquivoDadosAdicionais(const Referencias& ref) {
+  // O diálogo não mostra uma chave vazia: não há campo a escolher nela, e o Confirma não a grava.
+  DadosAdicionais lista = ChavesDaSecao(ref);
+  std::erase_if(lista, [](const std::string& chave) { return chave.empty(); });
+  return lista;
+}
+
 void LeArqDadosAdicionais(Referencias& ref) {
-  ref.dados_adicionais = LeArquivoDadosAdicionais(ref);
+  ref.dados_adicionais = ChavesDaSecao(ref);
 }
 
 bool CriaArquivoDadosAdicionais(const Referencias& ref, const DadosAdicionais& lista) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/driver.h"
 #include "app/programa.h"
-#include "estado/painel_conversao.h"
-#include "platform/progresso.h"
+#include "apresentacao/janela_principal.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
 
 class QAction;
 class QDateEdit;
@@ -24,10 +24,11 @@ class PainelBotao;
 class TfrmCamposAdicionais;
 class TfrmConfiguracao;
 
-// A janela principal: escolhe um dia ou um período e pede a conversão. É dona do estado do
-// processo (o Programa) e presta ao motor o painel da conversão e o medidor de progresso.
-// O relógio e a saída de mensagens vêm de fora, para que os testes os troquem.
-class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProgresso {
+// A janela principal no Qt: os controles ligados ao modelo dela (apresentacao::JanelaPrincipal).
+// Cada sinal chama a ação do modelo e aplica a reação; o que o motor muda no meio de uma
+// conversão chega por Pinta. O relógio e a saída de mensagens vêm de fora, para que os testes os
+// troquem.
+class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
   Q_OBJECT
 
  public:
@@ -37,30 +38,12 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
               QWidget* pai = nullptr);
   ~TF_convlote() override;
 
-  Programa& Ctx() { return contexto_; }
+  apresentacao::JanelaPrincipal& Modelo() { return modelo_; }
+  Programa& Ctx() { return modelo_.Ctx(); }
   QTimer& Timer1() { return *Timer1_; }
 
   // Os diálogos são criados depois da janela principal, que só os mostra.
   void LigaDialogos(TfrmCamposAdicionais& campos, TfrmConfiguracao& configuracao);
-
-  // O painel da conversão.
-  bool PorPeriodo() const override;
-  void SelecionaPorDia() override;
-  void SelecionaPorPeriodo() override;
-  Data DataDia() const override;
-  void DefineDataDia(const Data& data) override;
-  Data DataInicial() const override;
-  void DefineDataInicial(const Data& data) override;
-  Data DataFinal() const override;
-  void DefineDataFinal(const Data& data) override;
-  void MostraGeracao(bool visivel) override;
-  void DefineArquivo(const std::string& caminho) override;
-  void DefineLogLido(const std::string& dia, const std::string& log) override;
-  void CursorEspera(bool espera) override;
-
-  // O medidor.
-  void Posiciona(int posicao) override;
-  void Habilita(bool habilitado) override;
 
   // Os controles, com os nomes do desenho da janela.
   QLabel* Image2 = nullptr;
@@ -85,8 +68,8 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   QAction* ConfiguraCampos1 = nullptr;
   QAction* Encerra1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
-  QLabel* lbl_geracao_automatica = nullptr;  // a última geração automática
-  QLabel* lbl_armado = nullptr;              // o horário automático e o modo Stone
+  QLabel* lbl_geracao_automatica = nullptr;
+  QLabel* lbl_armado = nullptr;
 
  public slots:
   void rb_por_diaClick();
@@ -104,24 +87,24 @@ class TF_convlote : public QMainWindow, public PainelConversao, public SaidaProg
   void showEvent(QShowEvent* evento) override;
 
  private:
+  void Pinta(apresentacao::ControlePrincipal controle) override;
+  void Mostra(apresentacao::ControlePrincipal controle);
+  void Aplica(const apresentacao::ReacaoPrincipal& reacao);
+  void AbreDialogo(apresentacao::Dialogo dialogo);
+  QWidget* Controle(apresentacao::ControlePrincipal controle) const;
   void CriaControles();
   void CriaSelecaoData();
   void CriaMenu();
   void CriaLinhaStatus();
-  void AtualizaStatus();
-  void MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
-                               const std::vector<PedidoConcluido>& pedidos);
-  void FormCreate();
   void AplicaCoresJanela();
-  void AvisaForaDaInstalacao();
-  template <typename Rotina>
-  void ExecutaNoMotor(Rotina rotina);
+  void MostraArquivo();
+  void MostraMedidor();
+  void MostraCursor();
 
-  Programa contexto_;
+  apresentacao::JanelaPrincipal modelo_;
   QTimer* Timer1_ = nullptr;
   TfrmCamposAdicionais* frmCamposAdicionais_ = nullptr;
   TfrmConfiguracao* frmConfiguracao_ = nullptr;
-  bool em_tratamento_ = false;  // um tratador do motor está rodando
   bool cursor_espera_ = false;
   bool centralizada_ = false;
 };

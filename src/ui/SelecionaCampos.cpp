@@ -5,14 +5,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
-#include "app/programa.h"
-#include "platform/caminhos.h"
-#include "settings/dados_adicionais.h"
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/desenhos.h"
+#include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
 #include "ui/texto_qt.h"
 
@@ -20,11 +19,14 @@ namespace quiramo::ui {
 
 namespace {
 
+using apresentacao::ControleCampos;
+using C = ControleCampos;
+using Reacao = apresentacao::ReacaoCampos;
+
 constexpr int kLarguraCliente = 481;
 constexpr int kAlturaCliente = 299;
 constexpr int kEsquerdaBotoes = 227;
 constexpr int kLadoBotao = 28;
-const char* const kDicaOrdem = "Define a ordem de apresenta\xe7\xe3o do campo.";
 
 QFont Arial(int pontos, bool negrito = false) {
   QFont fonte(QStringLiteral("Arial"), pontos);
@@ -32,14 +34,8 @@ QFont Arial(int pontos, bool negrito = false) {
   return fonte;
 }
 
-// A linha marcada de uma lista, ou -1: a linha corrente só conta quando está selecionada.
-int LinhaMarcada(const QListWidget& lista) {
-  const auto marcadas = lista.selectedItems();
-  return marcadas.isEmpty() ? -1 : lista.row(marcadas.front());
-}
-
-QLabel* Titulo(const char* legenda, QWidget* pai, int esquerda, int topo) {
-  auto* rotulo = new QLabel(Texto(legenda), pai);
+QLabel* Titulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
+  auto* rotulo = new QLabel(Texto(estado.texto), pai);
   rotulo->setFont(Arial(9, true));
   QPalette paleta = rotulo->palette();
   paleta.setColor(QPalette::WindowText, kCinzaEscuro);
@@ -52,46 +48,32 @@ QLabel* Titulo(const char* legenda, QWidget* pai, int esquerda, int topo) {
 }  // namespace
 
 TfrmCamposAdicionais::TfrmCamposAdicionais(Programa& ctx, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
-  setWindowTitle(Texto("Configure os campos adicionais"));
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      modelo_(ctx) {
   setWindowIcon(IconeCamposAdicionais());
   setFont(Arial(8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();
   FormCreate();
+  for (const C controle : apresentacao::ControlesCampos()) Mostra(controle);
 }
 
 void TfrmCamposAdicionais::CriaControles() {
+  const apresentacao::EstadoCampos& e = modelo_.Estado();
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setGeometry(0, 0, 481, 249);
   GroupBox1->setFont(Arial(9));
 
-  Label1 = Titulo("Campos adicionais", GroupBox1, 32, 16);
-  ListBox1 = new QListWidget(GroupBox1);
-  ListBox1->setGeometry(32, 36, 161, 193);
-  for (const std::string& campo : CamposAdicionaisDisponiveis()) ListBox1->addItem(Texto(campo));
-
-  Label2 = Titulo("Campos que ser\xe3o gerados", GroupBox1, 288, 16);
-  ListCamposSelecionados = new QListWidget(GroupBox1);
-  ListCamposSelecionados->setGeometry(288, 40, 161, 193);
-
+  Label1 = Titulo(e.Label1, GroupBox1, 32, 16);
+  Label2 = Titulo(e.Label2, GroupBox1, 288, 16);
+  CriaListas();
   CriaBotoesDeOrdem();
 
-  // O duplo clique leva o campo de uma lista para a outra, como ">" e "<".
-  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    ListBox1->setCurrentItem(item);
-    bt_selec_um_campoClick();
-  });
-  connect(ListCamposSelecionados, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) {
-            ListCamposSelecionados->setCurrentItem(item);
-            SpeedButton1Click();
-          });
-
-  BitBtn1 = new PainelBotao(Texto("Confirma"), 2, this);
+  BitBtn1 = new PainelBotao(Texto(e.BitBtn1.texto), 2, this);
   BitBtn1->setGeometry(134, 262, 75, 25);
-  connect(BitBtn1, &PainelBotao::clicado, this, &TfrmCamposAdicionais::BitBtn1Click);
-  BitBtn2 = new PainelBotao(Texto("Encerra"), 1, this);
+  connect(BitBtn1, &PainelBotao::clicado, this, [this] { Aplica(modelo_.BitBtn1Click()); });
+  BitBtn2 = new PainelBotao(Texto(e.BitBtn2.texto), 1, this);
   BitBtn2->setGeometry(270, 262, 75, 25);
   connect(BitBtn2, &PainelBotao::clicado, this, &TfrmCamposAdicionais::BitBtn2Click);
 
@@ -103,36 +85,62 @@ void TfrmCamposAdicionais::CriaControles() {
   for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-QPushButton* TfrmCamposAdicionais::BotaoPequeno(const QString& legenda, int topo,
-                                                const char* dica) {
-  auto* botao = new QPushButton(legenda, GroupBox1);
+void TfrmCamposAdicionais::CriaListas() {
+  ListBox1 = new QListWidget(GroupBox1);
+  ListBox1->setGeometry(32, 36, 161, 193);
+  ListCamposSelecionados = new QListWidget(GroupBox1);
+  ListCamposSelecionados->setGeometry(288, 40, 161, 193);
+  for (const auto& [lista, controle] :
+       {std::pair{ListBox1, C::ListBox1},
+        std::pair{ListCamposSelecionados, C::ListCamposSelecionados}}) {
+    connect(lista, &QListWidget::itemSelectionChanged, this,
+            [this, lista = lista, controle = controle] {
+              Aplica(modelo_.MarcaLinha(controle, LinhaMarcada(*lista)));
+            });
+  }
+  // O duplo clique leva o campo de uma lista para a outra, como ">" e "<".
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { Aplica(modelo_.ListBox1DblClick(ListBox1->row(item))); });
+  connect(ListCamposSelecionados, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) {
+            Aplica(modelo_.ListCamposSelecionadosDblClick(ListCamposSelecionados->row(item)));
+          });
+}
+
+QPushButton* TfrmCamposAdicionais::BotaoPequeno(const apresentacao::Rotulo& estado, int topo) {
+  auto* botao = new QPushButton(Texto(estado.texto), GroupBox1);
   botao->setGeometry(kEsquerdaBotoes, topo, kLadoBotao, kLadoBotao);
-  botao->setToolTip(Texto(dica));
+  botao->setToolTip(Texto(estado.dica));
   // O Enter fica com os painéis: um botão pequeno não vira o botão padrão do diálogo.
   botao->setAutoDefault(false);
   return botao;
 }
 
 void TfrmCamposAdicionais::CriaBotoesDeOrdem() {
-  BitBtn3 = BotaoPequeno(QString(), 40, kDicaOrdem);
+  const apresentacao::EstadoCampos& e = modelo_.Estado();
+  BitBtn3 = BotaoPequeno(e.BitBtn3, 40);
   BitBtn3->setIcon(QIcon(DesenhaSeta(true)));
-  BitBtn4 = BotaoPequeno(QString(), 70, kDicaOrdem);
+  BitBtn4 = BotaoPequeno(e.BitBtn4, 70);
   BitBtn4->setIcon(QIcon(DesenhaSeta(false)));
-  SpeedButton1 = BotaoPequeno(QStringLiteral("<"), 100, "Remove campo da sele\xe7\xe3o");
-  bt_selec_um_campo = BotaoPequeno(QStringLiteral(">"), 132, "Seleciona o campo");
-  bt_limpa = BotaoPequeno(QStringLiteral("<<"), 164, "Remove todos os campos selecionados");
-  bt_todos = BotaoPequeno(QStringLiteral(">>"), 196, "Seleciona todos os campos");
+  SpeedButton1 = BotaoPequeno(e.SpeedButton1, 100);
+  bt_selec_um_campo = BotaoPequeno(e.bt_selec_um_campo, 132);
+  bt_limpa = BotaoPequeno(e.bt_limpa, 164);
+  bt_todos = BotaoPequeno(e.bt_todos, 196);
   for (auto* botao : {SpeedButton1, bt_selec_um_campo, bt_limpa, bt_todos}) {
     botao->setFont(Arial(9, true));
   }
 
-  connect(BitBtn3, &QPushButton::clicked, this, &TfrmCamposAdicionais::BitBtn3Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &TfrmCamposAdicionais::BitBtn4Click);
-  connect(SpeedButton1, &QPushButton::clicked, this, &TfrmCamposAdicionais::SpeedButton1Click);
-  connect(bt_selec_um_campo, &QPushButton::clicked, this,
-          &TfrmCamposAdicionais::bt_selec_um_campoClick);
-  connect(bt_limpa, &QPushButton::clicked, this, &TfrmCamposAdicionais::bt_limpaClick);
-  connect(bt_todos, &QPushButton::clicked, this, &TfrmCamposAdicionais::bt_todosClick);
+  using Acao = Reacao (apresentacao::DialogoCamposAdicionais::*)();
+  for (const auto& [botao, acao] :
+       {std::pair<QPushButton*, Acao>{BitBtn3,
+                                      &apresentacao::DialogoCamposAdicionais::BitBtn3Click},
+        {BitBtn4, &apresentacao::DialogoCamposAdicionais::BitBtn4Click},
+        {SpeedButton1, &apresentacao::DialogoCamposAdicionais::SpeedButton1Click},
+        {bt_selec_um_campo, &apresentacao::DialogoCamposAdicionais::bt_selec_um_campoClick},
+        {bt_limpa, &apresentacao::DialogoCamposAdicionais::bt_limpaClick},
+        {bt_todos, &apresentacao::DialogoCamposAdicionais::bt_todosClick}}) {
+    connect(botao, &QPushButton::clicked, this, [this, acao = acao] { Aplica((modelo_.*acao)()); });
+  }
 }
 
 void TfrmCamposAdicionais::FormCreate() {
@@ -147,84 +155,49 @@ QStringList TfrmCamposAdicionais::Escolhidos() const {
   return campos;
 }
 
+QWidget* TfrmCamposAdicionais::Controle(ControleCampos controle) const {
+  switch (controle) {
+    case C::ListBox1:
+      return ListBox1;
+    case C::ListCamposSelecionados:
+      return ListCamposSelecionados;
+    default:
+      return nullptr;
+  }
+}
+
+void TfrmCamposAdicionais::Mostra(ControleCampos controle) {
+  const apresentacao::EstadoCampos& e = modelo_.Estado();
+  switch (controle) {
+    case C::frmCamposAdicionais:
+      setWindowTitle(Texto(e.frmCamposAdicionais.texto));
+      break;
+    case C::ListBox1:
+      MostraLista(*ListBox1, e.ListBox1.itens, e.ListBox1.marcada);
+      break;
+    case C::ListCamposSelecionados:
+      MostraLista(*ListCamposSelecionados, e.ListCamposSelecionados.itens,
+                  e.ListCamposSelecionados.marcada);
+      break;
+    default:
+      break;  // os rótulos e os botões só têm a legenda com que nasceram
+  }
+}
+
+void TfrmCamposAdicionais::Aplica(const Reacao& reacao) {
+  MostraReacao(
+      reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
+      [this](C controle) { return Controle(controle); });
+  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
+  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+}
+
 void TfrmCamposAdicionais::FormActivate() {
-  // Cada abertura começa da primeira lista, não do painel que fechou a anterior.
-  ListBox1->setFocus();
-  ListCamposSelecionados->clear();
-  for (const std::string& campo : LeArquivoDadosAdicionais(ctx_.ref)) {
-    ListCamposSelecionados->addItem(Texto(campo));
-  }
-}
-
-void TfrmCamposAdicionais::bt_selec_um_campoClick() {
-  const int marcada = LinhaMarcada(*ListBox1);
-  if (marcada < 0) {
-    ctx_.servicos.Mostra(IconeMensagem::Nenhum, "Selecione o campo.");
-    return;
-  }
-  const QString campo = ListBox1->item(marcada)->text();
-  if (!Escolhidos().contains(campo)) ListCamposSelecionados->addItem(campo);
-}
-
-void TfrmCamposAdicionais::SpeedButton1Click() {
-  const int marcada = LinhaMarcada(*ListCamposSelecionados);
-  if (marcada < 0) return;
-  delete ListCamposSelecionados->takeItem(marcada);
-  // Sem linha marcada depois da remoção: um segundo "<" não apaga o vizinho.
-  ListCamposSelecionados->setCurrentItem(nullptr);
-  ListCamposSelecionados->clearSelection();
-}
-
-void TfrmCamposAdicionais::bt_limpaClick() {
-  ListCamposSelecionados->clear();
-}
-
-void TfrmCamposAdicionais::bt_todosClick() {
-  ListCamposSelecionados->clear();
-  for (int i = 0; i < ListBox1->count(); ++i) {
-    ListCamposSelecionados->addItem(ListBox1->item(i)->text());
-  }
-}
-
-void TfrmCamposAdicionais::MoveEscolhido(int de, int para) {
-  QListWidgetItem* item = ListCamposSelecionados->takeItem(de);
-  ListCamposSelecionados->insertItem(para, item);
-  ListCamposSelecionados->setCurrentRow(para);
-}
-
-// Para cima; o primeiro dá a volta e vai para o fim. Sem linha marcada, sobe a primeira.
-void TfrmCamposAdicionais::BitBtn3Click() {
-  const int total = ListCamposSelecionados->count();
-  if (total == 0) return;
-  int marcada = LinhaMarcada(*ListCamposSelecionados);
-  if (marcada < 0) marcada = 0;
-  MoveEscolhido(marcada, marcada == 0 ? total - 1 : marcada - 1);
-}
-
-// Para baixo; o último dá a volta e vai para o topo. Sem linha marcada, nada muda.
-void TfrmCamposAdicionais::BitBtn4Click() {
-  const int marcada = LinhaMarcada(*ListCamposSelecionados);
-  if (marcada < 0) return;
-  const int total = ListCamposSelecionados->count();
-  MoveEscolhido(marcada, marcada < total - 1 ? marcada + 1 : 0);
-  ListCamposSelecionados->setFocus();
-}
-
-void TfrmCamposAdicionais::BitBtn1Click() {
-  DadosAdicionais lista;
-  for (const QString& campo : Escolhidos()) lista.push_back(Cp1252(campo));
-  if (!CriaArquivoDadosAdicionais(ctx_.ref, lista)) {
-    // A escolha não foi gravada: o diálogo fica aberto para o usuário não achar que foi.
-    ctx_.servicos.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" +
-                                                  ctx_.ref.caminhos.DirConfig +
-                                                  CaminhoNativo("\\Converte.ini") + "].");
-    return;
-  }
-  accept();
+  Aplica(modelo_.FormActivate());
 }
 
 void TfrmCamposAdicionais::BitBtn2Click() {
-  reject();
+  Aplica(modelo_.BitBtn2Click());
 }
 
 void TfrmCamposAdicionais::showEvent(QShowEvent* evento) {

@@ -3,30 +3,29 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "app/programa.h"
+#include "apresentacao/dialogo_campos_adicionais.h"
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace quiramo {
-
-struct Programa;
-}
-
 namespace quiramo::ui {
 
 class PainelBotao;
 
-// O diálogo dos campos adicionais: à esquerda os seis campos que a linha padrão pode levar, à
-// direita os escolhidos, na ordem em que saem. Cada abertura relê Converte.ini; "Confirma" grava
-// a lista escolhida e "Encerra" descarta o que mudou.
+// O diálogo dos campos adicionais no Qt: os controles ligados ao modelo dele
+// (apresentacao::DialogoCamposAdicionais). Cada abertura é um FormActivate; o Esc vale
+// "Encerra".
 class TfrmCamposAdicionais : public QDialog {
   Q_OBJECT
 
  public:
   explicit TfrmCamposAdicionais(Programa& ctx, QWidget* pai = nullptr);
 
-  // Os campos escolhidos, na ordem da lista.
+  apresentacao::DialogoCamposAdicionais& Modelo() { return modelo_; }
+  // Os campos escolhidos, na ordem em que a lista os mostra.
   QStringList Escolhidos() const;
 
   QGroupBox* GroupBox1 = nullptr;
@@ -45,13 +44,6 @@ class TfrmCamposAdicionais : public QDialog {
 
  public slots:
   void FormActivate();
-  void bt_selec_um_campoClick();
-  void SpeedButton1Click();
-  void bt_limpaClick();
-  void bt_todosClick();
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void BitBtn1Click();
   void BitBtn2Click();
 
  protected:
@@ -60,12 +52,16 @@ class TfrmCamposAdicionais : public QDialog {
 
  private:
   void CriaControles();
+  void CriaListas();
   void CriaBotoesDeOrdem();
-  QPushButton* BotaoPequeno(const QString& legenda, int topo, const char* dica);
+  QPushButton* BotaoPequeno(const apresentacao::Rotulo& estado, int topo);
   void FormCreate();
-  void MoveEscolhido(int de, int para);
+  void Aplica(const apresentacao::ReacaoCampos& reacao);
+  void Mostra(apresentacao::ControleCampos controle);
+  QWidget* Controle(apresentacao::ControleCampos controle) const;
 
   Programa& ctx_;
+  apresentacao::DialogoCamposAdicionais modelo_;
 };
 
 }  // namespace quiramo::ui

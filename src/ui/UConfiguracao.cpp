@@ -7,16 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QValidator>
+#include <array>
 
-#include "app/programa.h"
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/dicas.h"
 #include "ui/diret.h"
 #include "ui/edit_horario.h"
+#include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
 #include "ui/texto_qt.h"
 
@@ -24,26 +24,18 @@ namespace quiramo::ui {
 
 namespace {
 
-// As duas arrumações de GroupBox3: a caixa do automático Stone só aparece com a rede Stone.
-struct LayoutGrupoAutomatico {
-  int altura;
-  bool caixa_stone_visivel;
-  int topo_rotulo;
-  int topo_horario;
-};
-constexpr LayoutGrupoAutomatico kCompacto{65, false, 36, 33};
-constexpr LayoutGrupoAutomatico kStone{89, true, 62, 59};
+using apresentacao::ControleConfiguracao;
+using C = ControleConfiguracao;
 
 constexpr int kLarguraCliente = 439;
 constexpr int kAlturaCliente = 437;
-constexpr int kTamCodEmpresa = 8;
 
-// O código da empresa sai sempre em maiúsculas, digitado ou colado.
-class ValidadorMaiusculas : public QValidator {
+// O código da empresa como o modelo o guarda (maiúsculas, oito caracteres), digitado ou colado.
+class ValidadorCodigoEmpresa : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& entrada, int&) const override {
-    entrada = entrada.toUpper();
+    entrada = Texto(apresentacao::TextoCodigoEmpresa(Cp1252(entrada)));
     return Acceptable;
   }
 };
@@ -52,56 +44,72 @@ QFont Arial(int pontos) {
   return QFont(QStringLiteral("Arial"), pontos);
 }
 
-QCheckBox* Caixa(const char* legenda, QWidget* pai, int esquerda, int topo) {
-  auto* caixa = new QCheckBox(Texto(legenda), pai);
+QCheckBox* NovaCaixa(const apresentacao::Caixa& estado, QWidget* pai, int esquerda, int topo) {
+  auto* caixa = new QCheckBox(Texto(estado.texto), pai);
   caixa->setGeometry(esquerda, topo, caixa->sizeHint().width(), 17);
   return caixa;
 }
 
-QLabel* Rotulo(const char* legenda, QWidget* pai, int esquerda, int topo) {
-  auto* rotulo = new QLabel(Texto(legenda), pai);
+QLabel* NovoRotulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
+  auto* rotulo = new QLabel(Texto(estado.texto), pai);
   rotulo->move(esquerda, topo);
   rotulo->adjustSize();
   return rotulo;
 }
 
-// Primeiro limpa, depois marca: assim as regras de clique rodam como na leitura da janela.
-void MarcaDoZero(QCheckBox& caixa, bool ligada) {
-  caixa.setChecked(false);
-  if (ligada) caixa.setChecked(true);
-}
+// As caixas de marcar: o controle do modelo, o do Qt e o estado dele.
+struct CaixaLigada {
+  C controle;
+  QCheckBox* TfrmConfiguracao::*widget;
+  apresentacao::Caixa apresentacao::EstadoConfiguracao::*estado;
+};
+
+using E = apresentacao::EstadoConfiguracao;
+using T = TfrmConfiguracao;
+const std::array<CaixaLigada, 9> kCaixas{{
+    {C::CB_Rede_Stone, &T::CB_Rede_Stone, &E::CB_Rede_Stone},
+    {C::ChBAspas, &T::ChBAspas, &E::ChBAspas},
+    {C::check_ano_dt, &T::check_ano_dt, &E::check_ano_dt},
+    {C::cb_despreza_reg_inv, &T::cb_despreza_reg_inv, &E::cb_despreza_reg_inv},
+    {C::Ck_IncluirRede, &T::Ck_IncluirRede, &E::Ck_IncluirRede},
+    {C::Ck_IncluirCNPJ, &T::Ck_IncluirCNPJ, &E::Ck_IncluirCNPJ},
+    {C::ck_nsu_host_12, &T::ck_nsu_host_12, &E::ck_nsu_host_12},
+    {C::CK_Gera_Automatico, &T::CK_Gera_Automatico, &E::CK_Gera_Automatico},
+    {C::CK_Gera_Automatico_Stone, &T::CK_Gera_Automatico_Stone, &E::CK_Gera_Automatico_Stone},
+}};
 
 }  // namespace
 
-TfrmConfiguracao::TfrmConfiguracao(Programa& ctx, QTimer& relogio_principal,
+TfrmConfiguracao::TfrmConfiguracao(Programa& ctx, apresentacao::Temporizador& Timer1,
                                    TfrmDiretorios& diretorios, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
-      relogio_principal_(relogio_principal),
-      diretorios_(diretorios) {
-  setWindowTitle(Texto("Configurar Campos"));
+      diretorios_(diretorios),
+      modelo_(ctx, Timer1, diretorios.Modelo()) {
   setFont(Arial(8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();
   FormCreate();
+  for (const C controle : apresentacao::ControlesConfiguracao()) Mostra(controle);
+  LigaCaixas();
 }
 
 void TfrmConfiguracao::CriaControles() {
-  GroupBox1 = new QGroupBox(Texto("Configura\xe7\xe3o de Campos"), this);
+  const apresentacao::EstadoConfiguracao& e = modelo_.Estado();
+  GroupBox1 = new QGroupBox(Texto(e.GroupBox1.texto), this);
   GroupBox1->setGeometry(0, 0, 439, 437);
   GroupBox1->setFont(Arial(9));
   GroupBox2 = new QGroupBox(GroupBox1);
   // Quatro pixels a mais que no desenho: na arrumação Stone o grupo do automático (291 + 89)
   // passava da borda de baixo e a perdia.
   GroupBox2->setGeometry(14, 16, 411, 383);
-  GroupBox2->setToolTip(
-      Texto("Gerar arquivo sem separadores com NSU Host com tamanho de 12 posi\xe7\xf5"
-            "es"));
 
-  Label1 = Rotulo("Path Arquivo Destino", GroupBox2, 34, 11);
-  txt_dir = new QLineEdit(Texto("\\kavor\\lst"), GroupBox2);
+  Label1 = NovoRotulo(e.Label1, GroupBox2, 34, 11);
+  txt_dir = new QLineEdit(GroupBox2);
   txt_dir->setGeometry(34, 27, 311, 23);
-  SpeedButton1 = new QPushButton(QStringLiteral("..."), GroupBox2);
+  connect(txt_dir, &QLineEdit::textEdited, this,
+          [this](const QString& texto) { Aplica(modelo_.TextoMudou(C::txt_dir, Cp1252(texto))); });
+  SpeedButton1 = new QPushButton(GroupBox2);
   SpeedButton1->setGeometry(349, 24, 27, 27);
   QFont negrito = Arial(10);
   negrito.setBold(true);
@@ -109,23 +117,21 @@ void TfrmConfiguracao::CriaControles() {
   SpeedButton1->setAutoDefault(false);  // o Enter num campo não abre o seletor de pastas
   connect(SpeedButton1, &QPushButton::clicked, this, &TfrmConfiguracao::SpeedButton1Click);
 
-  Label16 = Rotulo("Codigo da Empresa ", GroupBox2, 34, 58);
+  Label16 = NovoRotulo(e.Label16, GroupBox2, 34, 58);
   edCodEmpresa = new QLineEdit(GroupBox2);
   edCodEmpresa->setGeometry(154, 51, 121, 23);
-  edCodEmpresa->setMaxLength(kTamCodEmpresa);
-  edCodEmpresa->setValidator(new ValidadorMaiusculas(edCodEmpresa));
-  edCodEmpresa->setToolTip(
-      Texto("C\xf3"
-            "digo da empresa que aparecer\xe1 no arquivo convertido(deixar em branco para "
-            "constarem todas as empresas)."));
+  edCodEmpresa->setValidator(new ValidadorCodigoEmpresa(edCodEmpresa));
+  connect(edCodEmpresa, &QLineEdit::textEdited, this, [this](const QString& texto) {
+    Aplica(modelo_.TextoMudou(C::edCodEmpresa, Cp1252(texto)));
+  });
 
   CriaCaixas();
   CriaGrupoAutomatico();
 
-  bt_confirma = new PainelBotao(Texto("Confirma"), 2, GroupBox1);
+  bt_confirma = new PainelBotao(Texto(e.bt_confirma.texto), 2, GroupBox1);
   bt_confirma->setGeometry(249, 400, 85, 25);
   connect(bt_confirma, &PainelBotao::clicado, this, &TfrmConfiguracao::bt_confirmaClick);
-  BitBtn2 = new PainelBotao(Texto("Encerra"), 1, GroupBox1);
+  BitBtn2 = new PainelBotao(Texto(e.BitBtn2.texto), 1, GroupBox1);
   BitBtn2->setGeometry(340, 400, 85, 25);
   connect(BitBtn2, &PainelBotao::clicado, this, &TfrmConfiguracao::BitBtn2Click);
 
@@ -134,49 +140,46 @@ void TfrmConfiguracao::CriaControles() {
 }
 
 void TfrmConfiguracao::CriaCaixas() {
-  CB_Rede_Stone = new QCheckBox(Texto("Rede Especifica Stone "), GroupBox2);
+  const apresentacao::EstadoConfiguracao& e = modelo_.Estado();
+  CB_Rede_Stone = new QCheckBox(Texto(e.CB_Rede_Stone.texto), GroupBox2);
   CB_Rede_Stone->setGeometry(34, 80, 162, 17);
-  ChBAspas = Caixa("Colocar Separadores no Arq. de Saida", GroupBox2, 34, 103);
-  check_ano_dt = Caixa(
-      "Incluir ano na data de lan\xe7"
-      "amento",
-      GroupBox2, 34, 126);
-  cb_despreza_reg_inv = Caixa("Despreza registros inv\xe1lidos", GroupBox2, 34, 149);
-  Ck_IncluirRede = Caixa("Incluir rede autorizadora", GroupBox2, 34, 172);
-  Ck_IncluirCNPJ = Caixa("Incluir CNPJ", GroupBox2, 34, 195);
-  ck_nsu_host_12 = Caixa(
-      "NSU Host com 12 posi\xe7\xf5"
-      "es",
-      GroupBox2, 34, 218);
+  ChBAspas = NovaCaixa(e.ChBAspas, GroupBox2, 34, 103);
+  check_ano_dt = NovaCaixa(e.check_ano_dt, GroupBox2, 34, 126);
+  cb_despreza_reg_inv = NovaCaixa(e.cb_despreza_reg_inv, GroupBox2, 34, 149);
+  Ck_IncluirRede = NovaCaixa(e.Ck_IncluirRede, GroupBox2, 34, 172);
+  Ck_IncluirCNPJ = NovaCaixa(e.Ck_IncluirCNPJ, GroupBox2, 34, 195);
+  ck_nsu_host_12 = NovaCaixa(e.ck_nsu_host_12, GroupBox2, 34, 218);
 
-  RG_data = new QGroupBox(Texto("Selecione a Data"), GroupBox2);
+  RG_data = new QGroupBox(GroupBox2);
   RG_data->setGeometry(34, 240, 343, 52);
-  RG_data_local = new QRadioButton(Texto("Data &Local"), RG_data);
+  RG_data_local = new QRadioButton(RG_data);
   RG_data_local->setGeometry(8, 24, 160, 17);
-  RG_data_rede = new QRadioButton(Texto("Data &Rede"), RG_data);
+  RG_data_rede = new QRadioButton(RG_data);
   RG_data_rede->setGeometry(176, 24, 160, 17);
-
-  // A caixa muda por clique ou por código: a regra vale nos dois casos.
-  connect(CB_Rede_Stone, &QCheckBox::toggled, this, &TfrmConfiguracao::CB_Rede_StoneClick);
+  connect(RG_data_local, &QRadioButton::clicked, this, [this] { Aplica(modelo_.RG_dataClick(0)); });
+  connect(RG_data_rede, &QRadioButton::clicked, this, [this] { Aplica(modelo_.RG_dataClick(1)); });
 }
 
 void TfrmConfiguracao::CriaGrupoAutomatico() {
+  const apresentacao::EstadoConfiguracao& e = modelo_.Estado();
   GroupBox3 = new QGroupBox(GroupBox2);
-  GroupBox3->setGeometry(34, 291, 343, kCompacto.altura);
-  CK_Gera_Automatico = Caixa("Gerar Aplicativo Automaticamente", GroupBox3, 8, 9);
-  CK_Gera_Automatico_Stone = Caixa("Gerar Aplicativo Automaticamente (Stone)", GroupBox3, 8, 32);
-  Lbl_horario = Rotulo("Horario", GroupBox3, 8, kCompacto.topo_rotulo);
-  msk_horario_aut = new EditHorario(GroupBox3);
-  msk_horario_aut->setGeometry(60, kCompacto.topo_horario, 67, 23);
-  // Sem caixa automática marcada não há horário a digitar.
-  Lbl_horario->setEnabled(false);
-  msk_horario_aut->setEnabled(false);
-  AplicaLayoutGrupo3(false);
+  GroupBox3->setGeometry(34, 291, 343, e.GroupBox3.altura);
+  CK_Gera_Automatico = NovaCaixa(e.CK_Gera_Automatico, GroupBox3, 8, 9);
+  CK_Gera_Automatico_Stone = NovaCaixa(e.CK_Gera_Automatico_Stone, GroupBox3, 8, 32);
+  Lbl_horario = NovoRotulo(e.Lbl_horario, GroupBox3, 8, e.GroupBox3.topo_rotulo);
+  msk_horario_aut = new EditHorario(modelo_.msk_horario_aut(), GroupBox3);
+  msk_horario_aut->setGeometry(60, e.GroupBox3.topo_horario, 67, 23);
+}
 
-  connect(CK_Gera_Automatico, &QCheckBox::toggled, this,
-          &TfrmConfiguracao::CK_Gera_AutomaticoClick);
-  connect(CK_Gera_Automatico_Stone, &QCheckBox::toggled, this,
-          &TfrmConfiguracao::CK_Gera_AutomaticoClick);
+// Cada caixa leva ao modelo o que o usuário fez; o que as regras mudam volta pela reação, com
+// os sinais calados.
+void TfrmConfiguracao::LigaCaixas() {
+  for (const CaixaLigada& caixa : kCaixas) {
+    connect(this->*caixa.widget, &QCheckBox::toggled, this,
+            [this, controle = caixa.controle](bool marcada) {
+              Aplica(modelo_.MarcaCaixa(controle, marcada));
+            });
+  }
 }
 
 void TfrmConfiguracao::DefineOrdemTeclado() {
@@ -199,137 +202,117 @@ void TfrmConfiguracao::FormCreate() {
   GroupBox1->setPalette(paleta);
 }
 
-void TfrmConfiguracao::AplicaLayoutGrupo3(bool stone) {
-  const LayoutGrupoAutomatico& layout = stone ? kStone : kCompacto;
-  layout_stone_ = stone;
-  GroupBox3->resize(GroupBox3->width(), layout.altura);
-  CK_Gera_Automatico_Stone->setVisible(layout.caixa_stone_visivel);
-  Lbl_horario->move(Lbl_horario->x(), layout.topo_rotulo);
-  msk_horario_aut->move(msk_horario_aut->x(), layout.topo_horario);
+QCheckBox* TfrmConfiguracao::CaixaDe(ControleConfiguracao controle) const {
+  for (const CaixaLigada& caixa : kCaixas) {
+    if (caixa.controle == controle) return this->*caixa.widget;
+  }
+  return nullptr;
 }
 
-void TfrmConfiguracao::CB_Rede_StoneClick() {
-  if (CB_Rede_Stone->isChecked()) {
-    AplicaLayoutGrupo3(true);
-    CK_Gera_Automatico->setChecked(false);
-  } else {
-    CK_Gera_Automatico_Stone->setChecked(false);
-    AplicaLayoutGrupo3(false);
+QWidget* TfrmConfiguracao::Controle(ControleConfiguracao controle) const {
+  if (QCheckBox* caixa = CaixaDe(controle)) return caixa;
+  switch (controle) {
+    case C::txt_dir:
+      return txt_dir;
+    case C::edCodEmpresa:
+      return edCodEmpresa;
+    case C::SpeedButton1:
+      return SpeedButton1;
+    case C::RG_data:
+      return RG_data_rede->isChecked() ? RG_data_rede : RG_data_local;
+    case C::msk_horario_aut:
+      return msk_horario_aut;
+    case C::bt_confirma:
+      return bt_confirma;
+    case C::BitBtn2:
+      return BitBtn2;
+    default:
+      return nullptr;
   }
 }
 
-// Com a rede Stone marcada, o automático padrão arrasta o Stone: a caixa Stone não fica limpa
-// enquanto a padrão estiver marcada.
-void TfrmConfiguracao::CK_Gera_AutomaticoClick() {
-  if (CB_Rede_Stone->isChecked() && CK_Gera_Automatico->isChecked()) {
-    CK_Gera_Automatico_Stone->setChecked(true);
+void TfrmConfiguracao::Mostra(ControleConfiguracao controle) {
+  const apresentacao::EstadoConfiguracao& e = modelo_.Estado();
+  for (const CaixaLigada& caixa : kCaixas) {
+    if (caixa.controle != controle) continue;
+    MostraCaixa(*(this->*caixa.widget), e.*caixa.estado);
+    return;
   }
-  msk_horario_aut->Esvazia();
-  const bool algum_automatico =
-      CK_Gera_Automatico->isChecked() || CK_Gera_Automatico_Stone->isChecked();
-  Lbl_horario->setEnabled(algum_automatico);
-  msk_horario_aut->setEnabled(algum_automatico);
-  if (algum_automatico) msk_horario_aut->setFocus();
+  switch (controle) {
+    case C::frmConfiguracao:
+      setWindowTitle(Texto(e.frmConfiguracao.texto));
+      break;
+    case C::GroupBox1:
+      MostraGrupo(*GroupBox1, e.GroupBox1);
+      break;
+    case C::GroupBox2:
+      MostraGrupo(*GroupBox2, e.GroupBox2);
+      break;
+    case C::Label1:
+      MostraRotulo(*Label1, e.Label1);
+      break;
+    case C::txt_dir:
+      MostraEdicao(*txt_dir, e.txt_dir);
+      break;
+    case C::SpeedButton1:
+      SpeedButton1->setText(Texto(e.SpeedButton1.texto));
+      break;
+    case C::Label16:
+      MostraRotulo(*Label16, e.Label16);
+      break;
+    case C::edCodEmpresa:
+      MostraEdicao(*edCodEmpresa, e.edCodEmpresa);
+      break;
+    case C::RG_data:
+      RG_data->setTitle(Texto(e.RG_data.texto));
+      RG_data_local->setText(Texto(e.RG_data.itens.at(0)));
+      RG_data_rede->setText(Texto(e.RG_data.itens.at(1)));
+      MarcaOpcao(*RG_data_local, e.RG_data.marcado == 0);
+      MarcaOpcao(*RG_data_rede, e.RG_data.marcado == 1);
+      break;
+    case C::GroupBox3:
+      GroupBox3->resize(GroupBox3->width(), e.GroupBox3.altura);
+      Lbl_horario->move(Lbl_horario->x(), e.GroupBox3.topo_rotulo);
+      msk_horario_aut->move(msk_horario_aut->x(), e.GroupBox3.topo_horario);
+      break;
+    case C::Lbl_horario:
+      MostraRotulo(*Lbl_horario, e.Lbl_horario);
+      break;
+    case C::msk_horario_aut:
+      msk_horario_aut->Mostra();
+      break;
+    default:
+      break;  // os painéis só têm a legenda com que nasceram
+  }
+}
+
+void TfrmConfiguracao::Aplica(const apresentacao::ReacaoConfiguracao& reacao) {
+  MostraReacao(
+      reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
+      [this](C controle) { return Controle(controle); });
+  if (reacao.abre == apresentacao::Dialogo::Diretorios) {
+    const bool aceito = diretorios_.exec() == QDialog::Accepted;
+    Aplica(modelo_.DialogoFechou(*reacao.abre, aceito ? apresentacao::Resultado::Aceito
+                                                      : apresentacao::Resultado::Recusado));
+  }
+  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
+  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
 }
 
 void TfrmConfiguracao::FormActivate() {
-  // Cada abertura começa do primeiro campo, não do painel que fechou a anterior.
-  txt_dir->setFocus();
-  CB_Rede_Stone->setChecked(false);
-  CK_Gera_Automatico_Stone->setChecked(false);
-  AplicaLayoutGrupo3(false);
-  LeArqConfiguracao(ctx_.ref, ctx_.opcoes);
-  LeCamposGlobais();
-}
-
-void TfrmConfiguracao::LeCamposGlobais() {
-  const Configuracao& config = ctx_.opcoes.config;
-  txt_dir->setText(Texto(config.PathArqDestino));
-  edCodEmpresa->setText(Texto(config.Empresa).toUpper());
-  msk_horario_aut->Esvazia();
-  MarcaDoZero(*ChBAspas, config.IncluirSeparadores);
-  MarcaDoZero(*ck_nsu_host_12, config.Nsu_host_tam12);
-  MarcaDoZero(*check_ano_dt, config.IncluirAnoLancamento);
-  MarcaDoZero(*cb_despreza_reg_inv, config.DesprezaRegInvalido);
-  MarcaDoZero(*Ck_IncluirRede, config.IncluirRedeAutoriz);
-  MarcaDoZero(*CB_Rede_Stone, config.ModoStone);
-  MarcaDoZero(*Ck_IncluirCNPJ, config.IncluirCNPJ);
-  MarcaDoZero(*CK_Gera_Automatico, config.GerarAutomaticamente);
-  MarcaDoZero(*CK_Gera_Automatico_Stone, config.GerarAutomaticamenteStone);
-  msk_horario_aut->DefineHorario(Texto(config.HorarioAutomatico));
-  SelecionaItemData(config.DataRedeLocal == 1 ? 1 : 0);
-}
-
-ValoresDialogoConfiguracao TfrmConfiguracao::Valores() const {
-  ValoresDialogoConfiguracao valores;
-  valores.PathArqDestino = Cp1252(txt_dir->text());
-  valores.IncluirSeparadores = ChBAspas->isChecked();
-  valores.Empresa = Cp1252(edCodEmpresa->text());
-  valores.IncluirAnoLancamento = check_ano_dt->isChecked();
-  valores.DesprezaRegInvalido = cb_despreza_reg_inv->isChecked();
-  valores.DataRedeLocal = ItemDataSelecionado() == 1 ? 1 : 0;
-  valores.IncluirRedeAutoriz = Ck_IncluirRede->isChecked();
-  valores.IncluirCNPJ = Ck_IncluirCNPJ->isChecked();
-  valores.Nsu_host_tam12 = ck_nsu_host_12->isChecked();
-  valores.GerarAutomaticamente = CK_Gera_Automatico->isChecked();
-  valores.GerarAutomaticamenteStone = CK_Gera_Automatico_Stone->isChecked();
-  valores.Horario =
-      Cp1252(msk_horario_aut->HorarioCompleto().value_or(msk_horario_aut->TextoHorario()));
-  valores.RedeStone = CB_Rede_Stone->isChecked();
-  return valores;
-}
-
-int TfrmConfiguracao::ItemDataSelecionado() const {
-  if (RG_data_local->isChecked()) return 0;
-  if (RG_data_rede->isChecked()) return 1;
-  return -1;
-}
-
-void TfrmConfiguracao::SelecionaItemData(int item) {
-  (item == 1 ? RG_data_rede : RG_data_local)->setChecked(true);
+  Aplica(modelo_.FormActivate());
 }
 
 void TfrmConfiguracao::SpeedButton1Click() {
-  if (diretorios_.exec() == QDialog::Accepted) txt_dir->setText(diretorios_.PastaAberta());
-}
-
-// Um horário incompleto nunca é igual à hora do relógio: a geração automática ficaria ligada
-// sem rodar nunca, e nada avisaria o usuário.
-bool TfrmConfiguracao::HorarioAceito() {
-  const bool algum_automatico =
-      CK_Gera_Automatico->isChecked() || CK_Gera_Automatico_Stone->isChecked();
-  if (!algum_automatico || msk_horario_aut->HorarioCompleto()) return true;
-  ctx_.servicos.Mostra(
-      IconeMensagem::Informacao,
-      "Preencha o campo Horario com horas, minutos e segundos, por exemplo 09:30:00: sem "
-      "um hor\xe1rio completo a gera\xe7\xe3o autom\xe1tica n\xe3o roda.");
-  msk_horario_aut->setFocus();
-  return false;
+  Aplica(modelo_.SpeedButton1Click());
 }
 
 void TfrmConfiguracao::bt_confirmaClick() {
-  if (!HorarioAceito()) return;
-  if (!GravaArqConfiguracao(ctx_.ref, Valores())) {
-    // Nada foi gravado: o diálogo fica aberto com o que o usuário escolheu.
-    ctx_.servicos.Mostra(IconeMensagem::Erro, "Problemas ao gravar no arquivo [" +
-                                                  CaminhoConfiguracao(ctx_.ref.caminhos) +
-                                                  "]. A configura\xe7\xe3o n\xe3o foi salva.");
-    return;
-  }
-  LeArqConfiguracao(ctx_.ref, ctx_.opcoes);
-  relogio_principal_.stop();
-  if (ctx_.opcoes.config.GerarAutomaticamente) {
-    relogio_principal_.start();
-    ctx_.opcoes.config.ModoStone = false;
-  } else if (ctx_.opcoes.config.GerarAutomaticamenteStone) {
-    relogio_principal_.start();
-    ctx_.opcoes.config.ModoStone = true;
-  }
-  accept();
+  Aplica(modelo_.bt_confirmaClick());
 }
 
 void TfrmConfiguracao::BitBtn2Click() {
-  reject();
+  Aplica(modelo_.BitBtn2Click());
 }
 
 // Cada abertura relê o arquivo: o que ficou nos controles depois de um "Encerra" se perde.

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-#include "settings/configuracao.h"
+#include "app/programa.h"
+#include "apresentacao/dialogo_configuracao.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -10,12 +11,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
-
-namespace quiramo {
-
-struct Programa;
-}
 
 namespace quiramo::ui {
 
@@ -23,21 +18,18 @@ class EditHorario;
 class PainelBotao;
 class TfrmDiretorios;
 
-// O diálogo de configuração: mostra Configuracao.ini a cada abertura e, no "Confirma", grava,
-// relê, liga ou desliga o relógio da janela principal e escolhe o modo Stone.
+// O diálogo de configuração no Qt: os controles ligados ao modelo dele
+// (apresentacao::DialogoConfiguracao). Cada abertura é um FormActivate; o Esc vale "Encerra".
 class TfrmConfiguracao : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmConfiguracao(Programa& ctx, QTimer& relogio_principal, TfrmDiretorios& diretorios,
+  // `Timer1` é o relógio da janela principal, que o "Confirma" liga e desliga; a janela
+  // principal o mostra quando o diálogo fecha.
+  TfrmConfiguracao(Programa& ctx, apresentacao::Temporizador& Timer1, TfrmDiretorios& diretorios,
                    QWidget* pai = nullptr);
 
-  // Os valores dos controles, como GravaArqConfiguracao os grava.
-  ValoresDialogoConfiguracao Valores() const;
-  // 0 "Data Local", 1 "Data Rede", -1 nenhum.
-  int ItemDataSelecionado() const;
-  void SelecionaItemData(int item);
-  bool LayoutStone() const { return layout_stone_; }
+  apresentacao::DialogoConfiguracao& Modelo() { return modelo_; }
 
   QGroupBox* GroupBox1 = nullptr;
   QGroupBox* GroupBox2 = nullptr;
@@ -66,9 +58,6 @@ class TfrmConfiguracao : public QDialog {
 
  public slots:
   void FormActivate();
-  void LeCamposGlobais();
-  void CB_Rede_StoneClick();
-  void CK_Gera_AutomaticoClick();
   void SpeedButton1Click();
   void bt_confirmaClick();
   void BitBtn2Click();
@@ -81,15 +70,17 @@ class TfrmConfiguracao : public QDialog {
   void CriaControles();
   void CriaCaixas();
   void CriaGrupoAutomatico();
+  void LigaCaixas();
   void DefineOrdemTeclado();
   void FormCreate();
-  void AplicaLayoutGrupo3(bool stone);
-  bool HorarioAceito();
+  void Aplica(const apresentacao::ReacaoConfiguracao& reacao);
+  void Mostra(apresentacao::ControleConfiguracao controle);
+  QWidget* Controle(apresentacao::ControleConfiguracao controle) const;
+  QCheckBox* CaixaDe(apresentacao::ControleConfiguracao controle) const;
 
   Programa& ctx_;
-  QTimer& relogio_principal_;
   TfrmDiretorios& diretorios_;
-  bool layout_stone_ = false;
+  apresentacao::DialogoConfiguracao modelo_;
 };
 
 }  // namespace quiramo::ui

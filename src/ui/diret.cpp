@@ -1,23 +1,24 @@
 #include "ui/diret.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStorageInfo>
-#include <algorithm>
 
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/lista_pastas.h"
+#include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
 #include "ui/texto_qt.h"
 
 namespace quiramo::ui {
 
 namespace {
+
+using apresentacao::ControlePastas;
+using C = ControlePastas;
 
 constexpr int kLarguraCliente = 287;
 constexpr int kAlturaCliente = 255;
@@ -30,60 +31,48 @@ void PintaTexto(QWidget& controle) {
   controle.setPalette(paleta);
 }
 
-// Sem unidades de disco, cada volume montado faz o papel de uma: a lista vem ordenada pela
-// raiz, sem repetições.
-QStringList RaizesDosVolumes() {
-  QStringList raizes;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady()) raizes << volume.rootPath();
-  }
-  raizes.removeDuplicates();
-  std::sort(raizes.begin(), raizes.end());
-  return raizes;
-}
-
 }  // namespace
 
 TfrmDiretorios::TfrmDiretorios(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint) {
-  // Sem legenda. Um título vazio o Qt troca pelo nome do programa na barra da janela; um branco
-  // fica branco.
-  setWindowTitle(QStringLiteral(" "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();
   FormCreate();
-  PreencheUnidades();
-  diret->AbrePasta(QDir::currentPath());
+  for (const C controle : apresentacao::ControlesPastas()) Mostra(controle);
 }
 
 void TfrmDiretorios::CriaControles() {
+  const apresentacao::EstadoPastas& e = modelo_.Estado();
   Panel1 = new QWidget(this);
   Panel1->setGeometry(0, 0, kLarguraCliente, kAlturaCliente);
 
   // Cada rótulo fica sobre o controle que nomeia: "Unidades:" sobre as unidades e "Pastas:"
   // sobre a lista de pastas.
-  Label2 = new QLabel(Texto("Unidades:"), Panel1);
+  Label2 = new QLabel(Texto(e.Label2.texto), Panel1);
   Label2->move(20, 7);
   Label2->adjustSize();
   drive = new QComboBox(Panel1);
   drive->setGeometry(18, 25, 153, 20);
-  Label1 = new QLabel(Texto("Pastas:"), Panel1);
+  Label1 = new QLabel(Texto(e.Label1.texto), Panel1);
   Label1->move(20, 51);
   Label1->adjustSize();
   diret = new ListaPastas(Panel1);
   diret->setGeometry(18, 67, 153, 182);
 
-  bt_ok = new PainelBotao(Texto("Ok"), 2, Panel1);
+  bt_ok = new PainelBotao(Texto(e.bt_ok.texto), 2, Panel1);
   bt_ok->setGeometry(188, 185, 75, 25);
-  bt_cancelar = new PainelBotao(Texto("Cancelar"), 1, Panel1);
+  bt_cancelar = new PainelBotao(Texto(e.bt_cancelar.texto), 1, Panel1);
   bt_cancelar->setGeometry(188, 224, 75, 25);
 
   connect(bt_ok, &PainelBotao::clicado, this, &TfrmDiretorios::bt_okClick);
   connect(bt_cancelar, &PainelBotao::clicado, this, &TfrmDiretorios::bt_cancelarClick);
   connect(drive, &QComboBox::activated, this, &TfrmDiretorios::driveChange);
-  connect(diret, &ListaPastas::pastaAberta, this, &TfrmDiretorios::MarcaUnidadeDe);
+  connect(diret, &QListWidget::itemSelectionChanged, this,
+          [this] { Aplica(modelo_.diretClick(LinhaMarcada(*diret))); });
+  connect(diret, &ListaPastas::abreLinha, this,
+          [this](int linha) { Aplica(modelo_.diretDblClick(linha)); });
 
   setTabOrder(drive, diret);
   setTabOrder(diret, bt_ok);
@@ -98,26 +87,44 @@ void TfrmDiretorios::FormCreate() {
   }
 }
 
-void TfrmDiretorios::PreencheUnidades() {
+void TfrmDiretorios::MostraUnidades() {
+  const apresentacao::ListaDeUnidades& estado = modelo_.Estado().drive;
   const QSignalBlocker bloqueio(drive);
-  drive->clear();
-  for (const QString& raiz : RaizesDosVolumes()) {
-    drive->addItem(QDir::toNativeSeparators(raiz), raiz);
+  if (drive->count() != static_cast<int>(estado.unidades.size())) {
+    drive->clear();
+    for (const Unidade& unidade : estado.unidades) drive->addItem(Texto(unidade.raiz));
+  }
+  drive->setCurrentIndex(estado.marcada);
+}
+
+void TfrmDiretorios::Mostra(ControlePastas controle) {
+  const apresentacao::EstadoPastas& e = modelo_.Estado();
+  switch (controle) {
+    case C::frmDiretorios:
+      // Sem legenda. Um título vazio o Qt troca pelo nome do programa na barra da janela; um
+      // branco fica branco.
+      setWindowTitle(e.frmDiretorios.texto.empty() ? QStringLiteral(" ")
+                                                   : Texto(e.frmDiretorios.texto));
+      break;
+    case C::drive:
+      MostraUnidades();
+      break;
+    case C::diret:
+      diret->Mostra(e.diret);
+      break;
+    default:
+      break;  // os rótulos e os painéis só têm a legenda com que nasceram
   }
 }
 
-// A unidade mostrada é a do volume que guarda a pasta aberta.
-void TfrmDiretorios::MarcaUnidadeDe(const QString& pasta) {
-  const QString raiz = QStorageInfo(pasta).rootPath();
-  const int indice = drive->findData(raiz);
-  if (indice < 0) return;
-  const QSignalBlocker bloqueio(drive);
-  drive->setCurrentIndex(indice);
+void TfrmDiretorios::Aplica(const apresentacao::ReacaoPastas& reacao) {
+  for (const C controle : reacao.atualiza) Mostra(controle);
+  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
+  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
 }
 
-void TfrmDiretorios::driveChange(int indice) {
-  const QString raiz = drive->itemData(indice).toString();
-  if (!raiz.isEmpty()) diret->AbrePasta(raiz);
+void TfrmDiretorios::AbrePasta(const std::string& pasta) {
+  Aplica(modelo_.AbrePasta(pasta));
 }
 
 void TfrmDiretorios::showEvent(QShowEvent* evento) {
@@ -126,15 +133,19 @@ void TfrmDiretorios::showEvent(QShowEvent* evento) {
 }
 
 QString TfrmDiretorios::PastaAberta() const {
-  return diret->PastaAberta();
+  return Texto(modelo_.PastaAberta());
 }
 
 void TfrmDiretorios::bt_okClick() {
-  accept();
+  Aplica(modelo_.bt_okClick());
 }
 
 void TfrmDiretorios::bt_cancelarClick() {
-  reject();
+  Aplica(modelo_.bt_cancelarClick());
+}
+
+void TfrmDiretorios::driveChange(int indice) {
+  Aplica(modelo_.driveChange(indice));
 }
 
 }  // namespace quiramo::ui

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
+
+#include "apresentacao/seletor_pastas.h"
 
 class QComboBox;
 class QLabel;
@@ -11,17 +14,20 @@ namespace quiramo::ui {
 class ListaPastas;
 class PainelBotao;
 
-// O seletor de pastas do diálogo de configuração. "Ok" entrega a pasta aberta na lista (não a
-// linha marcada); "Cancelar" e a caixa de fechar não entregam nada. Entre uma abertura e outra
-// a lista fica na última pasta aberta.
+// O seletor de pastas no Qt: os controles ligados ao modelo dele (apresentacao::SeletorPastas).
+// "Ok" aceita e "Cancelar" e a caixa de fechar recusam; a pasta entregue é a do modelo.
 class TfrmDiretorios : public QDialog {
   Q_OBJECT
 
  public:
   explicit TfrmDiretorios(QWidget* pai = nullptr);
 
-  // A pasta aberta em diret, com o separador do sistema.
+  apresentacao::SeletorPastas& Modelo() { return modelo_; }
+  const apresentacao::SeletorPastas& Modelo() const { return modelo_; }
+  // A pasta aberta em diret.
   QString PastaAberta() const;
+  // Abre `pasta` na lista, como a escolha do usuário.
+  void AbrePasta(const std::string& pasta);
 
   QWidget* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -41,9 +47,12 @@ class TfrmDiretorios : public QDialog {
 
  private:
   void CriaControles();
-  void PreencheUnidades();
-  void MarcaUnidadeDe(const QString& pasta);
   void FormCreate();
+  void Aplica(const apresentacao::ReacaoPastas& reacao);
+  void Mostra(apresentacao::ControlePastas controle);
+  void MostraUnidades();
+
+  apresentacao::SeletorPastas modelo_;
 };
 
 }  // namespace quiramo::ui

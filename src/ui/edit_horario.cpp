@@ -1,86 +1,172 @@
 #include "ui/edit_horario.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <memory>
 
-#include "settings/horario_automatico.h"
 #include "ui/texto_qt.h"
 
 namespace quiramo::ui {
 
 namespace {
 
-// No Qt o 9 é o dígito opcional e o 0 o exigido; o "_" só aparece na tela.
-const char* const kMascara = "90:00:00;_";
-constexpr QChar kBranco = u'_';
-constexpr int kTamanho = 8;
-constexpr int kPosicaoPrimeiroSeparador = 2;
+// As teclas de edição do Qt que não passam pelo modelo: sem elas o campo apagaria ou desfaria
+// fora da máscara.
+bool EdicaoDoQt(const QKeyEvent& evento) {
+  for (const QKeySequence::StandardKey tecla :
+       {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine}) {
+    if (evento.matches(tecla)) return true;
+  }
+  return false;
+}
 
-// Configuracao.ini devolve os valores aparados: " 9:30:00" volta como "9:30:00". Sem os brancos
-// da frente cada dígito cairia na casa do vizinho, e o "Confirma" seguinte gravaria o horário
-// estragado. Os dois-pontos da hora dizem quantos brancos faltam.
-QString RepoeBrancosDaFrente(const QString& texto) {
-  const qsizetype separador = texto.indexOf(u':');
-  if (separador < 0 || separador >= kPosicaoPrimeiroSeparador) return texto;
-  return QString(kPosicaoPrimeiroSeparador - separador, u' ') + texto;
+bool TeclaDeTexto(const QKeyEvent& evento) {
+  const QString texto = evento.text();
+  if (texto.isEmpty() || !texto.front().isPrint()) return false;
+  return !(evento.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
 }  // namespace
 
-EditHorario::EditHorario(QWidget* pai) : QLineEdit(pai) {
-  setInputMask(QString::fromLatin1(kMascara));
-  setMaxLength(kTamanho);
+EditHorario::EditHorario(apresentacao::CampoHorario& modelo, QWidget* pai)
+    : QLineEdit(pai), modelo_(modelo) {
+  setMaxLength(apresentacao::CampoHorario::kTamanho);
+  Mostra();
 }
 
-QString EditHorario::TextoHorario() const {
-  // text() do Qt tira os brancos e juntaria as posições; a tela guarda cada uma no seu lugar.
-  QString texto = displayText();
-  texto.replace(kBranco, u' ');
-  return texto;
-}
-
-void EditHorario::DefineHorario(const QString& horario) {
-  Esvazia();
-  const QString texto = RepoeBrancosDaFrente(horario);
-  // Um setText poria " 9:30:00" como "9_:30:00"; inserir posição por posição não desloca nada.
-  for (int posicao = 0; posicao < kTamanho && posicao < texto.size(); ++posicao) {
-    const QChar caractere = texto[posicao];
-    if (caractere < u'0' || caractere > u'9') continue;
-    setCursorPosition(posicao);
-    insert(QString(caractere));
+void EditHorario::Mostra() {
+  setText(Texto(modelo_.TextoMostrado()));
+  const int cursor = modelo_.Cursor();
+  const int ancora = modelo_.Ancora();
+  if (cursor == ancora) {
+    setCursorPosition(cursor);
+  } else {
+    setSelection(ancora, cursor - ancora);
   }
-  setCursorPosition(0);
+  setEnabled(modelo_.Habilitado());
 }
 
-// O Qt deixa o cursor no fim depois de esvaziar; o usuário que digita logo em seguida (a caixa
-// do automático leva o foco para cá) perderia tudo.
-void EditHorario::Esvazia() {
-  setText(QString());
-  setCursorPosition(0);
-}
-
-std::optional<QString> EditHorario::HorarioCompleto() const {
-  const auto horario = quiramo::HorarioCompleto(Cp1252(TextoHorario()));
-  if (!horario) return std::nullopt;
-  return Texto(*horario);
-}
-
-// A máscara não aceita o branco na casa opcional da hora: quem digita " 9:30:00" veria o 9 cair
-// na primeira casa e o resto andar uma casa. O branco ali deixa a casa vazia e segue.
-void EditHorario::keyPressEvent(QKeyEvent* evento) {
-  if (evento->text() == QStringLiteral(" ") && cursorPosition() == 0 && !hasSelectedText()) {
-    setSelection(0, 1);
-    del();
-    setCursorPosition(1);
+void EditHorario::InformaCursor() {
+  const int cursor = cursorPosition();
+  if (!hasSelectedText()) {
+    modelo_.PosicionaCursor(cursor);
     return;
   }
-  QLineEdit::keyPressEvent(evento);
+  const int inicio = selectionStart();
+  const int fim = inicio + static_cast<int>(selectedText().size());
+  modelo_.PosicionaCursor(cursor, cursor == inicio ? fim : inicio);
+}
+
+void EditHorario::Cola(const QString& texto) {
+  InformaCursor();
+  modelo_.Cola(Cp1252(texto));
+  Mostra();
+}
+
+void EditHorario::ApagaSelecao() {
+  InformaCursor();
+  modelo_.ApagaDepois();
+  Mostra();
+}
+
+void EditHorario::Recorta() {
+  if (!hasSelectedText()) return;
+  copy();
+  ApagaSelecao();
+}
+
+void EditHorario::keyPressEvent(QKeyEvent* evento) {
+  if (evento->matches(QKeySequence::Paste)) {
+    Cola(QApplication::clipboard()->text());
+  } else if (evento->matches(QKeySequence::Cut)) {
+    Recorta();
+  } else if (evento->key() == Qt::Key_Backspace) {
+    InformaCursor();
+    modelo_.ApagaAntes();
+    Mostra();
+  } else if (evento->key() == Qt::Key_Delete) {
+    ApagaSelecao();
+  } else if (EdicaoDoQt(*evento)) {
+    // Nada: desfazer ou apagar palavras mexeria nas casas sem a máscara.
+  } else if (TeclaDeTexto(*evento)) {
+    InformaCursor();
+    for (const char caractere : Cp1252(evento->text())) modelo_.Digita(caractere);
+    Mostra();
+  } else {
+    // Setas, Home, End, seleção, copiar, Enter e Esc: o Qt os trata como em qualquer campo.
+    QLineEdit::keyPressEvent(evento);
+  }
+}
+
+// Chegando pelo Tab, o campo de máscara põe o cursor na primeira casa em vez de selecionar
+// tudo: o que se digita em seguida entra casa por casa.
+void EditHorario::focusInEvent(QFocusEvent* evento) {
+  QLineEdit::focusInEvent(evento);
+  const Qt::FocusReason razao = evento->reason();
+  if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
+      razao == Qt::ShortcutFocusReason) {
+    modelo_.PosicionaCursor(0);
+    Mostra();
+  }
 }
 
 // Ao sair do campo, a hora de um dígito ganha o zero: o usuário vê o horário que o relógio vai
 // comparar.
 void EditHorario::focusOutEvent(QFocusEvent* evento) {
-  if (const auto horario = HorarioCompleto()) DefineHorario(*horario);
+  modelo_.SaiDoCampo();
+  Mostra();
   QLineEdit::focusOutEvent(evento);
+}
+
+// O menu do campo, com colar, recortar e apagar pelo modelo; desfazer e refazer ficam de fora.
+void EditHorario::contextMenuEvent(QContextMenuEvent* evento) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  for (QAction* acao : menu->actions()) {
+    const QString nome = acao->objectName();
+    if (nome == QStringLiteral("edit-undo") || nome == QStringLiteral("edit-redo")) {
+      acao->setVisible(false);
+    } else if (nome == QStringLiteral("edit-paste")) {
+      disconnect(acao, &QAction::triggered, nullptr, nullptr);
+      connect(acao, &QAction::triggered, this, [this] { Cola(QApplication::clipboard()->text()); });
+    } else if (nome == QStringLiteral("edit-cut")) {
+      disconnect(acao, &QAction::triggered, nullptr, nullptr);
+      connect(acao, &QAction::triggered, this, [this] { Recorta(); });
+    } else if (nome == QStringLiteral("edit-delete")) {
+      disconnect(acao, &QAction::triggered, nullptr, nullptr);
+      connect(acao, &QAction::triggered, this, [this] { ApagaSelecao(); });
+    }
+  }
+  menu->exec(evento->globalPos());
+}
+
+void EditHorario::dropEvent(QDropEvent* evento) {
+  if (!evento->mimeData()->hasText()) return;
+  setCursorPosition(cursorPositionAt(evento->position().toPoint()));
+  Cola(evento->mimeData()->text());
+  evento->acceptProposedAction();
+}
+
+// O botão do meio cola a seleção do sistema, onde ela existe.
+void EditHorario::mouseReleaseEvent(QMouseEvent* evento) {
+  if (evento->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+    Cola(QApplication::clipboard()->text(QClipboard::Selection));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(evento);
+}
+
+void EditHorario::inputMethodEvent(QInputMethodEvent* evento) {
+  if (!evento->commitString().isEmpty()) Cola(evento->commitString());
+  evento->accept();
 }
 
 }  // namespace quiramo::ui

@@ -1,34 +1,41 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QString>
-#include <optional>
+
+#include "apresentacao/campo_horario.h"
 
 namespace quiramo::ui {
 
-// O campo do horário automático: horas, minutos e segundos de dois dígitos, com os dois-pontos
-// guardados no texto. O primeiro dígito da hora pode ficar em branco; os outros são exigidos.
-// Uma posição não preenchida vale um branco no texto ("  :  :  " quando vazio), porque é esse
-// o texto que vai para Configuracao.ini e que o relógio compara com a hora do dia.
+// O campo do horário automático no Qt, ligado ao modelo dele (apresentacao::CampoHorario):
+// mostra o texto com "_" nas casas vazias e o cursor do modelo. O Qt move o cursor e a seleção
+// (setas, Home, End, mouse); cada edição (teclas, colar, recortar, arrastar, o menu) vai ao
+// modelo, que diz o que fica no campo.
 class EditHorario : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit EditHorario(QWidget* pai = nullptr);
+  EditHorario(apresentacao::CampoHorario& modelo, QWidget* pai = nullptr);
 
-  // O texto com brancos nas posições não preenchidas, sempre com 8 caracteres.
-  QString TextoHorario() const;
-  // Cada caractere vai para a sua posição; o que não é dígito deixa a posição em branco. Uma
-  // hora que perdeu os brancos da frente ("9:30:00") os recebe de volta (" 9:30:00").
-  void DefineHorario(const QString& horario);
-  void Esvazia();
-  // O horário como o relógio o compara ("09:30:00" também quando a hora foi digitada com um
-  // dígito); nullopt quando falta uma casa ou o horário não existe.
-  std::optional<QString> HorarioCompleto() const;
+  // O texto, o cursor e a habilitação do modelo.
+  void Mostra();
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void contextMenuEvent(QContextMenuEvent* evento) override;
+  void dropEvent(QDropEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void inputMethodEvent(QInputMethodEvent* evento) override;
+
+ private:
+  // O modelo fica sabendo do cursor e da seleção que a tela tem agora.
+  void InformaCursor();
+  void Cola(const QString& texto);
+  void Recorta();
+  void ApagaSelecao();
+
+  apresentacao::CampoHorario& modelo_;
 };
 
 }  // namespace quiramo::ui

@@ -1,33 +1,26 @@
 #pragma once
 
 #include <QListWidget>
-#include <QString>
+
+#include "apresentacao/seletor_pastas.h"
 
 namespace quiramo::ui {
 
-// A lista de pastas do seletor: a pasta aberta com as pastas acima dela, da raiz para baixo, e
-// as subpastas dela logo abaixo, um nível mais para dentro. Um clique só marca uma linha; o
-// duplo clique abre a pasta da linha.
+// A lista de pastas do seletor no Qt: mostra as linhas do modelo, com a figura da pasta aberta
+// nas de cima e a da fechada nas de dentro. O duplo clique e o Enter pedem a abertura da linha.
 class ListaPastas : public QListWidget {
   Q_OBJECT
 
  public:
   explicit ListaPastas(QWidget* pai = nullptr);
 
-  // A pasta aberta, caminho completo com o separador do sistema.
-  QString PastaAberta() const { return pasta_aberta_; }
-  // Abre `pasta`; uma pasta que não existe (ou não pode ser lida) deixa tudo como estava.
-  bool AbrePasta(const QString& pasta);
-  // A pasta da linha `linha`.
-  QString PastaDaLinha(int linha) const;
+  void Mostra(const apresentacao::ListaDePastas& lista);
 
  signals:
-  void pastaAberta(const QString& pasta);
+  void abreLinha(int linha);
 
  private:
   void keyPressEvent(QKeyEvent* evento) override;
-  void MontaLinhas(const QString& pasta);
-  QString pasta_aberta_;
 };
 
 }  // namespace quiramo::ui

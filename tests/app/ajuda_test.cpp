@@ -97,12 +97,11 @@ TEST(Ajuda, ExecutavelDizOntemSemTelaEForaDaInstalacao) {
 // Quem abre a construção sem janelas lê exemplos que pode digitar neste sistema: no Windows,
 // nenhuma pasta com "/" (que o cmd leria como chave).
 TEST(Ajuda, ExemplosDaConstrucaoSemJanelasComAsPastasDesteSistema) {
-  const std::string texto = TextoSemJanelas();
+  const std::string texto = TextoConverteSemJanela();
   const char estrangeiro = kSeparador == '/' ? '\\' : '/';
   EXPECT_EQ(texto.find(estrangeiro), std::string::npos) << texto;
   EXPECT_NE(texto.find(std::string("-d") + kExemploPastaSaida + " "), std::string::npos) << texto;
   EXPECT_NE(texto.find(kExemploPastaConv), std::string::npos) << texto;
-  EXPECT_EQ(texto.rfind("Quiramo: ", 0), 0u);
 }
 
 // O número que começa `linha` logo depois de `prefixo` e vem seguido de `depois` (o fim da linha
@@ -139,8 +138,9 @@ std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string&
   return codigos;
 }
 
-// A tabela de códigos da ajuda sai da mesma lista que o enum; o README, a página de manual, a
-// página do Windows e o script da tarefa diária a repetem e têm de ter os mesmos códigos.
+// A tabela de códigos da ajuda sai da mesma lista que o enum; o README, a página de manual, o
+// guia do agendamento (o que o monitoramento faz com cada código), a página do Windows e o script
+// da tarefa diária a repetem e têm de ter os mesmos códigos.
 TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
   const std::string ajuda = TextoAjuda();
   std::set<int> do_codigo;
@@ -163,6 +163,12 @@ TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
                           "DIGOS DE SA\xc3\x8d"
                           "DA",
                           ".B ", "", [](const std::string& l) { return l.starts_with(".SH"); }),
+      do_codigo);
+  EXPECT_EQ(
+      CodigosDocumentados("docs/agendamento.md",
+                          "| C\xc3\xb3"
+                          "digo |",
+                          "| ", " |", [](const std::string& l) { return !l.starts_with("|"); }),
       do_codigo);
   EXPECT_EQ(CodigosDocumentados("docs/windows/quiramo-leia-me.html",
                                 "<h2>C\xc3\xb3"

@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
@@ -55,6 +57,25 @@ std::vector<RegistroLogStone> RegistrosStoneComNsu(int nsu, int quantidade) {
         RegistroStone().st_nsu_tef(SeisDigitos(nsu + i)).st_documento(std::to_string(nsu + i)));
   }
   return registros;
+}
+
+PedidoNaInstalacao::PedidoNaInstalacao() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
+  inst.CriaPasta("saida");
+  DefineCaminhos(ctx.ref, inst.PastaPrograma());
+  ctx.opcoes.config.IncluirSeparadores = true;
+  ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
+  ctx.exec.DataAbertura = "14/09/2026";
+  painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
+}
+
+bool TiraSumario(std::vector<std::pair<IconeMensagem, std::string>>& mensagens,
+                 const std::string& inicio) {
+  if (mensagens.empty() || mensagens.back().first != IconeMensagem::Informacao ||
+      !mensagens.back().second.starts_with(inicio)) {
+    return false;
+  }
+  mensagens.pop_back();
+  return true;
 }
 
 std::vector<std::string> NsusDoConvertido(const std::string& caminho) {
@@ -133,6 +154,10 @@ std::string ComoNoLinux(const std::string& bytes) {
   return Cp1252ParaUtf8(sem_cr);
 }
 
+BOOL WINAPI IgnoraCtrlC(DWORD) {
+  return TRUE;
+}
+
 HANDLE CriaHerdavel(const std::wstring& caminho, SECURITY_ATTRIBUTES& herdavel) {
   return ::CreateFileW(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &herdavel, CREATE_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -140,13 +165,12 @@ HANDLE CriaHerdavel(const std::wstring& caminho, SECURITY_ATTRIBUTES& herdavel) 
 
 }  // namespace
 
-ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
-                                int limite_segundos) {
+ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std::wstring>& args,
+                                 bool console_proprio) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
-  PastaTemporaria temporaria;
-  const std::string arquivo_erro = temporaria.Caminho() + "\\stderr";
-  const std::string arquivo_saida = temporaria.Caminho() + "\\stdout";
+  const std::string arquivo_erro = pasta_temporaria_.Caminho() + "\\stderr";
+  const std::string arquivo_saida = pasta_temporaria_.Caminho() + "\\stdout";
 
   SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE erro = CriaHerdavel(Largo(arquivo_erro), herdavel);
@@ -164,6 +188,12 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
   linha.erase(0, 1);
   for (const std::wstring& arg : args) AcrescentaParametro(linha, arg);
 
+  // O histórico de quem roda os testes não recebe as conversões deles: sem uma pasta escolhida
+  // pelo teste, cada execução tem a sua, que some com ela.
+  const bool historico_do_teste = std::getenv("QUIRAMO_HISTORICO") != nullptr;
+  if (!historico_do_teste) {
+    ::_putenv_s("QUIRAMO_HISTORICO", (pasta_temporaria_.Caminho() + "\\historico").c_str());
+  }
   STARTUPINFOW inicio{};
   inicio.cb = sizeof inicio;
   inicio.dwFlags = STARTF_USESTDHANDLES;
@@ -171,8 +201,10 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
   inicio.hStdOutput = saida;
   inicio.hStdError = erro;
   PROCESS_INFORMATION processo{};
-  const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      Largo(pasta).c_str(), &inicio, &processo);
+  const DWORD criacao = console_proprio ? CREATE_NO_WINDOW : 0;
+  const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, TRUE, criacao,
+                                      nullptr, Largo(pasta).c_str(), &inicio, &processo);
+  if (!historico_do_teste) ::_putenv_s("QUIRAMO_HISTORICO", "");
   ::CloseHandle(leitura);
   ::CloseHandle(saida);
   ::CloseHandle(erro);
@@ -180,24 +212,58 @@ ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std:
     ::CloseHandle(escrita);
     throw std::runtime_error("CreateProcessW falhou");
   }
+  ::CloseHandle(processo.hThread);
+  processo_ = processo.hProcess;
+  id_ = processo.dwProcessId;
+  entrada_ = escrita;
+}
+
+ProcessoQuiramo::~ProcessoQuiramo() {
+  if (!esperado_) {
+    ::TerminateProcess(processo_, 255);
+    ::WaitForSingleObject(processo_, INFINITE);
+  }
+  if (entrada_ != nullptr) ::CloseHandle(entrada_);
+  ::CloseHandle(processo_);
+}
+
+bool ProcessoQuiramo::CtrlC() {
+  // O Ctrl+C vai a todos os processos do console de quem o gera: o teste entra no console do
+  // processo e ignora o seu, até o processo terminar.
+  ::FreeConsole();
+  if (!::AttachConsole(id_)) return false;
+  no_console_dele_ = true;
+  return ::SetConsoleCtrlHandler(IgnoraCtrlC, TRUE) && ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+}
+
+ExecucaoQuiramo ProcessoQuiramo::Espera(int limite_segundos) {
   ExecucaoQuiramo resultado;
-  const DWORD espera =
-      ::WaitForSingleObject(processo.hProcess, static_cast<DWORD>(limite_segundos) * 1000);
+  const DWORD espera = ::WaitForSingleObject(processo_, static_cast<DWORD>(limite_segundos) * 1000);
   if (espera == WAIT_OBJECT_0) {
     DWORD codigo = 0;
-    resultado.terminou = ::GetExitCodeProcess(processo.hProcess, &codigo) != 0;
+    resultado.terminou = ::GetExitCodeProcess(processo_, &codigo) != 0;
     resultado.codigo = static_cast<int>(codigo);
   } else {
-    ::TerminateProcess(processo.hProcess, 255);
-    ::WaitForSingleObject(processo.hProcess, INFINITE);
+    ::TerminateProcess(processo_, 255);
+    ::WaitForSingleObject(processo_, INFINITE);
   }
-  ::CloseHandle(escrita);
-  ::CloseHandle(processo.hThread);
-  ::CloseHandle(processo.hProcess);
-  resultado.erro_bruto = LeArquivoInteiro(arquivo_erro);
+  esperado_ = true;
+  ::CloseHandle(entrada_);
+  entrada_ = nullptr;
+  if (no_console_dele_) {
+    ::FreeConsole();
+    ::SetConsoleCtrlHandler(IgnoraCtrlC, FALSE);
+    no_console_dele_ = false;
+  }
+  resultado.erro_bruto = LeArquivoInteiro(pasta_temporaria_.Caminho() + "\\stderr");
   resultado.erro = ComoNoLinux(resultado.erro_bruto);
-  resultado.saida = ComoNoLinux(LeArquivoInteiro(arquivo_saida));
+  resultado.saida = ComoNoLinux(LeArquivoInteiro(pasta_temporaria_.Caminho() + "\\stdout"));
   return resultado;
+}
+
+ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
+                                int limite_segundos) {
+  return ProcessoQuiramo(pasta, args).Espera(limite_segundos);
 }
 
 // Sem tela não muda nada no Windows: o programa de console não abre janela.
@@ -211,20 +277,29 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 #else
 
 ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                                 bool sem_tela) {
+                                 bool sem_tela, bool erro_fechado) {
   const char* executavel = std::getenv("QUIRAMO_EXECUTAVEL");
   if (executavel == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
   const std::string arquivo_erro = pasta_temporaria_.Caminho() + "/stderr";
   const std::string arquivo_saida = pasta_temporaria_.Caminho() + "/stdout";
+  const std::string historico = pasta_temporaria_.Caminho() + "/historico";
 
   int entrada[2];
   if (::pipe(entrada) != 0) throw std::runtime_error("pipe falhou");
+  int erro_pipe[2] = {-1, -1};
+  if (erro_fechado && ::pipe(erro_pipe) != 0) throw std::runtime_error("pipe falhou");
   const pid_t filho = ::fork();
   if (filho < 0) throw std::runtime_error("fork falhou");
   if (filho == 0) {
-    const int erro = ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (erro_fechado) ::close(erro_pipe[0]);
+    const int erro = erro_fechado
+                         ? erro_pipe[1]
+                         : ::open(arquivo_erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int saida = ::open(arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (erro < 0 || saida < 0 || ::chdir(pasta.c_str()) != 0) ::_exit(127);
+    // O histórico de quem roda os testes não recebe as conversões deles: sem uma pasta escolhida
+    // pelo teste, cada execução tem a sua, que some com ela.
+    ::setenv("QUIRAMO_HISTORICO", historico.c_str(), 0);
     if (sem_tela) {
       for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         ::unsetenv(variavel);
@@ -242,6 +317,13 @@ ProcessoQuiramo::ProcessoQuiramo(const std::string& pasta, const std::vector<std
     ::_exit(127);
   }
   ::close(entrada[0]);
+  if (erro_fechado) {
+    // Os dois lados saem deste processo: o filho fica com o único lado de escrita, sem leitor.
+    // O que o teste lê como saída de erro fica vazio.
+    ::close(erro_pipe[0]);
+    ::close(erro_pipe[1]);
+    std::ofstream{arquivo_erro};
+  }
   filho_ = filho;
   entrada_ = entrada[1];
 }

@@ -7,10 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/programa.h"
+#include "platform/mensagens.h"
 #include "platform/progresso.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
 #include "support/registros.h"
+#include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
 
@@ -34,6 +37,12 @@ std::vector<T> Junta(std::initializer_list<std::vector<T>> partes) {
   return todos;
 }
 
+// A última mensagem de uma conversão pela linha de comando é a linha do fim dela (o arquivo, as
+// linhas, os logs lidos): tira essa mensagem de `mensagens` e confere que é uma informação que
+// começa por `inicio`. Falha (e não tira nada) quando a última mensagem é outra.
+bool TiraSumario(std::vector<std::pair<IconeMensagem, std::string>>& mensagens,
+                 const std::string& inicio);
+
 // Um medidor que roda uma ação no primeiro avanço de uma execução: é o instante em que o log
 // corrente já foi aberto e listado (e o temporário do arquivo convertido já existe), e as linhas
 // dele ainda não foram gravadas.
@@ -44,6 +53,20 @@ class ProgressoComAcao : public SaidaProgresso {
   }
   void Habilita(bool) override {}
   std::function<void()> acao;
+};
+
+// Um pedido inteiro (pela linha de comando ou pela janela) sobre uma instalação de teste com a
+// pasta "saida", com os serviços falsos e o medidor com ação: a base dos testes que mexem em algo
+// no meio do pedido.
+struct PedidoNaInstalacao {
+  PedidoNaInstalacao();
+
+  InstalacaoTeste inst;
+  MensagensGravadas mensagens;
+  ProgressoComAcao progresso;
+  RelogioFalso relogio;
+  PainelMemoria painel;
+  Programa ctx;
 };
 
 // Troca a pasta atual do processo enquanto o objeto vive (o início deriva os caminhos dela).
@@ -78,20 +101,48 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 // Windows-1252.
 ExecucaoQuiramo ExecutaQuiramoW(const std::string& pasta, const std::vector<std::wstring>& args,
                                 int limite_segundos = 60);
+
+// O quiramo.exe construído rodando ao lado do teste, como ExecutaQuiramoW o roda, para que o teste
+// o interrompa no meio. Com `console_proprio` ele ganha um console só dele, sem janela, como o de
+// uma tarefa agendada, e CtrlC chega a ele. Terminado à força se ainda roda quando o objeto acaba.
+class ProcessoQuiramo {
+ public:
+  ProcessoQuiramo(const std::string& pasta, const std::vector<std::wstring>& args,
+                  bool console_proprio = false);
+  ~ProcessoQuiramo();
+  ProcessoQuiramo(const ProcessoQuiramo&) = delete;
+  ProcessoQuiramo& operator=(const ProcessoQuiramo&) = delete;
+
+  // Ctrl+C no console próprio do processo; false quando o sistema não o entrega.
+  bool CtrlC();
+  // Espera o fim (terminado à força depois de `limite_segundos`).
+  ExecucaoQuiramo Espera(int limite_segundos = 60);
+
+ private:
+  PastaTemporaria pasta_temporaria_;
+  void* processo_ = nullptr;
+  void* entrada_ = nullptr;
+  unsigned long id_ = 0;
+  bool no_console_dele_ = false;  // o teste entrou no console do processo para o Ctrl+C
+  bool esperado_ = false;
+};
 #endif
 
 #ifndef _WIN32
 // O quiramo construído rodando ao lado do teste, como ExecutaQuiramo o roda, para que o teste
-// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba.
+// o interrompa no meio. Morto com SIGKILL se ainda roda quando o objeto acaba. Com
+// `erro_fechado` a saída de erro é um pipe cujo outro lado já foi fechado, como a de um
+// agendador que desistiu de ler: escrever nela falha (e nada dela chega ao teste).
 class ProcessoQuiramo {
  public:
   ProcessoQuiramo(const std::string& pasta, const std::vector<std::string>& args,
-                  bool sem_tela = false);
+                  bool sem_tela = false, bool erro_fechado = false);
   ~ProcessoQuiramo();
   ProcessoQuiramo(const ProcessoQuiramo&) = delete;
   ProcessoQuiramo& operator=(const ProcessoQuiramo&) = delete;
 
   void Sinaliza(int sinal);
+  int Pid() const { return filho_; }
   // Espera o fim (SIGKILL depois de `limite_segundos`); `sinal` diz o sinal que o matou, ou 0.
   ExecucaoQuiramo Espera(int limite_segundos = 60);
   int SinalQueMatou() const { return sinal_; }

@@ -12,6 +12,7 @@
 #include "apoio_seguranca.h"
 #include "app/codigos_saida.h"
 #include "platform/texto_cp1252.h"
+#include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {
 namespace {
@@ -100,6 +101,115 @@ TEST_F(DestinoProtegidoTeste, NomeSobreArquivoDaInstalacaoERecusadoSemTocarEmNad
     EXPECT_TRUE(Contem(r.erro, "seria gravado sobre um arquivo da instala\xe7\xe3o")) << r.erro;
     EXPECT_EQ(FotoDaInstalacao(), antes);
     EXPECT_TRUE(fs::is_empty(inst.Caminho("saida")));
+  }
+}
+
+// Uma tarefa agendada começa em qualquer pasta (C:\Windows\System32, com "Iniciar em" vazio), e
+// a pasta e o nome do arquivo convertido chegam escritos de qualquer jeito. A instalação é
+// reconhecida pelas pastas, não pela pasta atual, e o caminho, resolvido antes: de qualquer
+// pasta, por qualquer grafia, um log, um arquivo de extensão ou um INI de qualquer instalação, ou
+// um log copiado para fora delas, é recusado com 4 sem que nada seja criado, mudado ou apagado.
+// O que não é da instalação continua valendo de qualquer pasta.
+TEST_F(DestinoProtegidoTeste, QualquerPastaAtualEQualquerGrafiaDaoAMesmaRecusa) {
+  PastaTemporaria fora_da_instalacao;
+  InstalacaoTeste outra;
+  const std::string fora = fora_da_instalacao.Caminho();
+  const std::string copias = (fs::path(fora) / "copias").string();
+  fs::create_directories(copias);
+  fs::copy_file(inst.Caminho("log/log_1220.dat"), fs::path(copias) / "log_1220.dat");
+  fs::copy_file(inst.Caminho("log/log_1220.dat"), fs::path(copias) / "backup.bin");
+  // Registros inteiros de 214 bytes, mas sem o cabeçalho de um log: não é log.
+  inst.GravaArquivo("saida/relatorio.txt", std::string(2 * 214, 'x'));
+  const std::string log = "-d" + inst.Caminho("log");
+  const std::string config = "-d" + inst.Caminho("config");
+
+  struct Caso {
+    const char* descricao;
+    std::string pasta_atual;
+    std::vector<std::string> args;
+    int codigo;
+    std::string criado;  // o arquivo convertido que o pedido grava, quando grava
+  };
+  std::vector<Caso> casos = {
+      {"de fora, sobre um log que existe", fora, ComNome({"-d1219", log}, "log_1220.dat"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"de fora, um log numerado novo", fora, ComNome({"-d1219", log}, "log_1221.005"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"de fora, um arquivo de extensão", fora, ComNome({"-d1219", log}, "ext_1220.005"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"de fora, a configuração", fora, ComNome({"-d1219", config}, "Configuracao.ini"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"de fora, um INI novo", fora, ComNome({"-d1219", config}, "novo.INI"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"de fora, uma pasta de empresa", fora,
+       ComNome({"-d1219", "-d" + inst.Caminho("log/empresas/00000002")}, "log_1220.dat"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"de fora, outra caixa e ..", fora,
+       ComNome({"-d1219", "-d" + inst.Caminho("saida/../LOG")}, "LOG_1220.DAT"),
+       kSaidaLinhaComandoInvalida, ""},
+      {"da raiz da instalação, pasta relativa", inst.Raiz(),
+       ComNome({"-d1219", "-dlog"}, "log_1220.001"), kSaidaLinhaComandoInvalida, ""},
+      {"da pasta de log, a própria pasta", inst.Caminho("log"),
+       ComNome({"-d1219", "-d."}, "log_1220.dat"), kSaidaLinhaComandoInvalida, ""},
+      {"da pasta conv de outra instalação", outra.PastaPrograma(),
+       ComNome({"-d1219", log}, "log_1220.dat"), kSaidaLinhaComandoInvalida, ""},
+      {"uma cópia de um log fora das instalações", fora,
+       ComNome({"-d1219", "-d" + copias}, "log_1220.dat"), kSaidaLinhaComandoInvalida, ""},
+      {"a mesma cópia com outro nome", inst.PastaPrograma(),
+       ComNome({"-d1219", "-d" + copias}, "backup.bin"), kSaidaLinhaComandoInvalida, ""},
+      // Continuam valendo: de fora não há logs (1), da pasta conv o dia é convertido (0).
+      {"de fora, o nome padrão na pasta de log",
+       fora,
+       {"-d1219", log, "-xs"},
+       kSaidaNadaConvertido,
+       ""},
+      {"da pasta conv, o nome padrão na pasta de log",
+       inst.PastaPrograma(),
+       {"-d1219", log, "-xs"},
+       kSaidaSucesso,
+       inst.Caminho("log/log_1219.txt")},
+      {"um arquivo de registros inteiros sem cabeçalho de log", inst.PastaPrograma(),
+       ComNome({"-d1219", Saida()}, "relatorio.txt"), kSaidaSucesso,
+       inst.Caminho("saida/relatorio.txt")},
+  };
+#ifndef _WIN32
+  fs::create_directory_symlink(inst.Caminho("log"), fs::path(fora) / "atalho");
+  casos.push_back({"um atalho para a pasta de log", fora,
+                   ComNome({"-d1219", "-d" + (fs::path(fora) / "atalho").string()}, "log_1220.001"),
+                   kSaidaLinhaComandoInvalida, ""});
+  // A pasta de log da outra instalação é um atalho para outro disco: o caminho final não passa
+  // por pasta "log" nenhuma, o caminho escrito passa.
+  const fs::path logs_reais = fs::path(fora) / "disco" / "logs";
+  fs::create_directories(logs_reais);
+  fs::remove(outra.Caminho("log"));
+  fs::create_directory_symlink(logs_reais, outra.Caminho("log"));
+  casos.push_back({"a pasta de log de outra instalação é um atalho", fora,
+                   ComNome({"-d1219", "-d" + outra.Caminho("log")}, "log_1221.005"),
+                   kSaidaLinhaComandoInvalida, ""});
+#endif
+  const auto foto = [&] {
+    std::map<std::string, std::string> tudo = FotoDaInstalacao();
+    for (const std::string& raiz : {fora, outra.Raiz()}) tudo.merge(FotoDosArquivos(raiz));
+    return tudo;
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    const auto antes = foto();
+
+    const ExecucaoQuiramo r = ExecutaQuiramo(caso.pasta_atual, caso.args);
+
+    ASSERT_TRUE(r.terminou);
+    EXPECT_EQ(r.codigo, caso.codigo) << r.erro;
+    EXPECT_EQ(Contem(r.erro, "seria gravado sobre um arquivo da instala\xe7\xe3o"),
+              caso.codigo == kSaidaLinhaComandoInvalida)
+        << r.erro;
+    auto depois = foto();
+    if (!caso.criado.empty()) {
+      EXPECT_EQ(NsusDoConvertido(caso.criado), Nsus(100001, 2));
+      depois.erase(caso.criado);
+      fs::remove(caso.criado);
+    }
+    EXPECT_EQ(depois, antes);
   }
 }
 

@@ -26,14 +26,7 @@ using Mensagem = std::pair<IconeMensagem, std::string>;
 
 class DriverTeste : public ::testing::Test {
  protected:
-  DriverTeste() : t(inst) {
-    inst.CriaPasta("saida");
-    t->opcoes.config.PathArqDestino = inst.Caminho("saida");
-    t->opcoes.config.IncluirSeparadores = true;
-    t->exec.DataAbertura = "14/09/2026";
-    t.painel.data_abertura = Data{2026, 9, 14};
-    t.painel.data_dia = Data{2026, 9, 14};
-  }
+  DriverTeste() : t(inst) { t.PreparaJanela0914(inst); }
 
   std::string Saida(const std::string& nome) const { return inst.Caminho("saida/" + nome); }
   bool SaidaVazia() const { return std::filesystem::is_empty(inst.Caminho("saida")); }
@@ -324,9 +317,9 @@ TEST_F(DriverTeste, ComUmParametroSoOPedidoDaJanelaTerminaCalado) {
             (std::vector<Mensagem>{{IconeMensagem::Erro, "N\xe3o existe a data selecionada"}}));
 }
 
-TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
+TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEGuardaOAnterior) {
   // Um BlocoFinal que não é número interrompe a execução sobre o log, esteja ele na pasta
-  // principal ou numa pasta de empresa.
+  // principal ou numa pasta de empresa; sem arquivo anterior, nada fica no nome final.
   for (const std::string pasta : {"log", "log/empresas/00000002"}) {
     SCOPED_TRACE(pasta);
     InstalacaoTeste outra;
@@ -344,7 +337,7 @@ TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEApagaOArquivo) {
     const auto& [icone, texto] = c.mensagens.mensagens.front();
     EXPECT_EQ(icone, IconeMensagem::Erro);
     EXPECT_EQ(texto.rfind("Convers\xe3o interrompida: ", 0), 0u) << texto;
-    EXPECT_NE(texto.find(" O arquivo [" + arquivo + "] foi apagado."), std::string::npos);
+    EXPECT_TRUE(texto.ends_with(" O arquivo [" + arquivo + "] n\xe3o foi gravado.")) << texto;
     EXPECT_TRUE(std::filesystem::is_empty(outra.Caminho("saida")));
     EXPECT_FALSE(c.painel.cursor_espera);
     EXPECT_FALSE(c->exec.ConversaoEmAndamento);

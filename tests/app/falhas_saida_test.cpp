@@ -41,17 +41,8 @@ const char* NomeModo(Modo modo) {
   return modo == Modo::LinhaComando ? "linha de comando" : "janela";
 }
 
-class FalhasSaidaTeste : public ::testing::Test {
+class FalhasSaidaTeste : public ::testing::Test, protected PedidoNaInstalacao {
  protected:
-  FalhasSaidaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
-    inst.CriaPasta("saida");
-    DefineCaminhos(ctx.ref, inst.PastaPrograma());
-    ctx.opcoes.config.IncluirSeparadores = true;
-    ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
-    ctx.exec.DataAbertura = "14/09/2026";
-    painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
-  }
-
   // Converte o dia 14/09 como o usuário pediria no modo dado; na linha de comando, com as
   // posições 3 em diante de `posicoes`, devolve o código de saída.
   std::optional<int> Converte(Modo modo, std::vector<std::string> posicoes = {"-xs"}) {
@@ -84,13 +75,6 @@ class FalhasSaidaTeste : public ::testing::Test {
     for (const Mensagem& m : mensagens.mensagens) todas += m.second + "\n";
     return todas;
   }
-
-  InstalacaoTeste inst;
-  MensagensGravadas mensagens;
-  ProgressoComAcao progresso;
-  RelogioFalso relogio;
-  PainelMemoria painel;
-  Programa ctx;
 };
 
 // O arquivo convertido é, ele mesmo, um dispositivo cheio (uma saída apontada para um
@@ -142,7 +126,9 @@ TEST_F(FalhasSaidaTeste, PastaDeSaidaQueSomeNoMeioEFalhaDeGravacao) {
 
 // Um log listado pela busca que não abre (preso pelo servidor, apagado depois da listagem, uma
 // pasta com nome de log): o arquivo convertido ficaria sem as transações dele. O pedido é
-// abandonado: o aviso nomeia o log, o arquivo convertido com as linhas dos outros logs é apagado.
+// abandonado: o aviso nomeia o log, o temporário com as linhas dos outros logs é apagado, e o
+// arquivo que um pedido anterior deixou no nome final (o importador pode ainda não o ter lido)
+// fica como estava.
 TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
   QUIRAMO_SO_POSIX(teste::kApagaAberto);
   struct Caso {
@@ -194,15 +180,20 @@ TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
       const std::string convertido = inst.Caminho(
           !caso.stone ? "saida/log_0914.txt"
                       : (janela ? "saida/log_Stone_0914.txt" : "saida/Log_Stone_0914.txt"));
+      inst.GravaArquivo(convertido.substr(inst.Raiz().size()), "do pedido anterior\r\n");
       const std::optional<int> codigo =
           Converte(modo, caso.stone ? kStone : std::vector<std::string>{"-xs"});
       if (codigo) {
         EXPECT_EQ(*codigo, kSaidaPedidoAbandonado);
       }
       EXPECT_TRUE(AlgumErroCom("[" + inst.Raiz()) && AlgumErroCom(caso.log)) << Mensagens();
-      EXPECT_TRUE(AlgumErroCom("[" + convertido + "] foi apagado.")) << Mensagens();
+      EXPECT_TRUE(AlgumErroCom("O arquivo anterior [" + convertido + "] ficou como estava."))
+          << Mensagens();
       EXPECT_FALSE(AlgumSucesso());
-      EXPECT_FALSE(fs::exists(convertido));
+      EXPECT_EQ(LeArquivoInteiro(convertido), "do pedido anterior\r\n");
+      for (const auto& entrada : fs::directory_iterator(inst.Caminho("saida"))) {
+        EXPECT_NE(entrada.path().filename().string().front(), '.') << "sobrou " << entrada.path();
+      }
       EXPECT_FALSE(ctx.exec.ConversaoEmAndamento);
     }
   }

@@ -54,6 +54,36 @@ class GeraTxtStoneTeste : public ::testing::Test {
   ProgramaTeste t{inst};
 };
 
+// A linha Stone também: um CR LF no nome do produto do registro sai como dois brancos, e o
+// registro continua uma linha só, igual à do registro com brancos no lugar, nas duas formas.
+TEST_F(GeraTxtStoneTeste, BytesDeControleNumCampoViramBranco) {
+  struct Variante {
+    const char* produto;
+    const char* autorizacao;
+  };
+  const Variante suja{
+      "VISA\r\nDE\x02"
+      "B",
+      "A\n1"};
+  const Variante limpa{"VISA  DE B", "A 1"};
+  for (const bool separadores : {true, false}) {
+    SCOPED_TRACE(separadores ? "com separadores" : "largura fixa");
+    t->opcoes.config.IncluirSeparadores = separadores;
+    std::vector<std::string> linhas[2];
+    for (const Variante* v : {&suja, &limpa}) {
+      const RegistroLogStone registro =
+          RegistroStone().st_nome_produto(v->produto).st_autorizacao(v->autorizacao);
+      GravaLog({registro, registro});
+      t->exec.HandleArqConvertido.reset();
+      t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
+      Gera_txt_Stone(*t);
+      linhas[v == &suja ? 0 : 1] = Linhas();
+    }
+    EXPECT_EQ(linhas[0].size(), 2u);
+    EXPECT_EQ(linhas[0], linhas[1]);
+  }
+}
+
 TEST_F(GeraTxtStoneTeste, LogSoComCabecalhoDaFalso) {
   GravaLog({});
   EXPECT_FALSE(Gera_txt_Stone(*t));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/erro_conversao.h"
@@ -13,6 +15,7 @@
 #include "platform/caminhos.h"
 #include "platform/le_campo.h"
 #include "support/arquivo_convertido.h"
+#include "support/extensoes.h"
 #include "support/instalacao.h"
 #include "support/layout_registros.h"
 #include "support/registros.h"
@@ -280,6 +283,69 @@ TEST_F(GeraTxtTeste, ConverteIniDefineALarguraDoNomeDoProduto) {
   ApagaArquivo(inst.Caminho("config/Converte.ini"));
   Gera_txt(*t);
   EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 0);
+}
+
+// Um CR, um LF ou outro byte de controle que chega a um campo (um arquivo de extensão estragado,
+// um log de lixo) partiria o registro em duas linhas para quem importa linha a linha: ele sai como
+// um branco, no mesmo lugar. A linha é a mesma do registro com um branco em cada um desses bytes,
+// nas duas formas; na largura fixa, a contagem de bytes das colunas fica.
+TEST_F(GeraTxtTeste, BytesDeControleNumCampoViramBrancoEUmRegistroDaUmaLinha) {
+  t->ref.dados_adicionais = {"Doc Cancel", "Terminal L\xf3gico"};
+  struct Caso {
+    const char* onde;
+    std::string_view sujo;
+    std::function<RegistroLog(std::string_view)> registro;
+    std::function<void(std::string_view)> extensao;
+  };
+  const auto nada = [](std::string_view) {};
+  const Caso casos[] = {
+      {"nome do produto no arquivo de extensão", "CIE\r\nLO\x01X",
+       [](std::string_view) -> RegistroLog {
+         return RegistroPadrao().cod_rede(125).ind_reg_ext(1);
+       },
+       [&](std::string_view nome) {
+         teste::GravaExtensao(inst, "ext_0914.125",
+                              teste::ExtensaoTeste(2314).Texto(1, 0, nome).Bytes());
+       }},
+      {"autorização no log", "A1\n2\r3",
+       [](std::string_view autorizacao) -> RegistroLog {
+         return RegistroPadrao().cod_autorizacao(autorizacao);
+       },
+       nada},
+      {"campo adicional no log", "12\t3\x1f",
+       [](std::string_view doc) -> RegistroLog { return RegistroPadrao().doc_cancel(doc); }, nada},
+  };
+  const auto limpo = [](std::string_view texto) {
+    std::string trocado(texto);
+    for (char& c : trocado) {
+      if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    return trocado;
+  };
+  for (const Caso& caso : casos) {
+    for (const bool separadores : {true, false}) {
+      SCOPED_TRACE(std::string(caso.onde) + (separadores ? ", com separadores" : ", largura fixa"));
+      t->opcoes.config.IncluirSeparadores = separadores;
+      std::vector<std::string> linhas[2];
+      for (const bool sujo : {true, false}) {
+        const std::string texto = sujo ? std::string(caso.sujo) : limpo(caso.sujo);
+        caso.extensao(texto);
+        GravaLog({caso.registro(texto), caso.registro(texto)});
+        t->exec.HandleArqConvertido.reset();
+        t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
+        Gera_txt(*t);
+        linhas[sujo ? 0 : 1] = Linhas();
+      }
+      EXPECT_EQ(linhas[0].size(), 2u);
+      EXPECT_EQ(linhas[0], linhas[1]);
+      for (const std::string& linha : linhas[0]) {
+        EXPECT_EQ(std::count_if(linha.begin(), linha.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                  0)
+            << linha;
+      }
+    }
+  }
 }
 
 class GeraTxtExtensaoTeste : public GeraTxtTeste {

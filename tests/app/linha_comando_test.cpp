@@ -505,8 +505,13 @@ TEST_F(PedidoLinhaComandoTeste, NomesDoArquivoConvertido) {
     SCOPED_TRACE(caso.nome);
     t.painel.SelecionaPorDia();
     t->opcoes.config = Configuracao{};
+    t.mensagens.mensagens.clear();
     EXPECT_EQ(Executa(caso.args), kSaidaSucesso);
     EXPECT_FALSE(Conteudo(caso.nome).empty());
+    // O sucesso só diz a linha do fim, com o arquivo gravado.
+    EXPECT_TRUE(
+        TiraSumario(t.mensagens.mensagens,
+                    "Arquivo [" + inst.Caminho(std::string("saida/") + caso.nome) + "] gravado: "));
     EXPECT_TRUE(t.mensagens.mensagens.empty());
   }
 }
@@ -561,9 +566,10 @@ TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   EXPECT_EQ(Executa({"-d0914", "-d" + inst.Caminho("nao/existe")}), kSaidaArquivoNaoCriado);
   EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaSucesso);
+  const std::string convertido = inst.Le("saida/log_0914.txt");
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
   EXPECT_EQ(Executa({"-d0914", Saida()}), kSaidaPedidoAbandonado);
-  EXPECT_FALSE(inst.Existe("saida/log_0914.txt"));
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), convertido);
 }
 
 // Sem linha gravada o terminal diz por quê: quem agenda a conversão não vê outra coisa.
@@ -582,8 +588,7 @@ TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
        "Nenhum log do per\xedodo" + em_log + "nas pastas das empresas."},
       // O log existe, mas o filtro do -e não deixa passar nenhum dos seus registros.
       {{"-d0914", Saida(), "-e00000003"},
-       "Nenhum registro dos logs achados foi convertido para a empresa [00000003]; o arquivo [" +
-           inst.Caminho("saida/log_0914.txt") + "] ficou vazio e foi apagado."},
+       "Nenhum registro dos logs achados foi convertido para a empresa [00000003]."},
   };
   inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(300001, 2, "00000002"));
   for (const Caso& caso : casos) {
@@ -592,11 +597,24 @@ TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
     t->opcoes.config = Configuracao{};
     t.mensagens.mensagens.clear();
     EXPECT_EQ(Executa(caso.args), kSaidaNadaConvertido);
+    EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em ["));
     EXPECT_EQ(t.mensagens.mensagens,
               (std::vector<std::pair<IconeMensagem, std::string>>{
                   {IconeMensagem::Erro, caso.motivo + " Nada foi convertido."}}));
   }
   EXPECT_TRUE(std::filesystem::is_empty(inst.Caminho("saida")));
+
+  // Um arquivo de um pedido anterior fica, e o aviso diz que ele é o de antes.
+  inst.GravaArquivo("saida/log_0914.txt", "do pedido anterior\r\n");
+  t.mensagens.mensagens.clear();
+  EXPECT_EQ(Executa(casos[3].args), kSaidaNadaConvertido);
+  EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em ["));
+  EXPECT_EQ(
+      t.mensagens.mensagens,
+      (std::vector<std::pair<IconeMensagem, std::string>>{
+          {IconeMensagem::Erro, casos[3].motivo + " Nada foi convertido. O arquivo anterior [" +
+                                    inst.Caminho("saida/log_0914.txt") + "] ficou como estava."}}));
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), "do pedido anterior\r\n");
 }
 
 TEST_F(PedidoLinhaComandoTeste, ParametrosEstranhosNuncaDerrubamOPrograma) {
@@ -640,6 +658,9 @@ TEST_F(PedidoLinhaComandoTeste, GravacaoQueFalhaEncerraOPedidoComUmAvisoSo) {
   inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2));
   const std::string falha = "Problemas ao gravar no arquivo [" + dispositivo + "].";
   EXPECT_EQ(Executa({"-d0914", Saida(), "-xs"}), kSaidaArquivoNaoCriado);
+  EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em [" + dispositivo +
+                                                     "] (c\xf3"
+                                                     "digo 2)"));
   EXPECT_EQ(t.mensagens.mensagens,
             (std::vector<std::pair<IconeMensagem, std::string>>{{IconeMensagem::Erro, falha}}));
   EXPECT_TRUE(std::filesystem::is_character_file(dispositivo));

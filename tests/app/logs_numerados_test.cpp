@@ -103,6 +103,45 @@ TEST_F(LogsNumeradosTeste, PresoInterrompeOPedidoESoltoATempoEConvertido) {
             Junta({Nsus(200001, 2), Nsus(100001, 2)}));
 }
 
+// Um "log_0914.1", ".01", ".0" ou ".0001" (um número, mas não de três dígitos) é um arquivo
+// solto, não um log numerado: fica de fora com um aviso, sem as três tentativas de abrir o
+// ".001", e o pedido segue com os outros logs e pastas, esteja ou não o ".001" ao lado.
+TEST_F(LogsNumeradosTeste, NomeNumeradoSemTresDigitosFicaDeForaEOPedidoSegue) {
+  struct Caso {
+    const char* solto;
+    bool com_001;
+  };
+  const Caso casos[] = {
+      {"log/log_0914.1", true},
+      {"log/log_0914.1", false},
+      {"log/log_0914.01", false},
+      {"log/log_0914.0", false},
+      {"log/log_0914.0001", true},
+      {"log/log_0914.0001", false},
+      {"log/empresas/00000002/log_0914.1", false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.solto) + (caso.com_001 ? " com .001" : " sem .001"));
+    fs::remove_all(inst.Caminho("log"));
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+    if (caso.com_001) inst.GravaLogPadrao("log/log_0914.001", RegistrosComNsu(200001, 2));
+    inst.GravaLogPadrao("log/empresas/00000003/log_0914.dat", RegistrosComNsu(400001, 2));
+    inst.GravaLogPadrao(caso.solto, RegistrosComNsu(300001, 2));
+    t.relogio.esperas.clear();
+
+    EXPECT_EQ(LinhaComando(), kSaidaSucesso);
+    EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")),
+              caso.com_001 ? Junta({Nsus(200001, 2), Nsus(100001, 2), Nsus(400001, 2)})
+                           : Junta({Nsus(100001, 2), Nsus(400001, 2)}));
+    EXPECT_TRUE(t.relogio.esperas.empty()) << "tentou abrir um numerado que não existe";
+    // No Windows a pasta das empresas vem como a instalação a escreve ("Log\empresas").
+    const std::string nome = fs::path(caso.solto).filename().string();
+    const std::vector<std::string> avisos = MensagensCom(nome + "] parece um log numerado");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("O arquivo [" + inst.Raiz(), 0), 0u) << avisos[0];
+  }
+}
+
 // Pelo executável, como um agendador o vê: código 0, porque o resto do dia foi convertido, e a
 // saída de erro diz qual log ficou de fora e com quantos bytes.
 TEST(LogsNumeradosExecutavel, TamanhoQuebradoApareceNaSaidaDeErro) {

@@ -197,6 +197,31 @@ TEST_F(ResumoTeste, DiaSemLogDizQueNadaFoiAchado) {
   EXPECT_EQ(FotografaPasta(inst.Raiz()), antes);
 }
 
+// Um log numerado pela metade (o servidor ainda grava o último registro) fica fora do resumo
+// como fica do arquivo convertido, e os dois dizem o mesmo log com o mesmo tamanho: os totais não
+// passam pelos do dia inteiro.
+TEST_F(ResumoTeste, LogNumeradoIncompletoAvisadoComoNaConversao) {
+  GravaConfiguracao("");
+  inst.CriaPasta("saida");
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
+  inst.GravaLogPadrao("log/log_0914.003", RegistrosComNsu(300001, 2));
+  inst.GravaArquivo("log/log_0914.003", inst.Le("log/log_0914.003") + "xyz");
+  const std::string aviso = "Quiramo: O log [" + inst.Caminho("log/log_0914.003") +
+                            "] tem 645 bytes, que n\xe3o s\xe3o registros inteiros de 214 bytes "
+                            "(o servidor pode estar gravando nele), e ficou fora ";
+
+  const ExecucaoQuiramo conversao = Roda({"-d0914", "-CONFIG"});
+  ASSERT_EQ(conversao.codigo, kSaidaSucesso) << conversao.erro;
+  EXPECT_NE(conversao.erro.find(Cp1252ParaUtf8(aviso + "do arquivo convertido.\n")),
+            std::string::npos)
+      << conversao.erro;
+
+  const ExecucaoQuiramo r = Roda({"--resumo", "0914", "--csv"});
+  ASSERT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+  EXPECT_EQ(r.erro, Cp1252ParaUtf8(aviso + "do resumo, como fica do arquivo convertido.\n"));
+  EXPECT_EQ(LeCsv(r.saida).totais.at("lidos"), 3);
+}
+
 TEST_F(ResumoTeste, ParametrosRuinsRecusados) {
   GravaConfiguracao("");
   const std::vector<std::string> ruins[] = {

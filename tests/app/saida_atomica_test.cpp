@@ -26,6 +26,7 @@
 #include "app/linha_comando.h"
 #include "app/programa.h"
 #include "logs/caminhos_instalacao.h"
+#include "platform/arquivos.h"
 #include "platform/trava_arquivo.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -59,30 +60,26 @@ std::optional<fs::path> Temporario(const std::string& pasta, const fs::path& for
 
 #ifndef _WIN32
 // Espera (sem prazo fixo: a máquina pode ser lenta) o temporário ter linhas no disco; a partir
-// daí um arquivo gravado direto no nome final já estaria cortado. `fora` é uma sobra antiga.
-std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, const fs::path& fora) {
+// daí um arquivo gravado direto no nome final já estaria cortado. `fora` é uma sobra antiga; sem
+// `com_linhas`, basta o temporário existir.
+std::optional<fs::path> EsperaTemporarioComLinhas(const std::string& pasta, const fs::path& fora,
+                                                  bool com_linhas = true) {
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < limite) {
     const std::optional<fs::path> temporario = Temporario(pasta, fora);
     std::error_code erro;
-    if (temporario && fs::file_size(*temporario, erro) > 0 && !erro) return temporario;
+    if (temporario && (!com_linhas || (fs::file_size(*temporario, erro) > 0 && !erro))) {
+      return temporario;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return std::nullopt;
 }
 #endif
 
-class SaidaAtomicaTeste : public ::testing::Test {
+class SaidaAtomicaTeste : public ::testing::Test, protected PedidoNaInstalacao {
  protected:
-  SaidaAtomicaTeste() : ctx(Servicos{mensagens, progresso, relogio, painel}) {
-    inst.CriaPasta("saida");
-    DefineCaminhos(ctx.ref, inst.PastaPrograma());
-    ctx.opcoes.config.IncluirSeparadores = true;
-    ctx.opcoes.config.PathArqDestino = Saida();
-    ctx.exec.DataAbertura = "14/09/2026";
-    painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
-    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
-  }
+  SaidaAtomicaTeste() { inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3)); }
 
   std::string Saida() const { return inst.Caminho("saida"); }
   std::string Final() const { return inst.Caminho("saida/log_0914.txt"); }
@@ -91,13 +88,6 @@ class SaidaAtomicaTeste : public ::testing::Test {
     ctx.opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + Saida(), "-xs"});
     return ExecutaLinhaComando(ctx);
   }
-
-  InstalacaoTeste inst;
-  MensagensGravadas mensagens;
-  ProgressoComAcao progresso;
-  RelogioFalso relogio;
-  PainelMemoria painel;
-  Programa ctx;
 };
 
 // Enquanto as linhas são gravadas, quem abre o nome final acha o arquivo anterior inteiro; no
@@ -140,6 +130,9 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
   const std::string aviso = "Outra convers\xe3o est\xe1 gravando [" + Final() + "]";
 
   EXPECT_EQ(LinhaComando(), kSaidaDestinoOcupado);
+  EXPECT_TRUE(TiraSumario(mensagens.mensagens, "Nada gravado em [" + Final() +
+                                                   "] (c\xf3"
+                                                   "digo 7); nenhum log lido."));
   ASSERT_EQ(mensagens.mensagens.size(), 1u);
   EXPECT_EQ(mensagens.mensagens[0].second.rfind(aviso, 0), 0u) << mensagens.mensagens[0].second;
   ctx.opcoes.linha = LeParametros({});
@@ -164,15 +157,59 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
             (std::vector<std::string>{".log_0914.txt.copia.tmp", ".log_0915.txt.4242-0.tmp"}));
 }
 
-// Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava.
+// A limpeza das sobras de uma conversão morta só apaga o nome exato que o temporário tem,
+// "." + nome final + "." + processo + "-" + número + ".tmp": o que só se parece com ele é de outro
+// arquivo convertido, ou do usuário, e fica.
+TEST_F(SaidaAtomicaTeste, SoSobrasComONomeExatoDoTemporarioSaoApagadas) {
+  const std::vector<std::string> sobras = {
+      ".log_0914.txt.4242-0.tmp",
+      ".log_0914.txt.1-15.tmp",
+      ".log_0914.txt.99999999-7.tmp",
+  };
+  std::vector<std::string> parecidos = {
+      ".log_0914.txt.copia.tmp", ".log_0914.txt.copia-1.tmp",  ".log_0914.txt.1-copia.tmp",
+      ".log_0914.txt.-1.tmp",    ".log_0914.txt.12-.tmp",      ".log_0914.txt.-.tmp",
+      ".log_0914.txt.12--3.tmp", ".log_0914.txt.1-2-3.tmp",    ".log_0914.txt.+1-2.tmp",
+      ".log_0914.txt. 12-3.tmp", ".log_0914.txt.12-3.tmp.bak", ".log_0914.txt.12-3.TMP",
+      ".log_0914.txt.12-3.tmpx", ".log_0914.txt..12-3.tmp",    "log_0914.txt.12-3.tmp",
+      ".log_0914.txt12-3.tmp",   ".log_0914.txt2.12-3.tmp",    ".log_0915.txt.4242-0.tmp",
+  };
+#ifndef _WIN32
+  // O de outro arquivo convertido, que só no Windows teria o mesmo nome.
+  parecidos.push_back(".LOG_0914.TXT.4242-0.tmp");
+#endif
+  for (const std::string& nome : sobras) inst.GravaArquivo("saida/" + nome, "sobra");
+  for (const std::string& nome : parecidos) inst.GravaArquivo("saida/" + nome, "do usu\xe1rio");
+  inst.CriaPasta("saida/.log_0914.txt.77-1.tmp");  // uma pasta não é sobra de ninguém
+
+  EXPECT_EQ(LinhaComando(), kSaidaSucesso);
+
+  for (const std::string& nome : sobras) {
+    EXPECT_FALSE(inst.Existe("saida/" + nome)) << nome << " ficou";
+  }
+  for (const std::string& nome : parecidos) {
+    EXPECT_EQ(inst.Le("saida/" + nome), "do usu\xe1rio") << nome << " sumiu";
+  }
+  EXPECT_TRUE(fs::is_directory(inst.Caminho("saida/.log_0914.txt.77-1.tmp")));
+}
+
+// Um pedido que não converte nada, ou que é abandonado, também não deixa temporário nem trava,
+// e não toca no arquivo que um pedido anterior deixou no nome final: ele não é deste pedido.
 TEST_F(SaidaAtomicaTeste, PedidoSemLinhasOuAbandonadoNaoDeixaAuxiliares) {
   inst.GravaArquivo("saida/log_0914.txt", kAnterior);
   fs::remove(inst.Caminho("log/log_0914.dat"));
   EXPECT_EQ(LinhaComando(), kSaidaNadaConvertido);
-  EXPECT_TRUE(fs::is_empty(Saida()));
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+  EXPECT_TRUE(Auxiliares(Saida(), "log_0914.txt").empty());
 
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n");
+  EXPECT_EQ(LinhaComando(), kSaidaPedidoAbandonado);
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+  EXPECT_TRUE(Auxiliares(Saida(), "log_0914.txt").empty());
+
+  // Sem arquivo anterior, nada fica no nome final.
+  fs::remove(Final());
   EXPECT_EQ(LinhaComando(), kSaidaPedidoAbandonado);
   EXPECT_TRUE(fs::is_empty(Saida()));
 }
@@ -226,6 +263,56 @@ TEST(SaidaAtomicaExecutavel, PedidoMortoNoMeioNuncaDeixaArquivoCortado) {
   EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")).size(), 40000u);
   EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+}
+
+// Um log achado que não abre (preso pelo servidor, um atalho quebrado) faz o pedido tentar três
+// vezes, dois segundos entre elas. Um SIGTERM ou Ctrl+C nessas esperas é atendido na hora: sai
+// com 6, sem culpar o log, com o arquivo anterior como estava e sem temporário nem trava.
+TEST(SaidaAtomicaExecutavel, ParadaNasTentativasDeAbrirUmLogSaiNaHora) {
+  struct Caso {
+    const char* nome;
+    int sinal;
+    std::function<std::optional<Arquivo>(InstalacaoTeste&)> prende;
+  };
+  const Caso casos[] = {
+      {"log diário preso por outro processo", SIGTERM,
+       [](InstalacaoTeste& inst) {
+         return Arquivo::AbreLeitura(inst.Caminho("log/log_0914.dat"), Compartilhamento::Exclusivo);
+       }},
+      // Um atalho quebrado não abre nem para quem roda como root.
+      {"log numerado que não abre", SIGINT,
+       [](InstalacaoTeste& inst) {
+         fs::create_symlink(inst.Caminho("log/sumiu"), inst.Caminho("log/log_0914.001"));
+         return std::optional<Arquivo>();
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    InstalacaoTeste inst;
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
+    inst.GravaArquivo("saida/log_0914.txt", kAnterior);
+    const std::optional<Arquivo> preso = caso.prende(inst);
+    const std::string saida = inst.Caminho("saida");
+
+    ProcessoQuiramo processo(inst.PastaPrograma(), {"-d0914", "-d" + saida, "-xs"});
+    ASSERT_TRUE(EsperaTemporarioComLinhas(saida, {}, false).has_value());
+    // O temporário nasce logo antes da primeira tentativa de abrir o log: daqui a pouco o pedido
+    // está na primeira espera, que dura dois segundos.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto sinalizado = std::chrono::steady_clock::now();
+    processo.Sinaliza(caso.sinal);
+    const ExecucaoQuiramo r = processo.Espera();
+    const auto demorou = std::chrono::steady_clock::now() - sinalizado;
+
+    EXPECT_EQ(r.codigo, kSaidaInterrompido) << r.erro;
+    EXPECT_LT(demorou, std::chrono::seconds(1));
+    EXPECT_NE(r.erro.find("[" + inst.Caminho("saida/log_0914.txt") + "] ficou como estava"),
+              std::string::npos)
+        << r.erro;
+    EXPECT_EQ(r.erro.find("Problemas ao acessar"), std::string::npos) << r.erro;
+    EXPECT_EQ(inst.Le("saida/log_0914.txt"), kAnterior);
+    EXPECT_EQ(Auxiliares(saida, "log_0914.txt"), std::vector<std::string>{});
+  }
 }
 
 // Duas conversões do mesmo dia para o mesmo arquivo, ao mesmo tempo: uma grava e a outra

@@ -1,6 +1,6 @@
 // O arquivo convertido pela porta do gravador: uma gravação que falha em qualquer byte do
 // arquivo, do primeiro ao último, termina cada pedido com o código 2 e a mensagem que nomeia o
-// arquivo, sem arquivo no nome final (nem o anterior) e sem temporário na pasta; e o que passa
+// arquivo, com o arquivo anterior intacto no nome final e sem temporário na pasta; e o que passa
 // pela porta é, byte a byte, o que fica no arquivo.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,11 +108,12 @@ class VarreduraGravacao : public ::testing::Test {
   Escolha escolha;
 };
 
-TEST_F(VarreduraGravacao, FalhaEmCadaByteDoArquivoEAvisadaENaoDeixaNada) {
+TEST_F(VarreduraGravacao, FalhaEmCadaByteDoArquivoEAvisadaEGuardaOAnterior) {
   const std::string completo = ConverteInteiro();
   ASSERT_FALSE(completo.empty());
-  const std::string falha =
-      "Problemas ao gravar no arquivo [" + inst.Caminho("saida/log_0914.txt") + "].";
+  const std::string final = inst.Caminho("saida/log_0914.txt");
+  const std::string falha = "Problemas ao gravar no arquivo [" + final + "]. O arquivo anterior [" +
+                            final + "] ficou como estava.";
 
   // De 0 ao tamanho exato (que só falha na entrega final).
   for (std::size_t limite = 0; limite <= completo.size(); ++limite) {
@@ -122,9 +124,15 @@ TEST_F(VarreduraGravacao, FalhaEmCadaByteDoArquivoEAvisadaENaoDeixaNada) {
       return std::make_unique<GravadorQueEnche>(std::move(do_arquivo), limite, falha_no_fim);
     };
     EXPECT_EQ(Converte(), kSaidaArquivoNaoCriado);
+    EXPECT_TRUE(TiraSumario(t.mensagens.mensagens, "Nada gravado em [" +
+                                                       inst.Caminho("saida/log_0914.txt") +
+                                                       "] (c\xf3"
+                                                       "digo 2)"));
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_EQ(t.mensagens.mensagens[0].second, falha);
-    EXPECT_TRUE(fs::is_empty(inst.Caminho("saida")));
+    EXPECT_EQ(inst.Le("saida/log_0914.txt"), "do pedido anterior\r\n");
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(inst.Caminho("saida")), fs::directory_iterator{}), 1);
     if (HasFailure()) break;
   }
 

@@ -78,6 +78,66 @@ void ConfereCartoes(std::string_view convertido, const std::vector<std::string>&
   }
 }
 
+CampoDoCartao CampoClaro(std::span<const std::uint8_t> registro, std::size_t inicio,
+                         std::size_t tamanho, const ConfigEmbaralhamento& cfg) {
+  const std::span<const std::uint8_t> campo = registro.subspan(inicio, tamanho);
+  std::vector<std::uint8_t> claro(campo.begin(), campo.end());
+  DesembaralhaCartao(claro, cfg);
+  const auto fim = std::find(claro.begin(), claro.end(), 0);
+  CampoDoCartao resultado{std::string(claro.begin(), fim), 0};
+  resultado.inicio_texto = !resultado.claro.empty() && resultado.claro.front() == 'B' ? 1 : 0;
+  return resultado;
+}
+
+namespace {
+
+constexpr std::size_t kClarosNoInicio = 6;
+constexpr std::size_t kClarosNoFim = 4;
+
+[[noreturn]] void FalhaMascara(std::string_view coluna, std::size_t posicao) {
+  std::fprintf(stderr,
+               "posi\xc3\xa7\xc3\xa3o %zu do cart\xc3\xa3o sem m\xc3\xa1scara na coluna [%.*s]\n",
+               posicao, static_cast<int>(coluna.size()), coluna.data());
+  std::abort();
+}
+
+}  // namespace
+
+void ConfereCartaoDaLinhaPadrao(std::string_view convertido, const ColunaDoCartao& coluna,
+                                const CampoDoCartao& campo,
+                                const std::vector<std::string>& cartoes) {
+  const std::string entre_aspas = "\"" + std::string(coluna.coluna) + "\"";
+  // As colunas antes da do cartão são todas mais curtas que os 19 caracteres dela: a primeira
+  // ocorrência do texto alinhado entre aspas é a própria coluna.
+  const std::size_t achada = coluna.texto.size() <= coluna.coluna.size()
+                                 ? convertido.find(entre_aspas)
+                                 : std::string_view::npos;
+  if (achada == std::string_view::npos) {
+    ConfereCartoes(convertido, cartoes);
+    return;
+  }
+  const std::size_t inicio_texto = achada + 1 + coluna.coluna.size() - coluna.texto.size();
+  const std::string_view texto = convertido.substr(inicio_texto, coluna.texto.size());
+  const std::size_t comprimento = campo.claro.size();
+  // O texto da coluna pode ser a marca de inválido, que não mostra o número.
+  const bool mostra_o_numero = !texto.empty() && texto.front() != '?';
+  if (mostra_o_numero && comprimento > kClarosNoInicio + kClarosNoFim) {
+    for (std::size_t p = kClarosNoInicio; p < comprimento - kClarosNoFim; ++p) {
+      const std::size_t i = p - campo.inicio_texto;
+      if (i < texto.size() && texto[i] != '*') FalhaMascara(coluna.coluna, p);
+    }
+  }
+  // Cada pedaço por si: o resto da linha, o número na coluna e o que a coluna leu depois dele.
+  const std::size_t do_numero = std::min(
+      texto.size(), comprimento > campo.inicio_texto ? comprimento - campo.inicio_texto : 0);
+  std::string pedacos(convertido.substr(0, inicio_texto));
+  pedacos += ';';
+  pedacos += texto.substr(0, do_numero);
+  pedacos += ';';
+  pedacos += convertido.substr(inicio_texto + do_numero);
+  ConfereCartoes(pedacos, cartoes);
+}
+
 teste::InstalacaoTeste& Instalacao() {
   static teste::InstalacaoTeste instalacao;
   return instalacao;

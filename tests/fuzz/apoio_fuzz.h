@@ -40,6 +40,37 @@ std::vector<std::string> CartoesDoCampo(std::span<const std::uint8_t> registro, 
 // dígitos seguidos, fora os outros caracteres do campo; um "*" da máscara os separa).
 void ConfereCartoes(std::string_view convertido, const std::vector<std::string>& cartoes);
 
+// A coluna do cartão de uma linha padrão, como a linha a mostra: `coluna` é o texto alinhado e
+// `texto` o que a conversão leu do registro (a coluna é `texto` com brancos à frente).
+struct ColunaDoCartao {
+  std::string_view coluna;
+  std::string_view texto;
+};
+
+// O campo do cartão do registro de entrada, desembaralhado: `claro` são os bytes até o primeiro
+// NUL (no máximo os 20 do campo), e `inicio_texto` quantos deles a coluna pula (1 quando o
+// número vem depois do "B" de uma trilha).
+struct CampoDoCartao {
+  std::string claro;
+  std::size_t inicio_texto = 0;
+};
+
+// O cartão de uma linha padrão, conferido pelo que importa. A coluna lê até 46 caracteres a
+// partir do campo, e o que vem depois dele é de outros campos: um número claro não pode ser
+// procurado atravessando a borda do campo, onde os 4 últimos dígitos e os zeros que seguem dão
+// qualquer sequência. Falha (abort) quando, na coluna, uma posição que a máscara esconde (da 7ª
+// à 5ª antes do fim do número, num número de mais de 10) não é "*"; ou quando algum campo, os
+// caracteres do próprio número na coluna ou o que a coluna lê depois dele, cada um por si, traz
+// um dos `cartoes` inteiro.
+void ConfereCartaoDaLinhaPadrao(std::string_view convertido, const ColunaDoCartao& coluna,
+                                const CampoDoCartao& campo,
+                                const std::vector<std::string>& cartoes);
+
+// O campo do cartão [inicio, inicio + tamanho) do registro, desembaralhado como a conversão o
+// faz.
+CampoDoCartao CampoClaro(std::span<const std::uint8_t> registro, std::size_t inicio,
+                         std::size_t tamanho, const ConfigEmbaralhamento& cfg);
+
 // Uma instalação de teste para o processo inteiro: os alvos a reaproveitam a cada execução.
 teste::InstalacaoTeste& Instalacao();
 

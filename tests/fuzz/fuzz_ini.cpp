@@ -1,5 +1,5 @@
 // O leitor e o gravador de INI: nada derruba a leitura, e gravar uma chave e ler de volta dá o
-// valor gravado sem mudar o que as outras seções diziam.
+// valor gravado sem mudar o que as outras seções diziam; um arquivo em UTF-16 nunca é gravado.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const std::string caminho = inst.Caminho("config/Fuzz.ini");
 
   const ArquivoIni antes = ArquivoIni::Carrega(caminho);
+  // Um arquivo em UTF-16 é recusado: nada se lê dele, e gravar nunca o troca por outro.
+  if (antes.Utf16()) {
+    Confere(antes.Secoes().empty(),
+            "se\xc3\xa7\xc3\xb5"
+            "es lidas de um arquivo em UTF-16");
+    Confere(!GravaTextoIni(caminho, secao, chave, valor), "grava\xc3\xa7\xc3\xa3o sobre UTF-16");
+    Confere(inst.Le("config/Fuzz.ini") == conteudo, "o arquivo em UTF-16 mudou");
+    return 0;
+  }
   for (const std::string& nome : antes.Secoes()) {
     Confere(antes.TemSecao(nome), "uma se\xc3\xa7\xc3\xa3o listada n\xc3\xa3o existe");
     for (const std::string& linha : antes.LinhasSecao(nome)) {

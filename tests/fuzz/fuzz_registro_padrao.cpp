@@ -19,6 +19,7 @@ namespace {
 namespace p = quiramo::padrao;
 
 constexpr std::size_t kTamanhoBins = 200;
+constexpr int kRedeCartaoCurto = 275;
 
 }  // namespace
 
@@ -64,8 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
   Gera_txt(*t);
   const std::string convertido = teste::FechaELeConvertido(*t);
-  fuzz::ConfereCartoes(convertido, fuzz::CartoesDoCampo(reg.Bytes(), p::num_cartao,
-                                                        p::kTamNumCartao, t->ref.embaralhamento));
+  fuzz::CampoDoCartao campo =
+      fuzz::CampoClaro(reg.Bytes(), p::num_cartao, p::kTamNumCartao, t->ref.embaralhamento);
+  // A rede estendida 275 lê o número do começo do campo, com "B" ou sem.
+  if (reg.I16(p::cod_rede_ext) == kRedeCartaoCurto) campo.inicio_texto = 0;
+  const CamposTransacao& campos = t->atual.campos;
+  fuzz::ConfereCartaoDaLinhaPadrao(
+      convertido, {campos.cartao_linha.str(), campos.cartao.str()}, campo,
+      fuzz::CartoesDoCampo(reg.Bytes(), p::num_cartao, p::kTamNumCartao, t->ref.embaralhamento));
   if (!extensao.empty()) ApagaArquivo(extensao);
   return 0;
 }

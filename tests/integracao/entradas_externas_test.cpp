@@ -67,8 +67,17 @@ class EntradasExecutavelTeste : public ::testing::Test {
   InstalacaoTeste inst;
 };
 
+// O Windows não passa a um processo uma linha de comando de mais de 32.767 caracteres: lá o
+// parâmetro longo fica abaixo disso, com folga para o caminho do executável e da instalação, que
+// mudam com a pasta onde o projeto está.
+#ifdef _WIN32
+constexpr std::size_t kParametroLongo = 30000;
+#else
+constexpr std::size_t kParametroLongo = 100000;
+#endif
+
 TEST_F(EntradasExecutavelTeste, LinhaDeComandoEstranhaTerminaSemGravarForaDaSaida) {
-  const std::string longo(100000, '9');
+  const std::string longo(kParametroLongo, '9');
   const std::vector<std::string> oito(8, "-xs");
   auto com_nome = [&](const std::string& nome) {
     std::vector<std::string> args = {"-d0914", Saida()};

@@ -43,7 +43,11 @@ TEST_F(ExecutavelTeste, UmDiaExplicitoGravaOArquivoESaiComZero) {
 
   ASSERT_TRUE(r.terminou);
   EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
-  EXPECT_EQ(r.erro, "");
+  // Uma linha só, também no sucesso, e sem a linha de andamento: a saída de erro aqui é um
+  // arquivo, como a de um agendador.
+  EXPECT_EQ(r.erro, Cp1252ParaUtf8("Quiramo: Arquivo [" + inst.Caminho("saida/log_0914.txt") +
+                                   "] gravado: 5 linhas; 2 logs lidos, 5 registros, 0 "
+                                   "descartados.\n"));
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")),
             Junta({Nsus(100001, 2), Nsus(200001, 3)}));
 }
@@ -188,18 +192,55 @@ TEST_F(ExecutavelTeste, PastaDeSaidaAcentuadaEmUtf8) {
   EXPECT_FALSE(inst.Existe("relat\xf3rios"));
 }
 
-TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEApagaOArquivo) {
+TEST_F(ExecutavelTeste, ErroNaConversaoSaiComTresEGuardaOAnterior) {
   inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
   inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=abc\n");
+  inst.GravaArquivo("saida/log_0914.txt", "do pedido anterior\r\n");
 
   const ExecucaoQuiramo r = Roda({"-d0914", Saida()});
 
   ASSERT_TRUE(r.terminou) << "a mensagem esperou uma tecla";
   EXPECT_EQ(r.codigo, kSaidaPedidoAbandonado) << r.erro;
   EXPECT_TRUE(Contem(r.erro, "Quiramo: Convers\xe3o interrompida: ")) << r.erro;
-  EXPECT_TRUE(Contem(r.erro, "O arquivo [" + inst.Caminho("saida/log_0914.txt") + "] foi apagado."))
+  EXPECT_TRUE(Contem(
+      r.erro, "O arquivo anterior [" + inst.Caminho("saida/log_0914.txt") + "] ficou como estava."))
       << r.erro;
-  EXPECT_TRUE(SaidaVazia());
+  EXPECT_EQ(inst.Le("saida/log_0914.txt"), "do pedido anterior\r\n");
+}
+
+// Um [DadosAdicionais] só com chaves vazias ("=1", "   =1") é uma lista que não está vazia: a
+// coluna de cancelamento do parâmetro 4 não entra, e as chaves vazias não gravam coluna nenhuma.
+// A linha sai como sem Converte.ini e sem o parâmetro 4, nas duas formas.
+TEST_F(ExecutavelTeste, ChavesVaziasEmDadosAdicionaisNaoGravamNadaMasTiramOParametro4) {
+  inst.GravaLogPadrao("log/log_0315.dat", {RegistroExemplo().cod_trn(35).doc_cancel("123")});
+  const auto linha = [&](const char* separadores, const char* p4) {
+    const ExecucaoQuiramo r = Roda({"-d0315", Saida(), separadores, p4});
+    EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+    return inst.Le("saida/log_0315.txt");
+  };
+  for (const char* separadores : {"-xs", "-xn"}) {
+    SCOPED_TRACE(separadores);
+    std::filesystem::remove(inst.Caminho("config/Converte.ini"));
+    const std::string base = linha(separadores, "-xn");
+    if (std::string(separadores) == "-xn") {
+      // Sem Converte.ini o parâmetro 4 acrescenta a coluna: o caso abaixo não passa à toa.
+      EXPECT_EQ(linha(separadores, "-xs"), base.substr(0, base.size() - 2) + "000000123\r\n");
+    }
+    inst.GravaIni("config/Converte.ini", "[DadosAdicionais]\n=1\n   =1\n");
+    EXPECT_EQ(linha(separadores, "-xs"), base);
+  }
+  // A linha Stone também não ganha coluna por elas.
+  inst.GravaLogStone("log/log_0315.265", RegistrosStoneComNsu(100001, 1));
+  const std::vector<std::string> stone = {"-d0315", Saida(), "-xs", "-x", "-x",
+                                          "-x",     "-x",    "-x",  "-x", "-ss"};
+  const auto linha_stone = [&] {
+    const ExecucaoQuiramo r = Roda(stone);
+    EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+    return inst.Le("saida/Log_Stone_0315.txt");
+  };
+  const std::string com_chaves_vazias = linha_stone();
+  std::filesystem::remove(inst.Caminho("config/Converte.ini"));
+  EXPECT_EQ(com_chaves_vazias, linha_stone());
 }
 
 TEST_F(ExecutavelTeste, LinhaDeComandoInvalidaSaiComQuatroSemConverter) {
@@ -233,6 +274,58 @@ TEST_F(ExecutavelTeste, ModoConfiguracao) {
   const ExecucaoQuiramo certo = Roda({"-d0914", "-config"});
   EXPECT_EQ(certo.codigo, kSaidaSucesso) << certo.erro;
   EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
+}
+
+// Configuracao.ini salvo por um editor: com a marca de UTF-8 ele é lido como se não a tivesse;
+// em UTF-16 ele é recusado com uma mensagem que diz como salvá-lo, e nada é convertido (em vez de
+// "a chave PathArqDestino está vazia", que ela não está); um NUL depois do "=" não liga o modo
+// Stone, nem vai parar na saída de erro.
+TEST_F(ExecutavelTeste, ConfiguracaoSalvaPorUmEditor) {
+  inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
+  const std::string ansi =
+      "[Configuracao]\r\nPathArqDestino=" + inst.Caminho("saida") + "\r\nIncluirSeparadores=1\r\n";
+  std::string utf16 = "\xff\xfe";
+  for (const char c : ansi) utf16 += std::string{c, '\0'};
+  const std::string configuracao = inst.Caminho("config/Configuracao.ini");
+  struct Caso {
+    const char* nome;
+    std::string bytes;
+    int codigo;
+    std::string mensagem;
+  } casos[] = {
+      {"marca de UTF-8", "\xef\xbb\xbf" + ansi, kSaidaSucesso, ""},
+      {"NUL no modo Stone",
+       ansi + std::string("Rede_Especifica=\0"
+                          "265\r\n",
+                          22),
+       kSaidaSucesso, ""},
+      {"UTF-16", utf16, kSaidaConfiguracaoInvalida,
+       "O arquivo [" + configuracao +
+           "] est\xe1 gravado em UTF-16 (Unicode) e n\xe3o foi lido: abra-o no Bloco de Notas e "
+           "salve-o de novo com a codifica\xe7\xe3o ANSI."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::remove(inst.Caminho("saida/log_0914.txt"));
+    inst.GravaArquivo("config/Configuracao.ini", caso.bytes);
+    const ExecucaoQuiramo r = Roda({"-d0914", "-CONFIG"});
+    EXPECT_EQ(r.codigo, caso.codigo) << r.erro;
+    EXPECT_EQ(r.erro.find('\0'), std::string::npos);
+    if (caso.mensagem.empty()) {
+      EXPECT_EQ(r.erro, "Quiramo: Arquivo [" + inst.Caminho("saida/log_0914.txt") +
+                            "] gravado: 2 linhas; 1 log lido, 2 registros, 0 descartados.\n");
+      EXPECT_EQ(NsusDoConvertido(inst.Caminho("saida/log_0914.txt")), Nsus(100001, 2));
+    } else {
+      EXPECT_TRUE(Contem(r.erro, caso.mensagem)) << r.erro;
+      EXPECT_TRUE(Contem(r.erro, "A configura\xe7\xe3o de [" + configuracao +
+                                     "] n\xe3o p\xf4"
+                                     "de ser lida. Nada foi convertido."))
+          << r.erro;
+      EXPECT_FALSE(Contem(r.erro, "PathArqDestino")) << r.erro;
+      EXPECT_TRUE(SaidaVazia());
+      EXPECT_EQ(inst.Le("config/Configuracao.ini"), caso.bytes);
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 const std::string kMensagemFalha = "Problemas ao gravar no arquivo [";
 
 // O arquivo convertido é um atalho para /dev/full: toda gravação que chega ao disco falha. O
-// caminho de falha apaga o atalho, nunca o dispositivo.
+// caminho de falha avisa uma vez e não apaga nada que não seja do pedido: nem o atalho, nem o
+// dispositivo.
 class DiscoCheio : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,14 +43,15 @@ class DiscoCheio : public ::testing::Test {
     ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
     EXPECT_EQ(saida.teste.mensagens.mensagens[0].first, IconeMensagem::Erro);
     EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
-    EXPECT_FALSE(std::filesystem::is_symlink(saida.caminho));
+    EXPECT_TRUE(std::filesystem::is_symlink(saida.caminho));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
   }
 
   SaidaConvertida saida;
 };
 
-TEST_F(DiscoCheio, GravacaoQueFalhaApagaOArquivo) {
+TEST_F(DiscoCheio, GravacaoQueFalhaAvisaEFechaOArquivo) {
   // Mais do que qualquer buffer guarda: a falha aparece já na gravação.
   EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
   ConfereFalha();
@@ -62,7 +64,6 @@ TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
   EXPECT_FALSE(MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual,
                           saida.ctx.servicos));
   ConfereFalha();
-  EXPECT_FALSE(std::filesystem::exists(saida.caminho));
   EXPECT_TRUE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
 }
 
@@ -74,16 +75,33 @@ TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
   ConfereFalha();
 }
 
+// O arquivo que já estava no nome final não é do pedido: a falha não o apaga, e o aviso diz que
+// ele ficou (ou que nada foi gravado, quando não havia nenhum).
 TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
-  SaidaConvertida saida;
-  Programa& ctx = saida.ctx;
-  ctx.exec.HandleArqConvertido->Fecha();
-  ctx.exec.HandleArqConvertido.reset();
-  ctx.atual.reg = RegistroExemplo();
-  EXPECT_FALSE(MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos));
-  ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
-  EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
-  EXPECT_FALSE(ArquivoExiste(saida.caminho));
+  for (const bool havia_anterior : {true, false}) {
+    SCOPED_TRACE(havia_anterior);
+    SaidaConvertida saida;
+    Programa& ctx = saida.ctx;
+    ctx.exec.HandleArqConvertido->Fecha();
+    ctx.exec.HandleArqConvertido.reset();
+    if (havia_anterior) {
+      saida.inst.GravaArquivo("lst/log_0315.txt", "do pedido anterior\r\n");
+    } else {
+      std::filesystem::remove(saida.caminho);
+    }
+    ctx.atual.reg = RegistroExemplo();
+    EXPECT_FALSE(MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos));
+    ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
+    EXPECT_EQ(saida.teste.mensagens.mensagens[0].second,
+              kMensagemFalha + saida.caminho + "]." +
+                  (havia_anterior ? " O arquivo anterior [" + saida.caminho + "] ficou como estava."
+                                  : " O arquivo [" + saida.caminho + "] n\xe3o foi gravado."));
+    if (havia_anterior) {
+      EXPECT_EQ(LeArquivoInteiro(saida.caminho), "do pedido anterior\r\n");
+    } else {
+      EXPECT_FALSE(ArquivoExiste(saida.caminho));
+    }
+  }
 }
 
 TEST(GravaLinha, LinhasGravadasEmOrdemEFechamentoSemMensagem) {

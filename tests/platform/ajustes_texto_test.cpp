@@ -34,6 +34,29 @@ TEST(AjustesTexto, AsDuasAparasDiferemNosControles) {
   }
 }
 
+// Um byte em cada posição de textos de vários tamanhos: os blocos da procura, o último que se
+// sobrepõe ao anterior e os textos curtos demais para um bloco acham o mesmo que um por um.
+TEST(AjustesTexto, ByteDeControleAchadoEmQualquerPosicao) {
+  struct Byte {
+    char valor;
+    bool controle;
+  };
+  const Byte bytes[] = {{'\0', true}, {'\r', true},    {'\n', true},    {'\x1f', true},
+                        {' ', false}, {'\x7f', false}, {'\x80', false}, {'\xff', false}};
+  for (std::size_t tamanho = 0; tamanho <= 70; ++tamanho) {
+    const std::string limpo(tamanho, 'a');
+    EXPECT_FALSE(TemByteDeControle(limpo)) << tamanho;
+    for (std::size_t posicao = 0; posicao < tamanho; ++posicao) {
+      for (const Byte& byte : bytes) {
+        std::string texto = limpo;
+        texto[posicao] = byte.valor;
+        EXPECT_EQ(TemByteDeControle(texto), byte.controle)
+            << tamanho << " " << posicao << " " << static_cast<int>(byte.valor);
+      }
+    }
+  }
+}
+
 TEST(AjustesTexto, MaiusculasSoNasLetrasAscii) {
   EXPECT_EQ(MaiusculasAscii("-config dat 09z"), "-CONFIG DAT 09Z");
   // "ç", "ã" e "ÿ" ficam: a caixa dos acentos dependeria do idioma da máquina.

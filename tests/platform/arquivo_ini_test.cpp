@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/instalacao.h"
@@ -317,6 +319,71 @@ TEST_F(ArquivoIniTeste, ArquivoQueExisteMasNaoPodeSerLidoNaoESobrescrito) {
   EXPECT_FALSE(GravaTextoIni(Caminho(), "Configuracao", "Empresa", "1"));
   EXPECT_FALSE(RemoveSecaoIni(Caminho(), "Configuracao"));
   EXPECT_EQ(inst.Le("config/Configuracao.ini/dentro"), "x");
+}
+
+// O que os editores gravam. A marca de UTF-8 à frente não é parte do nome da seção, e o texto
+// UTF-8 depois dela é lido em Windows-1252 e volta a UTF-8, com a marca, quando o arquivo é salvo.
+TEST_F(ArquivoIniTeste, MarcaDeUtf8EPuladaEVoltaAoSalvar) {
+  Grava("\xef\xbb\xbf[Configuracao]\r\nPathArqDestino=C:\\relat\xc3\xb3rios\r\nEmpresa=1\r\n");
+  ArquivoIni ini = ArquivoIni::Carrega(Caminho());
+  EXPECT_TRUE(ini.Legivel());
+  EXPECT_EQ(ini.Le("Configuracao", "PathArqDestino"), "C:\\relat\xf3rios");
+  EXPECT_EQ(ini.Secoes(), std::vector<std::string>{"Configuracao"});
+  ini.GravaTexto("Configuracao", "Empresa", "a\xe7\xe3o");
+  ASSERT_TRUE(ini.Salva());
+  EXPECT_EQ(Conteudo(),
+            "\xef\xbb\xbf[Configuracao]\r\nPathArqDestino=C:\\relat\xc3\xb3rios\r\n"
+            "Empresa=a\xc3\xa7\xc3\xa3o\r\n");
+
+  // Depois da marca, bytes que não são UTF-8 ficam como estão (e a marca continua).
+  Grava("\xef\xbb\xbf[Configuracao]\r\nEmpresa=a\xe7\r\n");
+  ini = ArquivoIni::Carrega(Caminho());
+  EXPECT_EQ(ini.Le("Configuracao", "Empresa"), "a\xe7");
+  ini.GravaTexto("Configuracao", "Nova", "1");
+  ASSERT_TRUE(ini.Salva());
+  EXPECT_EQ(Conteudo(), "\xef\xbb\xbf[Configuracao]\r\nEmpresa=a\xe7\r\nNova=1\r\n");
+}
+
+// Em UTF-16 (o "Unicode" do Bloco de Notas), com ou sem a marca, nenhuma chave seria achada:
+// o arquivo é recusado, e nunca trocado por um salvo em cima.
+TEST_F(ArquivoIniTeste, ArquivoEmUtf16ERecusadoENaoESobrescrito) {
+  const auto Utf16 = [](std::string_view marca, std::string_view texto, bool grande) {
+    std::string bytes(marca);
+    for (const char c : texto) {
+      bytes += grande ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+  };
+  const std::string texto = "[Configuracao]\r\nPathArqDestino=C:\\lst\r\n";
+  for (const std::string& bytes : {Utf16("\xff\xfe", texto, false), Utf16("\xfe\xff", texto, true),
+                                   Utf16("", texto, false), Utf16("", texto, true)}) {
+    Grava(bytes);
+    const ArquivoIni ini = ArquivoIni::Carrega(Caminho());
+    EXPECT_TRUE(ini.Utf16());
+    EXPECT_FALSE(ini.Legivel());
+    EXPECT_EQ(ini.Le("Configuracao", "PathArqDestino"), std::nullopt);
+    EXPECT_FALSE(GravaTextoIni(Caminho(), "Configuracao", "Empresa", "1"));
+    EXPECT_EQ(Conteudo(), bytes);
+  }
+  Grava(texto);
+  EXPECT_FALSE(ArquivoIni::Carrega(Caminho()).Utf16());
+}
+
+// Como nas funções de perfil, um NUL termina o valor: o que vem depois dele não liga nada, nem
+// aparece numa mensagem.
+TEST_F(ArquivoIniTeste, NulTerminaOValor) {
+  Grava(
+      std::string("[Configuracao]\r\nRede_Especifica=\0"
+                  "265\r\nEmpresa=12\0"
+                  "34\r\n"
+                  "[ConsultaCartao]\r\n23=1\0\r\n",
+                  78));
+  const ArquivoIni ini = ArquivoIni::Carrega(Caminho());
+  EXPECT_EQ(ini.Le("Configuracao", "Rede_Especifica"), "");
+  EXPECT_EQ(ini.Le("Configuracao", "Empresa"), "12");
+  EXPECT_EQ(ini.Le("ConsultaCartao", "23"), "1");
+  EXPECT_EQ(ini.LinhasSecao("Configuracao"),
+            (std::vector<std::string>{"Rede_Especifica=", "Empresa=12"}));
 }
 
 }  // namespace

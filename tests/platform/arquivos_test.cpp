@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pasta_atual_teste.h"
+#include "platform/arquivo_ini.h"
 #include "support/bytes_padrao.h"
+#include "support/entradas_especiais.h"
 #include "support/instalacao.h"
 #include "support/so_posix.h"
 
@@ -335,6 +338,63 @@ TEST_F(ArquivoTeste, AberturasQueNaoPodemDarCerto) {
   EXPECT_FALSE(fechado.Tamanho());
   EXPECT_EQ(fechado.Caminho(), "");
 }
+
+#ifndef _WIN32
+// Uma fila, um soquete ou um atalho para um dispositivo com o nome de um log ou de um INI não
+// abrem em modo de leitura nenhum, e nenhum deles prende quem abre: sem escritor, uma fila aberta
+// do jeito comum esperaria para sempre, e /dev/zero daria zeros sem fim. O alarme derruba o teste
+// em vez de deixá-lo preso.
+TEST_F(ArquivoTeste, SoArquivoComumAbreParaLer) {
+  ASSERT_TRUE(teste::CriaFila(inst.Caminho("log/log_0914.dat")));
+  ASSERT_TRUE(teste::CriaSoquete(inst.Caminho("log/log_0914.001")));
+  ASSERT_TRUE(teste::CriaAtalho("/dev/zero", inst.Caminho("log/log_0914.006")));
+  ASSERT_TRUE(teste::CriaFila(inst.Caminho("config/Configuracao.ini")));
+  ::alarm(20);
+  for (const char* nome : {"log/log_0914.dat", "log/log_0914.001", "log/log_0914.006"}) {
+    const std::string caminho = inst.Caminho(nome);
+    for (const char* modo : {"compartilhado", "exclusivo", "leitura_escrita"}) {
+      EXPECT_FALSE(AbreCom(modo, caminho)) << nome << " " << modo;
+    }
+    // O tamanho de um dispositivo não é o de um log (0 seria "registros inteiros").
+    EXPECT_FALSE(TamanhoDoArquivo(caminho)) << nome;
+  }
+  const ArquivoIni ini = ArquivoIni::Carrega(inst.Caminho("config/Configuracao.ini"));
+  EXPECT_FALSE(ini.Legivel());
+  ::alarm(0);
+}
+
+// O destino que é um dispositivo ou uma fila abre só para gravar, e as linhas chegam a quem lê a
+// fila; um arquivo comum nunca é aberto assim (seria gravado por cima sem ser esvaziado).
+TEST_F(ArquivoTeste, DispositivoAbreParaGravarEArquivoComumNao) {
+  inst.GravaArquivo("saida/comum.txt", "anterior");
+  EXPECT_FALSE(Arquivo::AbreDispositivo(inst.Caminho("saida/comum.txt")));
+  EXPECT_FALSE(Arquivo::AbreDispositivo(inst.Caminho("saida")));
+  EXPECT_EQ(inst.Le("saida/comum.txt"), "anterior");
+
+  const std::string fila = inst.Caminho("saida/fila.txt");
+  ASSERT_TRUE(teste::CriaFila(fila));
+  ::alarm(20);
+  std::string recebido;
+  std::thread leitor([&] {
+    const int fd = ::open(fila.c_str(), O_RDONLY);
+    char bloco[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, bloco, sizeof bloco)) > 0;)
+      recebido.append(bloco, n);
+    if (fd >= 0) ::close(fd);
+  });
+  const std::string linhas = BytesPadrao(300000);
+  {
+    std::optional<Arquivo> arquivo = Arquivo::AbreDispositivo(fila);
+    ASSERT_TRUE(arquivo);
+    EXPECT_FALSE(arquivo->Tamanho());
+    EXPECT_TRUE(arquivo->Escreve(linhas));
+    EXPECT_TRUE(arquivo->Fecha());
+  }
+  leitor.join();
+  ::alarm(0);
+  EXPECT_EQ(recebido, linhas);
+}
+#endif  // !_WIN32
 
 TEST_F(ArquivoTeste, ConsultasDeArquivosEPastasSemCaixa) {
   inst.GravaArquivo("Ref/COMUNIC.cnf", std::string(262, 'c'));

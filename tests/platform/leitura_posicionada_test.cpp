@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -56,9 +57,9 @@ TEST_F(LeituraPosicionadaTeste, TrazSoOTrechoPedidoPelaPastaOuPeloCaminho) {
   }
 }
 
-// O que não é arquivo de registros não se deixa ler, nem prende a conversão: uma pasta ou uma
-// fila com o nome do arquivo de extensão, e o arquivo que não existe.
-TEST_F(LeituraPosicionadaTeste, PastaFilaOuArquivoAusenteNaoSaoLidos) {
+// O que não é arquivo de registros não se deixa ler, nem prende a conversão: uma pasta, uma
+// fila ou um dispositivo com o nome do arquivo de extensão, e o arquivo que não existe.
+TEST_F(LeituraPosicionadaTeste, PastaFilaDispositivoOuArquivoAusenteNaoAbrem) {
   inst.CriaPasta("log/ext_0914.125");
   const PastaLeitura pasta(inst.Caminho("log"));
   const auto Le = [&](const std::string& nome) {
@@ -67,12 +68,14 @@ TEST_F(LeituraPosicionadaTeste, PastaFilaOuArquivoAusenteNaoSaoLidos) {
     return arquivo ? LeEm(*arquivo, 0, 10) : "não abriu";
   };
   EXPECT_EQ(Le("ext_0914.005"), "não abriu");
-  const std::string pasta_lida = Le("ext_0914.125");
-  EXPECT_TRUE(pasta_lida == "não abriu" || pasta_lida == "falhou") << pasta_lida;
+  EXPECT_EQ(Le("ext_0914.125"), "não abriu");
 #ifndef _WIN32
-  // Sem escritor do outro lado, uma abertura comum da fila esperaria para sempre.
+  // Sem escritor do outro lado, uma abertura comum da fila esperaria para sempre; o dispositivo
+  // daria zeros como se fossem registros gravados pelo servidor.
   ASSERT_EQ(::mkfifo(inst.Caminho("log/ext_0914.021").c_str(), 0600), 0);
-  EXPECT_EQ(Le("ext_0914.021"), "falhou");
+  EXPECT_EQ(Le("ext_0914.021"), "não abriu");
+  std::filesystem::create_symlink("/dev/zero", inst.Caminho("log/ext_0914.004"));
+  EXPECT_EQ(Le("ext_0914.004"), "não abriu");
 #endif
 }
 

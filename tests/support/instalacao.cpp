@@ -41,6 +41,12 @@ std::string InstalacaoTeste::Caminho(std::string_view relativo) const {
   return raiz_ + ComSeparadorDoSistema(std::string(relativo));
 }
 
+const InstalacaoTeste& Preparada(const InstalacaoTeste& instalacao,
+                                 const std::function<void(const InstalacaoTeste&)>& preparo) {
+  if (preparo) preparo(instalacao);
+  return instalacao;
+}
+
 void InstalacaoTeste::CriaPasta(std::string_view relativo) const {
   fs::create_directories(Caminho(relativo));
 }

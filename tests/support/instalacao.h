@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,11 @@ class InstalacaoTeste {
   PastaTemporaria pasta_;
   std::string raiz_;
 };
+
+// Roda `preparo` (quando há) sobre a instalação e a devolve: os testes das janelas gravam INIs e
+// logs antes de a janela existir, na ordem em que os membros nascem.
+const InstalacaoTeste& Preparada(const InstalacaoTeste& instalacao,
+                                 const std::function<void(const InstalacaoTeste&)>& preparo);
 
 // Bytes de um arquivo inteiro, para conferências.
 std::string LeArquivoInteiro(const std::string& caminho);

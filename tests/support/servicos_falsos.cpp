@@ -21,4 +21,13 @@ void ProgramaTeste::PreparaDia0914(const InstalacaoTeste& instalacao,
   exec.ArqConvertido = instalacao.Caminho(convertido);
 }
 
+void ProgramaTeste::PreparaJanela0914(const InstalacaoTeste& instalacao) {
+  instalacao.CriaPasta("saida");
+  ctx.opcoes.config.PathArqDestino = instalacao.Caminho("saida");
+  ctx.opcoes.config.IncluirSeparadores = true;
+  ctx.exec.DataAbertura = "14/09/2026";
+  painel.data_abertura = Data{2026, 9, 14};
+  painel.data_dia = Data{2026, 9, 14};
+}
+
 }  // namespace quiramo::teste

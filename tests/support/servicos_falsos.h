@@ -20,6 +20,23 @@ class MensagensGravadas : public SaidaMensagens {
   std::vector<std::pair<IconeMensagem, std::string>> mensagens;
 };
 
+// Como MensagensGravadas, e `ao_mostrar` roda dentro da mensagem, no ponto em que uma caixa
+// modal estaria esperando o usuário (e o relógio da janela poderia tocar).
+class MensagensComAcao : public SaidaMensagens {
+ public:
+  void Mostra(IconeMensagem icone, const std::string& texto) override {
+    mensagens.emplace_back(icone, texto);
+    if (ao_mostrar) ao_mostrar(icone, texto);
+  }
+  std::vector<std::string> Textos() const {
+    std::vector<std::string> textos;
+    for (const auto& mensagem : mensagens) textos.push_back(mensagem.second);
+    return textos;
+  }
+  std::vector<std::pair<IconeMensagem, std::string>> mensagens;
+  std::function<void(IconeMensagem, const std::string&)> ao_mostrar;
+};
+
 class ProgressoGravado : public SaidaProgresso {
  public:
   void Posiciona(int p) override {
@@ -58,6 +75,9 @@ struct ProgramaTeste {
   // instalação: a máscara dos logs, o dia, a data do movimento e o arquivo convertido
   // (`convertido`, relativo à instalação). O log em si (ArqLogAtual) fica com quem chama.
   void PreparaDia0914(const InstalacaoTeste& instalacao, const std::string& convertido);
+  // A janela aberta em 14/09/2026, com esse dia no seletor, convertendo com separadores para a
+  // pasta saida/ da instalação (criada aqui).
+  void PreparaJanela0914(const InstalacaoTeste& instalacao);
 
   MensagensGravadas mensagens;
   ProgressoGravado progresso;

@@ -20,23 +20,14 @@ PastaAtualTemporaria::~PastaAtualTemporaria() {
   std::filesystem::current_path(anterior_, erro);
 }
 
-namespace {
-
-const InstalacaoTeste& Preparada(const InstalacaoTeste& instalacao,
-                                 const std::function<void(const InstalacaoTeste&)>& preparo) {
-  if (preparo) preparo(instalacao);
-  return instalacao;
-}
-
-}  // namespace
-
 JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo,
                            std::vector<std::string> parametros)
     : pasta_atual(Preparada(instalacao, preparo).PastaPrograma()) {
   janela = std::make_unique<ui::TF_convlote>(std::move(parametros), relogio, mensagens);
   campos = std::make_unique<ui::TfrmCamposAdicionais>(ctx());
   diretorios = std::make_unique<ui::TfrmDiretorios>();
-  configuracao = std::make_unique<ui::TfrmConfiguracao>(ctx(), janela->Timer1(), *diretorios);
+  configuracao =
+      std::make_unique<ui::TfrmConfiguracao>(ctx(), janela->Modelo().Timer1(), *diretorios);
   janela->LigaDialogos(*campos, *configuracao);
 }
 

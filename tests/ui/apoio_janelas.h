@@ -30,18 +30,6 @@ class PastaAtualTemporaria {
   std::string anterior_;
 };
 
-// Grava as mensagens em vez de abrir caixas; `ao_mostrar` roda dentro da mensagem, no ponto em
-// que uma caixa modal estaria esperando o usuário (e o relógio da janela poderia tocar).
-class MensagensComAcao : public SaidaMensagens {
- public:
-  void Mostra(IconeMensagem icone, const std::string& texto) override {
-    mensagens.emplace_back(icone, texto);
-    if (ao_mostrar) ao_mostrar(icone, texto);
-  }
-  std::vector<std::pair<IconeMensagem, std::string>> mensagens;
-  std::function<void(IconeMensagem, const std::string&)> ao_mostrar;
-};
-
 // As quatro janelas sobre uma instalação de teste, criadas na ordem do programa, com um relógio
 // falso (14/09/2026 10:00:00) e as mensagens gravadas. A pasta atual é a do programa enquanto
 // o objeto existe.

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   t.campos->ListBox1->setCurrentRow(1);
   tudo = Grava(*t.campos, pasta, "campos_adicionais.png") && tudo;
   t.campos->hide();
-  t.diretorios->diret->AbrePasta(QString::fromStdString(t.instalacao.Raiz()));
+  t.diretorios->AbrePasta(t.instalacao.Raiz());
   tudo = Grava(*t.diretorios, pasta, "pastas.png") && tudo;
   return tudo ? 0 : 1;
 }

@@ -1,8 +1,10 @@
-// A janela principal: o desenho do início, a escolha dia/período, o menu, o painel e o medidor
-// que o motor usa, e as conversões pedidas pelo botão e pelo relógio numa instalação de teste.
+// A janela principal no Qt: o estado do modelo chega aos controles, os cliques e o menu chegam
+// ao modelo, o que o motor pinta no meio de uma conversão aparece na hora, as caixas saem com
+// título e ícone, e o foco anda como o modelo pede. As regras estão em tests/apresentacao.
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "apoio_janelas.h"
 #include "support/registros.h"
 #include "ui/caixas_mensagem.h"
+#include "ui/edit_horario.h"
 #include "ui/painel_botao.h"
 #include "ui/texto_qt.h"
 
@@ -60,22 +63,9 @@ void GravaConfiguracao(const InstalacaoTeste& inst, const std::string& extras = 
                                                "\nIncluirSeparadores=1\n" + extras);
 }
 
-const char* const kAutomaticoPadrao = "GerarAutomaticamente=1\nHorarioAutomatico=10:00:05\n";
 const char* const kAutomaticoDuplo =
     "GerarAutomaticamente=1\nHorarioAutomatico=10:00:05\n"
     "GerarAutomaticamenteStone=1\nHorarioAutomaticoStone=10:00:05\nRede_Especifica=265\n";
-
-int ContaLinhasCrlf(const std::string& texto) {
-  int linhas = 0;
-  for (std::size_t i = 0; i + 1 < texto.size(); ++i) {
-    if (texto[i] == '\r' && texto[i + 1] == '\n') ++linhas;
-  }
-  return linhas;
-}
-
-bool ComecaETermina(const std::string& texto, const std::string& inicio, const std::string& fim) {
-  return texto.starts_with(inicio) && texto.ends_with(fim);
-}
 
 }  // namespace
 
@@ -83,31 +73,27 @@ class TesteJanelaPrincipal : public QObject {
   Q_OBJECT
 
  private slots:
-  void abreNoDiaDeHojeComOMedidorParado();
-  void porPeriodoVoltaSempreParaADataDeAbertura();
-  void configurarCamposVoltaParaPorDia();
+  void abreComOEstadoDoModelo();
+  void botoesDeOpcaoESeletoresLigadosAoModelo();
+  void configurarCamposAbreODialogoEVoltaPorDia();
+  void confirmaDaConfiguracaoLigaEDesligaORelogioDaJanela();
   void tabAlcancaOsPaineisEEnterClica();
   void painelDaConversaoPintaNaHora();
-  void geraArquivoConverteODiaEscolhido();
-  void geraArquivoDoPeriodoAndaPelosSeletores();
+  void geraArquivoMostraOAndamentoEOResultado();
+  void geraArquivoDoPeriodoVoltaOsSeletores();
   void seletorInicialPassaDoUltimoDiaEscolhido();
-  void relogioConverteSoNoSegundoConfigurado();
   void relogioDaJanelaChamaTimer1Timer();
-  void toqueDuranteConversaoNaoAbreOutra();
-  void ativacaoDuranteConversaoNaoDesligaOAutomatico();
+  void ativacaoDaJanelaChegaAoModelo();
+  void linhaDeStatusMostraOQueOModeloDiz();
   void caixasDeMensagemModaisComTituloEIcone_data();
   void caixasDeMensagemModaisComTituloEIcone();
   void calendarioDosSeletoresEmPortugues();
-  void foraDaInstalacaoAvisaAoAbrir_data();
-  void foraDaInstalacaoAvisaAoAbrir();
-  void pastaDeSaidaVaziaAvisaENadaGrava();
-  void linhaDeStatusMostraOArmadoEAGeracaoAutomatica_data();
-  void linhaDeStatusMostraOArmadoEAGeracaoAutomatica();
+  void foraDaInstalacaoAvisaUmaVezQuandoAparece();
   void digitosDepoisDeUmCliqueTrocamAParteDaData();
   void caixaDeMensagemCurtaCabeOTitulo();
 };
 
-void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
+void TesteJanelaPrincipal::abreComOEstadoDoModelo() {
   JanelasTeste t;
   auto& j = *t.janela;
   QCOMPARE(j.windowTitle(), QStringLiteral("Quiramo  1.1.0.2"));
@@ -123,6 +109,7 @@ void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
   QVERIFY(j.lbl_arquivo->isHidden());
   QCOMPARE(j.Gauge->value(), 0);
   QVERIFY(!j.Gauge->isEnabled());
+  QCOMPARE(j.Gauge->text(), QStringLiteral("0%"));
   QVERIFY(j.Timer1().isActive());
   QCOMPARE(j.Timer1().interval(), 1000);
 
@@ -135,56 +122,76 @@ void TesteJanelaPrincipal::abreNoDiaDeHojeComOMedidorParado() {
   QVERIFY(t.mensagens.mensagens.empty());
 }
 
-void TesteJanelaPrincipal::porPeriodoVoltaSempreParaADataDeAbertura() {
+void TesteJanelaPrincipal::botoesDeOpcaoESeletoresLigadosAoModelo() {
   JanelasTeste t;
   auto& j = *t.janela;
   j.show();
   QVERIFY(QTest::qWaitForWindowExposed(&j));
+  const auto& e = j.Modelo().Estado();
 
   QTest::mouseClick(j.rb_por_periodo, Qt::LeftButton);
-  QVERIFY(j.PorPeriodo());
+  QVERIFY(e.rb_por_periodo.marcada);
   QCOMPARE(j.group_opcao->title(), QStringLiteral("Por Per\u00edodo"));
   QVERIFY(j.cb_nome_arq->isHidden());
   QVERIFY(j.cb_nome_arq_ini->isVisible() && j.cb_nome_arq_fim->isVisible());
   QVERIFY(j.lbl_dt_ini->isVisible() && j.lbl_dt_fim->isVisible());
-  QCOMPARE(j.cb_nome_arq_ini->date(), kHoje);
 
-  // Um segundo clique no mesmo botão também devolve os dois seletores à data de abertura.
+  // A data escolhida no seletor chega ao modelo; o segundo clique do modelo volta à tela.
   j.cb_nome_arq_ini->setDate(QDate(2026, 9, 1));
-  j.cb_nome_arq_fim->setDate(QDate(2026, 9, 3));
+  QCOMPARE(e.cb_nome_arq_ini.data, (Data{2026, 9, 1}));
   QTest::mouseClick(j.rb_por_periodo, Qt::LeftButton);
   QCOMPARE(j.cb_nome_arq_ini->date(), kHoje);
-  QCOMPARE(j.cb_nome_arq_fim->date(), kHoje);
 
   QTest::mouseClick(j.rb_por_dia, Qt::LeftButton);
-  QVERIFY(!j.PorPeriodo());
-  QCOMPARE(j.group_opcao->title(), QStringLiteral("Por Dia"));
+  QVERIFY(e.rb_por_dia.marcada);
   QVERIFY(j.cb_nome_arq->isVisible() && j.lbl_dt_mov->isVisible());
   QVERIFY(j.cb_nome_arq_ini->isHidden() && j.lbl_dt_fim->isHidden());
-
-  // Pelo código, como o condutor faz: o efeito do clique quando a escolha muda.
-  j.SelecionaPorPeriodo();
-  QVERIFY(j.cb_nome_arq_ini->isVisible());
+  QVERIFY(j.rb_por_dia->isChecked() && !j.rb_por_periodo->isChecked());
 }
 
-void TesteJanelaPrincipal::configurarCamposVoltaParaPorDia() {
+void TesteJanelaPrincipal::configurarCamposAbreODialogoEVoltaPorDia() {
   JanelasTeste t;
   auto& j = *t.janela;
-  j.SelecionaPorPeriodo();
+  j.rb_por_periodo->click();
 
   bool por_dia_com_dialogo_aberto = false;
+  bool modal_no_modelo = false;
   QuandoModalAbrir([&](QWidget& modal) {
-    por_dia_com_dialogo_aberto = !j.PorPeriodo() && j.cb_nome_arq_ini->isHidden();
+    por_dia_com_dialogo_aberto = j.rb_por_dia->isChecked() && j.cb_nome_arq_ini->isHidden();
+    modal_no_modelo = j.Modelo().ModalAberto();
     QCOMPARE(&modal, static_cast<QWidget*>(t.configuracao.get()));
-    j.SelecionaPorPeriodo();  // o que quer que mude enquanto o diálogo está aberto
+    j.rb_por_periodo->click();  // o que quer que mude enquanto o diálogo está aberto
     t.configuracao->BitBtn2->Clica();
   });
   j.ConfiguraCampos1->trigger();
 
   QVERIFY(por_dia_com_dialogo_aberto);
-  QVERIFY(!j.PorPeriodo());
+  QVERIFY(modal_no_modelo);
+  QVERIFY(!j.Modelo().ModalAberto());
+  QVERIFY(j.rb_por_dia->isChecked());
   QVERIFY(j.cb_nome_arq_ini->isHidden());
   QVERIFY(!t.configuracao->isVisible());
+}
+
+// O "Confirma" da configuração mexe no relógio do modelo da janela; o QTimer dela o segue quando
+// o diálogo fecha, e a linha de status mostra o que ficou armado.
+void TesteJanelaPrincipal::confirmaDaConfiguracaoLigaEDesligaORelogioDaJanela() {
+  JanelasTeste t([](const InstalacaoTeste& inst) { GravaConfiguracao(inst); });
+  auto& j = *t.janela;
+  QVERIFY(j.Timer1().isActive());
+
+  QuandoModalAbrir([&](QWidget&) { t.configuracao->bt_confirma->Clica(); });
+  j.ConfiguraCampos1->trigger();
+  QVERIFY(!j.Timer1().isActive());
+
+  QuandoModalAbrir([&](QWidget&) {
+    t.configuracao->CK_Gera_Automatico->click();
+    QTest::keyClicks(t.configuracao->msk_horario_aut, QStringLiteral("063000"));
+    t.configuracao->bt_confirma->Clica();
+  });
+  j.ConfiguraCampos1->trigger();
+  QVERIFY(j.Timer1().isActive());
+  QCOMPARE(j.lbl_armado->text(), QStringLiteral("Autom\u00e1tico \u00e0s 06:30:00"));
 }
 
 void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
@@ -209,8 +216,7 @@ void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
   QCOMPARE(cliques.count(), 1);
   QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});  // o sucesso
 
-  // O Enter a mais de quem fechou a caixa do sucesso não converte de novo: o foco saiu do botão
-  // e foi para a data.
+  // O foco que o modelo pede depois do resultado chega ao seletor: o Enter a mais não converte.
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(j.cb_nome_arq));
   QVERIFY(!j.ok->FocoVisivel());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -226,48 +232,52 @@ void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
   QVERIFY(!j.isVisible());  // "Encerra" fecha a janela
 }
 
+// O que o motor muda pelas portas do modelo aparece dentro da própria chamada, sem voltar ao
+// laço de mensagens.
 void TesteJanelaPrincipal::painelDaConversaoPintaNaHora() {
   JanelasTeste t;
   auto& j = *t.janela;
   j.show();
   QVERIFY(QTest::qWaitForWindowExposed(&j));
   ContaPinturas pinturas(*j.Gauge);
+  SaidaProgresso& medidor = t.ctx().servicos.progresso;
+  PainelConversao& painel = t.ctx().servicos.painel;
 
-  // Sem voltar ao laço de mensagens: a pintura tem de acontecer dentro da chamada.
-  j.Habilita(true);
-  j.Posiciona(40);
+  medidor.Habilita(true);
+  medidor.Posiciona(40);
   QCOMPARE(j.Gauge->value(), 40);
+  QVERIFY(j.Gauge->isEnabled());
   QVERIFY(!pinturas.valores_pintados.empty());
   QCOMPARE(pinturas.valores_pintados.back(), 40);
-  const std::size_t pinturas_ate_aqui = pinturas.valores_pintados.size();
-  j.Posiciona(40);
-  QCOMPARE(pinturas.valores_pintados.size(), pinturas_ate_aqui);
-  j.Posiciona(250);
-  QCOMPARE(j.Gauge->value(), 100);
 
-  j.DefineArquivo("/tmp/Relat\xf3rios/log_0914.txt");
-  j.MostraGeracao(true);
+  painel.DefineLogLido("14/09", "/tmp/log/log_0914.dat");
+  QCOMPARE(j.Gauge->text(), QStringLiteral("14/09  log_0914.dat  40%"));
+  QCOMPARE(j.Gauge->toolTip(), QStringLiteral("/tmp/log/log_0914.dat"));
+
+  painel.DefineArquivo("/tmp/Relat\xf3rios/log_0914.txt");
+  painel.MostraGeracao(true);
   QVERIFY(j.Label5->isVisible() && j.lbl_arquivo->isVisible());
   QCOMPARE(j.lbl_arquivo->text(), QStringLiteral("/tmp/Relat\u00f3rios/log_0914.txt"));
+  // Um caminho comprido perde o meio na tela, não o nome do arquivo; a dica o guarda inteiro.
   const std::string comprido = "/tmp/" + std::string(300, 'x') + "/log_0914.txt";
-  j.DefineArquivo(comprido);
+  painel.DefineArquivo(comprido);
   QVERIFY(j.lbl_arquivo->text().endsWith(QStringLiteral("log_0914.txt")));
   QVERIFY(j.lbl_arquivo->fontMetrics().horizontalAdvance(j.lbl_arquivo->text()) <=
           j.lbl_arquivo->width());
   QCOMPARE(j.lbl_arquivo->toolTip(), QString::fromStdString(comprido));
-  j.MostraGeracao(false);
+  painel.MostraGeracao(false);
   QVERIFY(j.Label5->isHidden() && j.lbl_arquivo->isHidden());
 
-  // O cursor de espera não se empilha: um pedido de volta basta, quantos forem os de espera.
-  j.CursorEspera(true);
-  j.CursorEspera(true);
+  // O cursor de espera não se empilha: um pedido de volta basta.
+  painel.CursorEspera(true);
+  painel.CursorEspera(true);
   QVERIFY(QApplication::overrideCursor() != nullptr);
   QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  j.CursorEspera(false);
+  painel.CursorEspera(false);
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
-void TesteJanelaPrincipal::geraArquivoConverteODiaEscolhido() {
+void TesteJanelaPrincipal::geraArquivoMostraOAndamentoEOResultado() {
   JanelasTeste t([](const InstalacaoTeste& inst) {
     GravaConfiguracao(inst);
     inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
@@ -281,59 +291,46 @@ void TesteJanelaPrincipal::geraArquivoConverteODiaEscolhido() {
   bool gerando_visivel = false;
   QString arquivo_mostrado;
   QString medidor_durante;
-  bool medidor_habilitado = false;
+  bool espera_durante = false;
   t.mensagens.ao_mostrar = [&](IconeMensagem, const std::string&) {
     gerando_visivel = j.Label5->isVisible() && j.lbl_arquivo->isVisible();
     arquivo_mostrado = j.lbl_arquivo->text();
     medidor_durante = j.Gauge->text();
-    medidor_habilitado = j.Gauge->isEnabled();
+    espera_durante = QApplication::overrideCursor() != nullptr;
   };
   QTest::mouseClick(j.ok, Qt::LeftButton);
 
-  const std::string saida = t.instalacao.Caminho("lst/log_0914.txt");
   QVERIFY(t.instalacao.Existe("lst/log_0914.txt"));
-  QCOMPARE(ContaLinhasCrlf(LeArquivoInteiro(saida)), 3);
   QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
   QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Informacao);
-  QVERIFY(ComecaETermina(t.mensagens.mensagens[0].second, "Arquivo [",
-                         "log_0914.txt] gerado com sucesso."));
   QVERIFY(gerando_visivel);
   QVERIFY(arquivo_mostrado.endsWith(QStringLiteral("log_0914.txt")));
-  // O medidor diz o dia e o log lido; parado, volta a dizer só a porcentagem.
   QCOMPARE(medidor_durante, QStringLiteral("14/09  log_0914.dat  100%"));
-  QVERIFY(medidor_habilitado);
-  QCOMPARE(j.Gauge->text(), QStringLiteral("0%"));
-
-  // O medidor andou durante a conversão, sem o laço de mensagens, e voltou a zero no fim.
-  const bool pintou_andamento =
-      std::any_of(pinturas.valores_pintados.begin(), pinturas.valores_pintados.end(),
-                  [](int valor) { return valor > 0; });
-  QVERIFY(pintou_andamento);
+  QVERIFY(espera_durante);
+  QVERIFY(std::any_of(pinturas.valores_pintados.begin(), pinturas.valores_pintados.end(),
+                      [](int valor) { return valor > 0; }));
   QCOMPARE(j.Gauge->value(), 0);
+  QCOMPARE(j.Gauge->text(), QStringLiteral("0%"));
   QVERIFY(!j.Gauge->isEnabled());
   QVERIFY(j.Label5->isHidden() && j.lbl_arquivo->isHidden());
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
-void TesteJanelaPrincipal::geraArquivoDoPeriodoAndaPelosSeletores() {
-  // O primeiro seletor é a variável do laço dos dias: os seletores de verdade têm de andar.
+void TesteJanelaPrincipal::geraArquivoDoPeriodoVoltaOsSeletores() {
   JanelasTeste t([](const InstalacaoTeste& inst) {
     GravaConfiguracao(inst);
     inst.GravaLogPadrao("log/log_0912.dat", TresCompras());
-    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
   });
   auto& j = *t.janela;
   j.Timer1().stop();
   QTest::mouseClick(j.rb_por_periodo, Qt::LeftButton);
   j.cb_nome_arq_ini->setDate(QDate(2026, 9, 12));
-  j.cb_nome_arq_fim->setDate(QDate(2026, 9, 14));
+  j.cb_nome_arq_fim->setDate(QDate(2026, 9, 13));
 
   QTest::mouseClick(j.ok, Qt::LeftButton);
 
-  QCOMPARE(ContaLinhasCrlf(t.instalacao.Le("lst/log_0912_0914.txt")), 6);
-  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
-  QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Informacao);
-  QVERIFY(j.PorPeriodo());
+  QVERIFY(t.instalacao.Existe("lst/log_0912_0913.txt"));
+  QVERIFY(j.rb_por_periodo->isChecked());
   QCOMPARE(j.cb_nome_arq_ini->date(), kHoje);
   QCOMPARE(j.cb_nome_arq_fim->date(), kHoje);
 }
@@ -343,95 +340,51 @@ void TesteJanelaPrincipal::seletorInicialPassaDoUltimoDiaEscolhido() {
   // último dia que se pode escolher tem de ter um dia seguinte no seletor.
   JanelasTeste t;
   auto& j = *t.janela;
-  j.SelecionaPorPeriodo();
+  j.rb_por_periodo->click();
   const QDate maior = j.cb_nome_arq_fim->maximumDate();
   j.cb_nome_arq_fim->setDate(maior);
-  j.DefineDataInicial(SomaDias(ui::ParaData(maior), 1));
-  QVERIFY(j.DataFinal() < j.DataInicial());
-}
-
-void TesteJanelaPrincipal::relogioConverteSoNoSegundoConfigurado() {
-  JanelasTeste t([](const InstalacaoTeste& inst) {
-    GravaConfiguracao(inst, kAutomaticoPadrao);
-    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
-  });
-  auto& j = *t.janela;
-  j.Timer1().stop();
-
-  for (const HoraDoDia hora : {HoraDoDia{10, 0, 4}, HoraDoDia{10, 0, 6}, HoraDoDia{22, 0, 5}}) {
-    t.relogio.agora = hora;
-    j.Timer1Timer();
-    QVERIFY(!t.instalacao.Existe("lst/log_0914.txt"));
-  }
-  t.relogio.agora = {10, 0, 5};
-  j.Timer1Timer();
-  QVERIFY(t.instalacao.Existe("lst/log_0914.txt"));
-  QCOMPARE(ContaLinhasCrlf(t.instalacao.Le("lst/log_0914.txt")), 3);
-  QVERIFY(t.mensagens.mensagens.empty());  // o automático não mostra o sucesso
+  t.ctx().servicos.painel.DefineDataInicial(SomaDias(ui::ParaData(maior), 1));
+  QCOMPARE(j.cb_nome_arq_ini->date(), maior.addDays(1));
 }
 
 void TesteJanelaPrincipal::relogioDaJanelaChamaTimer1Timer() {
   JanelasTeste t([](const InstalacaoTeste& inst) {
-    GravaConfiguracao(inst, kAutomaticoPadrao);
+    GravaConfiguracao(inst, "GerarAutomaticamente=1\nHorarioAutomatico=10:00:05\n");
     inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
   });
   t.relogio.agora = {10, 0, 5};
   QTRY_VERIFY_WITH_TIMEOUT(t.instalacao.Existe("lst/log_0914.txt"), 3000);
 }
 
-void TesteJanelaPrincipal::toqueDuranteConversaoNaoAbreOutra() {
-  // Sem log do dia: a conversão automática termina com duas mensagens de erro. Enquanto cada
-  // uma espera o usuário, o relógio toca no segundo configurado e o usuário clica no botão.
-  JanelasTeste t([](const InstalacaoTeste& inst) { GravaConfiguracao(inst, kAutomaticoPadrao); });
+void TesteJanelaPrincipal::ativacaoDaJanelaChegaAoModelo() {
+  JanelasTeste t;
   auto& j = *t.janela;
   j.Timer1().stop();
-  t.relogio.agora = {10, 0, 5};
-  t.mensagens.ao_mostrar = [&](IconeMensagem, const std::string&) {
-    j.Timer1Timer();
-    j.okClick();
-  };
-  j.Timer1Timer();
-
-  const auto& m = t.mensagens.mensagens;
-  QCOMPARE(m.size(), std::size_t{2});
-  QVERIFY(ComecaETermina(m[0].second, "N\xe3o foi poss\xedvel gerar [", "log_0914.txt]."));
-  QCOMPARE(m[1].second, std::string("N\xe3o existe a data selecionada"));
-  QVERIFY(!t.ctx().exec.ConversaoEmAndamento);
-
-  // Terminada a conversão, o próximo toque no segundo configurado volta a converter.
-  t.mensagens.ao_mostrar = nullptr;
-  j.Timer1Timer();
-  QCOMPARE(m.size(), std::size_t{4});
-}
-
-void TesteJanelaPrincipal::ativacaoDuranteConversaoNaoDesligaOAutomatico() {
-  JanelasTeste t([](const InstalacaoTeste& inst) { GravaConfiguracao(inst, kAutomaticoDuplo); });
-  auto& j = *t.janela;
-  j.Timer1().stop();
-
-  // Fora de uma conversão, a ativação desliga a marca do automático.
   t.ctx().exec.ExecucaoAutomatica = true;
   QEvent ativacao(QEvent::WindowActivate);
   QApplication::sendEvent(&j, &ativacao);
   QVERIFY(!t.ctx().exec.ExecucaoAutomatica);
+}
 
-  // Dentro dela, a janela reativada quando uma caixa fecha não pode transformar a segunda
-  // passada (Stone) da conversão combinada num clique manual.
-  t.mensagens.ao_mostrar = [&](IconeMensagem, const std::string&) {
-    QEvent outra(QEvent::WindowActivate);
-    QApplication::sendEvent(&j, &outra);
-  };
+void TesteJanelaPrincipal::linhaDeStatusMostraOQueOModeloDiz() {
+  JanelasTeste t([](const InstalacaoTeste& inst) {
+    GravaConfiguracao(inst, kAutomaticoDuplo);
+    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+  });
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  QCOMPARE(j.lbl_armado->text(), QStringLiteral("Autom\u00e1tico \u00e0s 10:00:05  |  Stone"));
+  QVERIFY(j.lbl_geracao_automatica->text().isEmpty());
+
   t.relogio.agora = {10, 0, 5};
   j.Timer1Timer();
 
-  std::vector<std::string> textos;
-  for (const auto& [icone, texto] : t.mensagens.mensagens) textos.push_back(texto);
-  QCOMPARE(textos.size(), std::size_t{4});
-  QVERIFY(ComecaETermina(textos[0], "N\xe3o foi poss\xedvel gerar [", "log_0914.txt]."));
-  QVERIFY(ComecaETermina(textos[2], "N\xe3o foi poss\xedvel gerar [", "log_Stone_0914.txt]."));
-  QCOMPARE(textos[3], std::string("N\xe3o existe a data selecionada"));
-  // A releitura do fim restaura as duas chaves.
-  QVERIFY(t.ctx().opcoes.config.GerarAutomaticamenteStone);
+  QCOMPARE(j.lbl_geracao_automatica->text(),
+           QStringLiteral("\u00daltimo autom\u00e1tico 14/09 10:00:05: log_0914.txt, 3 linhas; "
+                          "log_Stone_0914.txt n\u00e3o gerado"));
+  const QString arquivos = j.lbl_geracao_automatica->toolTip();
+  QCOMPARE(arquivos.split(u'\n').size(), 2);
+  QVERIFY(arquivos.startsWith(QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt"))));
 }
 
 void TesteJanelaPrincipal::caixasDeMensagemModaisComTituloEIcone_data() {
@@ -477,125 +430,22 @@ void TesteJanelaPrincipal::calendarioDosSeletoresEmPortugues() {
   }
 }
 
-void TesteJanelaPrincipal::foraDaInstalacaoAvisaAoAbrir_data() {
-  QTest::addColumn<QStringList>("removidas");
-  QTest::newRow("sem log nem config") << QStringList{"log", "config"};
-  QTest::newRow("sem config") << QStringList{"config"};
-  QTest::newRow("sem log") << QStringList{"log"};
-  QTest::newRow("instalação inteira") << QStringList{};
-}
-
-// Aberto fora de uma instalação, o programa diz uma vez, ao aparecer, quais pastas procurou;
-// dentro de uma, nada.
-void TesteJanelaPrincipal::foraDaInstalacaoAvisaAoAbrir() {
-  QFETCH(QStringList, removidas);
-  JanelasTeste t([&](const InstalacaoTeste& inst) {
-    for (const QString& pasta : removidas) {
-      std::filesystem::remove_all(inst.Caminho(pasta.toStdString()));
-    }
-  });
+// A caixa do aviso de fora da instalação vem depois que a janela aparece, e só na primeira vez.
+void TesteJanelaPrincipal::foraDaInstalacaoAvisaUmaVezQuandoAparece() {
+  JanelasTeste t(
+      [](const InstalacaoTeste& inst) { std::filesystem::remove_all(inst.Caminho("config")); });
   auto& j = *t.janela;
   j.Timer1().stop();
-  QVERIFY(t.mensagens.mensagens.empty());  // a caixa vem depois que a janela aparece
+  QVERIFY(t.mensagens.mensagens.empty());
   j.show();
   QVERIFY(QTest::qWaitForWindowExposed(&j));
   QTest::qWait(20);
   j.hide();
   j.show();
   QTest::qWait(20);
-
-  if (removidas.isEmpty()) {
-    QVERIFY(t.mensagens.mensagens.empty());
-    return;
-  }
   QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
   QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
-  const std::string& texto = t.mensagens.mensagens[0].second;
-  for (const char* pasta : {"log", "config"}) {
-    const bool procurada = texto.find("[" + t.instalacao.Raiz() + pasta + "]") != std::string::npos;
-    QCOMPARE(procurada, removidas.contains(QString::fromLatin1(pasta)));
-  }
-  QVERIFY(texto.find("conv") != std::string::npos);
-}
-
-// Aberto com um parâmetro solto, o programa não lê a configuração e fica sem pasta de saída: o
-// "Gera Arquivo" explica isso com o nome da chave e não grava nada, nem na raiz do disco.
-void TesteJanelaPrincipal::pastaDeSaidaVaziaAvisaENadaGrava() {
-  JanelasTeste t(
-      [](const InstalacaoTeste& inst) {
-        GravaConfiguracao(inst);
-        inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
-      },
-      {"quiramo", "solto"});
-  auto& j = *t.janela;
-  j.Timer1().stop();
-  const bool havia_na_raiz = std::filesystem::exists("/log_0914.txt");
-
-  QTest::mouseClick(j.ok, Qt::LeftButton);
-
-  QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});
-  QCOMPARE(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
-  const std::string& texto = t.mensagens.mensagens[0].second;
-  QVERIFY(texto.find("PathArqDestino") != std::string::npos);
-  QVERIFY(texto.find("Configuracao.ini") != std::string::npos);
-  QCOMPARE(std::filesystem::exists("/log_0914.txt"), havia_na_raiz);
-  QVERIFY(!t.instalacao.Existe("lst/log_0914.txt"));
-  QVERIFY(!t.instalacao.Existe("conv/log_0914.txt"));
-}
-
-void TesteJanelaPrincipal::linhaDeStatusMostraOArmadoEAGeracaoAutomatica_data() {
-  QTest::addColumn<QString>("ini");
-  QTest::addColumn<bool>("com_logs");
-  QTest::addColumn<QString>("armado");
-  QTest::addColumn<QString>("rastro");  // depois do toque das 10:00:05; vazio: nada rodou
-
-  QTest::newRow("nada armado") << "" << true << ""
-                               << "";
-  QTest::newRow("só a rede Stone") << "Rede_Especifica=265\n"
-                                   << true << "Stone"
-                                   << "";
-  QTest::newRow("automático padrão") << kAutomaticoPadrao << true << "Automático às 10:00:05"
-                                     << "Último automático 14/09 10:00:05: log_0914.txt, 3 linhas";
-  QTest::newRow("automático sem log do dia")
-      << kAutomaticoPadrao << false << "Automático às 10:00:05"
-      << "Último automático 14/09 10:00:05: log_0914.txt não gerado";
-  QTest::newRow("automático padrão e Stone")
-      << kAutomaticoDuplo << true << "Automático às 10:00:05  |  Stone"
-      << "Último automático 14/09 10:00:05: log_0914.txt, 3 linhas; "
-         "log_Stone_0914.txt, 2 linhas";
-  QTest::newRow("horário que nunca chega") << "GerarAutomaticamente=1\nHorarioAutomatico=10:3 :00\n"
-                                           << true << "Automático sem horário"
-                                           << "";
-}
-
-// A linha de status diz o que está armado desde a abertura e, depois de uma geração automática,
-// que não abre caixa no sucesso, quando ela rodou e o que gravou.
-void TesteJanelaPrincipal::linhaDeStatusMostraOArmadoEAGeracaoAutomatica() {
-  QFETCH(QString, ini);
-  QFETCH(bool, com_logs);
-  JanelasTeste t([&](const InstalacaoTeste& inst) {
-    GravaConfiguracao(inst, ini.toStdString());
-    if (!com_logs) return;
-    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
-    inst.GravaLogStone("log/log_0914.265", {RegistroStone().st_nsu_tef("000001"),
-                                            RegistroStone().st_nsu_tef("000002")});
-  });
-  auto& j = *t.janela;
-  j.Timer1().stop();
-  QFETCH(QString, armado);
-  QFETCH(QString, rastro);
-  QCOMPARE(j.lbl_armado->text(), armado);
-  QVERIFY(j.lbl_geracao_automatica->text().isEmpty());
-
-  t.relogio.agora = {10, 0, 5};
-  j.Timer1Timer();
-
-  QCOMPARE(j.lbl_geracao_automatica->text(), rastro);
-  QCOMPARE(j.lbl_armado->text(), armado);
-  if (!rastro.isEmpty()) {
-    QVERIFY(j.lbl_geracao_automatica->toolTip().contains(
-        QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt"))));
-  }
+  QVERIFY(t.mensagens.mensagens[0].second.find("config") != std::string::npos);
 }
 
 // Um clique no dia e dois dígitos trocam o dia, sem precisar de uma seta antes.
@@ -616,6 +466,7 @@ void TesteJanelaPrincipal::digitosDepoisDeUmCliqueTrocamAParteDaData() {
   QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(meio_do_ano, campo->height() / 2));
   QTest::keyClicks(&seletor, QStringLiteral("2025"));
   QCOMPARE(seletor.date(), QDate(2025, 9, 20));
+  QCOMPARE(j.Modelo().Estado().cb_nome_arq.data, (Data{2025, 9, 20}));
 }
 
 void TesteJanelaPrincipal::caixaDeMensagemCurtaCabeOTitulo() {

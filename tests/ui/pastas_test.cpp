@@ -1,17 +1,19 @@
-// O seletor de pastas: a lista mostra a pasta aberta com as de cima e as de dentro, o duplo
-// clique abre, "Ok" entrega a pasta aberta (não a marcada), "Cancelar" e a caixa de fechar não
-// entregam nada, e as unidades são os volumes montados.
+// O seletor de pastas no Qt: a lista e as unidades mostram o modelo (com as figuras da pasta
+// aberta e da fechada), o clique marca, o duplo clique e o Enter abrem, a unidade escolhida abre
+// a raiz, e "Ok", "Cancelar" e a caixa de fechar fecham como devem. As regras estão em
+// tests/apresentacao.
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
-#include <QStorageInfo>
 #include <QTest>
 #include <QTimer>
 
 #include "apoio_janelas.h"
+#include "platform/caminhos.h"
 #include "support/pasta_temporaria.h"
 #include "ui/lista_pastas.h"
 #include "ui/painel_botao.h"
+#include "ui/texto_qt.h"
 
 using namespace quiramo;
 using namespace quiramo::teste;
@@ -19,32 +21,27 @@ using quiramo::ui::TfrmDiretorios;
 
 namespace {
 
-// Uma árvore pequena: <tmp>/raiz com as subpastas "b", "A2" e "a1" (e um arquivo, que não
-// aparece).
+// Uma árvore pequena: <tmp>/raiz com as subpastas "b" (com "dentro"), "A2" e "a1".
 struct ArvoreTeste {
   ArvoreTeste() {
     QDir base(QString::fromStdString(pasta.Caminho()));
     base.mkpath(QStringLiteral("raiz/b/dentro"));
     base.mkpath(QStringLiteral("raiz/A2"));
     base.mkpath(QStringLiteral("raiz/a1"));
-    QFile arquivo(base.filePath(QStringLiteral("raiz/log_0914.dat")));
-    arquivo.open(QIODevice::WriteOnly);
-    raiz = QDir(base.filePath(QStringLiteral("raiz"))).canonicalPath();
+    raiz = QDir(base.filePath(QStringLiteral("raiz"))).canonicalPath().toStdString();
   }
-  QString Sub(const QString& nome) const { return QDir::toNativeSeparators(raiz + '/' + nome); }
+  std::string Sub(const std::string& nome) const { return JuntaCaminho(raiz, nome); }
 
   PastaTemporaria pasta;
-  QString raiz;
+  std::string raiz;
 };
 
-QStringList PastasDasLinhas(const ui::ListaPastas& lista) {
-  QStringList pastas;
-  for (int i = 0; i < lista.count(); ++i) pastas << lista.PastaDaLinha(i);
-  return pastas;
-}
-
-int LinhaDe(const ui::ListaPastas& lista, const QString& pasta) {
-  return PastasDasLinhas(lista).indexOf(pasta);
+int LinhaDe(const TfrmDiretorios& seletor, const std::string& pasta) {
+  const auto& linhas = seletor.Modelo().Estado().diret.linhas;
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    if (linhas[i].caminho == pasta) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // Roda o seletor como o diálogo de configuração o roda e devolve o resultado de exec().
@@ -59,76 +56,66 @@ class TestePastas : public QObject {
   Q_OBJECT
 
  private slots:
-  void comecaNaPastaAtual();
-  void listaMostraAsDeCimaEAsDeDentro();
-  void okDaAPastaAbertaNaoAMarcada();
+  void mostraAsLinhasEAsUnidadesDoModelo();
+  void cliqueMarcaDuploCliqueAbreEOkEntregaAAberta();
   void cancelarEFecharNaoEntregam();
-  void unidadeAbreARaizDoVolume();
-  void enterAbreAMarcadaEOCaminhoTemPastasAbertas();
+  void unidadeEscolhidaAbreARaiz();
+  void enterAbreAMarcada();
 };
 
-void TestePastas::comecaNaPastaAtual() {
+void TestePastas::mostraAsLinhasEAsUnidadesDoModelo() {
   ArvoreTeste arvore;
-  PastaAtualTemporaria atual(arvore.raiz.toStdString() + "/b");
+  PastaAtualTemporaria atual(arvore.Sub("b"));
   TfrmDiretorios seletor;
-  QCOMPARE(seletor.PastaAberta(), arvore.Sub(QStringLiteral("b")));
-  // A unidade mostrada é a do volume da pasta aberta.
-  QCOMPARE(seletor.drive->currentData().toString(), QStorageInfo(arvore.raiz).rootPath());
+  QCOMPARE(seletor.PastaAberta(), ui::Texto(arvore.Sub("b")));
   // A janela não tem legenda; um título vazio a barra da janela troca pelo nome do programa.
   QVERIFY(!seletor.windowTitle().isEmpty());
   QVERIFY(seletor.windowTitle().trimmed().isEmpty());
+
+  const auto& estado = seletor.Modelo().Estado();
+  QCOMPARE(seletor.drive->count(), static_cast<int>(estado.drive.unidades.size()));
+  QCOMPARE(seletor.drive->currentIndex(), estado.drive.marcada);
+  QCOMPARE(seletor.diret->count(), static_cast<int>(estado.diret.linhas.size()));
+  QCOMPARE(seletor.diret->currentRow(), estado.diret.marcada);
+  for (int i = 0; i < seletor.diret->count(); ++i) {
+    QCOMPARE(seletor.diret->item(i)->text(),
+             ui::Texto(estado.diret.linhas[static_cast<std::size_t>(i)].texto));
+  }
+  // A pasta aberta e as de cima têm a figura da pasta aberta; as subpastas, a da fechada.
+  const int linha_aberta = estado.diret.marcada;
+  const QImage aberta = seletor.diret->item(linha_aberta)->icon().pixmap(16, 16).toImage();
+  const QImage fechada = seletor.diret->item(linha_aberta + 1)->icon().pixmap(16, 16).toImage();
+  QVERIFY(aberta != fechada);
+  QCOMPARE(seletor.diret->item(0)->icon().pixmap(16, 16).toImage(), aberta);
 }
 
-void TestePastas::listaMostraAsDeCimaEAsDeDentro() {
-  ArvoreTeste arvore;
-  ui::ListaPastas lista;
-  QVERIFY(lista.AbrePasta(arvore.raiz));
-
-  QStringList esperada;
-  QDir acima(arvore.raiz);
-  esperada.prepend(QDir::toNativeSeparators(acima.absolutePath()));
-  while (acima.cdUp()) esperada.prepend(QDir::toNativeSeparators(acima.absolutePath()));
-  const int linha_aberta = esperada.size() - 1;
-  // As de dentro sem distinguir maiúsculas; arquivos não entram.
-  esperada << arvore.Sub(QStringLiteral("a1")) << arvore.Sub(QStringLiteral("A2"))
-           << arvore.Sub(QStringLiteral("b"));
-  QCOMPARE(PastasDasLinhas(lista), esperada);
-  QCOMPARE(lista.currentRow(), linha_aberta);
-  // Cada nível fica um degrau mais para dentro.
-  QVERIFY(lista.item(linha_aberta + 1)->text().startsWith(QString(2 * (linha_aberta + 1), ' ')));
-
-  // Uma pasta que não existe deixa tudo como estava.
-  QVERIFY(!lista.AbrePasta(arvore.raiz + QStringLiteral("/nao_existe")));
-  QCOMPARE(PastasDasLinhas(lista), esperada);
-}
-
-void TestePastas::okDaAPastaAbertaNaoAMarcada() {
+void TestePastas::cliqueMarcaDuploCliqueAbreEOkEntregaAAberta() {
   ArvoreTeste arvore;
   TfrmDiretorios seletor;
-  seletor.diret->AbrePasta(arvore.raiz);
+  seletor.AbrePasta(arvore.raiz);
 
-  // Um clique só marca "b": "Ok" entrega a pasta aberta.
   const int resultado = Executa(seletor, [&] {
     auto& lista = *seletor.diret;
-    const int linha_b = LinhaDe(lista, arvore.Sub(QStringLiteral("b")));
+    const int linha_b = LinhaDe(seletor, arvore.Sub("b"));
     QTest::mouseClick(lista.viewport(), Qt::LeftButton, {},
                       lista.visualItemRect(lista.item(linha_b)).center());
-    QCOMPARE(lista.currentRow(), linha_b);
+    QCOMPARE(seletor.Modelo().Estado().diret.marcada, linha_b);
     seletor.bt_ok->Clica();
   });
   QCOMPARE(resultado, int(QDialog::Accepted));
-  QCOMPARE(seletor.PastaAberta(), QDir::toNativeSeparators(arvore.raiz));
+  QCOMPARE(seletor.PastaAberta(), ui::Texto(arvore.raiz));
 
-  // O duplo clique abre "b"; entre uma abertura e outra o seletor fica nela.
   Executa(seletor, [&] {
     auto& lista = *seletor.diret;
-    const int linha_b = LinhaDe(lista, arvore.Sub(QStringLiteral("b")));
+    const int linha_b = LinhaDe(seletor, arvore.Sub("b"));
     QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {},
                        lista.visualItemRect(lista.item(linha_b)).center());
     seletor.bt_ok->Clica();
   });
-  QCOMPARE(seletor.PastaAberta(), arvore.Sub(QStringLiteral("b")));
-  QVERIFY(LinhaDe(*seletor.diret, arvore.Sub(QStringLiteral("b/dentro"))) >= 0);
+  QCOMPARE(seletor.PastaAberta(), ui::Texto(arvore.Sub("b")));
+  const int dentro = LinhaDe(seletor, JuntaCaminho(arvore.Sub("b"), "dentro"));
+  QVERIFY(dentro >= 0);
+  QCOMPARE(seletor.diret->item(dentro)->text().trimmed(), QStringLiteral("dentro"));
 }
 
 void TestePastas::cancelarEFecharNaoEntregam() {
@@ -138,36 +125,29 @@ void TestePastas::cancelarEFecharNaoEntregam() {
   QCOMPARE(Executa(seletor, [&] { seletor.close(); }), int(QDialog::Rejected));
 }
 
-void TestePastas::unidadeAbreARaizDoVolume() {
+void TestePastas::unidadeEscolhidaAbreARaiz() {
   ArvoreTeste arvore;
   TfrmDiretorios seletor;
-  seletor.diret->AbrePasta(arvore.raiz);
+  seletor.AbrePasta(arvore.raiz);
   QVERIFY(seletor.drive->count() > 0);
-  const int barra = seletor.drive->findData(QStringLiteral("/"));
+  const int barra = seletor.drive->findText(QStringLiteral("/"));
   QVERIFY(barra >= 0);
 
   seletor.drive->setCurrentIndex(barra);
   emit seletor.drive->activated(barra);
   QCOMPARE(seletor.PastaAberta(), QStringLiteral("/"));
   QCOMPARE(seletor.diret->currentRow(), 0);
+  QCOMPARE(seletor.diret->item(0)->text(), QStringLiteral("/"));
 }
 
-void TestePastas::enterAbreAMarcadaEOCaminhoTemPastasAbertas() {
+void TestePastas::enterAbreAMarcada() {
   ArvoreTeste arvore;
   TfrmDiretorios seletor;
+  seletor.AbrePasta(arvore.raiz);
   auto& lista = *seletor.diret;
-  lista.AbrePasta(arvore.raiz);
-  const int linha_b = LinhaDe(lista, arvore.Sub(QStringLiteral("b")));
-  const int linha_raiz = LinhaDe(lista, QDir::toNativeSeparators(arvore.raiz));
-  // A pasta aberta e as de cima têm a figura da pasta aberta; as subpastas, a da fechada.
-  const QImage aberta = lista.item(linha_raiz)->icon().pixmap(16, 16).toImage();
-  const QImage fechada = lista.item(linha_b)->icon().pixmap(16, 16).toImage();
-  QVERIFY(aberta != fechada);
-  QCOMPARE(lista.item(0)->icon().pixmap(16, 16).toImage(), aberta);
-
-  lista.setCurrentRow(linha_b);
+  lista.setCurrentRow(LinhaDe(seletor, arvore.Sub("b")));
   QTest::keyClick(&lista, Qt::Key_Return);
-  QCOMPARE(seletor.PastaAberta(), arvore.Sub(QStringLiteral("b")));
+  QCOMPARE(seletor.PastaAberta(), ui::Texto(arvore.Sub("b")));
 }
 
 QTEST_MAIN(TestePastas)

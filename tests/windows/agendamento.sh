@@ -3,7 +3,8 @@
 # C:\Windows\System32 como o Agendador de Tarefas o roda com "Iniciar em" vazio, numa instalação
 # gerada com espaço e parênteses no caminho: sem parâmetro converte o dia anterior (que o próprio
 # quiramo dá, sem PowerShell), com um dia converte esse dia, e cada execução acrescenta ao
-# converte-dia-anterior.log as mensagens e o código de saída, que é o do quiramo.
+# converte-dia-anterior.log as mensagens e o código de saída, que é o do quiramo.com, e a pasta do
+# histórico em que o quiramo --historico mostra a mesma conversão.
 #
 #   bash tests/windows/agendamento.sh PASTA_DA_CONSTRUCAO_MINGW
 set -euo pipefail
@@ -12,6 +13,8 @@ construcao=$(cd "$1" && pwd)
 fontes=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEPREFIX=${WINEPREFIX:-$construcao/wine}
+# O histórico é o do usuário do Wine, a não ser nas execuções que dão outro.
+unset QUIRAMO_HISTORICO
 
 falha() {
   echo "agendamento: $*" >&2
@@ -32,7 +35,8 @@ ontem=$(date -d yesterday +%m%d)
 amanha=$(date -d tomorrow +%m%d)
 wine "$construcao/tools/gera_instalacao.exe" "$raiz_w" "$hoje" 30 >/dev/null 2>&1 ||
   falha "gera_instalacao não criou a instalação"
-cp "$construcao/quiramo.exe" "$fontes/docs/windows/converte-dia-anterior.cmd" "$raiz/conv/"
+cp "$construcao/quiramo.exe" "$construcao/quiramo.com" "$fontes/docs/windows/converte-dia-anterior.cmd" \
+  "$raiz/conv/"
 registro="$raiz/conv/converte-dia-anterior.log"
 fora_da_saida() { retrato "$raiz" | grep -v -e ' \./lst/' -e ' \./conv/converte-dia-anterior\.log$'; }
 da_instalacao=$(fora_da_saida)
@@ -45,25 +49,39 @@ roda() {
     wine "$raiz_w\\conv\\converte-dia-anterior.cmd" "$@" </dev/null >/dev/null 2>&1) || codigo=$?
   echo "$codigo"
 }
-# Confere as linhas que a última execução acrescentou ao registro (as de antes já foram vistas).
+# Confere as linhas que a última execução acrescentou ao registro (as de antes já foram vistas),
+# que ficam em `novas`.
 linhas_vistas=0
+novas=""
 espera() {
-  local codigo=$1 trecho=$2 caso=$3 novas
+  local codigo=$1 trecho=$2 caso=$3
   novas=$(tail -n +$((linhas_vistas + 1)) "$registro" | tr -d '\r')
   linhas_vistas=$(wc -l <"$registro")
   [[ $novas == *"$trecho"* ]] || falha "$caso: o registro não tem [$trecho]: $novas"
   [[ $novas == *"codigo $codigo"* ]] || falha "$caso: o registro não diz o código $codigo: $novas"
 }
 
-codigo=$(roda)
+# O registro aponta o histórico da conversão, que diz o mesmo dia e o mesmo código.
+historico="$trabalho/historico"
+historico_w=$(janela "$historico")
+codigo=$(QUIRAMO_HISTORICO=$historico_w roda)
 [ "$codigo" = 0 ] || falha "sem parâmetro: código $codigo"
 [ -s "$raiz/lst/log_$ontem.txt" ] || falha "sem parâmetro não converteu o dia anterior ($ontem)"
-espera 0 "converte o dia $ontem: $raiz_w\\conv\\quiramo.exe -d$ontem -CONFIG" "sem parâmetro"
+espera 0 "converte o dia $ontem: $raiz_w\\conv\\quiramo.com -d$ontem -CONFIG" "sem parâmetro"
+[[ $novas == *"fim do dia $ontem: codigo 0; detalhes: quiramo --historico, historico em $historico_w"* ]] ||
+  falha "o registro não aponta o histórico dado em QUIRAMO_HISTORICO: $novas"
+no_historico=$(QUIRAMO_HISTORICO=$historico_w wine "$raiz/conv/quiramo.com" --historico 1 2>&1 |
+  iconv -f cp1252 -t utf-8 | tr -d '\r')
+[[ $no_historico == *"linha de comando: $(date -d yesterday +%d/%m), padrão -CONFIG"*"código 0 ("* ]] ||
+  falha "o histórico não tem a conversão do dia $ontem: $no_historico"
 
 codigo=$(roda "$hoje")
 [ "$codigo" = 0 ] || falha "com o dia $hoje: código $codigo"
 [ -s "$raiz/lst/log_$hoje.txt" ] || falha "com o dia $hoje não o converteu"
 espera 0 "fim do dia $hoje" "com o dia $hoje"
+# Sem QUIRAMO_HISTORICO, o histórico é o da pasta de estado do usuário que roda o script.
+[[ $novas == *"historico em C:\\users\\"*"\\AppData\\Local\\Quiramo" ]] ||
+  falha "o registro não aponta o histórico do usuário: $novas"
 
 # Os códigos do quiramo chegam à tarefa, com a mensagem dele no registro.
 codigo=$(roda "$amanha")
@@ -76,12 +94,15 @@ codigo=$(roda "$hoje" outro)
 [ "$codigo" = 4 ] || falha "dois parâmetros deram o código $codigo"
 espera 4 "uso: converte-dia-anterior.cmd [MMDD]" "dois parâmetros"
 
-# O programa de console, quando está ao lado, é o que o script usa.
-cp "$construcao/quiramo.exe" "$raiz/conv/quiramo.com"
+# Sem o quiramo.com, como numa construção sem janelas, em que o quiramo.exe é o de console, o
+# script usa o quiramo.exe.
+cp "$raiz/conv/quiramo.exe" "$trabalho/quiramo-janela.exe"
+mv "$raiz/conv/quiramo.com" "$raiz/conv/quiramo.exe"
 codigo=$(roda "$hoje")
-[ "$codigo" = 0 ] || falha "com o quiramo.com: código $codigo"
-espera 0 "$raiz_w\\conv\\quiramo.com -d$hoje -CONFIG" "com o quiramo.com"
-rm "$raiz/conv/quiramo.com"
+[ "$codigo" = 0 ] || falha "só com o quiramo.exe: código $codigo"
+espera 0 "$raiz_w\\conv\\quiramo.exe -d$hoje -CONFIG" "só com o quiramo.exe"
+cp "$raiz/conv/quiramo.exe" "$raiz/conv/quiramo.com"
+cp "$trabalho/quiramo-janela.exe" "$raiz/conv/quiramo.exe"
 
 # O registro só cresce: as execuções anteriores continuam nele.
 [ "$(grep -c 'fim do dia' "$registro")" = 5 ] || falha "o registro perdeu execuções: $(cat "$registro")"

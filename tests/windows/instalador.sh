@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # O pacote MSI pelo Wine, como a TI o usaria, sem nenhuma pergunta: recusa uma pasta que não é
 # instalação e um horário mal escrito, instala numa instalação gerada (com um espaço no caminho),
-# confere os arquivos, os atalhos e a tarefa diária, converte um dia com o programa instalado e
-# com o script da tarefa, atualiza duas vezes (uma sem dizer a pasta) sobre um Configuracao.ini
+# confere os arquivos (os da lista da pasta conv, a mesma do ZIP: os dois programas e os
+# documentos), os atalhos e a tarefa diária, converte um dia com o quiramo.com instalado e com o
+# script da tarefa, atualiza duas vezes (uma sem dizer a pasta) sobre um Configuracao.ini
 # mudado, recusa voltar a uma versão mais velha e desinstala. A cada passo a instalação inteira é
 # comparada, arquivo por arquivo, com o que ela tem de ter; no fim ela é a de antes da instalação,
 # mais só o que o próprio teste criou nela. Depois instala em C:\kavor sem dizer a pasta, muda
@@ -136,8 +137,13 @@ rm "$trabalho/recusa.log"
 # Instalação, com a raiz sem a barra final, como a TI a escreve.
 msiexec "$trabalho/instala.log" /i "$(janela "$msi")" /qn "INSTALACAO_TEF=$raiz_w" TAREFA_DIARIA=6:30 \
   ATALHO_AREA_DE_TRABALHO=1 || falha "a instalação falhou (registro: $trabalho/instala.log)"
-arquivos_do_pacote=$(msiinfo export "$msi" File | tail -n +4 | cut -f3 | tr -d '\r')
-[[ $'\n'$arquivos_do_pacote$'\n' == *$'\nquiramo.exe\n'* ]] || falha "o pacote não tem o quiramo.exe"
+arquivos_do_pacote=$(msiinfo export "$msi" File | tail -n +4 | cut -f3 | tr -d '\r' | LC_ALL=C sort)
+lista_conv=$(LC_ALL=C sort "$construcao/arquivos_conv.txt")
+[ "$arquivos_do_pacote" = "$lista_conv" ] ||
+  falha "o pacote leva [$(echo $arquivos_do_pacote)], e não os da pasta conv [$(echo $lista_conv)]"
+for programa in quiramo.exe quiramo.com; do
+  [[ $'\n'$arquivos_do_pacote$'\n' == *$'\n'$programa$'\n'* ]] || falha "o pacote não tem o $programa"
+done
 instalado=$({
   printf '%s\n' "$antes"
   while read -r nome; do
@@ -146,10 +152,14 @@ instalado=$({
 } | LC_ALL=C sort)
 confere_retrato "$instalado" "$raiz" "instalação"
 [ "$(ls -A "$trabalho/disco")" = "servidor tef" ] || falha "a instalação gravou ao lado da raiz"
-! "$objdump" -h "$raiz/conv/quiramo.exe" | grep -q '\.debug' ||
-  falha "o quiramo.exe instalado tem informação de depuração"
-[ "$(wine "$raiz/conv/quiramo.exe" --version | tr -d '\r')" = "Quiramo $versao" ] ||
-  falha "o quiramo.exe instalado não diz a versão $versao"
+for programa in quiramo.exe quiramo.com; do
+  ! "$objdump" -h "$raiz/conv/$programa" | grep -q '\.debug' ||
+    falha "o $programa instalado tem informação de depuração"
+done
+"$objdump" -p "$raiz/conv/quiramo.exe" | grep -q 'Subsystem.*Windows GUI' ||
+  falha "o quiramo.exe instalado, o dos atalhos, não é o de janela"
+[ "$(wine "$raiz/conv/quiramo.com" --version | tr -d '\r')" = "Quiramo $versao" ] ||
+  falha "o quiramo.com instalado não diz a versão $versao"
 
 for atalho in "Programs/Quiramo/Quiramo.lnk:quiramo.exe" "Desktop/Quiramo.lnk:quiramo.exe" \
   "Programs/Quiramo/Quiramo - Leia-me.lnk:quiramo-leia-me.html"; do
@@ -169,13 +179,14 @@ grep -qF "06:30: $raiz_w\\conv\\converte-dia-anterior.cmd" "$tarefa" ||
 [ "$(valor_registrado "$msi" InstallLocation)" = "$raiz_w\\conv\\" ] ||
   falha "local registrado: $(valor_registrado "$msi" InstallLocation)"
 
-# O programa instalado converte um dia, igual ao da construção; o script da tarefa, rodado da
-# pasta do sistema como o Agendador o roda, converte com a configuração da instalação.
+# O programa de console instalado converte um dia pela linha de comando, igual ao da construção;
+# o script da tarefa, rodado da pasta do sistema como o Agendador o roda, converte com a
+# configuração da instalação, pelo quiramo.com.
 mkdir "$trabalho/instalado" "$trabalho/construido"
-(cd "$raiz/conv" && wine ./quiramo.exe "-d$hoje" "-d$(janela "$trabalho/instalado")" -xs >/dev/null 2>&1) ||
-  falha "o quiramo.exe instalado não converteu o dia $hoje"
-(cd "$raiz/conv" && wine "$construcao/quiramo.exe" "-d$hoje" "-d$(janela "$trabalho/construido")" -xs >/dev/null 2>&1) ||
-  falha "o quiramo.exe da construção não converteu o dia $hoje"
+(cd "$raiz/conv" && wine ./quiramo.com "-d$hoje" "-d$(janela "$trabalho/instalado")" -xs >/dev/null 2>&1) ||
+  falha "o quiramo.com instalado não converteu o dia $hoje"
+(cd "$raiz/conv" && wine "$construcao/quiramo.com" "-d$hoje" "-d$(janela "$trabalho/construido")" -xs >/dev/null 2>&1) ||
+  falha "o quiramo.com da construção não converteu o dia $hoje"
 [ -s "$trabalho/instalado/log_$hoje.txt" ] || falha "o programa instalado gravou um arquivo vazio"
 cmp -s "$trabalho/instalado/log_$hoje.txt" "$trabalho/construido/log_$hoje.txt" ||
   falha "o programa instalado converte diferente do construído"
@@ -184,6 +195,8 @@ confere_retrato "$instalado" "$raiz" "conversão"
   falha "o script da tarefa não converteu o dia $hoje"
 [ -s "$raiz/lst/log_$hoje.txt" ] || falha "o script da tarefa não gravou lst/log_$hoje.txt"
 grep -aq "codigo 0" "$raiz/conv/converte-dia-anterior.log" || falha "o registro do script não diz o código"
+grep -aqF "$raiz_w\conv\quiramo.com -d$hoje -CONFIG" "$raiz/conv/converte-dia-anterior.log" ||
+  falha "o script da tarefa não converteu pelo quiramo.com instalado"
 
 # Atualização por cima de uma configuração mudada: ela fica byte a byte.
 sed -i 's/^IncluirCNPJ=1/IncluirCNPJ=0/' "$raiz/config/Configuracao.ini"
@@ -242,7 +255,8 @@ limpa_usual() { rm -rf "$usual"; wine schtasks /Delete /TN "Quiramo dia anterior
 trap 'codigo=$?; limpa_usual; limpa $codigo' EXIT
 msiexec "$trabalho/usual.log" /i "$(janela "$trabalho/quiramo-$proxima.msi")" /qn TAREFA_DIARIA=05:00 ||
   falha "a instalação sem INSTALACAO_TEF falhou (registro: $trabalho/usual.log)"
-[ -f "$usual/conv/quiramo.exe" ] || falha "sem INSTALACAO_TEF o programa não foi para C:\kavor\conv"
+[ -f "$usual/conv/quiramo.exe" ] && [ -f "$usual/conv/quiramo.com" ] ||
+  falha "sem INSTALACAO_TEF os programas não foram para C:\kavor\conv"
 grep -qF 'C:\kavor\conv\converte-dia-anterior.cmd' "$tarefa" || falha "a tarefa não roda o script de C:\kavor"
 usual_instalado=$(retrato "$usual")
 if msiexec "$trabalho/muda.log" /i "$(janela "$trabalho/quiramo-$seguinte.msi")" /qn "INSTALACAO_TEF=$raiz_w"; then

@@ -10,15 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../platform/pasta_atual_teste.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
+#include "platform/caixa.h"
 #include "platform/caminhos.h"
 #include "platform/gravacao_atomica.h"
 #include "platform/leitura_posicionada.h"
+#include "platform/pastas.h"
 #include "platform/terminal.h"
 #include "support/instalacao.h"
 
@@ -188,6 +193,71 @@ TEST(WindowsCaminhos, PastaDeUmArquivoNaRaizDeUnidadeOuDeRede) {
     EXPECT_EQ(PastaDe(caso.caminho), caso.pasta) << caso.caminho;
     EXPECT_EQ(NomeDe(caso.caminho), caso.nome) << caso.caminho;
   }
+}
+
+// O caminho final troca o nome curto (8.3) de uma pasta pelo longo também quando o fim do caminho
+// ainda não existe: é o que a guarda do arquivo convertido compara com as pastas da instalação.
+TEST_F(WindowsTeste, CaminhoCanonicoTrocaNomesCurtosMesmoSemOFim) {
+  inst.GravaArquivo("log/log_0914.dat", "x");
+  const std::string raiz = inst.Raiz().substr(0, inst.Raiz().size() - 1);
+  wchar_t curto[MAX_PATH];
+  const DWORD n = ::GetShortPathNameW(Largo(raiz).c_str(), curto, MAX_PATH);
+  ASSERT_GT(n, 0u);
+  std::string curta;
+  for (DWORD i = 0; i < n; ++i) curta.push_back(static_cast<char>(curto[i]));
+  if (IguaisSemCaixa(curta, raiz)) GTEST_SKIP() << "sem nomes curtos em " << raiz;
+  const std::string longo = CaminhoCanonico(raiz);
+  struct Caso {
+    const char* fim;
+  } casos[] = {{"\\log\\log_0914.dat"},
+               {"\\log\\log_0914.005"},
+               {"\\nova\\sub\\log_0914.005"},
+               {"\\log\\..\\config\\novo.ini"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.fim);
+    const std::string pelo_curto = CaminhoCanonico(curta + caso.fim);
+    EXPECT_TRUE(IguaisSemCaixa(pelo_curto, CaminhoCanonico(raiz + caso.fim))) << pelo_curto;
+    EXPECT_EQ(pelo_curto.find('~'), std::string::npos) << pelo_curto;
+    EXPECT_TRUE(IguaisSemCaixa(pelo_curto.substr(0, longo.size()), longo)) << pelo_curto;
+  }
+  // Relativo à pasta atual da unidade, e com o prefixo dos caminhos longos.
+  teste::PastaAtualTrocada conv(inst.PastaPrograma());
+  const std::string esperado = CaminhoCanonico(raiz + "\\log\\log_0914.005");
+  EXPECT_TRUE(
+      IguaisSemCaixa(CaminhoCanonico(raiz.substr(0, 2) + "..\\log\\log_0914.005"), esperado));
+  EXPECT_TRUE(IguaisSemCaixa(CaminhoCanonico("\\\\?\\" + curta + "\\log\\log_0914.005"), esperado));
+}
+
+// As pastas de cima de uma pasta numa unidade e numa pasta de rede começam na raiz com o
+// separador: "C:" e "\\servidor\pasta" seriam outra coisa para o seletor abrir.
+TEST(WindowsCaminhos, PastasAteComecamNaRaizDaUnidadeOuDaRede) {
+  EXPECT_EQ(PastasAte("C:\\kavor\\lst"),
+            (std::vector<std::string>{"C:\\", "C:\\kavor", "C:\\kavor\\lst"}));
+  EXPECT_EQ(PastasAte("\\\\servidor\\pasta\\lst"),
+            (std::vector<std::string>{"\\\\servidor\\pasta\\", "\\\\servidor\\pasta\\lst"}));
+  // A unidade de uma pasta não depende da caixa em que ela foi escrita.
+  const std::vector<Unidade> unidades{{"C:\\", TipoUnidade::Fixa}, {"Z:\\", TipoUnidade::Fixa}};
+  EXPECT_EQ(UnidadeDaPasta(unidades, "z:\\kavor"), std::optional<std::size_t>{1});
+}
+
+// As unidades são as letras com raiz, com o tipo do sistema; o Wine tem a C: e a Z:.
+TEST(WindowsPastas, UnidadesSaoAsLetrasComRaiz) {
+  const std::vector<Unidade> unidades = Unidades();
+  EXPECT_NE(std::find(unidades.begin(), unidades.end(), Unidade{"C:\\", TipoUnidade::Fixa}),
+            unidades.end());
+  for (const Unidade& unidade : unidades) {
+    ASSERT_EQ(unidade.raiz.size(), 3u) << unidade.raiz;
+    EXPECT_EQ(unidade.raiz.substr(1), ":\\");
+  }
+}
+
+// No Windows a pasta oculta é a que tem o atributo.
+TEST_F(WindowsTeste, SubpastasSemAsMarcadasOcultas) {
+  inst.CriaPasta("arvore/escondida");
+  inst.CriaPasta("arvore/visivel");
+  ASSERT_TRUE(
+      ::SetFileAttributesW(Largo(inst.Caminho("arvore/escondida")).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(SubpastasVisiveis(inst.Caminho("arvore")), std::vector<std::string>{"visivel"});
 }
 
 TEST(WindowsCaminhos, PastaAtualNaRaizDeUnidadeGuardaOSeparador) {

@@ -1,13 +1,17 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <mntent.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -21,13 +25,32 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
+// Uma espera vê uma parada pedida em no máximo este tempo: o sinal só marca, e quem espera (as
+// tentativas de abrir um log, uma fila ou um dispositivo de saída) tem de voltar a olhar.
+constexpr int kFatiaEsperaMs = 50;
+
+// A única coisa que um tratador de sinal pode fazer com segurança: marcar.
+volatile std::sig_atomic_t parada_pedida = 0;
+
+// Uma chamada interrompida por um sinal é repetida só enquanto a parada não foi pedida: o sinal
+// que a interrompeu pode ser justamente o Ctrl+C de quem quer sair.
+bool RepeteInterrompida() {
+  return errno == EINTR && parada_pedida == 0;
+}
 
 int AbreSemInterrupcao(const std::string& no_sistema, int flags) {
   int fd;
   do {
     fd = ::open(no_sistema.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  } while (fd < 0 && RepeteInterrompida());
   return fd;
+}
+
+// Espera até `fd` aceitar bytes, no máximo kFatiaEsperaMs; false quando a parada foi pedida.
+bool AguardaGravavel(int fd) {
+  pollfd espera{fd, POLLOUT, 0};
+  ::poll(&espera, 1, kFatiaEsperaMs);
+  return parada_pedida == 0;
 }
 
 bool Trava(int fd, int trava) {
@@ -38,16 +61,20 @@ bool Trava(int fd, int trava) {
   return r == 0;
 }
 
+// Uma fila sem quem leia, ou um dispositivo lento, prende a gravação: ela espera em pedaços
+// curtos (o descritor de um destino assim é não bloqueante) e desiste quando a parada é pedida.
 bool GravaTudo(int fd, const char* dados, std::size_t tamanho) {
   while (tamanho > 0) {
     const ssize_t r = ::write(fd, dados, tamanho);
     if (r < 0) {
-      if (errno == EINTR) continue;
+      if (RepeteInterrompida()) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && AguardaGravavel(fd)) continue;
       return false;
     }
     if (r == 0) return false;
     dados += r;
     tamanho -= static_cast<std::size_t>(r);
+    if (tamanho > 0 && parada_pedida != 0) return false;
   }
   return true;
 }
@@ -61,7 +88,7 @@ std::int64_t LeTudo(void* destino, std::size_t tamanho, Leitura&& leitura) {
   while (total < tamanho) {
     const ssize_t r = leitura(saida + total, tamanho - total, total);
     if (r < 0) {
-      if (errno == EINTR) continue;
+      if (RepeteInterrompida()) continue;
       return total > 0 ? static_cast<std::int64_t>(total) : -1;
     }
     if (r == 0) break;
@@ -114,45 +141,88 @@ void SincronizaPasta(const std::string& destino) {
   ::close(fd);
 }
 
+// O que cada modo aceita abrir: para ler, só arquivo comum (uma fila, um dispositivo ou um
+// soquete com o nome de um log ou de um INI prenderia ou encheria a conversão, e o tamanho
+// deles não quer dizer nada); para gravar num dispositivo, tudo menos arquivo comum e pasta (um
+// arquivo que tomou o lugar do dispositivo seria gravado por cima sem ser esvaziado).
+bool TipoAceito(Abertura modo, mode_t tipo) {
+  switch (modo) {
+    case Abertura::LeituraCompartilhada:
+    case Abertura::LeituraExclusiva:
+    case Abertura::LeituraEscritaExclusiva:
+    case Abertura::LeituraLivre:
+      return S_ISREG(tipo);
+    case Abertura::GravaEmDispositivo:
+      return !S_ISREG(tipo) && !S_ISDIR(tipo);
+    case Abertura::CriaOuEsvazia:
+    case Abertura::CriaNovo:
+      break;
+  }
+  return !S_ISDIR(tipo);
+}
+
+bool EhFila(const std::string& no_sistema) {
+  struct stat info {};
+  return ::stat(no_sistema.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Uma fila em que ninguém lê ainda recusa a abertura sem espera (ENXIO): ela é tentada de novo a
+// cada pouco, como quem abre a fila esperando o leitor, até ele chegar ou a parada ser pedida.
+int AbreParaGravarNoDispositivo(const std::string& no_sistema) {
+  for (;;) {
+    const int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0 || errno != ENXIO || parada_pedida != 0 || !EhFila(no_sistema)) return fd;
+    ::poll(nullptr, 0, kFatiaEsperaMs);
+  }
+}
+
 }  // namespace
 
 ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
-  int flags = O_RDONLY;
+  // O_NONBLOCK: nenhuma abertura espera quem grave ou leia do outro lado de uma fila; num
+  // arquivo comum não muda nada, e uma gravação num dispositivo que não aceita bytes agora
+  // espera em GravaTudo, onde a parada é vista.
+  int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
   int trava = LOCK_SH;
   switch (modo) {
     case Abertura::LeituraCompartilhada:
     case Abertura::LeituraLivre:
+    case Abertura::GravaEmDispositivo:
       break;
     case Abertura::LeituraExclusiva:
       trava = LOCK_EX;
       break;
     case Abertura::LeituraEscritaExclusiva:
-      flags = O_RDWR;
+      flags = O_RDWR | O_NONBLOCK | O_NOCTTY;
       trava = LOCK_EX;
       break;
     case Abertura::CriaOuEsvazia:
       // Sem O_TRUNC: só se esvazia depois de obter a trava, para não apagar o conteúdo de um
       // arquivo que outro processo mantém aberto.
-      flags = O_RDWR | O_CREAT;
+      flags = O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY;
       trava = LOCK_EX;
       break;
     case Abertura::CriaNovo:
-      flags = O_RDWR | O_CREAT | O_EXCL;
+      flags = O_RDWR | O_CREAT | O_EXCL | O_NOCTTY;
       trava = LOCK_EX;
       break;
   }
   ArquivoAberto aberto;
-  const int fd = AbreSemInterrupcao(CaminhoDoSistema(caminho), flags);
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  const int fd = modo == Abertura::GravaEmDispositivo ? AbreParaGravarNoDispositivo(no_sistema)
+                                                      : AbreSemInterrupcao(no_sistema, flags);
   if (fd < 0) {
     aberto.ausente = errno == ENOENT || errno == ENOTDIR;
     return aberto;
   }
   struct stat info {};
   // flock vale por descrição de arquivo aberto: conflita com outros processos e também com
-  // outra abertura deste processo, como os modos de compartilhamento do Windows.
+  // outra abertura deste processo, como os modos de compartilhamento do Windows. O destino que
+  // é um dispositivo já está reservado pela trava do arquivo convertido.
+  const bool sem_trava = modo == Abertura::LeituraLivre || modo == Abertura::GravaEmDispositivo;
   const bool ok =
-      ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
-      (modo == Abertura::LeituraLivre || Trava(fd, trava)) &&
+      ::fstat(fd, &info) == 0 && TipoAceito(modo, info.st_mode) &&
+      (sem_trava || Trava(fd, trava)) &&
       (modo != Abertura::CriaOuEsvazia || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) == 0);
   if (!ok) {
     ::close(fd);
@@ -186,8 +256,16 @@ Descritor AbreParaLerEm(Descritor pasta, const NomeNoSistema& nome) {
   int fd;
   do {
     fd = ::openat(base, nome.c_str(), flags);
-  } while (fd < 0 && errno == EINTR);
-  return fd < 0 ? kSemDescritor : fd;
+  } while (fd < 0 && RepeteInterrompida());
+  if (fd < 0) return kSemDescritor;
+  // Um dispositivo com o nome do arquivo de extensão (um atalho para /dev/zero) daria registros
+  // que o servidor nunca gravou.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return kSemDescritor;
+  }
+  return fd;
 }
 
 std::int64_t LeEm(Descritor d, std::uint64_t deslocamento, void* destino, std::size_t tamanho) {
@@ -217,7 +295,8 @@ std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, O
 
 std::optional<std::uint64_t> Tamanho(Descritor d) {
   struct stat info {};
-  if (::fstat(static_cast<int>(d), &info) != 0) return std::nullopt;
+  // O tamanho de uma fila ou de um dispositivo não diz quantos bytes há para ler.
+  if (::fstat(static_cast<int>(d), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -225,7 +304,7 @@ bool GravaNoDisco(Descritor d) {
   int r;
   do {
     r = ::fsync(static_cast<int>(d));
-  } while (r != 0 && errno == EINTR);
+  } while (r != 0 && RepeteInterrompida());
   return r == 0;
 }
 
@@ -309,9 +388,6 @@ long IdentificadorDoProcesso() {
 
 namespace {
 
-// A única coisa que um tratador de sinal pode fazer com segurança: marcar.
-volatile std::sig_atomic_t parada_pedida = 0;
-
 void MarcaParada(int) {
   parada_pedida = 1;
 }
@@ -322,9 +398,21 @@ void InstalaParadaPorSinal() {
   struct sigaction acao {};
   acao.sa_handler = MarcaParada;
   ::sigemptyset(&acao.sa_mask);
-  // SA_RESETHAND: um pedido preso nas esperas de um log travado ainda morre no segundo Ctrl+C.
-  acao.sa_flags = SA_RESTART | SA_RESETHAND;
+  // Sem SA_RESTART: uma abertura, leitura ou gravação presa volta com EINTR e vê a parada, em vez
+  // de o sistema a recomeçar e a conversão seguir presa. SA_RESETHAND: o segundo Ctrl+C age como
+  // de costume.
+  acao.sa_flags = SA_RESETHAND;
   for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sinal, &acao, nullptr);
+}
+
+void IgnoraPipeSemLeitor() {
+  // Uma gravação numa fila ou num pipe que ninguém mais lê (a saída de erro que o agendador
+  // fechou, o leitor da fila que saiu) volta como erro, que quem grava trata; o sinal mataria o
+  // processo no meio, com a trava e o temporário para trás.
+  struct sigaction acao {};
+  acao.sa_handler = SIG_IGN;
+  ::sigemptyset(&acao.sa_mask);
+  ::sigaction(SIGPIPE, &acao, nullptr);
 }
 
 bool ParadaPedida() {
@@ -351,10 +439,68 @@ std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
       const std::string caminho = no_sistema + "/" + entrada->d_name;
       eh_pasta = ::stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }
-    entradas.push_back({std::move(*nome), eh_pasta});
+    const bool oculta = entrada->d_name[0] == '.';
+    entradas.push_back({std::move(*nome), eh_pasta, oculta});
   }
   ::closedir(dir);
   return entradas;
+}
+
+namespace {
+
+// Os sistemas de arquivos do próprio núcleo (processos, dispositivos, controle), que não guardam
+// arquivos de ninguém.
+bool SistemaDoNucleo(std::string_view tipo) {
+  static constexpr std::string_view kTipos[] = {
+      "proc",     "sysfs",     "devpts",     "devtmpfs",       "cgroup", "cgroup2",
+      "mqueue",   "debugfs",   "tracefs",    "securityfs",     "pstore", "bpf",
+      "autofs",   "fusectl",   "configfs",   "hugetlbfs",      "nsfs",   "binfmt_misc",
+      "efivarfs", "selinuxfs", "rpc_pipefs", "fuse.gvfsd-fuse"};
+  for (std::string_view t : kTipos) {
+    if (t == tipo) return true;
+  }
+  return false;
+}
+
+// As pastas do núcleo e das execuções; o que se monta dentro delas também não é um volume de
+// arquivos.
+bool DentroDoNucleo(std::string_view pasta) {
+  for (std::string_view acima : {"/proc", "/sys", "/dev", "/run"}) {
+    if (pasta.substr(0, acima.size()) == acima &&
+        (pasta.size() == acima.size() || pasta[acima.size()] == '/')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TipoUnidade TipoDoVolume(std::string_view tipo) {
+  for (std::string_view rede : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs"}) {
+    if (tipo == rede) return TipoUnidade::Rede;
+  }
+  if (tipo == "iso9660" || tipo == "udf") return TipoUnidade::Cd;
+  if (tipo == "tmpfs" || tipo == "ramfs") return TipoUnidade::Ram;
+  return TipoUnidade::Fixa;
+}
+
+}  // namespace
+
+std::vector<Unidade> ListaUnidades() {
+  std::vector<Unidade> unidades{{"/", TipoUnidade::Fixa}};
+  std::FILE* montagens = ::setmntent("/proc/self/mounts", "r");
+  if (montagens == nullptr) montagens = ::setmntent("/etc/mtab", "r");
+  if (montagens == nullptr) return unidades;
+  while (const mntent* volume = ::getmntent(montagens)) {
+    const std::string_view pasta = volume->mnt_dir;
+    if (pasta == "/" || DentroDoNucleo(pasta) || SistemaDoNucleo(volume->mnt_type)) continue;
+    struct stat info {};
+    if (::stat(volume->mnt_dir, &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+    // Um ponto de montagem sem forma exata em Windows-1252 não teria como ser aberto pelo motor.
+    std::optional<std::string> raiz = NomeDoSistema(pasta);
+    if (raiz) unidades.push_back({std::move(*raiz), TipoDoVolume(volume->mnt_type)});
+  }
+  ::endmntent(montagens);
+  return unidades;
 }
 
 bool NomesDistinguemCaixa() {
@@ -372,6 +518,13 @@ std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
   const std::filesystem::path canonico = std::filesystem::weakly_canonical(no_sistema, erro);
   const std::filesystem::path escolhido = erro ? no_sistema.lexically_normal() : canonico;
   return NomeDoSistema(escolhido.string());
+}
+
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
+  std::error_code erro;
+  std::filesystem::path no_sistema(CaminhoDoSistema(caminho));
+  if (no_sistema.is_relative()) no_sistema = std::filesystem::current_path(erro) / no_sistema;
+  return NomeDoSistema(no_sistema.lexically_normal().string());
 }
 
 std::string PastaAtual() {
@@ -430,9 +583,13 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos <= 0) return;
-  timespec falta{milissegundos / 1000, (milissegundos % 1000) * 1000000L};
-  while (::nanosleep(&falta, &falta) != 0 && errno == EINTR) {
+  // Em fatias curtas: uma parada que chega logo antes de uma fatia começar (entre a consulta e o
+  // nanosleep) espera só o resto dela, nunca a espera inteira.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    const int fatia = std::min(falta, kFatiaEsperaMs);
+    timespec resto{0, fatia * 1000000L};
+    while (::nanosleep(&resto, &resto) != 0 && errno == EINTR && !ParadaPedida()) {
+    }
   }
 }
 
@@ -456,5 +613,108 @@ bool EscreveTerminal(std::FILE* destino, std::string_view texto) {
 }
 
 void SoltaConsolePropria() {}
+
+void LigaConsoleDoChamador() {}
+
+std::optional<std::string> VariavelDeAmbiente(const char* nome) {
+  const char* valor = std::getenv(nome);
+  if (valor == nullptr || *valor == '\0') return std::nullopt;
+  return NomeDoSistema(valor);
+}
+
+std::optional<std::string> PastaDeEstado() {
+  // A convenção de pastas do XDG manda ignorar um valor relativo.
+  if (const auto estado = VariavelDeAmbiente("XDG_STATE_HOME"); estado && estado->front() == '/') {
+    return *estado + "/quiramo";
+  }
+  const std::optional<std::string> casa = VariavelDeAmbiente("HOME");
+  if (!casa || casa->front() != '/') return std::nullopt;
+  return *casa + "/.local/state/quiramo";
+}
+
+bool CriaPasta(const std::string& caminho) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  if (::mkdir(no_sistema.c_str(), 0777) == 0) return true;
+  struct stat info {};
+  return errno == EEXIST && ::stat(no_sistema.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
+
+// Nem todo sistema de arquivos faz do O_APPEND uma gravação indivisível (o NFS não faz): quem
+// acrescenta espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede. A trava
+// é da abertura (OFD), e não do processo: separa também duas linhas de execução; fechar a solta.
+bool TravaParaAcrescentar(int fd) {
+  struct flock trava {};
+  trava.l_type = F_WRLCK;
+  trava.l_whence = SEEK_SET;
+  trava.l_start = static_cast<off_t>(1) << 62;
+  trava.l_len = 1;
+#ifdef F_OFD_SETLKW
+  constexpr int kEspera = F_OFD_SETLKW;
+#else
+  constexpr int kEspera = F_SETLKW;
+#endif
+  int r;
+  do {
+    r = ::fcntl(fd, kEspera, &trava);
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+// A abertura ainda é a do arquivo que está no nome: o rodízio de outro processo pode tê-lo
+// trocado de nome entre a abertura e a trava.
+bool AindaNoNome(int fd, const std::string& no_sistema) {
+  struct stat aberto {};
+  struct stat no_nome {};
+  return ::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) &&
+         ::stat(no_sistema.c_str(), &no_nome) == 0 && aberto.st_dev == no_nome.st_dev &&
+         aberto.st_ino == no_nome.st_ino;
+}
+
+bool GravaInteiro(int fd, std::string_view bloco) {
+  ssize_t r;
+  do {
+    r = ::write(fd, bloco.data(), bloco.size());
+  } while (r < 0 && errno == EINTR);
+  return r == static_cast<ssize_t>(bloco.size());
+}
+
+}  // namespace
+
+bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
+                            std::string_view dados) {
+  const std::string no_sistema = CaminhoDoSistema(caminho);
+  // Uma gravação com O_APPEND num arquivo comum vai inteira para o fim, numa vez só, e todos os
+  // que acrescentam esperam a vez na trava: outro processo que grave ao mesmo tempo fica antes
+  // ou depois, nunca no meio. Quem acha o arquivo vazio com a trava na mão é o primeiro de
+  // todos, e só ele põe o começo: decidir isso na criação deixaria outro gravar antes dele.
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    const int fd = AbreSemInterrupcao(no_sistema, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    if (fd < 0) return false;
+    if (!TravaParaAcrescentar(fd)) {
+      ::close(fd);
+      return false;
+    }
+    if (!AindaNoNome(fd, no_sistema)) {
+      ::close(fd);
+      continue;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok) {
+      std::string bloco(info.st_size == 0 ? inicio_se_novo : std::string_view());
+      bloco.append(dados);
+      ok = GravaInteiro(fd, bloco);
+    }
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+  }
+  return false;
+}
+
+bool EhTerminal(std::FILE* destino) {
+  return ::isatty(::fileno(destino)) == 1;
+}
 
 }  // namespace quiramo::sistema

@@ -9,6 +9,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/sistema/sistema.h"
@@ -19,6 +20,8 @@ namespace quiramo::sistema {
 namespace {
 
 constexpr int kTentativasNomeTemporario = 16;
+// Uma espera vê uma parada pedida em no máximo este tempo.
+constexpr int kFatiaEsperaMs = 50;
 // Abaixo do limite clássico de 260 caracteres sobra folga para o nome de 8.3 que uma pasta
 // criada ganha; acima disso o caminho vai com o prefixo "\\?\", que o Windows não corta.
 constexpr std::size_t kLimiteSemPrefixo = 240;
@@ -31,15 +34,9 @@ Descritor DoHandle(HANDLE h) {
   return h == INVALID_HANDLE_VALUE ? kSemDescritor : reinterpret_cast<Descritor>(h);
 }
 
-// Windows-1252 para UTF-16 pela tabela do projeto: todo byte tem um ponto de código abaixo de
-// 0x10000, então cada byte vira uma unidade.
+// Windows-1252 para UTF-16 pela tabela do projeto.
 std::wstring Utf16(std::string_view texto) {
-  std::wstring largo;
-  largo.reserve(texto.size());
-  for (char c : texto) {
-    largo.push_back(static_cast<wchar_t>(PontoDeCodigoCp1252(static_cast<unsigned char>(c))));
-  }
-  return largo;
+  return Cp1252ParaLargo(texto);
 }
 
 // UTF-16 para Windows-1252, exato: vazio quando alguma unidade não tem forma (o que inclui os
@@ -56,10 +53,7 @@ std::optional<std::string> Cp1252Exato(std::wstring_view largo) {
 }
 
 std::string Cp1252Aproximado(std::wstring_view largo) {
-  std::string texto;
-  texto.reserve(largo.size());
-  for (wchar_t u : largo) texto.push_back(ByteCp1252Exato(static_cast<char32_t>(u)).value_or('?'));
-  return texto;
+  return LargoParaCp1252(largo);
 }
 
 bool ComecaCom(std::wstring_view texto, std::wstring_view prefixo) {
@@ -129,6 +123,72 @@ bool LetraDeUnidade(std::string_view caminho, std::size_t pos) {
   return (letra >= 'A' && letra <= 'Z') || (letra >= 'a' && letra <= 'z');
 }
 
+// O caminho absoluto: relativo à pasta atual, "C:log" à pasta atual da unidade C, "." e ".."
+// resolvidos. Um caminho com "\\?\" passa como está, como o Windows o abre.
+std::optional<std::wstring> CaminhoCompleto(const std::wstring& largo) {
+  const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
+  if (tamanho == 0) return std::nullopt;
+  std::wstring completo(tamanho, L'\0');
+  const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, completo.data(), nullptr);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  completo.resize(escrito);
+  return completo;
+}
+
+// Sem o prefixo "\\?\", para que o mesmo arquivo escrito com ou sem ele compare igual.
+std::wstring SemPrefixoLongo(const std::wstring& caminho) {
+  if (ComecaCom(caminho, L"\\\\?\\UNC\\")) return L"\\\\" + caminho.substr(8);
+  if (ComecaCom(caminho, L"\\\\?\\")) return caminho.substr(4);
+  return caminho;
+}
+
+// O caminho final de uma entrada que existe: atalhos e junções seguidos até o alvo, nomes curtos
+// (8.3) trocados pelos longos, a grafia do disco. A abertura só consulta, sem pedir acesso, e
+// passa por quem mantém o arquivo aberto sem compartilhar; onde nem assim abre, ao menos os nomes
+// longos.
+std::optional<std::wstring> CaminhoFinalExistente(const std::wstring& caminho) {
+  const HANDLE h =
+      ::CreateFileW(caminho.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  std::wstring final;
+  if (h != INVALID_HANDLE_VALUE) {
+    const DWORD tamanho = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+    if (tamanho > 0) {
+      final.assign(tamanho, L'\0');
+      const DWORD escrito =
+          ::GetFinalPathNameByHandleW(h, final.data(), tamanho, FILE_NAME_NORMALIZED);
+      final.resize(escrito < tamanho ? escrito : 0);
+    }
+    ::CloseHandle(h);
+  }
+  if (!final.empty()) return final;
+  const DWORD tamanho = ::GetLongPathNameW(caminho.c_str(), nullptr, 0);
+  if (tamanho == 0) return std::nullopt;
+  final.assign(tamanho, L'\0');
+  const DWORD escrito = ::GetLongPathNameW(caminho.c_str(), final.data(), tamanho);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  final.resize(escrito);
+  return final;
+}
+
+// Como no POSIX: para ler, só um arquivo em disco (um pipe ou um dispositivo com o nome de um log
+// prenderia a leitura); para gravar num dispositivo, nunca um arquivo em disco.
+bool TipoAceito(Abertura modo, bool em_disco) {
+  switch (modo) {
+    case Abertura::LeituraCompartilhada:
+    case Abertura::LeituraExclusiva:
+    case Abertura::LeituraEscritaExclusiva:
+    case Abertura::LeituraLivre:
+      return em_disco;
+    case Abertura::GravaEmDispositivo:
+      return !em_disco;
+    case Abertura::CriaOuEsvazia:
+    case Abertura::CriaNovo:
+      break;
+  }
+  return true;
+}
+
 }  // namespace
 
 ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
@@ -156,6 +216,10 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
       acesso |= GENERIC_WRITE;
       disposicao = CREATE_NEW;
       break;
+    case Abertura::GravaEmDispositivo:
+      acesso = GENERIC_WRITE;
+      compartilha = FILE_SHARE_READ | FILE_SHARE_WRITE;
+      break;
   }
   ArquivoAberto aberto;
   const HANDLE h = ::CreateFileW(CaminhoW(caminho).c_str(), acesso, compartilha, nullptr,
@@ -166,7 +230,8 @@ ArquivoAberto Abre(const std::string& caminho, Abertura modo) {
   }
   // CreateFileW abre dispositivos e pipes; pastas ele já recusa sem FILE_FLAG_BACKUP_SEMANTICS.
   const bool em_disco = ::GetFileType(h) == FILE_TYPE_DISK;
-  const bool ok = modo != Abertura::CriaOuEsvazia || !em_disco || ::SetEndOfFile(h);
+  const bool ok = TipoAceito(modo, em_disco) &&
+                  (modo != Abertura::CriaOuEsvazia || !em_disco || ::SetEndOfFile(h));
   if (!ok) {
     ::CloseHandle(h);
     return aberto;
@@ -189,6 +254,10 @@ Descritor AbreParaLerEm(Descritor, const NomeNoSistema& nome) {
   const HANDLE h = ::CreateFileW(nome.c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE && ::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    return kSemDescritor;
+  }
   return DoHandle(h);
 }
 
@@ -246,7 +315,9 @@ std::optional<std::uint64_t> Posiciona(Descritor d, std::int64_t deslocamento, O
 
 std::optional<std::uint64_t> Tamanho(Descritor d) {
   LARGE_INTEGER tamanho{};
-  if (!::GetFileSizeEx(Handle(d), &tamanho)) return std::nullopt;
+  if (::GetFileType(Handle(d)) != FILE_TYPE_DISK || !::GetFileSizeEx(Handle(d), &tamanho)) {
+    return std::nullopt;
+  }
   return static_cast<std::uint64_t>(tamanho.QuadPart);
 }
 
@@ -323,6 +394,9 @@ long IdentificadorDoProcesso() {
 namespace {
 
 volatile LONG parada_pedida = 0;
+// A linha de execução que converte: uma leitura ou gravação presa nela (um pipe sem leitor, uma
+// pasta de rede que não responde) é cancelada quando a parada chega.
+HANDLE linha_da_conversao = nullptr;
 
 // Roda numa linha de execução do sistema. Ao fechamento da janela do console o Windows encerra
 // o processo assim que o tratador volta: ele espera um pouco para a conversão apagar o
@@ -333,6 +407,7 @@ BOOL WINAPI MarcaParada(DWORD evento) {
   }
   // O segundo Ctrl+C age como de costume.
   if (::InterlockedExchange(&parada_pedida, 1) != 0 && evento != CTRL_CLOSE_EVENT) return FALSE;
+  if (linha_da_conversao != nullptr) ::CancelSynchronousIo(linha_da_conversao);
   if (evento == CTRL_CLOSE_EVENT) ::Sleep(4000);
   return TRUE;
 }
@@ -340,7 +415,14 @@ BOOL WINAPI MarcaParada(DWORD evento) {
 }  // namespace
 
 void InstalaParadaPorSinal() {
+  // CancelSynchronousIo pede um handle com THREAD_TERMINATE; GetCurrentThread é só um apelido.
+  ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(),
+                    &linha_da_conversao, THREAD_TERMINATE, FALSE, 0);
   ::SetConsoleCtrlHandler(MarcaParada, TRUE);
+}
+
+void IgnoraPipeSemLeitor() {
+  // O Windows não tem o sinal: a gravação num pipe fechado já volta como erro.
 }
 
 bool ParadaPedida() {
@@ -364,11 +446,47 @@ std::optional<std::vector<EntradaPasta>> ListaPasta(const std::string& pasta) {
   do {
     std::optional<std::string> nome = Cp1252Exato(dados.cFileName);
     if (!nome) continue;
-    entradas.push_back(
-        {std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    entradas.push_back({std::move(*nome), (dados.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                        (dados.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0});
   } while (::FindNextFileW(busca, &dados));
   ::FindClose(busca);
   return entradas;
+}
+
+namespace {
+
+TipoUnidade TipoDaUnidade(UINT tipo) {
+  switch (tipo) {
+    case DRIVE_REMOVABLE:
+      return TipoUnidade::Removivel;
+    case DRIVE_FIXED:
+      return TipoUnidade::Fixa;
+    case DRIVE_REMOTE:
+      return TipoUnidade::Rede;
+    case DRIVE_CDROM:
+      return TipoUnidade::Cd;
+    case DRIVE_RAMDISK:
+      return TipoUnidade::Ram;
+    default:
+      return TipoUnidade::Desconhecida;
+  }
+}
+
+}  // namespace
+
+std::vector<Unidade> ListaUnidades() {
+  std::vector<Unidade> unidades;
+  const DWORD letras = ::GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if ((letras & (DWORD{1} << i)) == 0) continue;
+    const char letra = static_cast<char>('A' + i);
+    const wchar_t raiz[] = {static_cast<wchar_t>(L'A' + i), L':', L'\\', L'\0'};
+    const UINT tipo = ::GetDriveTypeW(raiz);
+    // Uma letra sem raiz é um mapeamento desfeito: nada a percorrer nela.
+    if (tipo == DRIVE_NO_ROOT_DIR) continue;
+    unidades.push_back({std::string{letra, ':', '\\'}, TipoDaUnidade(tipo)});
+  }
+  return unidades;
 }
 
 bool NomesDistinguemCaixa() {
@@ -388,37 +506,36 @@ std::size_t TamanhoDaRaiz(std::string_view caminho) {
 }
 
 std::optional<std::string> CaminhoCanonico(const std::string& caminho) {
-  const std::wstring largo = CaminhoW(caminho);
-  // Um arquivo ou uma pasta que existe dá o caminho final, com os atalhos seguidos.
-  const HANDLE h =
-      ::CreateFileW(largo.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  std::wstring resultado;
-  if (h != INVALID_HANDLE_VALUE) {
-    const DWORD tamanho = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
-    if (tamanho > 0) {
-      resultado.assign(tamanho, L'\0');
-      const DWORD escrito =
-          ::GetFinalPathNameByHandleW(h, resultado.data(), tamanho, FILE_NAME_NORMALIZED);
-      resultado.resize(escrito < tamanho ? escrito : 0);
-    }
-    ::CloseHandle(h);
+  const std::optional<std::wstring> completo = CaminhoCompleto(CaminhoW(caminho));
+  if (!completo) return std::nullopt;
+  // A parte que existe vai ao caminho final; o resto, que ainda não existe, não tem nome curto
+  // nem atalho, e vem depois dela como foi escrito.
+  const std::size_t raiz = TamanhoDaRaiz(Cp1252Aproximado(*completo));
+  std::size_t corte = completo->size();
+  while (corte > raiz &&
+         ::GetFileAttributesW(completo->substr(0, corte).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const std::size_t barra = completo->find_last_of(L'\\', corte - 1);
+    corte = barra == std::wstring::npos || barra < raiz ? raiz : barra;
   }
-  if (resultado.empty()) {
-    const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
-    if (tamanho == 0) return std::nullopt;
-    resultado.assign(tamanho, L'\0');
-    const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, resultado.data(), nullptr);
-    resultado.resize(escrito < tamanho ? escrito : 0);
+  const std::wstring existente = completo->substr(0, corte);
+  const std::wstring resto = completo->substr(corte);
+  std::wstring resultado = CaminhoFinalExistente(existente).value_or(existente);
+  // `resto` começa no separador, a não ser logo depois da raiz, que já termina nele.
+  if (!resto.empty() && resto.front() == L'\\' && !resultado.empty() && resultado.back() == L'\\') {
+    resultado.pop_back();
+  } else if (!resto.empty() && resto.front() != L'\\' && !resultado.empty() &&
+             resultado.back() != L'\\') {
+    resultado.push_back(L'\\');
   }
-  // Sem o prefixo "\\?\", para que o mesmo arquivo escrito com ou sem ele compare igual.
-  if (ComecaCom(resultado, L"\\\\?\\UNC\\")) {
-    resultado = L"\\\\" + resultado.substr(8);
-  } else if (ComecaCom(resultado, L"\\\\?\\")) {
-    resultado = resultado.substr(4);
-  }
+  resultado = SemPrefixoLongo(resultado + resto);
   if (resultado.empty()) return std::nullopt;
   return Cp1252Exato(resultado);
+}
+
+std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
+  const std::optional<std::wstring> completo = CaminhoCompleto(CaminhoW(caminho));
+  if (!completo) return std::nullopt;
+  return Cp1252Exato(SemPrefixoLongo(*completo));
 }
 
 std::string PastaAtual() {
@@ -501,7 +618,11 @@ Momento AgoraLocal() {
 }
 
 void Espera(int milissegundos) {
-  if (milissegundos > 0) ::Sleep(static_cast<DWORD>(milissegundos));
+  // Em fatias: a parada é marcada por uma linha de execução do sistema (MarcaParada), e a espera
+  // a vê em no máximo uma fatia.
+  for (int falta = milissegundos; falta > 0 && !ParadaPedida(); falta -= kFatiaEsperaMs) {
+    ::Sleep(static_cast<DWORD>(std::min(falta, kFatiaEsperaMs)));
+  }
 }
 
 Argumentos LeArgumentos(int argc, const char* const* argv) {
@@ -551,6 +672,129 @@ void SoltaConsolePropria() {
   // console com o prompt e continua vendo as mensagens.
   DWORD processos[2];
   if (::GetConsoleProcessList(processos, 2) == 1) ::FreeConsole();
+}
+
+namespace {
+
+bool SaidaAberta(DWORD qual) {
+  const HANDLE h = ::GetStdHandle(qual);
+  return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+void Reabre(const char* dispositivo, std::FILE* arquivo) {
+#ifdef _MSC_VER
+  std::FILE* reaberto = nullptr;
+  ::freopen_s(&reaberto, dispositivo, "w", arquivo);
+#else
+  std::freopen(dispositivo, "w", arquivo);
+#endif
+}
+
+}  // namespace
+
+void LigaConsoleDoChamador() {
+  // Redirecionadas por quem chamou (um arquivo, um pipe), as saídas já vêm abertas e ficam.
+  const bool saida = SaidaAberta(STD_OUTPUT_HANDLE);
+  const bool erro = SaidaAberta(STD_ERROR_HANDLE);
+  if (saida && erro) return;
+  // Sem console para onde ir, NUL: uma escrita num descritor que não existe derrubaria o
+  // programa no runtime do MSVC.
+  const char* destino = ::AttachConsole(ATTACH_PARENT_PROCESS) ? "CONOUT$" : "NUL";
+  if (!saida) Reabre(destino, stdout);
+  if (!erro) Reabre(destino, stderr);
+}
+
+std::optional<std::string> VariavelDeAmbiente(const char* nome) {
+  const std::wstring largo = Utf16(nome);
+  const DWORD tamanho = ::GetEnvironmentVariableW(largo.c_str(), nullptr, 0);
+  if (tamanho <= 1) return std::nullopt;
+  std::wstring valor(tamanho, L'\0');
+  const DWORD escrito = ::GetEnvironmentVariableW(largo.c_str(), valor.data(), tamanho);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  valor.resize(escrito);
+  return Cp1252Exato(valor);
+}
+
+std::optional<std::string> PastaDeEstado() {
+  const std::optional<std::string> local = VariavelDeAmbiente("LOCALAPPDATA");
+  if (!local || TamanhoDaRaiz(*local) == 0) return std::nullopt;
+  return *local + (local->back() == '\\' ? "" : "\\") + "Quiramo";
+}
+
+bool CriaPasta(const std::string& caminho) {
+  const std::wstring largo = CaminhoW(caminho);
+  if (::CreateDirectoryW(largo.c_str(), nullptr)) return true;
+  if (::GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  const DWORD atributos = ::GetFileAttributesW(largo.c_str());
+  return atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+namespace {
+
+// A abertura ainda é a do arquivo que está no nome: o rodízio de outro processo pode tê-lo
+// trocado de nome entre a abertura e a trava.
+bool AindaNoNome(HANDLE aberto, const std::wstring& caminho) {
+  const HANDLE no_nome =
+      ::CreateFileW(caminho.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (no_nome == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION a{};
+  BY_HANDLE_FILE_INFORMATION b{};
+  const bool mesmo = ::GetFileInformationByHandle(aberto, &a) &&
+                     ::GetFileInformationByHandle(no_nome, &b) &&
+                     a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                     a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  ::CloseHandle(no_nome);
+  return mesmo;
+}
+
+}  // namespace
+
+bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_se_novo,
+                            std::string_view dados) {
+  const std::wstring largo = CaminhoW(caminho);
+  // Para gravar, só FILE_APPEND_DATA, sem FILE_WRITE_DATA: cada WriteFile vai inteiro para o fim
+  // do arquivo. A leitura é só para a trava abaixo. Compartilhado para tudo, inclusive o rodízio,
+  // que troca o nome com o arquivo aberto.
+  constexpr DWORD kAcesso = GENERIC_READ | FILE_APPEND_DATA;
+  constexpr DWORD kCompartilha = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  for (int tentativa = 0; tentativa < kTentativasNomeTemporario; ++tentativa) {
+    const HANDLE h = ::CreateFileW(largo.c_str(), kAcesso, kCompartilha, nullptr, OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    // Nem toda gravação para o fim é indivisível (numa pasta de rede, no Wine): quem acrescenta
+    // espera a vez numa trava de um byte muito além do fim, que nenhum leitor pede. Quem acha o
+    // arquivo vazio com a trava na mão é o primeiro de todos, e só ele põe o começo.
+    OVERLAPPED alem_do_fim{};
+    alem_do_fim.OffsetHigh = 0x7FFFFFFF;
+    const bool travado = ::GetFileType(h) == FILE_TYPE_DISK &&
+                         ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &alem_do_fim);
+    if (travado && !AindaNoNome(h, largo)) {
+      ::UnlockFileEx(h, 0, 1, 0, &alem_do_fim);
+      ::CloseHandle(h);
+      continue;
+    }
+    LARGE_INTEGER tamanho{};
+    bool ok = travado && ::GetFileSizeEx(h, &tamanho);
+    if (ok) {
+      std::string bloco(tamanho.QuadPart == 0 ? inicio_se_novo : std::string_view());
+      bloco.append(dados);
+      DWORD escrito = 0;
+      ok = bloco.size() <= MAXDWORD &&
+           ::WriteFile(h, bloco.data(), static_cast<DWORD>(bloco.size()), &escrito, nullptr) &&
+           escrito == bloco.size();
+    }
+    if (travado) ::UnlockFileEx(h, 0, 1, 0, &alem_do_fim);
+    ok = ::CloseHandle(h) && ok;
+    return ok;
+  }
+  return false;
+}
+
+bool EhTerminal(std::FILE* destino) {
+  const intptr_t os = ::_get_osfhandle(::_fileno(destino));
+  DWORD modo = 0;
+  return os != -1 && ::GetConsoleMode(reinterpret_cast<HANDLE>(os), &modo);
 }
 
 }  // namespace quiramo::sistema

@@ -1,9 +1,9 @@
-#include "ui/linha_status.h"
+#include "apresentacao/linha_status.h"
 
 #include "platform/caminhos.h"
 #include "settings/horario_automatico.h"
 
-namespace quiramo::ui {
+namespace quiramo::apresentacao {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string TextoGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
   return texto;
 }
 
-}  // namespace quiramo::ui
+}  // namespace quiramo::apresentacao

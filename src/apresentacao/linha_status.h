@@ -7,7 +7,7 @@
 #include "platform/datas.h"
 #include "settings/configuracao.h"
 
-namespace quiramo::ui {
+namespace quiramo::apresentacao {
 
 // O que a linha de status da janela principal mostra, em Windows-1252.
 
@@ -19,4 +19,4 @@ std::string TextoArmado(const Configuracao& config);
 std::string TextoGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
                                    const std::vector<PedidoConcluido>& pedidos);
 
-}  // namespace quiramo::ui
+}  // namespace quiramo::apresentacao

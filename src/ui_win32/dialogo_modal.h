@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <span>
+
+#include "ui_win32/vista.h"
+
+namespace quiramo::ui_win32 {
+
+// O desenho de um diálogo além dos controles.
+struct DesenhoDialogo {
+  int largura_cliente, altura_cliente;
+  const char* titulo;    // Windows-1252; vazio é sem legenda
+  bool caixa_de_fechar;  // só o seletor de pastas tem
+  int painel_fechar;     // o id do "Encerra"/"Cancelar": o Esc e a caixa de fechar valem um clique
+                         // nele
+  int icone;             // recurso do ícone da janela, ou 0
+};
+
+// Um diálogo modal (a classe de diálogo do sistema, #32770, como as caixas de mensagem): abre
+// centrado sobre a tela, desabilita a janela de baixo até fechar, anda pelos controles com Tab e
+// com as setas, e fecha pelo "Encerra" (ou "Cancelar"), pelo Esc e pela caixa de fechar. Os
+// controles são criados a cada abertura; o que eles mostram vem de quem abre, por `ao_abrir`.
+class DialogoModal : public Vista {
+ public:
+  // Só volta quando o diálogo fecha; true quando quem o ligou às regras chamou Fecha(true).
+  bool Executa(HWND dono);
+  void Fecha(bool confirmado);
+  bool Aberto() const { return Janela() != nullptr && ::IsWindow(Janela()); }
+  // Roda a cada abertura, com os controles já criados (FormActivate).
+  void DefineAoAbrir(std::function<void()> ao_abrir) { ao_abrir_ = std::move(ao_abrir); }
+
+ protected:
+  DialogoModal(std::span<const DesenhoControle> desenho, const DesenhoDialogo& dialogo);
+  // O que cada diálogo faz depois de criar os controles (a ordem do Tab, as listas fixas).
+  virtual void DepoisDeCriar() {}
+
+ private:
+  static INT_PTR CALLBACK Procedimento(HWND janela, UINT mensagem, WPARAM wp, LPARAM lp);
+  INT_PTR Trata(UINT mensagem, WPARAM wp, LPARAM lp);
+  void Inicia(HWND janela);
+  void Dimensiona(const RECT* sugerido);
+
+  DesenhoDialogo dialogo_;
+  std::function<void()> ao_abrir_;
+  bool confirmado_ = false;
+};
+
+}  // namespace quiramo::ui_win32

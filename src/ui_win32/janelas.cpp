@@ -1,0 +1,59 @@
+#include "ui_win32/janelas.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/codigos_saida.h"
+#include "app/inicio.h"
+#include "platform/nomes_sistema.h"
+#include "platform/relogio.h"
+#include "ui_win32/caixas_mensagem.h"
+#include "ui_win32/convlote.h"
+
+namespace quiramo::ui_win32 {
+
+namespace {
+
+int LacoDeMensagens(HWND principal) {
+  MSG mensagem;
+  while (::GetMessageW(&mensagem, nullptr, 0, 0) > 0) {
+    // O gerenciador de diálogos dá à janela principal o Tab, as setas entre os rádios e o Enter
+    // nos painéis, como nos diálogos.
+    if (::IsDialogMessageW(principal, &mensagem)) continue;
+    ::TranslateMessage(&mensagem);
+    ::DispatchMessageW(&mensagem);
+  }
+  return static_cast<int>(mensagem.wParam);
+}
+
+}  // namespace
+
+int ExecutaJanelas(int argc, char** argv) {
+  // Os parâmetros entram no motor em Windows-1252, como os da execução sem janela.
+  std::vector<std::string> parametros = ArgumentosDoSistema(argc, argv);
+
+  INITCOMMONCONTROLSEX controles{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_PROGRESS_CLASS |
+                                     ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+  ::InitCommonControlsEx(&controles);
+
+  CaixasMensagem caixas;
+  RelogioSistema relogio;
+  TF_convlote F_convlote(std::move(parametros), relogio, caixas);
+  Programa& ctx = F_convlote.Ctx();
+  // Com dois ou mais parâmetros a conversão roda uma vez e o processo termina sem mostrar a
+  // janela.
+  if (ctx.opcoes.linha.converte_sem_janela) return ExecutaLinhaComando(ctx);
+  if (!F_convlote.Criada()) {
+    caixas.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel abrir a janela do Quiramo.");
+    return kSaidaPedidoAbandonado;
+  }
+  F_convlote.Mostra();
+  return LacoDeMensagens(F_convlote.Janela());
+}
+
+}  // namespace quiramo::ui_win32

@@ -1,0 +1,284 @@
+#include "ui_win32/vista_principal.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <cwctype>
+#include <optional>
+#include <string>
+
+#include "ui_win32/escala.h"
+#include "ui_win32/recursos/recursos.h"
+#include "ui_win32/texto_win32.h"
+
+namespace quiramo::ui_win32 {
+
+namespace {
+
+using namespace principal;
+
+constexpr int kLarguraCliente = 546;
+constexpr int kAlturaCliente = 371;
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kMensagemMostrada = WM_APP + 1;
+const wchar_t* const kClasseJanela = L"Quiramo.TF_convlote";
+constexpr DWORD kEstilo = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// A parte da direita da linha de status: o horário automático e o modo Stone.
+constexpr int kLarguraArmado = 190;
+
+constexpr Cor kCinza = Cor::CinzaEscuro;
+
+// clang-format off
+constexpr std::array<DesenhoControle, kControles> kDesenho{{
+  // id             pai          papel                 legenda                               esq. topo larg. alt.     fonte          cor    opções   dica
+  {Image2,          kSemPai,     Papel::Faixa,         nullptr,                              0,   0,   546,  65,       Fonte::Arial8, kCinza, kNenhuma, nullptr},
+  {pnl_fundo,       kSemPai,     Papel::Moldura,       nullptr,                              6,   66,  540,  305,      Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {GroupBox2,       pnl_fundo,   Papel::Grupo,         "Dados do arquivo a ser convertido",  6,   19,  519,  185,      Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {GroupBox3,       GroupBox2,   Papel::Grupo,         "Selecione a op\xe7\xe3o",            9,   22,  501,  147,      Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {rb_por_dia,      GroupBox3,   Papel::Radio,         "Por Dia",                            9,   29,  77,   17,       Fonte::Arial9, kCinza, kInicioGrupo, nullptr},
+  {rb_por_periodo,  GroupBox3,   Papel::Radio,         "Por Per\xedodo",                     92,  29,  91,   17,       Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {group_opcao,     GroupBox3,   Papel::Grupo,         "Por Dia",                            12,  58,  477,  71,       Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {lbl_dt_mov,      group_opcao, Papel::Rotulo,        "Data do Movimento ",                 12,  20,  kDoTexto, kDoTexto, Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {cb_nome_arq,     group_opcao, Papel::SeletorData,   nullptr,                              12,  37,  97,   23,       Fonte::Arial9, kCinza, kNenhuma, nullptr},
+  {lbl_dt_ini,      group_opcao, Papel::Rotulo,        "Data do Mov. Inicial",               12,  20,  kDoTexto, kDoTexto, Fonte::Arial9, kCinza, kOculto, nullptr},
+  {cb_nome_arq_ini, group_opcao, Papel::SeletorData,   nullptr,                              12,  37,  97,   22,       Fonte::Arial9, kCinza, kOculto, nullptr},
+  {lbl_dt_fim,      group_opcao, Papel::Rotulo,        "Data do Mov. Final",                 156, 20,  kDoTexto, kDoTexto, Fonte::Arial9, kCinza, kOculto, nullptr},
+  {cb_nome_arq_fim, group_opcao, Papel::SeletorData,   nullptr,                              156, 37,  97,   23,       Fonte::Arial9, kCinza, kOculto, nullptr},
+  {ok,              pnl_fundo,   Papel::PainelAgir,    "Gera Arquivo",                       312, 210, 102,  25,       Fonte::Arial9Negrito, kCinza, kNenhuma, nullptr},
+  {bt_encerra,      pnl_fundo,   Papel::PainelFechar,  "Encerra",                            420, 210, 102,  25,       Fonte::Arial9Negrito, kCinza, kNenhuma, nullptr},
+  {Label5,          pnl_fundo,   Papel::Rotulo,        "Gerando arquivo :",                  3,   249, kDoTexto, kDoTexto, Fonte::Arial9, kCinza, kOculto, nullptr},
+  // Até a borda direita do medidor; o meio de um caminho comprido dá lugar a "...".
+  {lbl_arquivo,     pnl_fundo,   Papel::RotuloCentro,  "",                                   107, 249, 418,  16,       Fonte::Arial9, kCinza, kOculto, nullptr},
+  {Gauge,           pnl_fundo,   Papel::Medidor,       "",                                   6,   274, 519,  25,       Fonte::Arial9Negrito, kCinza, kNenhuma, nullptr},
+}};
+// clang-format on
+
+struct ItemMenu {
+  int id;
+  const char* legenda;
+};
+constexpr std::array<ItemMenu, 3> kMenu{{{AdicionarCampos1, "Adicionar Campos"},
+                                         {ConfiguraCampos1, "&Configurar Campos"},
+                                         {Encerra1, "&Encerra"}}};
+
+// Um item sem letra marcada ("Adicionar Campos") é escolhido pela tecla da primeira letra, como
+// os outros pela sua: todo item da barra tem o seu atalho de teclado.
+std::optional<int> ItemPelaPrimeiraLetra(wchar_t tecla) {
+  for (std::size_t i = 0; i < kMenu.size(); ++i) {
+    const std::wstring legenda = Largo(kMenu[i].legenda);
+    if (legenda.find(L'&') == std::wstring::npos && !legenda.empty() &&
+        std::towupper(legenda.front()) == std::towupper(tecla)) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+bool RegistraClasse(HINSTANCE instancia, WNDPROC procedimento) {
+  WNDCLASSEXW classe{};
+  if (::GetClassInfoExW(instancia, kClasseJanela, &classe)) return true;
+  classe.cbSize = sizeof classe;
+  classe.lpfnWndProc = procedimento;
+  classe.hInstance = instancia;
+  classe.hIcon = ::LoadIconW(instancia, MAKEINTRESOURCEW(IDI_QUIRAMO));
+  classe.hIconSm = static_cast<HICON>(::LoadImageW(instancia, MAKEINTRESOURCEW(IDI_QUIRAMO),
+                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
+  classe.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  classe.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+  classe.lpszClassName = kClasseJanela;
+  return ::RegisterClassExW(&classe) != 0;
+}
+
+HMENU CriaMenu() {
+  const HMENU barra = ::CreateMenu();
+  for (const ItemMenu& item : kMenu) {
+    ::AppendMenuW(barra, MF_STRING, static_cast<UINT_PTR>(kPrimeiroComando + item.id),
+                  Largo(item.legenda).c_str());
+  }
+  return barra;
+}
+
+}  // namespace
+
+VistaPrincipal::VistaPrincipal() : Vista(kDesenho, kLarguraCliente, kAlturaCliente) {}
+
+VistaPrincipal::~VistaPrincipal() {
+  if (Janela() != nullptr && ::IsWindow(Janela())) ::DestroyWindow(Janela());
+}
+
+bool VistaPrincipal::Cria(EventosVistaPrincipal eventos) {
+  eventos_ = std::move(eventos);
+  const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
+  if (!RegistraClasse(instancia, &VistaPrincipal::Procedimento)) return false;
+  const HWND janela = ::CreateWindowExW(0, kClasseJanela, L"Quiramo", kEstilo, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, 0, 0, nullptr, CriaMenu(), instancia, this);
+  if (janela == nullptr) return false;
+  Dimensiona(nullptr);
+  return true;
+}
+
+void VistaPrincipal::Mostra() {
+  ::ShowWindow(Janela(), SW_SHOWDEFAULT);
+  ::UpdateWindow(Janela());
+  // Depois que a janela aparece, para que uma caixa que ela abra fique por cima.
+  ::PostMessageW(Janela(), kMensagemMostrada, 0, 0);
+}
+
+void VistaPrincipal::Fecha() {
+  ::DestroyWindow(Janela());
+}
+
+LRESULT CALLBACK VistaPrincipal::Procedimento(HWND janela, UINT mensagem, WPARAM wp, LPARAM lp) {
+  if (mensagem == WM_NCCREATE) {
+    const auto* criacao = reinterpret_cast<const CREATESTRUCTW*>(lp);
+    ::SetWindowLongPtrW(janela, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(criacao->lpCreateParams));
+  }
+  auto* vista = reinterpret_cast<VistaPrincipal*>(::GetWindowLongPtrW(janela, GWLP_USERDATA));
+  // Antes de WM_CREATE a vista ainda não conhece a janela.
+  if (vista == nullptr || (vista->Janela() == nullptr && mensagem != WM_CREATE)) {
+    return ::DefWindowProcW(janela, mensagem, wp, lp);
+  }
+  if (mensagem == WM_CREATE) {
+    vista->CriaControles(janela);
+    vista->CriaLinhaStatus();
+    return 0;
+  }
+  if (mensagem == WM_NCDESTROY) ::SetWindowLongPtrW(janela, GWLP_USERDATA, 0);
+  return vista->Trata(mensagem, wp, lp);
+}
+
+LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
+  switch (mensagem) {
+    case WM_COMMAND:
+      // Um item do menu não tem janela de controle.
+      if (lp == 0 && HIWORD(wp) == 0) {
+        const int id = static_cast<int>(LOWORD(wp)) - kPrimeiroComando;
+        if (id >= AdicionarCampos1 && id <= Encerra1) {
+          Emite(id, Evento::Clique);
+          return 0;
+        }
+      }
+      break;
+    case WM_MENUCHAR:
+      if ((HIWORD(wp) & MF_SYSMENU) == 0) {
+        if (const auto item = ItemPelaPrimeiraLetra(static_cast<wchar_t>(LOWORD(wp)))) {
+          return MAKELRESULT(*item, MNC_EXECUTE);
+        }
+      }
+      break;
+    case WM_TIMER:
+      if (wp == kTimer1 && relogio_ligado_) {
+        ArmaRelogio();
+        if (eventos_.relogio) eventos_.relogio();
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE && eventos_.ativada) eventos_.ativada();
+      break;
+    case WM_SETCURSOR:
+      if (espera_) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      break;
+    case WM_SIZE:
+      if (status_ != nullptr) ::SendMessageW(status_, WM_SIZE, 0, 0);
+      break;
+    case WM_DPICHANGED:
+      AplicaDpi(HIWORD(wp));
+      if (status_ != nullptr) {
+        ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), TRUE);
+      }
+      Dimensiona(reinterpret_cast<const RECT*>(lp));
+      return 0;
+    case kMensagemMostrada:
+      if (eventos_.mostrada) eventos_.mostrada();
+      return 0;
+    case WM_CLOSE:
+      if (eventos_.fechar) {
+        eventos_.fechar();
+      } else {
+        Fecha();
+      }
+      return 0;
+    case WM_DESTROY:
+      ::KillTimer(Janela(), kTimer1);
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  if (const auto tratada = TrataComum(mensagem, wp, lp)) return *tratada;
+  return ::DefWindowProcW(Janela(), mensagem, wp, lp);
+}
+
+void VistaPrincipal::CriaLinhaStatus() {
+  status_ = ::CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                              Janela(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (status_ == nullptr) return;
+  ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), FALSE);
+}
+
+void VistaPrincipal::AjustaLinhaStatus() {
+  if (status_ == nullptr) return;
+  ::SendMessageW(status_, WM_SIZE, 0, 0);
+  const int largura = Cliente().cx;
+  const int partes[2] = {largura - Escala(kLarguraArmado, Dpi()), -1};
+  ::SendMessageW(status_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(partes));
+}
+
+// A área cliente é a do desenho, mais a linha de status embaixo; centrada no monitor na
+// primeira vez, no lugar que o sistema sugere quando a janela muda de monitor.
+void VistaPrincipal::Dimensiona(const RECT* sugerido) {
+  RECT status{0, 0, 0, 0};
+  if (status_ != nullptr) ::GetWindowRect(status_, &status);
+  const SIZE cliente = Cliente();
+  PoeNoLugar(Janela(), SIZE{cliente.cx, cliente.cy + (status.bottom - status.top)}, kEstilo, 0,
+             true, Dpi(), sugerido);
+  AjustaLinhaStatus();
+}
+
+void VistaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto) {
+  if (status_ == nullptr) return;
+  const std::wstring largo = Largo(texto);
+  ::SendMessageW(status_, SB_SETTEXTW, parte == ParteStatus::Armado ? 1 : 0,
+                 reinterpret_cast<LPARAM>(largo.c_str()));
+}
+
+std::string VistaPrincipal::Status(ParteStatus parte) const {
+  if (status_ == nullptr) return {};
+  const WPARAM indice = parte == ParteStatus::Armado ? 1 : 0;
+  const auto tamanho = LOWORD(::SendMessageW(status_, SB_GETTEXTLENGTHW, indice, 0));
+  std::wstring texto(static_cast<std::size_t>(tamanho) + 1, L'\0');
+  ::SendMessageW(status_, SB_GETTEXTW, indice, reinterpret_cast<LPARAM>(texto.data()));
+  texto.resize(tamanho);
+  return Cp1252(texto);
+}
+
+void VistaPrincipal::CursorEspera(bool espera) {
+  espera_ = espera;
+  ::SetCursor(::LoadCursorW(nullptr, espera ? IDC_WAIT : IDC_ARROW));
+}
+
+void VistaPrincipal::LigaRelogio(bool ligado) {
+  relogio_ligado_ = ligado;
+  if (ligado) {
+    ArmaRelogio();
+  } else {
+    ::KillTimer(Janela(), kTimer1);
+  }
+}
+
+// O horário automático é comparado ao segundo. Um relógio de 1000 ms do Win32 atrasa um pouco a
+// cada toque e acabaria pulando um segundo do relógio da máquina (que pode ser o do horário):
+// cada toque é marcado para logo depois da virada do próximo segundo.
+void VistaPrincipal::ArmaRelogio() {
+  constexpr UINT kFolga = 20;
+  SYSTEMTIME agora;
+  ::GetLocalTime(&agora);
+  ::SetTimer(Janela(), kTimer1, 1000u - agora.wMilliseconds + kFolga, nullptr);
+}
+
+}  // namespace quiramo::ui_win32

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string_view>
+
+#include "ui_win32/vista.h"
+
+namespace quiramo::ui_win32 {
+
+// Os controles da janela principal, com os nomes do desenho; os itens do menu vêm depois deles.
+namespace principal {
+enum Id : int {
+  Image2,
+  pnl_fundo,
+  GroupBox2,
+  GroupBox3,
+  rb_por_dia,
+  rb_por_periodo,
+  group_opcao,
+  lbl_dt_mov,
+  cb_nome_arq,
+  lbl_dt_ini,
+  cb_nome_arq_ini,
+  lbl_dt_fim,
+  cb_nome_arq_fim,
+  ok,
+  bt_encerra,
+  Label5,
+  lbl_arquivo,
+  Gauge,
+  kControles,
+  AdicionarCampos1 = kControles,
+  ConfiguraCampos1,
+  Encerra1,
+};
+}  // namespace principal
+
+// As partes da linha de status, embaixo da área do desenho.
+enum class ParteStatus { GeracaoAutomatica, Armado };
+
+// O que a janela principal avisa além dos cliques nos controles e no menu.
+struct EventosVistaPrincipal {
+  std::function<void()> relogio;   // o toque de um segundo (Timer1)
+  std::function<void()> ativada;   // a janela ficou ativa
+  std::function<void()> fechar;    // o usuário pediu para fechar (caixa de fechar, Alt+F4)
+  std::function<void()> mostrada;  // a janela acabou de aparecer
+};
+
+// A janela principal (TF_convlote) no Win32: a faixa, a escolha de dia ou período com os
+// seletores de data, "Gera Arquivo" e "Encerra", os rótulos da geração, o medidor, o menu com os
+// três itens, a linha de status e o relógio de um segundo. Só a vista: as regras chegam pelos
+// eventos e voltam pelos acessos.
+class VistaPrincipal : public Vista {
+ public:
+  VistaPrincipal();
+  ~VistaPrincipal() override;
+
+  // Cria a janela, ainda escondida; false quando o sistema não a criou.
+  bool Cria(EventosVistaPrincipal eventos);
+  void Mostra();
+  // Fecha a janela, o que termina o laço de mensagens com o código 0.
+  void Fecha();
+
+  void DefineStatus(ParteStatus parte, std::string_view texto);
+  std::string Status(ParteStatus parte) const;
+  void CursorEspera(bool espera);
+  // O relógio de um segundo, acertado ao segundo do relógio da máquina.
+  void LigaRelogio(bool ligado);
+  bool RelogioLigado() const { return relogio_ligado_; }
+
+ private:
+  static LRESULT CALLBACK Procedimento(HWND janela, UINT mensagem, WPARAM wp, LPARAM lp);
+  LRESULT Trata(UINT mensagem, WPARAM wp, LPARAM lp);
+  void CriaLinhaStatus();
+  void AjustaLinhaStatus();
+  void Dimensiona(const RECT* sugerido);
+  void ArmaRelogio();
+
+  EventosVistaPrincipal eventos_;
+  HWND status_ = nullptr;
+  bool espera_ = false;
+  bool relogio_ligado_ = false;
+};
+
+}  // namespace quiramo::ui_win32

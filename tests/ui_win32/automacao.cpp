@@ -1,0 +1,211 @@
+#include "automacao.h"
+
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <stdexcept>
+
+namespace quiramo::teste {
+
+namespace {
+
+constexpr int kPassoMs = 25;
+constexpr UINT kLimiteMensagemMs = 5000;
+const wchar_t* const kClasseDialogo = L"#32770";
+const wchar_t* const kTituloCaixas = L"Quiramo";
+
+bool Iguais(const std::wstring& a, const std::wstring& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::towlower(a[i]) != std::towlower(b[i])) return false;
+  }
+  return true;
+}
+
+struct Procura {
+  DWORD processo;
+  const std::wstring* classe;
+  const std::wstring* titulo;
+  HWND achada = nullptr;
+};
+
+BOOL CALLBACK ProcuraJanela(HWND janela, LPARAM lp) {
+  auto& procura = *reinterpret_cast<Procura*>(lp);
+  DWORD dono = 0;
+  ::GetWindowThreadProcessId(janela, &dono);
+  if (dono != procura.processo || !::IsWindowVisible(janela)) return TRUE;
+  if (!Iguais(ClasseDe(janela), *procura.classe)) return TRUE;
+  if (!procura.titulo->empty() && TextoDe(janela) != *procura.titulo) return TRUE;
+  procura.achada = janela;
+  return FALSE;
+}
+
+HWND AchaJanela(DWORD processo, const std::wstring& classe, const std::wstring& titulo) {
+  Procura procura{processo, &classe, &titulo};
+  ::EnumWindows(ProcuraJanela, reinterpret_cast<LPARAM>(&procura));
+  return procura.achada;
+}
+
+struct ProcuraFilhos {
+  const std::wstring* classe;
+  const std::wstring* texto;
+  std::vector<HWND> achados;
+};
+
+BOOL CALLBACK ProcuraFilho(HWND controle, LPARAM lp) {
+  auto& procura = *reinterpret_cast<ProcuraFilhos*>(lp);
+  if (!Iguais(ClasseDe(controle), *procura.classe)) return TRUE;
+  if (procura.texto != nullptr && TextoDe(controle) != *procura.texto) return TRUE;
+  procura.achados.push_back(controle);
+  return TRUE;
+}
+
+std::wstring CaminhoDeLinha(std::wstring linha) {
+  return L"\"" + linha + L"\"";
+}
+
+}  // namespace
+
+std::string Utf8(const std::wstring& texto) {
+  if (texto.empty()) return {};
+  const int tamanho = ::WideCharToMultiByte(
+      CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(tamanho), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, texto.data(), static_cast<int>(texto.size()), utf8.data(),
+                        tamanho, nullptr, nullptr);
+  return utf8;
+}
+
+ProcessoJanela::ProcessoJanela(const std::wstring& executavel, const std::string& pasta) {
+  std::wstring linha = CaminhoDeLinha(executavel);
+  const std::wstring pasta_larga(pasta.begin(), pasta.end());
+  STARTUPINFOW inicio{};
+  inicio.cb = sizeof inicio;
+  if (!::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        pasta_larga.c_str(), &inicio, &processo_)) {
+    throw std::runtime_error("CreateProcessW do quiramo.exe falhou");
+  }
+  // Pronto para receber mensagens: a janela já pode ser procurada.
+  ::WaitForInputIdle(processo_.hProcess, kEsperaJanelaMs);
+}
+
+ProcessoJanela::~ProcessoJanela() {
+  if (::WaitForSingleObject(processo_.hProcess, 0) == WAIT_TIMEOUT) {
+    ::TerminateProcess(processo_.hProcess, 99);
+    ::WaitForSingleObject(processo_.hProcess, kEsperaJanelaMs);
+  }
+  ::CloseHandle(processo_.hThread);
+  ::CloseHandle(processo_.hProcess);
+}
+
+long ProcessoJanela::EsperaFim(int limite_ms) {
+  if (::WaitForSingleObject(processo_.hProcess, static_cast<DWORD>(limite_ms)) != WAIT_OBJECT_0) {
+    return -1;
+  }
+  DWORD codigo = 0;
+  ::GetExitCodeProcess(processo_.hProcess, &codigo);
+  return static_cast<long>(codigo);
+}
+
+std::wstring TextoDe(HWND janela) {
+  DWORD_PTR tamanho = 0;
+  if (!::SendMessageTimeoutW(janela, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs,
+                             &tamanho)) {
+    return {};
+  }
+  std::wstring texto(static_cast<std::size_t>(tamanho) + 1, L'\0');
+  DWORD_PTR copiados = 0;
+  ::SendMessageTimeoutW(janela, WM_GETTEXT, texto.size(), reinterpret_cast<LPARAM>(texto.data()),
+                        SMTO_ABORTIFHUNG, kLimiteMensagemMs, &copiados);
+  texto.resize(static_cast<std::size_t>(copiados));
+  return texto;
+}
+
+std::wstring ClasseDe(HWND janela) {
+  wchar_t classe[128] = {};
+  const int tamanho = ::GetClassNameW(janela, classe, 128);
+  return std::wstring(classe, static_cast<std::size_t>(tamanho > 0 ? tamanho : 0));
+}
+
+HWND EsperaJanela(DWORD processo, const std::wstring& classe, const std::wstring& titulo,
+                  int limite_ms) {
+  const bool procura_caixa = Iguais(classe, kClasseDialogo) && titulo == kTituloCaixas;
+  for (int esperado = 0; esperado <= limite_ms; esperado += kPassoMs) {
+    if (HWND janela = AchaJanela(processo, classe, titulo)) return janela;
+    if (!procura_caixa) {
+      if (AchaJanela(processo, kClasseDialogo, kTituloCaixas) != nullptr) {
+        ADD_FAILURE() << "no lugar da janela, uma caixa de mensagem: "
+                      << Utf8(EsperaCaixa(processo, 0).texto);
+        return nullptr;
+      }
+    }
+    ::Sleep(kPassoMs);
+  }
+  return nullptr;
+}
+
+bool EsperaSumir(HWND janela, int limite_ms) {
+  for (int esperado = 0; esperado <= limite_ms; esperado += kPassoMs) {
+    if (!::IsWindow(janela) || !::IsWindowVisible(janela)) return true;
+    ::Sleep(kPassoMs);
+  }
+  return false;
+}
+
+std::vector<HWND> Controles(HWND janela, const std::wstring& classe, const std::wstring* texto) {
+  ProcuraFilhos procura{&classe, texto, {}};
+  ::EnumChildWindows(janela, ProcuraFilho, reinterpret_cast<LPARAM>(&procura));
+  return procura.achados;
+}
+
+HWND Controle(HWND janela, const std::wstring& classe, const std::wstring& texto) {
+  const std::vector<HWND> achados = Controles(janela, classe, &texto);
+  return achados.size() == 1 ? achados.front() : nullptr;
+}
+
+void Clica(HWND botao) {
+  ::PostMessageW(botao, BM_CLICK, 0, 0);
+}
+
+void TeclaEsc(HWND janela) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  HWND alvo = janela;
+  if (::GetGUIThreadInfo(::GetWindowThreadProcessId(janela, nullptr), &info) &&
+      info.hwndFocus != nullptr && ::IsChild(janela, info.hwndFocus)) {
+    alvo = info.hwndFocus;
+  }
+  const UINT varredura = ::MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
+  ::PostMessageW(alvo, WM_KEYDOWN, VK_ESCAPE, 1 | (static_cast<LPARAM>(varredura) << 16));
+  ::PostMessageW(alvo, WM_KEYUP, VK_ESCAPE,
+                 1 | (static_cast<LPARAM>(varredura) << 16) | (3LL << 30));
+}
+
+void TeclaDeMenu(HWND janela, wchar_t letra) {
+  ::PostMessageW(janela, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(letra));
+}
+
+LONG_PTR TipoDeBotao(HWND botao) {
+  return ::GetWindowLongPtrW(botao, GWL_STYLE) & BS_TYPEMASK;
+}
+
+CaixaMensagem EsperaCaixa(DWORD processo, int limite_ms) {
+  CaixaMensagem caixa;
+  caixa.janela = EsperaJanela(processo, kClasseDialogo, kTituloCaixas, limite_ms);
+  if (caixa.janela == nullptr) return caixa;
+  // O texto é o do rótulo mais comprido (o outro, quando há, é o do ícone).
+  for (HWND rotulo : Controles(caixa.janela, L"Static")) {
+    const std::wstring texto = TextoDe(rotulo);
+    if (texto.size() > caixa.texto.size()) caixa.texto = texto;
+  }
+  return caixa;
+}
+
+bool RespondeOk(const CaixaMensagem& caixa) {
+  const HWND ok = Controle(caixa.janela, L"Button", L"OK");
+  if (ok == nullptr) return false;
+  Clica(ok);
+  return EsperaSumir(caixa.janela);
+}
+
+}  // namespace quiramo::teste

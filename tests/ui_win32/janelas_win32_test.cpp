@@ -1,0 +1,235 @@
+// As janelas do quiramo.exe dirigidas de fora, como um técnico e um leitor de tela as usam: a
+// janela principal aberta da pasta conv de uma instalação, os controles achados pelo texto,
+// "Gera Arquivo" convertendo o dia como a linha de comando, os diálogos abertos pelo menu e
+// fechados pelo Esc e pelo "Encerra", e "Encerra" terminando o programa com 0.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../app/apoio_app.h"
+#include "automacao.h"
+#include "platform/relogio.h"
+#include "support/gerador.h"
+#include "support/instalacao.h"
+#include "support/pasta_temporaria.h"
+
+namespace quiramo::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::wstring kBotao = L"Button";
+const std::wstring kDialogo = L"#32770";
+
+std::wstring Largo(const std::string& texto) {
+  return std::wstring(texto.begin(), texto.end());
+}
+
+// O quiramo.exe de janela fica ao lado do quiramo.com de console, que roda a linha de comando
+// dos testes (QUIRAMO_EXECUTAVEL).
+std::wstring ProgramaJanela() {
+  const char* console = std::getenv("QUIRAMO_EXECUTAVEL");
+  if (console == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
+  return Largo(fs::path(console).replace_extension(".exe").string());
+}
+
+std::wstring TituloPrincipal() {
+  return L"Quiramo  " + Largo(QUIRAMO_VERSAO_PROJETO);
+}
+
+// O botão de um tipo com a legenda dada: "Por Dia" é o rádio e também a legenda do grupo das
+// datas.
+HWND BotaoDoTipo(HWND janela, const std::wstring& legenda, LONG_PTR tipo) {
+  for (HWND botao : Controles(janela, kBotao, &legenda)) {
+    if (TipoDeBotao(botao) == tipo) return botao;
+  }
+  return nullptr;
+}
+
+HWND Radio(HWND janela, const std::wstring& legenda) {
+  return BotaoDoTipo(janela, legenda, BS_AUTORADIOBUTTON);
+}
+
+HWND Grupo(HWND janela, const std::wstring& legenda) {
+  return BotaoDoTipo(janela, legenda, BS_GROUPBOX);
+}
+
+std::string Mmdd(const Data& dia) {
+  char mmdd[8];
+  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", dia.mes, dia.dia);
+  return mmdd;
+}
+
+// Uma instalação de exemplo com os logs de hoje, o dia que a janela abre escolhido, e a
+// configuração gravando em lst/.
+class JanelaWin32Teste : public ::testing::Test {
+ protected:
+  JanelaWin32Teste() {
+    opcoes_.mmdd = Mmdd(RelogioSistema().Hoje());
+    opcoes_.grava_extensoes = true;
+    CriaInstalacaoExemplo(raiz_.Caminho(), opcoes_);
+  }
+
+  std::string Raiz() const { return raiz_.Caminho() + "\\"; }
+  std::string Conv() const { return Raiz() + "conv"; }
+  std::string Convertido() const { return Raiz() + "lst\\log_" + opcoes_.mmdd + ".txt"; }
+
+  // Abre o quiramo.exe e espera a janela principal.
+  HWND AbrePrincipal(ProcessoJanela& processo) {
+    return EsperaJanela(processo.Id(), L"Quiramo.TF_convlote", TituloPrincipal());
+  }
+
+  // "Encerra" termina o programa, sem pergunta, com o código 0.
+  void Encerra(HWND principal, ProcessoJanela& processo) {
+    const HWND encerra = Controle(principal, kBotao, L"Encerra");
+    ASSERT_NE(encerra, nullptr);
+    Clica(encerra);
+    EXPECT_EQ(processo.EsperaFim(), 0);
+  }
+
+  PastaTemporaria raiz_;
+  OpcoesInstalacaoExemplo opcoes_;
+};
+
+TEST_F(JanelaWin32Teste, AbreDaPastaConvComOsControlesAchadosPeloTexto) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+
+  // Cada controle que o usuário clica é um controle do sistema cuja legenda é o seu texto: os
+  // painéis são botões, desenhados pelo programa.
+  for (const wchar_t* legenda : {L"Gera Arquivo", L"Encerra"}) {
+    const HWND painel = Controle(principal, kBotao, legenda);
+    ASSERT_NE(painel, nullptr) << Utf8(legenda);
+    EXPECT_EQ(TipoDeBotao(painel), BS_OWNERDRAW) << Utf8(legenda);
+  }
+  const HWND dia = Radio(principal, L"Por Dia");
+  const HWND periodo = Radio(principal, L"Por Per\u00edodo");
+  ASSERT_NE(dia, nullptr);
+  ASSERT_NE(periodo, nullptr);
+  EXPECT_EQ(Controles(principal, L"msctls_progress32").size(), 1u);
+
+  // A janela abre no dia; "Por Período" troca o seletor do dia pelos dois do período, e o grupo
+  // das datas diz qual é a escolha.
+  const std::vector<HWND> seletores = Controles(principal, L"SysDateTimePick32");
+  ASSERT_EQ(seletores.size(), 3u);
+  EXPECT_EQ(::SendMessageW(dia, BM_GETCHECK, 0, 0), BST_CHECKED);
+  // O dia de hoje, como o seletor o mostra: "dd/MM/yyyy".
+  const Data hoje = RelogioSistema().Hoje();
+  char esperado[16];
+  std::snprintf(esperado, sizeof esperado, "%02d/%02d/%04d", hoje.dia, hoje.mes, hoje.ano);
+  EXPECT_EQ(Utf8(TextoDe(seletores[0])), esperado);
+  EXPECT_TRUE(::IsWindowVisible(seletores[0]));
+  EXPECT_FALSE(::IsWindowVisible(seletores[1]));
+  EXPECT_FALSE(::IsWindowVisible(seletores[2]));
+  EXPECT_NE(Grupo(principal, L"Por Dia"), nullptr);
+  Clica(periodo);
+  for (int i = 0; i < 400 && Grupo(principal, L"Por Per\u00edodo") == nullptr; ++i) ::Sleep(25);
+  EXPECT_NE(Grupo(principal, L"Por Per\u00edodo"), nullptr);
+  EXPECT_FALSE(::IsWindowVisible(seletores[0]));
+  EXPECT_TRUE(::IsWindowVisible(seletores[1]));
+  EXPECT_TRUE(::IsWindowVisible(seletores[2]));
+
+  Encerra(principal, processo);
+}
+
+TEST_F(JanelaWin32Teste, EncerraDoMenuPeloTecladoTerminaComZero) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  TeclaDeMenu(principal, L'e');
+  EXPECT_EQ(processo.EsperaFim(), 0);
+}
+
+TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
+  std::string pela_janela;
+  {
+    ProcessoJanela processo(ProgramaJanela(), Conv());
+    const HWND principal = AbrePrincipal(processo);
+    ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+    Clica(Controle(principal, kBotao, L"Gera Arquivo"));
+
+    const CaixaMensagem resultado = EsperaCaixa(processo.Id());
+    ASSERT_NE(resultado.janela, nullptr) << "a caixa do resultado não apareceu";
+    EXPECT_NE(resultado.texto.find(L"gerado com sucesso."), std::wstring::npos)
+        << Utf8(resultado.texto);
+    EXPECT_NE(resultado.texto.find(L"log_" + Largo(opcoes_.mmdd) + L".txt]"), std::wstring::npos)
+        << Utf8(resultado.texto);
+    ASSERT_TRUE(RespondeOk(resultado));
+    // Respondida a caixa, a janela segue aberta e pronta para outro pedido.
+    EXPECT_TRUE(::IsWindowVisible(principal));
+    Encerra(principal, processo);
+    pela_janela = LeArquivoInteiro(Convertido());
+  }
+  ASSERT_FALSE(pela_janela.empty());
+  fs::remove(Convertido());
+
+  const ExecucaoQuiramo linha = ExecutaQuiramo(Conv(), {"-d" + opcoes_.mmdd, "-CONFIG"});
+  ASSERT_TRUE(linha.terminou);
+  ASSERT_EQ(linha.codigo, 0) << linha.erro;
+  EXPECT_EQ(LeArquivoInteiro(Convertido()), pela_janela);
+}
+
+TEST_F(JanelaWin32Teste, DialogosAbremPeloMenuEFechamPeloEscEPeloEncerra) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+
+  TeclaDeMenu(principal, L'c');
+  const HWND configuracao = EsperaJanela(processo.Id(), kDialogo, L"Configurar Campos");
+  ASSERT_NE(configuracao, nullptr) << "a configuração não abriu";
+  for (const wchar_t* legenda :
+       {L"Confirma", L"Encerra", L"...", L"Rede Especifica Stone ",
+        L"Colocar Separadores no Arq. de Saida", L"Gerar Aplicativo Automaticamente",
+        L"Data &Local", L"Data &Rede", L"Selecione a Data"}) {
+    EXPECT_NE(Controle(configuracao, kBotao, legenda), nullptr) << Utf8(legenda);
+  }
+  // Aberto o diálogo, a janela principal espera por ele.
+  EXPECT_FALSE(::IsWindowEnabled(principal));
+  TeclaEsc(configuracao);
+  EXPECT_TRUE(EsperaSumir(configuracao)) << "o Esc não fechou a configuração";
+  EXPECT_TRUE(::IsWindowEnabled(principal));
+
+  // "Adicionar Campos" não tem letra marcada: a primeira letra do item faz o papel dela.
+  TeclaDeMenu(principal, L'a');
+  const HWND campos = EsperaJanela(processo.Id(), kDialogo, L"Configure os campos adicionais");
+  ASSERT_NE(campos, nullptr) << "os campos adicionais não abriram";
+  const std::vector<HWND> listas = Controles(campos, L"ListBox");
+  ASSERT_EQ(listas.size(), 2u);
+  EXPECT_EQ(::SendMessageW(listas[0], LB_GETCOUNT, 0, 0), 6) << "os seis campos disponíveis";
+  const HWND encerra = Controle(campos, kBotao, L"Encerra");
+  ASSERT_NE(encerra, nullptr);
+  EXPECT_NE(Controle(campos, kBotao, L"Confirma"), nullptr);
+  Clica(encerra);
+  EXPECT_TRUE(EsperaSumir(campos)) << "\"Encerra\" não fechou os campos adicionais";
+
+  // O seletor de pastas abre pelo "..." da configuração e fecha pelo Esc.
+  TeclaDeMenu(principal, L'c');
+  const HWND de_novo = EsperaJanela(processo.Id(), kDialogo, L"Configurar Campos");
+  ASSERT_NE(de_novo, nullptr);
+  Clica(Controle(de_novo, kBotao, L"..."));
+  HWND pastas = nullptr;
+  for (int i = 0; i < 2400 && pastas == nullptr; ++i) {
+    const HWND achada = EsperaJanela(processo.Id(), kDialogo, L"", 0);
+    if (achada != nullptr && achada != de_novo && Controle(achada, kBotao, L"Cancelar")) {
+      pastas = achada;
+    }
+    ::Sleep(25);
+  }
+  ASSERT_NE(pastas, nullptr) << "o seletor de pastas não abriu";
+  EXPECT_NE(Controle(pastas, kBotao, L"Ok"), nullptr);
+  EXPECT_EQ(Controles(pastas, L"ComboBox").size(), 1u);
+  TeclaEsc(pastas);
+  EXPECT_TRUE(EsperaSumir(pastas));
+  Clica(Controle(de_novo, kBotao, L"Encerra"));
+  EXPECT_TRUE(EsperaSumir(de_novo));
+
+  Encerra(principal, processo);
+}
+
+}  // namespace
+}  // namespace quiramo::teste
