@@ -30,6 +30,9 @@ mkdir "$pasta/conv"
 conteudo=$(cd "$pasta/conv" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 esperado=$(LC_ALL=C sort "$construcao/arquivos_conv.txt" | tr '\n' ' ')
 [[ "$conteudo" == "$esperado" ]] || falha "o ZIP traz [$conteudo], e não [$esperado]"
+for programa in quiramo.exe quiramo.com; do
+  [[ -f "$pasta/conv/$programa" ]] || falha "o ZIP não traz o $programa"
+done
 
 tamanho=$(($(stat -c %s "$pasta/conv/quiramo.exe") + $(stat -c %s "$pasta/conv/quiramo.com")))
 ((tamanho < limite_bytes)) || falha "os dois programas somam $tamanho bytes"

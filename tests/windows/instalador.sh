@@ -152,11 +152,13 @@ instalado=$({
 } | LC_ALL=C sort)
 confere_retrato "$instalado" "$raiz" "instalação"
 [ "$(ls -A "$trabalho/disco")" = "servidor tef" ] || falha "a instalação gravou ao lado da raiz"
+# Os cabeçalhos inteiros antes do grep: um grep -q que acha cedo fecharia o pipe do objdump, e o
+# pipefail tomaria o SIGPIPE dele por falha.
 for programa in quiramo.exe quiramo.com; do
-  ! "$objdump" -h "$raiz/conv/$programa" | grep -q '\.debug' ||
+  ! grep -q '\.debug' <<<"$("$objdump" -h "$raiz/conv/$programa")" ||
     falha "o $programa instalado tem informação de depuração"
 done
-"$objdump" -p "$raiz/conv/quiramo.exe" | grep -q 'Subsystem.*Windows GUI' ||
+grep -q 'Subsystem.*Windows GUI' <<<"$("$objdump" -p "$raiz/conv/quiramo.exe")" ||
   falha "o quiramo.exe instalado, o dos atalhos, não é o de janela"
 [ "$(wine "$raiz/conv/quiramo.com" --version | tr -d '\r')" = "Quiramo $versao" ] ||
   falha "o quiramo.com instalado não diz a versão $versao"
