@@ -408,11 +408,15 @@ bool HorarioChegou(const std::string& horario, const HoraDoDia& agora) {
 }  // namespace
 
 std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
+  return Timer1Timer(ctx, ctx.servicos.relogio.Agora());
+}
+
+std::vector<PedidoConcluido> Timer1Timer(Programa& ctx, const HoraDoDia& agora) {
   // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
   // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
   if (ctx.exec.ConversaoEmAndamento) return {};
   ctx.exec.ExecucaoAutomatica = false;
-  if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
+  if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, agora)) return {};
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
   if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
