@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "app/arquivo_anterior.h"
 #include "app/programa.h"
-#include "output/grava_linha.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
 

@@ -17,6 +17,7 @@
 #include "app/programa.h"
 #include "logs/arquivos_instalacao.h"
 #include "logs/log_encolhido.h"
+#include "output/arquivo_convertido.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
 #include "platform/datas.h"
@@ -100,19 +101,31 @@ std::optional<DesfechoConversao> RecusaDestino(const Referencias& ref, const Est
                                : DesfechoConversao::DestinoInvalidoLinhaComando;
 }
 
-// Cria o arquivo convertido do pedido com o nome padrão ou, na linha de comando, com o nome
-// do parâmetro 11; o desfecho volta quando o pedido termina aqui.
-std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
-                                                       const OpcoesPedido& opcoes,
-                                                       EstadoExecucao& exec,
-                                                       const Servicos& servicos, bool linha_comando,
-                                                       const std::string& nome_padrao) {
-  const DestinoPedido destino = DestinoDoPedido(opcoes, exec, linha_comando, nome_padrao);
-  exec.ArqConvertido = JuntaCaminho(destino.pasta, destino.nome);
+// Liga o arquivo convertido à saída do pedido enquanto ele dura.
+class SaidaDoPedido {
+ public:
+  SaidaDoPedido(EstadoExecucao& exec, ArquivoConvertido& convertido) : exec_(exec) {
+    exec_.Saida = &convertido;
+  }
+  ~SaidaDoPedido() { exec_.Saida = nullptr; }
+  SaidaDoPedido(const SaidaDoPedido&) = delete;
+  SaidaDoPedido& operator=(const SaidaDoPedido&) = delete;
+
+ private:
+  EstadoExecucao& exec_;
+};
+
+// Reserva e cria o arquivo convertido do pedido, depois de conferir o destino; o desfecho volta
+// quando o pedido termina aqui.
+std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref, EstadoExecucao& exec,
+                                                       const Servicos& servicos,
+                                                       const DestinoPedido& destino,
+                                                       ArquivoConvertido& convertido) {
+  exec.ArqConvertido = convertido.Caminho();
   servicos.painel.DefineArquivo(exec.ArqConvertido);
   if (const auto recusa = RecusaDestino(ref, exec, servicos, destino)) return recusa;
-  const Reserva reserva = ReservaArquivoConvertido(exec);
-  if (reserva == Reserva::Ocupado) {
+  const ArquivoConvertido::ResultadoReserva reserva = convertido.Reserva();
+  if (reserva == ArquivoConvertido::ResultadoReserva::Ocupado) {
     // Duas conversões no mesmo arquivo: a segunda apagaria o que a primeira acabou de gravar e
     // diria "nada convertido". Esta desiste na hora e diz por quê.
     servicos.Mostra(IconeMensagem::Erro,
@@ -120,11 +133,14 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
                         "]. Nada foi convertido; tente de novo quando ela terminar.");
     return DesfechoConversao::DestinoOcupado;
   }
-  if (reserva == Reserva::Reservado && cria_arquivo_convertido(exec, servicos)) return std::nullopt;
+  if (reserva == ArquivoConvertido::ResultadoReserva::Reservado &&
+      cria_arquivo_convertido(convertido, servicos)) {
+    return std::nullopt;
+  }
   // Um Ctrl+C enquanto a abertura esperava (uma fila de saída sem leitor) não é uma falha de
   // criação: o pedido foi interrompido, e nada mudou.
-  if (ParadaPedida()) return InterrompePedido(exec, servicos);
-  LiberaArquivoConvertido(exec);
+  if (ParadaPedida()) return InterrompePedido(exec, servicos, convertido);
+  convertido.Abandona();
   servicos.Mostra(IconeMensagem::Erro,
                   "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
@@ -135,14 +151,22 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
 // foram cortadas) é a parada: o pedido é interrompido, não abandonado.
 template <typename Conversao>
 std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const Servicos& servicos,
+                                                    ArquivoConvertido& convertido,
                                                     Conversao conversao) {
   try {
     conversao();
     return std::nullopt;
   } catch (const std::exception& erro) {
-    if (ParadaPedida()) return InterrompePedido(exec, servicos);
-    return AbandonaPedido(exec, servicos, erro.what());
+    if (ParadaPedida()) return InterrompePedido(exec, servicos, convertido);
+    return AbandonaPedido(exec, servicos, convertido, erro.what());
   }
+}
+
+// Depois dos logs: a parada, uma gravação que falhou no meio ou a etapa final.
+DesfechoConversao FimDoPedido(Programa& ctx, ArquivoConvertido& convertido, bool pedido_por_dia) {
+  if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos, convertido);
+  if (SaidaPerdida(ctx.exec)) return FalhaDeGravacao(ctx.exec, ctx.servicos);
+  return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, convertido, pedido_por_dia);
 }
 
 DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
@@ -162,16 +186,16 @@ DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
     nome = NomeConvertidoDia(ctx.opcoes, mmdd);
   }
   ctx.exec.DiaLog = mmdd;
-  if (const auto fim =
-          AbreArquivoConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos, linha_comando, nome))
+  const DestinoPedido destino = DestinoDoPedido(ctx.opcoes, ctx.exec, linha_comando, nome);
+  ArquivoConvertido convertido(JuntaCaminho(destino.pasta, destino.nome), ctx.servicos.gravadores);
+  if (const auto fim = AbreArquivoConvertido(ctx.ref, ctx.exec, ctx.servicos, destino, convertido))
     return *fim;
+  const SaidaDoPedido saida(ctx.exec, convertido);
   if (const auto abandono =
-          ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDia(ctx, mmdd); })) {
+          ConverteOuAbandona(ctx.exec, ctx.servicos, convertido, [&] { ConverteDia(ctx, mmdd); })) {
     return *abandono;
   }
-  if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos);
-  if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
-  return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, true);
+  return FimDoPedido(ctx, convertido, true);
 }
 
 // Os dias do período, do primeiro ao último; 0 quando o último vem antes.
@@ -222,16 +246,16 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
     nome = NomeConvertidoPeriodo(ctx.opcoes, MesDiaDe(FormataData(periodo.primeiro)),
                                  MesDiaDe(FormataData(periodo.ultimo)));
   }
-  if (const auto fim =
-          AbreArquivoConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos, linha_comando, nome))
+  const DestinoPedido destino = DestinoDoPedido(ctx.opcoes, ctx.exec, linha_comando, nome);
+  ArquivoConvertido convertido(JuntaCaminho(destino.pasta, destino.nome), ctx.servicos.gravadores);
+  if (const auto fim = AbreArquivoConvertido(ctx.ref, ctx.exec, ctx.servicos, destino, convertido))
     return *fim;
-  const auto abandono =
-      ConverteOuAbandona(ctx.exec, ctx.servicos, [&] { ConverteDiasDoPeriodo(ctx, periodo); });
+  const SaidaDoPedido saida(ctx.exec, convertido);
+  const auto abandono = ConverteOuAbandona(ctx.exec, ctx.servicos, convertido,
+                                           [&] { ConverteDiasDoPeriodo(ctx, periodo); });
   RestauraSeletoresDoPeriodo(ctx.exec, ctx.servicos);
   if (abandono) return *abandono;
-  if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos);
-  if (SaidaPerdida(ctx.exec)) return DesfechoConversao::ArquivoNaoGravado;
-  return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, false);
+  return FimDoPedido(ctx, convertido, false);
 }
 
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
@@ -328,6 +352,7 @@ bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes) {
 void LimpaResultadoDoPedido(EstadoExecucao& exec) {
   exec.ArqConvertido.clear();
   exec.LinhasGravadas = 0;
+  exec.GravacaoFalhou = false;
   exec.LogsLidos.clear();
   exec.LogsNumeradosPulados.clear();
   exec.LogsEncolhidos.clear();
@@ -350,7 +375,6 @@ DesfechoConversao ConduzConversao(Programa& ctx) {
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
                                          ? ConduzPeriodo(ctx, linha_comando)
                                          : ConduzDia(ctx, linha_comando);
-  LiberaArquivoConvertido(ctx.exec);
   AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
   AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
   if (desfecho == DesfechoConversao::LogEncolhido)

@@ -40,7 +40,6 @@ std::vector<PedidoConcluido> Timer1Timer(Programa& ctx, const HoraDoDia& agora);
 std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo);
 // O condutor propriamente dito.
 void providencia_conversao(Programa& ctx);
-bool cria_arquivo_convertido(EstadoExecucao& exec, const Servicos& servicos);
 void GeraArquivo(Programa& ctx);
 void GeraArquivoStone(Programa& ctx);
 // Zera o medidor e o desabilita.

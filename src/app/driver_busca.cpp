@@ -215,7 +215,7 @@ bool SaidaPerdida(const EstadoExecucao& exec) {
   if (ParadaPedida()) return true;
   // Com um rastro as linhas não vão a arquivo nenhum: não há saída que se perca.
   if (exec.rastro != nullptr) return false;
-  return !exec.HandleArqConvertido || !exec.HandleArqConvertido->Aberto();
+  return exec.GravacaoFalhou;
 }
 
 void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome,

@@ -7,6 +7,7 @@
 
 namespace quiramo {
 
+class ArquivoConvertido;
 struct EstadoExecucao;
 struct OpcoesPedido;
 struct Programa;
@@ -35,8 +36,8 @@ void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos);
 // com o arquivo convertido (o anterior ficou, ou um dispositivo já recebeu as linhas).
 void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& servicos);
 
-// Uma gravação falhou no meio do pedido (o temporário já foi fechado e apagado, e o usuário
-// avisado), ou o pedido foi interrompido: nenhum log a mais deve ser lido.
+// Uma gravação falhou no meio do pedido (o arquivo convertido já foi abandonado), ou o pedido foi
+// interrompido: nenhum log a mais deve ser lido.
 bool SaidaPerdida(const EstadoExecucao& exec);
 
 // Algum log do pedido foi achado, na pasta principal ou numa pasta de empresa.
@@ -50,22 +51,23 @@ bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes);
 // lidos e os deixados de fora), antes de um pedido novo.
 void LimpaResultadoDoPedido(EstadoExecucao& exec);
 
-// Fecha o arquivo convertido e o põe no nome final; vazio, só o temporário some. Avisa o usuário
-// conforme o pedido.
+// Cria o arquivo convertido já reservado (o temporário, ou o dispositivo no nome final); false
+// quando não pôde, com o aviso de um dispositivo que não abre. Nos dois casos quem chama diz que
+// nada foi gerado.
+bool cria_arquivo_convertido(ArquivoConvertido& convertido, const Servicos& servicos);
+// Conclui o arquivo convertido: o põe no nome final; vazio (ou depois de um log que diminuiu), só
+// o temporário some. A reserva sai antes de qualquer caixa; avisa o usuário conforme o pedido.
 DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                             const Servicos& servicos, bool pedido_por_dia);
-// Reserva o arquivo convertido para este pedido (nenhuma outra conversão grava o mesmo
-// enquanto ele dura) e apaga os temporários que uma conversão morta deixou ao lado dele.
-enum class Reserva { Reservado, Ocupado, Falhou };
-Reserva ReservaArquivoConvertido(EstadoExecucao& exec);
-// O fim de todo pedido, qualquer que seja o desfecho: nenhum temporário fica, e a reserva é
-// solta.
-void LiberaArquivoConvertido(EstadoExecucao& exec);
+                             const Servicos& servicos, ArquivoConvertido& convertido,
+                             bool pedido_por_dia);
+// Uma gravação falhou (o arquivo já foi abandonado): a caixa que diz o que ficou no nome final.
+DesfechoConversao FalhaDeGravacao(const EstadoExecucao& exec, const Servicos& servicos);
 // Ctrl+C ou pedido de término: o temporário some, o arquivo anterior fica, o motivo na tela.
-DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos);
+DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos,
+                                   ArquivoConvertido& convertido);
 // Um erro abandonou o pedido: o temporário some, o arquivo anterior fica, cursor normal e o
 // motivo na tela.
 DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
-                                 const std::string& motivo);
+                                 ArquivoConvertido& convertido, const std::string& motivo);
 
 }  // namespace quiramo

@@ -4,21 +4,19 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "estado/colunas_adicionais.h"
-#include "estado/gravador_saida.h"
 #include "estado/log_do_pedido.h"
 #include "estado/rastro_conversao.h"
+#include "estado/saida_linhas.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/leitura_posicionada.h"
 #include "platform/medidor_progresso.h"
-#include "platform/trava_arquivo.h"
 
 namespace quiramo {
 
@@ -71,18 +69,12 @@ struct EstadoExecucao {
 
   // Saída.
   std::string ArqConvertido;
-  // As linhas vão para este temporário ao lado de ArqConvertido, que só na etapa final toma o
-  // lugar dele: o nome final nunca mostra um arquivo pela metade. Vazio quando as linhas vão
-  // direto para ArqConvertido (um dispositivo, que não se troca).
-  std::string ArqTemporario;
-  std::optional<Arquivo> HandleArqConvertido;
-  // Por onde as linhas chegam a HandleArqConvertido; nasce com a primeira linha do pedido.
-  std::unique_ptr<GravadorSaida> GravadorConvertido;
-  // Um pedido por arquivo convertido de cada vez, entre todos os processos.
-  std::optional<TravaArquivo> TravaConvertido;
+  // Por onde as linhas do pedido saem enquanto ele dura: o arquivo convertido que o condutor
+  // criou (output/arquivo_convertido), dono do temporário e da reserva.
+  SaidaLinhas* Saida = nullptr;
   int LinhasGravadas = 0;  // no arquivo convertido do pedido
-  // Uma gravação deste pedido já falhou, o temporário foi apagado e o usuário avisado: as linhas
-  // que ainda vierem não têm onde ficar, e o aviso não se repete.
+  // Uma gravação deste pedido já falhou e o arquivo foi abandonado: as linhas que ainda vierem
+  // não têm onde ficar.
   bool GravacaoFalhou = false;
 
   // Execução sobre um log.

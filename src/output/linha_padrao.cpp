@@ -176,7 +176,7 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   AcrescentaColunasAdicionais(linha, fora, atual.campos, separadores);
   TrocaControlesPorBrancos(linha);
   linha.append("\r\n");
-  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
+  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, linha);
   AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
   return true;
 }

@@ -152,7 +152,7 @@ bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   AcrescentaColunasAdicionaisStone(linha, ref, opcoes, atual, separadores);
   TrocaControlesPorBrancos(linha);
   linha.append("\r\n");
-  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, servicos, linha);
+  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, linha);
   AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
   return true;
 }

@@ -163,9 +163,9 @@ class FuzzConversaoTeste : public ::testing::Test {
   // Converte um log (já gravado) e devolve o arquivo convertido.
   template <typename Execucao>
   std::string Converte(Execucao execucao) {
-    t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
+    t.AbreConvertido();
     execucao(*t);
-    return FechaELeConvertido(*t);
+    return FechaELeConvertido(t);
   }
 
   InstalacaoTeste inst;

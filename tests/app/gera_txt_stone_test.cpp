@@ -34,7 +34,7 @@ class GeraTxtStoneTeste : public ::testing::Test {
     exec.DataMovimento = "14/09/2026";
     inst.CriaPasta("lst");
     exec.ArqConvertido = inst.Caminho("lst/log_Stone_0914.txt");
-    exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+    t.AbreConvertido();
   }
 
   void GravaLog(const std::vector<RegistroLogStone>& registros) {
@@ -43,7 +43,7 @@ class GeraTxtStoneTeste : public ::testing::Test {
 
   std::vector<std::string> Linhas() {
     std::string resto;
-    std::vector<std::string> linhas = teste::LinhasCrlf(teste::FechaELeConvertido(*t), resto);
+    std::vector<std::string> linhas = teste::LinhasCrlf(teste::FechaELeConvertido(t), resto);
     EXPECT_EQ(resto, "") << "linha sem CRLF no fim";
     return linhas;
   }
@@ -74,8 +74,7 @@ TEST_F(GeraTxtStoneTeste, BytesDeControleNumCampoViramBranco) {
       const RegistroLogStone registro =
           RegistroStone().st_nome_produto(v->produto).st_autorizacao(v->autorizacao);
       GravaLog({registro, registro});
-      t->exec.HandleArqConvertido.reset();
-      t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
+      t.AbreConvertido();
       Gera_txt_Stone(*t);
       linhas[v == &suja ? 0 : 1] = Linhas();
     }

@@ -41,7 +41,7 @@ class GeraTxtTeste : public ::testing::Test {
     t->exec.ArqLogAtual = inst.Caminho(kLog);
     t->opcoes.config.IncluirSeparadores = true;
     inst.CriaPasta("lst");
-    t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
+    t.AbreConvertido();
   }
 
   void GravaLog(const std::vector<RegistroLog>& registros, std::string_view versao = "020") {
@@ -54,7 +54,7 @@ class GeraTxtTeste : public ::testing::Test {
   // As linhas gravadas no arquivo convertido (fecha o arquivo).
   std::vector<std::string> Linhas() {
     std::string resto;
-    std::vector<std::string> linhas = teste::LinhasCrlf(teste::FechaELeConvertido(*t), resto);
+    std::vector<std::string> linhas = teste::LinhasCrlf(teste::FechaELeConvertido(t), resto);
     EXPECT_EQ(resto, "") << "linha sem CRLF no fim";
     return linhas;
   }
@@ -176,9 +176,7 @@ TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
   GravaLog({RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002"),
             RegistroPadrao().nsu_tef("000003")});
   // O arquivo convertido já foi descartado por uma falha anterior do pedido.
-  t->exec.HandleArqConvertido->Fecha();
-  t->exec.HandleArqConvertido.reset();
-  ApagaArquivo(t->exec.ArqConvertido);
+  t.convertido->Abandona();
   EXPECT_FALSE(Gera_txt(*t));
   EXPECT_EQ(LeCampo(t->atual.reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
   EXPECT_TRUE(LogFechado());
@@ -331,8 +329,7 @@ TEST_F(GeraTxtTeste, BytesDeControleNumCampoViramBrancoEUmRegistroDaUmaLinha) {
         const std::string texto = sujo ? std::string(caso.sujo) : limpo(caso.sujo);
         caso.extensao(texto);
         GravaLog({caso.registro(texto), caso.registro(texto)});
-        t->exec.HandleArqConvertido.reset();
-        t->exec.HandleArqConvertido = Arquivo::Cria(t->exec.ArqConvertido);
+        t.AbreConvertido();
         Gera_txt(*t);
         linhas[sujo ? 0 : 1] = Linhas();
       }

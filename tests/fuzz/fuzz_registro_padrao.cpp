@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   t->ref.dados_adicionais = {"Doc Cancel", "Valor Saque", "Terminal L\xf3gico",
                              "Produtos da Compra"};
 
-  exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+  t.AbreConvertido();
   Gera_txt(*t);
-  const std::string convertido = teste::FechaELeConvertido(*t);
+  const std::string convertido = teste::FechaELeConvertido(t);
   fuzz::CampoDoCartao campo =
       fuzz::CampoClaro(reg.Bytes(), p::num_cartao, p::kTamNumCartao, t->ref.embaralhamento);
   // A rede estendida 275 lê o número do começo do campo, com "B" ou sem.

@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   auto& exec = t->exec;
   exec.ArqLogAtual = inst.Caminho("log/log_0914.265");
 
-  exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+  t.AbreConvertido();
   Gera_txt_Stone(*t);
-  const std::string convertido = teste::FechaELeConvertido(*t);
+  const std::string convertido = teste::FechaELeConvertido(t);
   fuzz::ConfereCartoes(convertido, fuzz::CartoesDoCampo(reg.Bytes(), s::st_cartao, s::kTamCartao,
                                                         t->ref.embaralhamento));
   return 0;

@@ -69,12 +69,12 @@ class LayoutTeste : public ::testing::Test {
     t->ref.dados_adicionais = {"DocCancel"};
     inst.CriaPasta("lst");
     exec.ArqConvertido = inst.Caminho("lst/saida.txt");
-    exec.HandleArqConvertido = Arquivo::Cria(exec.ArqConvertido);
+    t.AbreConvertido();
   }
 
   std::vector<std::string> ColunasDaUnicaLinha() {
     std::string resto;
-    const std::vector<std::string> linhas = LinhasCrlf(FechaELeConvertido(*t), resto);
+    const std::vector<std::string> linhas = LinhasCrlf(FechaELeConvertido(t), resto);
     EXPECT_EQ(linhas.size(), 1u);
     if (linhas.empty()) return {};
     return SeparaColunas(linhas.front());

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
+#include <string_view>
+#include <utility>
 
 #include "output/linha_padrao.h"
 #include "output/saida_convertida.h"
@@ -14,106 +15,63 @@
 namespace quiramo::teste {
 namespace {
 
-const std::string kMensagemFalha = "Problemas ao gravar no arquivo [";
-
-// O arquivo convertido é um atalho para /dev/full: toda gravação que chega ao disco falha. O
-// caminho de falha avisa uma vez e não apaga nada que não seja do pedido: nem o atalho, nem o
-// dispositivo.
-class DiscoCheio : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
-    Programa& ctx = saida.ctx;
-    ctx.exec.HandleArqConvertido.reset();
-    std::filesystem::remove(saida.caminho);
-    std::filesystem::create_symlink("/dev/full", saida.caminho);
-    // /dev/full é um só arquivo para todos os testes que rodam em paralelo, e Cria o trava de
-    // forma exclusiva: espera a vez em vez de falhar.
-    for (int tentativa = 0; tentativa < 500 && !ctx.exec.HandleArqConvertido; ++tentativa) {
-      ctx.exec.HandleArqConvertido = Arquivo::Cria(saida.caminho);
-      if (!ctx.exec.HandleArqConvertido) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    }
-    ASSERT_TRUE(ctx.exec.HandleArqConvertido.has_value());
-  }
-
-  void ConfereFalha() {
-    Programa& ctx = saida.ctx;
-    ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
-    EXPECT_EQ(saida.teste.mensagens.mensagens[0].first, IconeMensagem::Erro);
-    EXPECT_EQ(saida.teste.mensagens.mensagens[0].second, kMensagemFalha + saida.caminho + "].");
-    EXPECT_TRUE(std::filesystem::is_symlink(saida.caminho));
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
-    EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
-  }
-
-  SaidaConvertida saida;
+// Um gravador que recusa tudo, como um disco cheio.
+class GravadorCheio : public GravadorSaida {
+ public:
+  bool Escreve(std::string_view) override { return false; }
+  bool Conclui() override { return false; }
 };
 
-TEST_F(DiscoCheio, GravacaoQueFalhaAvisaEFechaOArquivo) {
-  // Mais do que qualquer buffer guarda: a falha aparece já na gravação.
-  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
-  ConfereFalha();
-}
-
-// Os logs seguintes do mesmo pedido terminam logo, sem repetir a caixa e sem recriar o arquivo.
-TEST_F(DiscoCheio, LogsSeguintesNaoRepetemOAviso) {
-  EXPECT_FALSE(GravaLinhaConvertida(saida.ctx.exec, saida.ctx.servicos, std::string(1 << 22, 'x')));
-  saida.ctx.atual.reg = RegistroExemplo();
-  EXPECT_FALSE(MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual,
-                          saida.ctx.servicos));
-  ConfereFalha();
-  EXPECT_TRUE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
-}
-
-TEST_F(DiscoCheio, FalhaQueSoApareceNoFechamento) {
-  saida.ctx.atual.reg = RegistroExemplo();
-  EXPECT_TRUE(MontaLinha(saida.ctx.ref, saida.ctx.opcoes, saida.ctx.exec, saida.ctx.atual,
-                         saida.ctx.servicos));
-  EXPECT_FALSE(FechaArquivoConvertido(saida.ctx.exec, saida.ctx.servicos));
-  ConfereFalha();
-}
-
-// O arquivo que já estava no nome final não é do pedido: a falha não o apaga, e o aviso diz que
-// ele ficou (ou que nada foi gravado, quando não havia nenhum).
-TEST(GravaLinha, ArquivoJaFechadoNaoPerdeALinhaCalado) {
-  for (const bool havia_anterior : {true, false}) {
-    SCOPED_TRACE(havia_anterior);
-    SaidaConvertida saida;
-    Programa& ctx = saida.ctx;
-    ctx.exec.HandleArqConvertido->Fecha();
-    ctx.exec.HandleArqConvertido.reset();
-    if (havia_anterior) {
-      saida.inst.GravaArquivo("lst/log_0315.txt", "do pedido anterior\r\n");
-    } else {
-      std::filesystem::remove(saida.caminho);
-    }
-    ctx.atual.reg = RegistroExemplo();
-    EXPECT_FALSE(MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos));
-    ASSERT_EQ(saida.teste.mensagens.mensagens.size(), 1u);
-    EXPECT_EQ(saida.teste.mensagens.mensagens[0].second,
-              kMensagemFalha + saida.caminho + "]." +
-                  (havia_anterior ? " O arquivo anterior [" + saida.caminho + "] ficou como estava."
-                                  : " O arquivo [" + saida.caminho + "] n\xe3o foi gravado."));
-    if (havia_anterior) {
-      EXPECT_EQ(LeArquivoInteiro(saida.caminho), "do pedido anterior\r\n");
-    } else {
-      EXPECT_FALSE(ArquivoExiste(saida.caminho));
-    }
+class EscolhaCheio : public EscolhaGravador {
+ public:
+  std::unique_ptr<GravadorSaida> Para(std::unique_ptr<GravadorSaida>) override {
+    return std::make_unique<GravadorCheio>();
   }
-}
+};
 
-TEST(GravaLinha, LinhasGravadasEmOrdemEFechamentoSemMensagem) {
+// Uma gravação que falha diz false a quem lê o log, que para, e a todo registro seguinte do mesmo
+// pedido, sem recriar o arquivo; quem avisa o usuário é o condutor: a linha não abre caixa.
+TEST(GravaLinha, FalhaParaOPedidoSemAvisoDaLinha) {
   SaidaConvertida saida;
   Programa& ctx = saida.ctx;
-  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, ctx.servicos, "um\r\n"));
-  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, ctx.servicos, "dois\r\n"));
-  EXPECT_TRUE(FechaArquivoConvertido(ctx.exec, ctx.servicos));
-  EXPECT_FALSE(ctx.exec.HandleArqConvertido.has_value());
-  EXPECT_TRUE(FechaArquivoConvertido(ctx.exec, ctx.servicos));  // nada aberto: nada a fazer
+  EscolhaCheio cheio;
+  ctx.servicos.gravadores = &cheio;
+  saida.teste.AbreConvertido();
+
+  EXPECT_FALSE(GravaLinhaConvertida(ctx.exec, "um\r\n"));
+  EXPECT_TRUE(ctx.exec.GravacaoFalhou);
+  ctx.atual.reg = RegistroExemplo();
+  EXPECT_FALSE(MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos));
+  EXPECT_EQ(ctx.exec.LinhasGravadas, 0);
   EXPECT_TRUE(saida.teste.mensagens.mensagens.empty());
-  EXPECT_EQ(LeArquivoInteiro(saida.caminho), "um\r\ndois\r\n");
+  EXPECT_TRUE(std::filesystem::is_empty(saida.inst.Caminho("lst")));
+}
+
+TEST(GravaLinha, LinhasGravadasEmOrdemEContadas) {
+  SaidaConvertida saida;
+  Programa& ctx = saida.ctx;
+  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, "um\r\n"));
+  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, "dois\r\n"));
+  EXPECT_EQ(ctx.exec.LinhasGravadas, 2);
+  EXPECT_EQ(saida.Conteudo(), "um\r\ndois\r\n");
+  EXPECT_TRUE(saida.teste.mensagens.mensagens.empty());
+}
+
+// Quem passa um rastro só lê: a linha vai para ele e nada chega ao arquivo.
+TEST(GravaLinha, ComRastroALinhaSoVaiAoRastro) {
+  class GuardaLinhas : public RastroConversao {
+   public:
+    void Linha(std::string_view linha) override { linhas += linha; }
+    std::string linhas;
+  } rastro;
+  SaidaConvertida saida;
+  Programa& ctx = saida.ctx;
+  ctx.exec.rastro = &rastro;
+  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, "um\r\n"));
+  ctx.exec.rastro = nullptr;
+  EXPECT_EQ(rastro.linhas, "um\r\n");
+  EXPECT_EQ(ctx.exec.LinhasGravadas, 0);
+  EXPECT_EQ(saida.Conteudo(), "");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "output/grava_linha.h"
 #include "output/linha_padrao.h"
 #include "output/linha_stone.h"
 #include "output/regras_linha.h"
@@ -16,7 +15,7 @@ SaidaConvertida::SaidaConvertida()
   inst.CriaPasta("lst");
   inst.GravaEmpresa("00000001", "11111111000100");
   ctx.exec.ArqConvertido = caminho;
-  ctx.exec.HandleArqConvertido = Arquivo::Cria(caminho);
+  teste.AbreConvertido();
   ctx.atual.campos.id_comunic = "0123";
   ctx.opcoes.config.IncluirSeparadores = true;
   ctx.opcoes.config.IncluirAnoLancamento = true;
@@ -27,8 +26,7 @@ SaidaConvertida::SaidaConvertida()
 }
 
 std::string SaidaConvertida::Conteudo() {
-  FechaArquivoConvertido(ctx.exec, ctx.servicos);
-  return ArquivoExiste(caminho) ? LeArquivoInteiro(caminho) : std::string();
+  return FechaELeConvertido(teste);
 }
 
 std::string SaidaConvertida::LinhaPadrao(const RegistroLog& reg) {

@@ -16,7 +16,7 @@ namespace quiramo::teste {
 struct SaidaConvertida {
   SaidaConvertida();
 
-  // Fecha o arquivo convertido (FechaArquivoConvertido) e devolve o que ficou nele.
+  // Conclui o arquivo convertido, como a etapa final, e devolve o que ficou no nome final.
   std::string Conteudo();
   // Converte o registro padrão dado e devolve a linha gravada.
   std::string LinhaPadrao(const RegistroLog& reg);

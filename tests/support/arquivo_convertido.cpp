@@ -1,6 +1,6 @@
 #include "support/arquivo_convertido.h"
 
-#include "output/grava_linha.h"
+#include "platform/arquivos.h"
 #include "support/instalacao.h"
 
 namespace quiramo::teste {
@@ -37,10 +37,13 @@ std::vector<std::string> SeparaColunas(const std::string& corpo) {
   return colunas;
 }
 
-std::string FechaELeConvertido(Programa& ctx) {
-  // Pelo fechamento do pedido: o gravador ainda guarda o último bloco de linhas.
-  FechaArquivoConvertido(ctx.exec, ctx.servicos);
-  return LeArquivoInteiro(ctx.exec.ArqConvertido);
+std::string FechaELeConvertido(ProgramaTeste& t) {
+  // Pela etapa final do pedido: o gravador ainda guarda o último bloco de linhas.
+  t.ctx.exec.Saida = nullptr;
+  if (t.convertido) t.convertido->Conclui(false);
+  t.convertido.reset();
+  const std::string& caminho = t.ctx.exec.ArqConvertido;
+  return ArquivoExiste(caminho) ? LeArquivoInteiro(caminho) : std::string();
 }
 
 bool LogFechado(const Programa& ctx) {

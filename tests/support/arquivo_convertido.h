@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/programa.h"
+#include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
 
@@ -15,8 +16,10 @@ std::vector<std::string> LinhasCrlf(const std::string& texto, std::string& resto
 // "; " (ou ";") que os segue.
 std::vector<std::string> SeparaColunas(const std::string& corpo);
 
-// Fecha o arquivo convertido do contexto (como o condutor no fim) e devolve o seu conteúdo.
-std::string FechaELeConvertido(Programa& ctx);
+// Conclui o arquivo convertido que t.AbreConvertido abriu (como a etapa final do condutor) e
+// devolve o que ficou no nome final: vazio quando nada ficou (um arquivo sem linhas não troca o
+// nome final).
+std::string FechaELeConvertido(ProgramaTeste& t);
 
 // A execução fechou o log corrente: não há handle e o arquivo abre exclusivo de novo.
 bool LogFechado(const Programa& ctx);

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/programa.h"
+#include "output/arquivo_convertido.h"
 #include "support/instalacao.h"
 
 namespace quiramo::teste {
@@ -73,17 +75,23 @@ struct ProgramaTeste {
 
   // O que o condutor preenche antes de converter um log do dia 14/09 da pasta principal da
   // instalação: a máscara dos logs, o dia, a data do movimento e o arquivo convertido
-  // (`convertido`, relativo à instalação). O log em si (ArqLogAtual) fica com quem chama.
-  void PreparaDia0914(const InstalacaoTeste& instalacao, const std::string& convertido);
+  // (`arquivo`, relativo à instalação). O log em si (ArqLogAtual) fica com quem chama.
+  void PreparaDia0914(const InstalacaoTeste& instalacao, const std::string& arquivo);
   // A janela aberta em 14/09/2026, com esse dia no seletor, convertendo com separadores para a
   // pasta saida/ da instalação (criada aqui).
   void PreparaJanela0914(const InstalacaoTeste& instalacao);
+
+  // O arquivo convertido de ctx.exec.ArqConvertido como o condutor o deixa antes da primeira
+  // linha de um teste que chama uma execução ou um montador de linha direto: reservado, criado e
+  // ligado à saída do pedido. Abrir de novo abandona o anterior e começa um arquivo do zero.
+  void AbreConvertido();
 
   MensagensGravadas mensagens;
   ProgressoGravado progresso;
   RelogioFalso relogio;
   PainelMemoria painel;
   Programa ctx;
+  std::optional<ArquivoConvertido> convertido;
 
   Programa& operator*() { return ctx; }
   Programa* operator->() { return &ctx; }
