@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "estado/estado_execucao.h"
+#include "estado/andamento_pedido.h"
 #include "estado/registro_log.h"
 #include "estado/servicos.h"
 
 namespace quiramo {
 
-void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servicos,
+void AvisaLogsNumeradosPulados(const AndamentoPedido& andamento, const Servicos& servicos,
                                const char* fora_de) {
-  for (const auto& [caminho, tamanho] : exec.LogsNumeradosPulados) {
+  for (const auto& [caminho, tamanho] : andamento.LogsNumeradosPulados) {
     servicos.Mostra(IconeMensagem::Informacao,
                     "O log [" + caminho + "] tem " + std::to_string(tamanho) +
                         " bytes, que n\xe3o s\xe3o registros inteiros de " +
@@ -18,7 +18,7 @@ void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servi
                         " bytes (o servidor pode estar gravando nele), e ficou fora " + fora_de +
                         ".");
   }
-  for (const std::string& caminho : exec.NumeradosForaDoPadrao) {
+  for (const std::string& caminho : andamento.NumeradosForaDoPadrao) {
     servicos.Mostra(IconeMensagem::Informacao,
                     "O arquivo [" + caminho +
                         "] parece um log numerado, mas a extens\xe3o n\xe3o tem tr\xeas "

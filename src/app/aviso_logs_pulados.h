@@ -2,7 +2,7 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct AndamentoPedido;
 struct Servicos;
 
 // Os logs numerados que o pedido deixou de fora porque o tamanho deles não dá registros inteiros
@@ -10,7 +10,7 @@ struct Servicos;
 // de um dia de 800 não podem passar pelo dia inteiro. A conversão, o resumo do dia e a procura
 // deixam de fora os mesmos logs e dizem o mesmo; `fora_de` é de onde o log ficou fora.
 inline constexpr const char* kForaDoConvertido = "do arquivo convertido";
-void AvisaLogsNumeradosPulados(const EstadoExecucao& exec, const Servicos& servicos,
+void AvisaLogsNumeradosPulados(const AndamentoPedido& andamento, const Servicos& servicos,
                                const char* fora_de = kForaDoConvertido);
 
 }  // namespace quiramo

@@ -15,9 +15,9 @@ namespace {
 
 // Quem agenda a conversão só vê o código de saída e o terminal: sem este aviso, chamar o
 // programa de outra pasta, errar o dia ou a empresa terminaria em silêncio, sem arquivo.
-std::string Motivo(const Referencias& ref, const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                   const Servicos& servicos) {
-  if (const std::optional<std::string> sem_log = MotivoSemLog(ref, opcoes, exec, servicos))
+std::string Motivo(const Referencias& ref, const OpcoesPedido& opcoes,
+                   const AndamentoPedido& andamento, const Servicos& servicos) {
+  if (const std::optional<std::string> sem_log = MotivoSemLog(ref, opcoes, andamento, servicos))
     return *sem_log;
   const std::string& empresa = opcoes.config.Empresa;
   const std::string filtro = empresa.empty() ? "" : " para a empresa [" + empresa + "]";
@@ -26,24 +26,25 @@ std::string Motivo(const Referencias& ref, const OpcoesPedido& opcoes, const Est
 
 // Um pedido sem linhas não troca o que já estava no nome final: quem procura o arquivo novo e
 // acha o de um pedido anterior precisa saber que ele é o de antes.
-std::string ComArquivoQueFicou(std::string texto, const EstadoExecucao& exec) {
-  if (exec.ArqConvertido.empty() || !ArquivoExiste(exec.ArqConvertido)) return texto;
-  return ComArquivoAnterior(std::move(texto), exec.ArqConvertido);
+std::string ComArquivoQueFicou(std::string texto, const AndamentoPedido& andamento) {
+  if (andamento.ArqConvertido.empty() || !ArquivoExiste(andamento.ArqConvertido)) return texto;
+  return ComArquivoAnterior(std::move(texto), andamento.ArqConvertido);
 }
 
 }  // namespace
 
 std::optional<std::string> MotivoSemLog(const Referencias& ref, const OpcoesPedido& opcoes,
-                                        const EstadoExecucao& exec, const Servicos& servicos) {
+                                        const AndamentoPedido& andamento,
+                                        const Servicos& servicos) {
   const std::string pasta_log = ref.caminhos.DirRaiz + "log";
   if (!PastaExiste(ResolveSemCaixa(pasta_log))) {
     return "A pasta de logs [" + pasta_log +
            "] n\xe3o existe; rode o programa da pasta conv da instala\xe7\xe3o.";
   }
-  if (exec.LogNaPastaPrincipal || exec.LogEmPastaEmpresa) return std::nullopt;
+  if (andamento.LogAchado) return std::nullopt;
   const std::string& empresa = opcoes.config.Empresa;
   const std::string pedido = servicos.painel.PorPeriodo() ? std::string("do per\xedodo")
-                                                          : "[" + NomeDe(exec.MascaraLog) + "]";
+                                                          : "[" + andamento.UltimaBusca + "]";
   // PastaEmpresas termina no separador; o caminho mostrado, não.
   const std::string& pasta_empresas = ref.caminhos.PastaEmpresas;
   const std::string empresas = empresa.empty()
@@ -54,10 +55,10 @@ std::optional<std::string> MotivoSemLog(const Referencias& ref, const OpcoesPedi
 }
 
 void AvisaNadaConvertido(const Referencias& ref, const OpcoesPedido& opcoes,
-                         const EstadoExecucao& exec, const Servicos& servicos) {
-  servicos.Mostra(
-      IconeMensagem::Erro,
-      ComArquivoQueFicou(Motivo(ref, opcoes, exec, servicos) + " Nada foi convertido.", exec));
+                         const AndamentoPedido& andamento, const Servicos& servicos) {
+  servicos.Mostra(IconeMensagem::Erro, ComArquivoQueFicou(Motivo(ref, opcoes, andamento, servicos) +
+                                                              " Nada foi convertido.",
+                                                          andamento));
 }
 
 }  // namespace quiramo

@@ -2,8 +2,6 @@
 
 namespace quiramo {
 
-struct Programa;
-
 // Como terminou um pedido de conversão; a linha de comando o traduz no código de saída.
 enum class DesfechoConversao {
   ArquivoGravado,  // um arquivo convertido não vazio ficou gravado
@@ -17,12 +15,9 @@ enum class DesfechoConversao {
   DestinoInvalidoConfiguracao,
   DestinoOcupado,  // outra conversão está gravando o mesmo arquivo convertido
   Interrompido,    // Ctrl+C ou pedido de término; o arquivo anterior ficou como estava
-  // Um log diminuiu enquanto era lido (exec.LogsEncolhidos): o que foi lido não toma o lugar do
-  // arquivo anterior (um dispositivo ou uma fila no nome final já recebeu as linhas).
+  // Um log diminuiu enquanto era lido (AndamentoPedido::LogsEncolhidos): o que foi lido não toma o
+  // lugar do arquivo anterior (um dispositivo ou uma fila no nome final já recebeu as linhas).
   LogEncolhido,
 };
-
-// O condutor propriamente dito (providencia_conversao), dizendo como o pedido terminou.
-DesfechoConversao ConduzConversao(Programa& ctx);
 
 }  // namespace quiramo

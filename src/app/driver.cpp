@@ -8,6 +8,7 @@
 
 #include "app/aviso_logs_pulados.h"
 #include "app/aviso_nada_convertido.h"
+#include "app/busca_logs.h"
 #include "app/codigos_saida.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver_interno.h"
@@ -31,20 +32,19 @@ namespace quiramo {
 namespace {
 
 // Marca a conversão em andamento enquanto o objeto vive e devolve a marca anterior ao sair,
-// também quando um erro sobe: a segunda passada de uma execução automática combinada roda
-// dentro da primeira.
+// também quando um erro sobe: o condutor roda dentro do okClick, que também marca.
 class MarcaConversao {
  public:
-  explicit MarcaConversao(EstadoExecucao& exec)
-      : exec_(exec), anterior_(exec.ConversaoEmAndamento) {
-    exec_.ConversaoEmAndamento = true;
+  explicit MarcaConversao(Sessao& sessao)
+      : sessao_(sessao), anterior_(sessao.ConversaoEmAndamento) {
+    sessao_.ConversaoEmAndamento = true;
   }
-  ~MarcaConversao() { exec_.ConversaoEmAndamento = anterior_; }
+  ~MarcaConversao() { sessao_.ConversaoEmAndamento = anterior_; }
   MarcaConversao(const MarcaConversao&) = delete;
   MarcaConversao& operator=(const MarcaConversao&) = delete;
 
  private:
-  EstadoExecucao& exec_;
+  Sessao& sessao_;
   bool anterior_;
 };
 
@@ -67,82 +67,71 @@ struct DestinoPedido {
   bool pasta_da_configuracao;
 };
 
-DestinoPedido DestinoDoPedido(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                              bool linha_comando, const std::string& nome_padrao) {
-  const bool nome_cmd = linha_comando && !exec.NomeArqCmd.empty();
-  return DestinoPedido{linha_comando ? exec.PastaDestinoCmd : opcoes.config.PathArqDestino,
-                       nome_cmd ? exec.NomeArqCmd : nome_padrao, nome_cmd,
-                       !linha_comando || opcoes.linha.modo_configuracao};
+// A pasta é a da configuração, na janela e no modo configuração, ou a da posição 2; o nome, o
+// padrão ou, na linha de comando, o da posição 11.
+DestinoPedido DestinoDoPedido(const OpcoesPedido& opcoes, bool linha_comando,
+                              const std::string& nome_padrao) {
+  const OpcoesLinhaComando& linha = opcoes.linha;
+  const bool pasta_da_configuracao = !linha_comando || linha.modo_configuracao;
+  const bool nome_cmd = linha_comando && !linha.nome_arquivo.empty();
+  return DestinoPedido{pasta_da_configuracao ? opcoes.config.PathArqDestino : linha.pasta_destino,
+                       nome_cmd ? linha.nome_arquivo : nome_padrao, nome_cmd,
+                       pasta_da_configuracao};
 }
 
 // Recusa o destino antes que qualquer arquivo seja criado: uma pasta vazia levaria o arquivo à
 // raiz do disco, e um caminho sobre um arquivo da instalação destruiria um log ou um INI que o
 // servidor TEF e o próprio programa leem.
-std::optional<DesfechoConversao> RecusaDestino(const Referencias& ref, const EstadoExecucao& exec,
-                                               const Servicos& servicos,
+std::optional<DesfechoConversao> RecusaDestino(const ContextoPedido& c,
                                                const DestinoPedido& destino) {
   if (destino.pasta.empty()) {
-    servicos.Mostra(IconeMensagem::Erro,
-                    "A pasta de sa\xed"
-                    "da n\xe3o est\xe1 configurada: a chave PathArqDestino de [" +
-                        CaminhoConfiguracao(ref.caminhos) +
-                        "] est\xe1 vazia. Nada foi convertido.");
+    c.servicos.Mostra(IconeMensagem::Erro,
+                      "A pasta de sa\xed"
+                      "da n\xe3o est\xe1 configurada: a chave PathArqDestino de [" +
+                          CaminhoConfiguracao(c.ref.caminhos) +
+                          "] est\xe1 vazia. Nada foi convertido.");
     return DesfechoConversao::DestinoInvalidoConfiguracao;
   }
-  const std::optional<std::string> motivo = ArquivoDaInstalacao(ref.caminhos, exec.ArqConvertido);
+  const std::string& convertido = c.andamento.ArqConvertido;
+  const std::optional<std::string> motivo = ArquivoDaInstalacao(c.ref.caminhos, convertido);
   if (!motivo) return std::nullopt;
-  servicos.Mostra(IconeMensagem::Erro,
-                  "O arquivo convertido [" + exec.ArqConvertido +
-                      "] seria gravado sobre um arquivo da instala\xe7\xe3o (" + *motivo +
-                      "). Nada foi convertido.");
+  c.servicos.Mostra(IconeMensagem::Erro,
+                    "O arquivo convertido [" + convertido +
+                        "] seria gravado sobre um arquivo da instala\xe7\xe3o (" + *motivo +
+                        "). Nada foi convertido.");
   const bool culpa_da_configuracao =
       destino.pasta_da_configuracao && !destino.nome_da_linha_comando;
   return culpa_da_configuracao ? DesfechoConversao::DestinoInvalidoConfiguracao
                                : DesfechoConversao::DestinoInvalidoLinhaComando;
 }
 
-// Liga o arquivo convertido à saída do pedido enquanto ele dura.
-class SaidaDoPedido {
- public:
-  SaidaDoPedido(EstadoExecucao& exec, ArquivoConvertido& convertido) : exec_(exec) {
-    exec_.Saida = &convertido;
-  }
-  ~SaidaDoPedido() { exec_.Saida = nullptr; }
-  SaidaDoPedido(const SaidaDoPedido&) = delete;
-  SaidaDoPedido& operator=(const SaidaDoPedido&) = delete;
-
- private:
-  EstadoExecucao& exec_;
-};
-
 // Reserva e cria o arquivo convertido do pedido, depois de conferir o destino; o desfecho volta
 // quando o pedido termina aqui.
-std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref, EstadoExecucao& exec,
-                                                       const Servicos& servicos,
+std::optional<DesfechoConversao> AbreArquivoConvertido(const ContextoPedido& c,
                                                        const DestinoPedido& destino,
                                                        ArquivoConvertido& convertido) {
-  exec.ArqConvertido = convertido.Caminho();
-  servicos.painel.DefineArquivo(exec.ArqConvertido);
-  if (const auto recusa = RecusaDestino(ref, exec, servicos, destino)) return recusa;
+  c.andamento.ArqConvertido = convertido.Caminho();
+  c.servicos.painel.DefineArquivo(c.andamento.ArqConvertido);
+  if (const auto recusa = RecusaDestino(c, destino)) return recusa;
   const ArquivoConvertido::ResultadoReserva reserva = convertido.Reserva();
   if (reserva == ArquivoConvertido::ResultadoReserva::Ocupado) {
     // Duas conversões no mesmo arquivo: a segunda apagaria o que a primeira acabou de gravar e
     // diria "nada convertido". Esta desiste na hora e diz por quê.
-    servicos.Mostra(IconeMensagem::Erro,
-                    "Outra convers\xe3o est\xe1 gravando [" + exec.ArqConvertido +
-                        "]. Nada foi convertido; tente de novo quando ela terminar.");
+    c.servicos.Mostra(IconeMensagem::Erro,
+                      "Outra convers\xe3o est\xe1 gravando [" + c.andamento.ArqConvertido +
+                          "]. Nada foi convertido; tente de novo quando ela terminar.");
     return DesfechoConversao::DestinoOcupado;
   }
   if (reserva == ArquivoConvertido::ResultadoReserva::Reservado &&
-      cria_arquivo_convertido(convertido, servicos)) {
+      cria_arquivo_convertido(convertido, c.servicos)) {
     return std::nullopt;
   }
   // Um Ctrl+C enquanto a abertura esperava (uma fila de saída sem leitor) não é uma falha de
   // criação: o pedido foi interrompido, e nada mudou.
-  if (ParadaPedida()) return InterrompePedido(exec, servicos, convertido);
+  if (ParadaPedida()) return InterrompePedido(c, convertido);
   convertido.Abandona();
-  servicos.Mostra(IconeMensagem::Erro,
-                  "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
+  c.servicos.Mostra(IconeMensagem::Erro,
+                    "N\xe3o foi poss\xedvel gerar [" + c.andamento.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
 }
 
@@ -150,52 +139,55 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref, E
 // Um erro que vem depois de uma parada pedida (um log que deixou de abrir porque as tentativas
 // foram cortadas) é a parada: o pedido é interrompido, não abandonado.
 template <typename Conversao>
-std::optional<DesfechoConversao> ConverteOuAbandona(EstadoExecucao& exec, const Servicos& servicos,
+std::optional<DesfechoConversao> ConverteOuAbandona(const ContextoPedido& c,
                                                     ArquivoConvertido& convertido,
                                                     Conversao conversao) {
   try {
     conversao();
     return std::nullopt;
   } catch (const std::exception& erro) {
-    if (ParadaPedida()) return InterrompePedido(exec, servicos, convertido);
-    return AbandonaPedido(exec, servicos, convertido, erro.what());
+    if (ParadaPedida()) return InterrompePedido(c, convertido);
+    return AbandonaPedido(c, convertido, erro.what());
   }
 }
 
 // Depois dos logs: a parada, uma gravação que falhou no meio ou a etapa final.
-DesfechoConversao FimDoPedido(Programa& ctx, ArquivoConvertido& convertido, bool pedido_por_dia) {
-  if (ParadaPedida()) return InterrompePedido(ctx.exec, ctx.servicos, convertido);
-  if (SaidaPerdida(ctx.exec)) return FalhaDeGravacao(ctx.exec, ctx.servicos);
-  return EtapaFinal(ctx.opcoes, ctx.exec, ctx.servicos, convertido, pedido_por_dia);
+DesfechoConversao FimDoPedido(const ContextoPedido& c, ArquivoConvertido& convertido,
+                              bool pedido_por_dia) {
+  if (ParadaPedida()) return InterrompePedido(c, convertido);
+  if (SaidaPerdida(c)) return FalhaDeGravacao(c.andamento, c.servicos);
+  return EtapaFinal(c, convertido, pedido_por_dia);
 }
 
-DesfechoConversao ConduzDia(Programa& ctx, bool linha_comando) {
+// O arquivo convertido de um pedido: criado aqui, dono do temporário e da reserva, e concluído ou
+// abandonado antes de `conversao` voltar, por qualquer caminho.
+template <typename Conversao>
+DesfechoConversao ConverteNoArquivo(Programa& ctx, const OpcoesPedido& opcoes,
+                                    const DestinoPedido& destino, bool pedido_por_dia,
+                                    Conversao conversao) {
+  ArquivoConvertido convertido(JuntaCaminho(destino.pasta, destino.nome), ctx.servicos.gravadores);
+  const ContextoPedido c = ContextoDe(ctx, opcoes, &convertido);
+  if (const auto fim = AbreArquivoConvertido(c, destino, convertido)) return *fim;
+  if (const auto abandono = ConverteOuAbandona(c, convertido, [&] { conversao(c); })) {
+    return *abandono;
+  }
+  return FimDoPedido(c, convertido, pedido_por_dia);
+}
+
+DesfechoConversao ConduzDia(Programa& ctx, const OpcoesPedido& opcoes, bool linha_comando) {
   std::string mmdd;
   std::string nome;
   if (linha_comando) {
-    mmdd = Trecho(ctx.opcoes.linha.dias, 1, 4);
-    nome = NomeConvertidoLinhaComando(ctx.opcoes, ctx.exec);
+    mmdd = Trecho(opcoes.linha.dias, 1, 4);
+    nome = NomeConvertidoLinhaComando(opcoes, false);
   } else {
-    Data dia = ctx.servicos.painel.DataDia();
-    // Numa execução automática o dia é sempre o de hoje, qualquer que seja o seletor.
-    if (GeracaoAutomaticaLigada(ctx.opcoes)) {
-      dia = ctx.servicos.relogio.Hoje();
-      ctx.exec.DataMovimento = FormataData(dia);
-    }
-    mmdd = MesDiaDe(FormataData(dia));
-    nome = NomeConvertidoDia(ctx.opcoes, mmdd);
+    // O dia que okClick copiou do seletor (hoje, numa geração automática).
+    mmdd = MesDiaDe(FormataData(ctx.pedido.DataMovimento.value_or(ctx.servicos.painel.DataDia())));
+    nome = NomeConvertidoDia(opcoes, mmdd);
   }
-  ctx.exec.DiaLog = mmdd;
-  const DestinoPedido destino = DestinoDoPedido(ctx.opcoes, ctx.exec, linha_comando, nome);
-  ArquivoConvertido convertido(JuntaCaminho(destino.pasta, destino.nome), ctx.servicos.gravadores);
-  if (const auto fim = AbreArquivoConvertido(ctx.ref, ctx.exec, ctx.servicos, destino, convertido))
-    return *fim;
-  const SaidaDoPedido saida(ctx.exec, convertido);
-  if (const auto abandono =
-          ConverteOuAbandona(ctx.exec, ctx.servicos, convertido, [&] { ConverteDia(ctx, mmdd); })) {
-    return *abandono;
-  }
-  return FimDoPedido(ctx, convertido, true);
+  ctx.log.DiaLog = mmdd;
+  return ConverteNoArquivo(ctx, opcoes, DestinoDoPedido(opcoes, linha_comando, nome), true,
+                           [&](const ContextoPedido& c) { ConverteDia(c, ctx.atual, mmdd); });
 }
 
 // Os dias do período, do primeiro ao último; 0 quando o último vem antes.
@@ -208,54 +200,54 @@ std::size_t DiasDoPeriodo(const Data& primeiro, const Data& ultimo) {
 // O laço tem o seu próprio dia: o primeiro seletor da janela só o mostra (já no dia seguinte,
 // como sempre mostrou), e nada que mude nele no meio do pedido (uma caixa de mensagem deixa a
 // janela viva) muda os dias convertidos.
-void ConverteDiasDoPeriodo(Programa& ctx, const PeriodoPedido& periodo) {
+void ConverteDiasDoPeriodo(const ContextoPedido& c, RegistroCorrente& atual,
+                           const PeriodoPedido& periodo) {
   const std::size_t dias = DiasDoPeriodo(periodo.primeiro, periodo.ultimo);
   std::size_t i = 0;
-  for (Data dia = periodo.primeiro; !(dia > periodo.ultimo) && !SaidaPerdida(ctx.exec);
+  for (Data dia = periodo.primeiro; !(dia > periodo.ultimo) && !SaidaPerdida(c);
        dia = SomaDias(dia, 1), ++i) {
-    ctx.servicos.painel.DefineDataInicial(SomaDias(dia, 1));
-    ConverteDia(ctx, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias));
+    c.servicos.painel.DefineDataInicial(SomaDias(dia, 1));
+    ConverteDia(c, atual, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias));
   }
 }
 
-void RestauraSeletoresDoPeriodo(const EstadoExecucao& exec, const Servicos& servicos) {
+void RestauraSeletoresDoPeriodo(const Sessao& sessao, const Servicos& servicos) {
   PainelConversao& painel = servicos.painel;
   if (!painel.PorPeriodo()) return;
-  const Data abertura = LeData(exec.DataAbertura).value_or(servicos.relogio.Hoje());
+  const Data abertura = sessao.DataAbertura.value_or(servicos.relogio.Hoje());
   painel.DefineDataInicial(abertura);
   painel.DefineDataFinal(abertura);
 }
 
-DesfechoConversao ConduzPeriodo(Programa& ctx, bool linha_comando) {
+DesfechoConversao ConduzPeriodo(Programa& ctx, const OpcoesPedido& opcoes, bool linha_comando) {
   PainelConversao& painel = ctx.servicos.painel;
   PeriodoPedido periodo{painel.DataInicial(), painel.DataFinal()};
   std::string nome;
   if (linha_comando) {
-    const std::optional<PeriodoPedido> pedido = PeriodoLinhaComando(ctx.exec, ctx.servicos);
-    if (!pedido) {
+    if (!ctx.pedido.DiasLinhaComando) {
       ctx.servicos.Mostra(IconeMensagem::Erro, "Per\xedodo inv\xe1lido na linha de comando: " +
-                                                   ParametroCitado(ctx.opcoes.linha, 1) +
+                                                   ParametroCitado(opcoes.linha, 1) +
                                                    ". Nada foi convertido.");
       return DesfechoConversao::Abandonado;
     }
-    periodo = *pedido;
+    periodo = *ctx.pedido.DiasLinhaComando;
     painel.DefineDataInicial(periodo.primeiro);
     painel.DefineDataFinal(periodo.ultimo);
-    nome = NomeConvertidoLinhaComando(ctx.opcoes, ctx.exec);
+    nome = NomeConvertidoLinhaComando(opcoes, true);
   } else {
-    nome = NomeConvertidoPeriodo(ctx.opcoes, MesDiaDe(FormataData(periodo.primeiro)),
+    nome = NomeConvertidoPeriodo(opcoes, MesDiaDe(FormataData(periodo.primeiro)),
                                  MesDiaDe(FormataData(periodo.ultimo)));
   }
-  const DestinoPedido destino = DestinoDoPedido(ctx.opcoes, ctx.exec, linha_comando, nome);
-  ArquivoConvertido convertido(JuntaCaminho(destino.pasta, destino.nome), ctx.servicos.gravadores);
-  if (const auto fim = AbreArquivoConvertido(ctx.ref, ctx.exec, ctx.servicos, destino, convertido))
-    return *fim;
-  const SaidaDoPedido saida(ctx.exec, convertido);
-  const auto abandono = ConverteOuAbandona(ctx.exec, ctx.servicos, convertido,
-                                           [&] { ConverteDiasDoPeriodo(ctx, periodo); });
-  RestauraSeletoresDoPeriodo(ctx.exec, ctx.servicos);
-  if (abandono) return *abandono;
-  return FimDoPedido(ctx, convertido, false);
+  // Os seletores voltam à data de abertura depois dos dias, também num pedido abandonado.
+  struct Restaura {
+    Programa& ctx;
+    ~Restaura() { RestauraSeletoresDoPeriodo(ctx.sessao, ctx.servicos); }
+  };
+  return ConverteNoArquivo(ctx, opcoes, DestinoDoPedido(opcoes, linha_comando, nome), false,
+                           [&](const ContextoPedido& c) {
+                             const Restaura restaura{ctx};
+                             ConverteDiasDoPeriodo(c, ctx.atual, periodo);
+                           });
 }
 
 // Os avisos de um clique do usuário; false quando o clique não deve converter.
@@ -283,80 +275,107 @@ bool IntervaloValido(const Servicos& servicos) {
   return false;
 }
 
-void CopiaDatasDoPedido(EstadoExecucao& exec, const Servicos& servicos) {
+// Os dias dos seletores da janela; num pedido por dia com a geração automática ligada, o dia é
+// sempre o de hoje, qualquer que seja o seletor.
+void CopiaDatasDoPedido(PedidoConversao& pedido, const OpcoesPedido& opcoes,
+                        const Servicos& servicos) {
   PainelConversao& painel = servicos.painel;
   if (painel.PorPeriodo()) {
-    exec.DataInicial = FormataData(painel.DataInicial());
-    exec.DataFinal = FormataData(painel.DataFinal());
+    pedido.DataInicial = painel.DataInicial();
+    pedido.DataFinal = painel.DataFinal();
   } else {
-    exec.DataMovimento = FormataData(painel.DataDia());
+    pedido.DataMovimento =
+        GeracaoAutomaticaLigada(opcoes) ? servicos.relogio.Hoje() : painel.DataDia();
   }
 }
 
 // "Não existe a data selecionada" só quando os logs foram procurados e nenhum apareceu: se o
 // arquivo convertido nem pôde ser criado, ou um erro interrompeu o pedido, a data pode existir
 // e o aviso já dado é o que vale.
-bool ProcurouSemAchar(const EstadoExecucao& exec, DesfechoConversao desfecho) {
+bool ProcurouSemAchar(const AndamentoPedido& andamento, DesfechoConversao desfecho) {
   if (desfecho != DesfechoConversao::ArquivoGravado && desfecho != DesfechoConversao::NadaGravado) {
     return false;
   }
-  return !LogAchado(exec);
+  return !andamento.LogAchado;
 }
 
 // O aviso de sempre, seguido de onde os logs foram procurados: quem o lê sabe se errou o dia, a
 // empresa ou a pasta da instalação.
-void AvisaDataInexistente(const Programa& ctx) {
+void AvisaDataInexistente(const Programa& ctx, const OpcoesPedido& opcoes) {
   std::string texto = "N\xe3o existe a data selecionada";
-  if (const auto motivo = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+  if (const auto motivo = MotivoSemLog(ctx.ref, opcoes, ctx.andamento, ctx.servicos)) {
     texto += ". " + *motivo;
   }
   ctx.servicos.Mostra(IconeMensagem::Erro, texto);
 }
 
-// Ambas as gerações automáticas: a passada padrão acabou, agora a Stone do mesmo pedido; a
-// releitura da configuração devolve as duas chaves e ModoStone ao que o arquivo diz.
-std::vector<PedidoConcluido> ExecutaPassadaStone(Programa& ctx) {
-  ctx.opcoes.config.GerarAutomaticamenteStone = false;
-  ctx.opcoes.config.ModoStone = true;
-  std::vector<PedidoConcluido> feitos = okClick(ctx);
-  LeArqConfiguracao(ctx.ref, ctx.opcoes);
+// Um pedido da janela ou do relógio, com as opções `opcoes` (as de uma passada da geração
+// automática combinada, quando é o caso); vazio quando o intervalo dos seletores não vale.
+std::optional<PedidoConcluido> PedidoDaJanela(Programa& ctx, const OpcoesPedido& opcoes) {
+  PainelConversao& painel = ctx.servicos.painel;
+  RegistroDoPedido registro(ctx, opcoes);
+  painel.CursorEspera(true);
+  LimpaResultadoDoPedido(ctx.andamento);
+  CopiaDatasDoPedido(ctx.pedido, opcoes, ctx.servicos);
+  if (!IntervaloValido(ctx.servicos)) {
+    // Uma geração automática que não roda é um dia sem arquivo: o histórico diz por quê.
+    if (ctx.sessao.ExecucaoAutomatica) registro.Conclui(kSaidaLinhaComandoInvalida);
+    return std::nullopt;
+  }
+  ctx.pedido.EmpresaFiltro = EmpresaFiltroDe(opcoes.config.Empresa);
+  painel.MostraGeracao(true);
+  ctx.servicos.progresso.Habilita(true);
+
+  const DesfechoConversao desfecho = providencia_conversao(ctx, opcoes);
+
+  painel.MostraGeracao(false);
+  if (ProcurouSemAchar(ctx.andamento, desfecho)) AvisaDataInexistente(ctx, opcoes);
+  registro.Conclui(CodigoSaidaDe(desfecho));
+  limpa_campos(ctx.servicos);
+  painel.CursorEspera(false);
+  return PedidoConcluido{ctx.andamento.ArqConvertido, ctx.andamento.LinhasGravadas, desfecho};
+}
+
+// O okClick, com a primeira passada no layout padrão quando `padrao_antes_da_stone` (o relógio
+// com as duas gerações automáticas ligadas). Com as duas ligadas, uma segunda passada converte o
+// mesmo pedido no layout Stone; cada passada tem as suas opções, e as do programa não mudam.
+std::vector<PedidoConcluido> Passadas(Programa& ctx, bool padrao_antes_da_stone) {
+  MarcaConversao marca(ctx.sessao);
+  LeArqDadosAdicionais(ctx.ref);
+  if (!ctx.sessao.ExecucaoAutomatica && !AceitaCliqueManual(ctx.opcoes, ctx.servicos)) return {};
+  OpcoesPedido opcoes = ctx.opcoes;
+  if (padrao_antes_da_stone) opcoes.config.ModoStone = false;
+  const std::optional<PedidoConcluido> padrao = PedidoDaJanela(ctx, opcoes);
+  if (!padrao) return {};
+  std::vector<PedidoConcluido> feitos{*padrao};
+  if (AmbasAutomaticasLigadas(opcoes)) {
+    opcoes.config.GerarAutomaticamenteStone = false;
+    opcoes.config.ModoStone = true;
+    LeArqDadosAdicionais(ctx.ref);
+    if (const std::optional<PedidoConcluido> stone = PedidoDaJanela(ctx, opcoes)) {
+      feitos.push_back(*stone);
+    }
+    // As opções do programa ficam como o arquivo diz, como depois de toda geração combinada.
+    LeArqConfiguracao(ctx.ref, ctx.opcoes);
+  }
   return feitos;
 }
 
 }  // namespace
 
-void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos) {
-  for (const LogEncolhido& log : exec.LogsEncolhidos) {
+void AvisaLogsEncolhidos(const AndamentoPedido& andamento, const Servicos& servicos) {
+  for (const LogEncolhido& log : andamento.LogsEncolhidos) {
     servicos.Mostra(IconeMensagem::Erro, AvisoLogEncolhido(log));
   }
-}
-
-void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
-  opcoes.config.Empresa = opcoes.linha.empresa;
-  exec.NomeArqCmd = opcoes.linha.nome_arquivo;
-}
-
-void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa) {
-  ctx.exec.DiaLog = mmdd;
-  ConvertePastasDoDia(ctx, ParteNomeLog(ctx.opcoes, mmdd), faixa);
-}
-
-bool LogAchado(const EstadoExecucao& exec) {
-  return exec.LogNaPastaPrincipal || exec.LogEmPastaEmpresa;
 }
 
 bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes) {
   return opcoes.config.GerarAutomaticamente || opcoes.config.GerarAutomaticamenteStone;
 }
 
-void LimpaResultadoDoPedido(EstadoExecucao& exec) {
-  exec.ArqConvertido.clear();
-  exec.LinhasGravadas = 0;
-  exec.GravacaoFalhou = false;
-  exec.LogsLidos.clear();
-  exec.LogsNumeradosPulados.clear();
-  exec.LogsEncolhidos.clear();
-  exec.NumeradosForaDoPadrao.clear();
+void LimpaResultadoDoPedido(AndamentoPedido& andamento) {
+  // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
+  andamento = AndamentoPedido{};
 }
 
 void limpa_campos(const Servicos& servicos) {
@@ -364,60 +383,24 @@ void limpa_campos(const Servicos& servicos) {
   servicos.progresso.Habilita(false);
 }
 
-DesfechoConversao ConduzConversao(Programa& ctx) {
-  MarcaConversao marca(ctx.exec);
-  // O CNPJ de cada empresa vale por um pedido: o arquivo da empresa pode mudar entre dois.
-  ctx.exec.CnpjPorEmpresa.clear();
-  LimpaResultadoDoPedido(ctx.exec);
-  ctx.exec.FaixaLog = FaixaProgresso{};
-  const bool linha_comando = ctx.opcoes.linha.converte_sem_janela;
-  if (linha_comando) PrologoLinhaComando(ctx.opcoes, ctx.exec);
+DesfechoConversao providencia_conversao(Programa& ctx, const OpcoesPedido& opcoes) {
+  MarcaConversao marca(ctx.sessao);
+  LimpaResultadoDoPedido(ctx.andamento);
+  ctx.log.FaixaLog = FaixaProgresso{};
+  const bool linha_comando = opcoes.linha.converte_sem_janela;
   const DesfechoConversao desfecho = ctx.servicos.painel.PorPeriodo()
-                                         ? ConduzPeriodo(ctx, linha_comando)
-                                         : ConduzDia(ctx, linha_comando);
-  AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos);
-  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
-  if (desfecho == DesfechoConversao::LogEncolhido)
-    AvisaArquivoDoLogEncolhido(ctx.exec, ctx.servicos);
+                                         ? ConduzPeriodo(ctx, opcoes, linha_comando)
+                                         : ConduzDia(ctx, opcoes, linha_comando);
+  AvisaLogsNumeradosPulados(ctx.andamento, ctx.servicos);
+  AvisaLogsEncolhidos(ctx.andamento, ctx.servicos);
+  if (desfecho == DesfechoConversao::LogEncolhido) {
+    AvisaArquivoDoLogEncolhido(ctx.andamento, ctx.servicos);
+  }
   return desfecho;
 }
 
-void providencia_conversao(Programa& ctx) {
-  ConduzConversao(ctx);
-}
-
 std::vector<PedidoConcluido> okClick(Programa& ctx) {
-  MarcaConversao marca(ctx.exec);
-  PainelConversao& painel = ctx.servicos.painel;
-  LeArqDadosAdicionais(ctx.ref);
-  if (!ctx.exec.ExecucaoAutomatica && !AceitaCliqueManual(ctx.opcoes, ctx.servicos)) return {};
-  RegistroDoPedido registro(ctx);
-  painel.CursorEspera(true);
-  ctx.exec.LogNaPastaPrincipal = false;
-  ctx.exec.LogEmPastaEmpresa = false;
-  LimpaResultadoDoPedido(ctx.exec);
-  CopiaDatasDoPedido(ctx.exec, ctx.servicos);
-  if (!IntervaloValido(ctx.servicos)) {
-    // Uma geração automática que não roda é um dia sem arquivo: o histórico diz por quê.
-    if (ctx.exec.ExecucaoAutomatica) registro.Conclui(kSaidaLinhaComandoInvalida);
-    return {};
-  }
-  ctx.exec.EmpresaFiltro = EmpresaFiltroDe(ctx.opcoes.config.Empresa);
-  painel.MostraGeracao(true);
-  ctx.servicos.progresso.Habilita(true);
-
-  const DesfechoConversao desfecho = ConduzConversao(ctx);
-
-  painel.MostraGeracao(false);
-  if (ProcurouSemAchar(ctx.exec, desfecho)) AvisaDataInexistente(ctx);
-  registro.Conclui(CodigoSaidaDe(desfecho));
-  limpa_campos(ctx.servicos);
-  painel.CursorEspera(false);
-  std::vector<PedidoConcluido> feitos{{ctx.exec.ArqConvertido, ctx.exec.LinhasGravadas, desfecho}};
-  if (AmbasAutomaticasLigadas(ctx.opcoes)) {
-    for (PedidoConcluido& stone : ExecutaPassadaStone(ctx)) feitos.push_back(std::move(stone));
-  }
-  return feitos;
+  return Passadas(ctx, false);
 }
 
 namespace {
@@ -437,27 +420,25 @@ std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
 
 std::vector<PedidoConcluido> Timer1Timer(Programa& ctx, const HoraDoDia& agora) {
   // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
-  // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
-  if (ctx.exec.ConversaoEmAndamento) return {};
-  ctx.exec.ExecucaoAutomatica = false;
+  // do pedido: este toque não muda nada, nem mesmo a marca de execução automática.
+  if (ctx.sessao.ConversaoEmAndamento) return {};
+  ctx.sessao.ExecucaoAutomatica = false;
   if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, agora)) return {};
-  ctx.exec.ExecucaoAutomatica = true;
-  // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
-  if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
-  return okClick(ctx);
+  ctx.sessao.ExecucaoAutomatica = true;
+  // Na execução combinada a conversão padrão vem primeiro, e a Stone depois.
+  return Passadas(ctx, AmbasAutomaticasLigadas(ctx.opcoes));
 }
 
 std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo) {
-  if (ctx.exec.ConversaoEmAndamento || !GeracaoAutomaticaLigada(ctx.opcoes)) return {};
+  if (ctx.sessao.ConversaoEmAndamento || !GeracaoAutomaticaLigada(ctx.opcoes)) return {};
   // O motivo vale só para os pedidos desta geração, também quando um erro sobe.
   struct SoNestaGeracao {
-    EstadoExecucao& exec;
-    ~SoNestaGeracao() { exec.AtrasoAutomatico.clear(); }
-  } so_nesta{ctx.exec};
-  ctx.exec.ExecucaoAutomatica = true;
-  ctx.exec.AtrasoAutomatico = motivo;
-  if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;
-  return okClick(ctx);
+    Sessao& sessao;
+    ~SoNestaGeracao() { sessao.AtrasoAutomatico.clear(); }
+  } so_nesta{ctx.sessao};
+  ctx.sessao.ExecucaoAutomatica = true;
+  ctx.sessao.AtrasoAutomatico = motivo;
+  return Passadas(ctx, AmbasAutomaticasLigadas(ctx.opcoes));
 }
 
 }  // namespace quiramo

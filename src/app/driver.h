@@ -8,9 +8,12 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+class BuscaLogsDoDia;
+struct ContextoPedido;
 struct OpcoesPedido;
+struct ProximoLog;
 struct Programa;
+struct RegistroCorrente;
 struct Servicos;
 
 // O condutor da conversão: transforma um pedido (um dia ou um período) num arquivo convertido.
@@ -38,10 +41,16 @@ std::vector<PedidoConcluido> Timer1Timer(Programa& ctx, const HoraDoDia& agora);
 // `motivo` (por que ela atrasou) no histórico. Nada quando uma conversão está em andamento ou a
 // geração automática está desligada.
 std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std::string& motivo);
-// O condutor propriamente dito.
-void providencia_conversao(Programa& ctx);
-void GeraArquivo(Programa& ctx);
-void GeraArquivoStone(Programa& ctx);
+// O condutor propriamente dito: converte o pedido de ctx.pedido (ou da linha de comando) com as
+// opções `opcoes`, fixas enquanto ele dura, num arquivo convertido, e diz como terminou.
+DesfechoConversao providencia_conversao(Programa& ctx, const OpcoesPedido& opcoes);
+// O arquivo que a busca do dia achou (`arquivo`), no layout padrão: um log diário (DAT) ou
+// numerado vai a Gera_txt; um log diário que não rende dois registros encerra a pasta (`busca`).
+void GeraArquivo(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                 const ProximoLog& arquivo);
+// O mesmo no layout Stone, por Gera_txt_Stone, sem olhar a extensão.
+void GeraArquivoStone(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                      const ProximoLog& arquivo);
 // Zera o medidor e o desabilita.
 void limpa_campos(const Servicos& servicos);
 

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/busca_logs.h"
 #include "app/driver.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
 #include "app/erro_conversao.h"
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
-#include "app/programa.h"
+#include "estado/contexto_pedido.h"
+#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "logs/arquivos_instalacao.h"
 #include "platform/ajustes_texto.h"
@@ -36,10 +38,10 @@ constexpr std::size_t kDigitosLogNumerado = 3;
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
 // incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final.
-void ConfereLogAberto(const EstadoExecucao& exec) {
+void ConfereLogAberto(const LogCorrente& log) {
   // Uma parada no meio das tentativas de abrir não é falha do log: o pedido é interrompido.
-  if (!exec.LogNaoAberto || ParadaPedida()) return;
-  throw ErroConversao("O log [" + exec.ArqLogAtual +
+  if (!log.LogNaoAberto || ParadaPedida()) return;
+  throw ErroConversao("O log [" + log.ArqLogAtual +
                       "] n\xe3o p\xf4"
                       "de ser aberto.");
 }
@@ -48,8 +50,8 @@ void ConfereLogAberto(const EstadoExecucao& exec) {
 // para o teste de tamanho interrompe o pedido como qualquer log achado que não abre; o de
 // tamanho quebrado fica de fora, mas o pedido o diz no fim: 600 linhas de um dia de 800 não
 // podem passar pelo dia inteiro.
-void ConverteLogNumerado(Programa& ctx, int numero) {
-  const ExameLogNumerado exame = ExaminaLogNumerado(ctx.exec, ctx.servicos, numero);
+void ConverteLogNumerado(const ContextoPedido& c, RegistroCorrente& atual, int numero) {
+  const ExameLogNumerado exame = ExaminaLogNumerado(c.log.ArqLogAtual, c.servicos, numero);
   if (!exame.tamanho && !ParadaPedida()) {
     throw ErroConversao("O log [" + exame.caminho +
                         "] n\xe3o p\xf4"
@@ -57,28 +59,18 @@ void ConverteLogNumerado(Programa& ctx, int numero) {
   }
   if (!exame.tamanho) return;
   if (!exame.RegistrosInteiros()) {
-    ctx.exec.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
+    c.andamento.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
     return;
   }
-  if (!Gera_txt(ctx)) ConfereLogAberto(ctx.exec);
+  if (!Gera_txt(c, atual)) ConfereLogAberto(c.log);
 }
 
-void AvancaBusca(EstadoExecucao& exec) {
-  exec.StatusBusca = exec.BuscaLog.Proximo();
-}
-
-// Para a pasta corrente neste dia: os arquivos que a listagem daria depois ficam de fora. O
-// medidor não volta a zero aqui: ele mede o pedido inteiro, que segue pelas outras pastas e dias.
-void EncerraPasta(EstadoExecucao& exec) {
-  exec.StatusBusca = 2;
-}
-
-void DefineArqLogAtual(EstadoExecucao& exec, const Servicos& servicos) {
-  const std::string& mascara = exec.LogNaPastaPrincipal ? exec.MascaraLog : exec.MascaraLogEmpresa;
-  exec.ArqLogAtual = JuntaCaminho(PastaDe(mascara), exec.BuscaLog.Nome());
-  const std::string& mmdd = exec.DiaLog;
+// O log que a busca achou passa a ser o corrente: o caminho, e o dia e o log na janela.
+void DefineArqLogAtual(const ContextoPedido& c, const ProximoLog& arquivo) {
+  c.log.ArqLogAtual = arquivo.caminho;
+  const std::string& mmdd = c.log.DiaLog;
   const std::string dia = mmdd.size() == 4 ? mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) : mmdd;
-  servicos.painel.DefineLogLido(dia, exec.ArqLogAtual);
+  c.servicos.painel.DefineLogLido(dia, c.log.ArqLogAtual);
 }
 
 std::string ExtensaoEmMaiusculas(const std::string& nome) {
@@ -117,54 +109,35 @@ bool LogPadraoConvertido(const std::string& extensao) {
 
 namespace {
 
-void EntregaArquivoCorrente(Programa& ctx) {
-  if (ctx.opcoes.config.ModoStone) {
-    GeraArquivoStone(ctx);
+void GeraArquivoDaBusca(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                        const ProximoLog& arquivo) {
+  if (c.opcoes.config.ModoStone) {
+    GeraArquivoStone(c, atual, busca, arquivo);
   } else {
-    GeraArquivo(ctx);
+    GeraArquivo(c, atual, busca, arquivo);
   }
 }
 
-// O arquivo convertido do pedido, gravado numa pasta de log, casa com "log_MMDD.*" mas não é
-// log nenhum: achá-lo não pode contar como log do dia.
-bool EhOArquivoConvertido(const EstadoExecucao& exec, bool principal) {
-  const std::string& mascara = principal ? exec.MascaraLog : exec.MascaraLogEmpresa;
-  return MesmoArquivo(JuntaCaminho(PastaDe(mascara), exec.BuscaLog.Nome()), exec.ArqConvertido);
-}
-
-// Percorre a busca já iniciada em BuscaLog; `principal` diz de qual pasta vêm os arquivos e
-// `faixa` a parte do medidor que cabe a esta pasta neste dia, repartida entre os seus arquivos.
-void ConverteArquivosDaBusca(Programa& ctx, bool principal, const FaixaProgresso& faixa) {
-  while (ctx.exec.StatusBusca == 0) {
+// Percorre a busca de uma pasta; `faixa` é a parte do medidor que cabe a esta pasta neste dia,
+// repartida entre os seus arquivos.
+void ConverteArquivosDaBusca(const ContextoPedido& c, RegistroCorrente& atual,
+                             BuscaLogsDoDia& busca, const FaixaProgresso& faixa) {
+  while (const ProximoLog arquivo = busca.Proximo()) {
     if (ParadaPedida()) return;
-    ctx.exec.FaixaLog = faixa.Parte(ctx.exec.BuscaLog.Indice(), ctx.exec.BuscaLog.Quantidade());
-    if (EhOArquivoConvertido(ctx.exec, principal)) {
-      AvancaBusca(ctx.exec);
-      continue;
-    }
-    if (principal) {
-      ctx.exec.LogNaPastaPrincipal = true;
-    } else {
-      ctx.exec.LogEmPastaEmpresa = true;
-      ctx.exec.LogNaPastaPrincipal = false;
-    }
-    EntregaArquivoCorrente(ctx);
-    if (SaidaPerdida(ctx.exec)) return;
+    c.log.FaixaLog = faixa.Parte(arquivo.indice, arquivo.quantidade);
+    // O arquivo convertido do pedido, gravado numa pasta de log, casa com "log_MMDD.*" mas não é
+    // log nenhum: achá-lo não pode contar como log do dia.
+    if (MesmoArquivo(arquivo.caminho, c.andamento.ArqConvertido)) continue;
+    c.andamento.LogAchado = true;
+    GeraArquivoDaBusca(c, atual, busca, arquivo);
+    if (SaidaPerdida(c)) return;
   }
 }
 
-void ConvertePastaPrincipal(Programa& ctx, const std::string& parte_nome,
-                            const FaixaProgresso& faixa) {
-  ctx.exec.MascaraLog = JuntaCaminho(ctx.ref.caminhos.PastaLog, parte_nome);
-  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLog);
-  ConverteArquivosDaBusca(ctx, true, faixa);
-}
-
-void ConvertePastaEmpresa(Programa& ctx, const std::string& pasta, const std::string& parte_nome,
-                          const FaixaProgresso& faixa) {
-  ctx.exec.MascaraLogEmpresa = JuntaCaminho(ctx.ref.caminhos.PastaEmpresas + pasta, parte_nome);
-  ctx.exec.StatusBusca = ctx.exec.BuscaLog.Inicia(ctx.exec.MascaraLogEmpresa);
-  ConverteArquivosDaBusca(ctx, false, faixa);
+void ConvertePasta(const ContextoPedido& c, RegistroCorrente& atual, const std::string& pasta,
+                   const std::string& parte_nome, const FaixaProgresso& faixa) {
+  BuscaLogsDoDia busca(pasta, parte_nome);
+  ConverteArquivosDaBusca(c, atual, busca, faixa);
 }
 
 // As pastas de empresa do dia: todas, ou só a de Empresa quando ela existe.
@@ -176,56 +149,65 @@ std::vector<std::string> PastasDeEmpresa(const Referencias& ref, const OpcoesPed
   return {};
 }
 
+// Os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das pastas de
+// empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
+void ConvertePastasDoDia(const ContextoPedido& c, RegistroCorrente& atual,
+                         const std::string& parte_nome, const FaixaProgresso& faixa) {
+  const std::vector<std::string> empresas = PastasDeEmpresa(c.ref, c.opcoes);
+  const std::size_t pastas = empresas.size() + 1;
+  ConvertePasta(c, atual, c.ref.caminhos.PastaLog, parte_nome, faixa.Parte(0, pastas));
+  for (std::size_t i = 0; i < empresas.size() && !SaidaPerdida(c); ++i) {
+    ConvertePasta(c, atual, c.ref.caminhos.PastaEmpresas + empresas[i], parte_nome,
+                  faixa.Parte(i + 1, pastas));
+  }
+}
+
 }  // namespace
 
-void GeraArquivo(Programa& ctx) {
-  DefineArqLogAtual(ctx.exec, ctx.servicos);
-  const std::string extensao = ExtensaoEmMaiusculas(ctx.exec.BuscaLog.Nome());
+void GeraArquivo(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                 const ProximoLog& arquivo) {
+  DefineArqLogAtual(c, arquivo);
+  const std::string extensao = ExtensaoEmMaiusculas(arquivo.nome);
   if (extensao == "DAT") {
     // O log diário que não rende dois registros encerra a pasta: os numerados do mesmo dia
-    // que viriam depois dele na listagem não são lidos.
-    if (Gera_txt(ctx)) {
-      AvancaBusca(ctx.exec);
-    } else {
-      ConfereLogAberto(ctx.exec);
-      EncerraPasta(ctx.exec);
+    // que viriam depois dele na listagem não são lidos. O medidor não volta a zero aqui: ele
+    // mede o pedido inteiro, que segue pelas outras pastas e dias.
+    if (!Gera_txt(c, atual)) {
+      ConfereLogAberto(c.log);
+      busca.Encerra();
     }
     return;
   }
   const int numero = NumeroDoLog(extensao);
   if (numero >= 0 && !ExtensaoIgnorada(numero)) {
-    ConverteLogNumerado(ctx, numero);
+    ConverteLogNumerado(c, atual, numero);
   } else if (NumeradoForaDoPadrao(extensao)) {
-    ctx.exec.NumeradosForaDoPadrao.push_back(ctx.exec.ArqLogAtual);
-  }
-  AvancaBusca(ctx.exec);
-}
-
-void GeraArquivoStone(Programa& ctx) {
-  DefineArqLogAtual(ctx.exec, ctx.servicos);
-  if (Gera_txt_Stone(ctx)) {
-    AvancaBusca(ctx.exec);
-  } else {
-    ConfereLogAberto(ctx.exec);
-    EncerraPasta(ctx.exec);
+    c.andamento.NumeradosForaDoPadrao.push_back(c.log.ArqLogAtual);
   }
 }
 
-bool SaidaPerdida(const EstadoExecucao& exec) {
+void GeraArquivoStone(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                      const ProximoLog& arquivo) {
+  DefineArqLogAtual(c, arquivo);
+  if (!Gera_txt_Stone(c, atual)) {
+    ConfereLogAberto(c.log);
+    busca.Encerra();
+  }
+}
+
+bool SaidaPerdida(const ContextoPedido& c) {
   if (ParadaPedida()) return true;
   // Com um rastro as linhas não vão a arquivo nenhum: não há saída que se perca.
-  if (exec.rastro != nullptr) return false;
-  return exec.GravacaoFalhou;
+  if (c.rastro != nullptr) return false;
+  return c.andamento.GravacaoFalhou;
 }
 
-void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome,
-                         const FaixaProgresso& faixa) {
-  const std::vector<std::string> empresas = PastasDeEmpresa(ctx.ref, ctx.opcoes);
-  const std::size_t pastas = empresas.size() + 1;
-  ConvertePastaPrincipal(ctx, parte_nome, faixa.Parte(0, pastas));
-  for (std::size_t i = 0; i < empresas.size() && !SaidaPerdida(ctx.exec); ++i) {
-    ConvertePastaEmpresa(ctx, empresas[i], parte_nome, faixa.Parte(i + 1, pastas));
-  }
+void ConverteDia(const ContextoPedido& c, RegistroCorrente& atual, const std::string& mmdd,
+                 const FaixaProgresso& faixa) {
+  c.log.DiaLog = mmdd;
+  const std::string parte_nome = ParteNomeLog(c.opcoes, mmdd);
+  c.andamento.UltimaBusca = parte_nome;
+  ConvertePastasDoDia(c, atual, parte_nome, faixa);
 }
 
 }  // namespace quiramo

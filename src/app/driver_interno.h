@@ -8,48 +8,42 @@
 namespace quiramo {
 
 class ArquivoConvertido;
-struct EstadoExecucao;
+struct AndamentoPedido;
+struct ContextoPedido;
 struct OpcoesPedido;
-struct Programa;
+struct RegistroCorrente;
 struct Servicos;
 
-// Peças do condutor repartidas entre driver*.cpp.
+// Peças do condutor repartidas entre driver*.cpp. Cada uma recebe o pedido em curso
+// (ContextoPedido: as opções fixas dele, o que ele acumula, o log corrente e por onde as linhas
+// saem) e o registro corrente.
 
-// O começo de todo pedido da linha de comando: Empresa do "-e" (só um código de 8 caracteres) e
-// o nome do arquivo convertido da posição 11.
-void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec);
 // Converte os logs do dia `mmdd`: a pasta principal e as pastas de empresa; `faixa` é a parte do
 // medidor que cabe ao dia.
-void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa = {});
+void ConverteDia(const ContextoPedido& c, RegistroCorrente& atual, const std::string& mmdd,
+                 const FaixaProgresso& faixa = {});
 
 // A execução padrão converte um log com esta extensão (em maiúsculas): DAT, ou um número de três
 // dígitos até 800 que não seja o de um log de layout próprio (114, 194, 206, 265, 295).
 bool LogPadraoConvertido(const std::string& extensao);
 
-// Converte os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das
-// pastas de empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
-void ConvertePastasDoDia(Programa& ctx, const std::string& parte_nome, const FaixaProgresso& faixa);
-
-// Um aviso por log que diminuiu enquanto era lido neste pedido (exec.LogsEncolhidos).
-void AvisaLogsEncolhidos(const EstadoExecucao& exec, const Servicos& servicos);
+// Um aviso por log que diminuiu enquanto era lido neste pedido (andamento.LogsEncolhidos).
+void AvisaLogsEncolhidos(const AndamentoPedido& andamento, const Servicos& servicos);
 // Depois desses avisos, num pedido que terminou em DesfechoConversao::LogEncolhido: o que houve
 // com o arquivo convertido (o anterior ficou, ou um dispositivo já recebeu as linhas).
-void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& servicos);
+void AvisaArquivoDoLogEncolhido(const AndamentoPedido& andamento, const Servicos& servicos);
 
 // Uma gravação falhou no meio do pedido (o arquivo convertido já foi abandonado), ou o pedido foi
 // interrompido: nenhum log a mais deve ser lido.
-bool SaidaPerdida(const EstadoExecucao& exec);
-
-// Algum log do pedido foi achado, na pasta principal ou numa pasta de empresa.
-bool LogAchado(const EstadoExecucao& exec);
+bool SaidaPerdida(const ContextoPedido& c);
 
 // Com alguma geração automática ligada (padrão ou Stone) o dia convertido é sempre o de hoje, o
 // clique manual é recusado e o sucesso não é anunciado.
 bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes);
 
-// Esvazia o que um pedido anterior deixou como resultado (o arquivo convertido, as linhas, os logs
-// lidos e os deixados de fora), antes de um pedido novo.
-void LimpaResultadoDoPedido(EstadoExecucao& exec);
+// Esvazia o que um pedido anterior deixou (o arquivo convertido, as linhas, os logs lidos, achados
+// e deixados de fora, os CNPJs lidos), antes de um pedido novo.
+void LimpaResultadoDoPedido(AndamentoPedido& andamento);
 
 // Cria o arquivo convertido já reservado (o temporário, ou o dispositivo no nome final); false
 // quando não pôde, com o aviso de um dispositivo que não abre. Nos dois casos quem chama diz que
@@ -57,17 +51,15 @@ void LimpaResultadoDoPedido(EstadoExecucao& exec);
 bool cria_arquivo_convertido(ArquivoConvertido& convertido, const Servicos& servicos);
 // Conclui o arquivo convertido: o põe no nome final; vazio (ou depois de um log que diminuiu), só
 // o temporário some. A reserva sai antes de qualquer caixa; avisa o usuário conforme o pedido.
-DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                             const Servicos& servicos, ArquivoConvertido& convertido,
+DesfechoConversao EtapaFinal(const ContextoPedido& c, ArquivoConvertido& convertido,
                              bool pedido_por_dia);
 // Uma gravação falhou (o arquivo já foi abandonado): a caixa que diz o que ficou no nome final.
-DesfechoConversao FalhaDeGravacao(const EstadoExecucao& exec, const Servicos& servicos);
+DesfechoConversao FalhaDeGravacao(const AndamentoPedido& andamento, const Servicos& servicos);
 // Ctrl+C ou pedido de término: o temporário some, o arquivo anterior fica, o motivo na tela.
-DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos,
-                                   ArquivoConvertido& convertido);
+DesfechoConversao InterrompePedido(const ContextoPedido& c, ArquivoConvertido& convertido);
 // Um erro abandonou o pedido: o temporário some, o arquivo anterior fica, cursor normal e o
 // motivo na tela.
-DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
-                                 ArquivoConvertido& convertido, const std::string& motivo);
+DesfechoConversao AbandonaPedido(const ContextoPedido& c, ArquivoConvertido& convertido,
+                                 const std::string& motivo);
 
 }  // namespace quiramo

@@ -23,12 +23,12 @@ std::string NomeConvertidoPeriodo(const OpcoesPedido& opcoes, const std::string&
   return PrefixoConvertido(opcoes) + mmdd_inicial + "_" + mmdd_final + ".txt";
 }
 
-std::string NomeConvertidoLinhaComando(const OpcoesPedido& opcoes, const EstadoExecucao& exec) {
+std::string NomeConvertidoLinhaComando(const OpcoesPedido& opcoes, bool periodo) {
   // Os nomes da linha de comando são os que os scripts das lojas já esperam: "Log_Stone_" com
   // maiúscula e, num período Stone, só o MMDD do último dia.
-  const std::string& base = exec.BaseLogCmd;
-  if (opcoes.config.ModoStone) return "Log_Stone_" + Trecho(base, 5, 4) + ".txt";
-  return Trecho(base, 1, 8) + ".txt";
+  const std::string& dias = opcoes.linha.dias;
+  if (opcoes.config.ModoStone) return "Log_Stone_" + Trecho(dias, periodo ? 5 : 1, 4) + ".txt";
+  return (periodo ? Trecho(dias, 1, 8) : "log_" + Trecho(dias, 1, 4)) + ".txt";
 }
 
 std::string ParteNomeLog(const OpcoesPedido& opcoes, const std::string& mmdd) {

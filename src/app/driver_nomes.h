@@ -4,7 +4,6 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
 struct OpcoesPedido;
 
 // Os nomes que o condutor monta: arquivo convertido, padrões de busca dos logs, MMDD dos dias.
@@ -16,8 +15,9 @@ std::string MesDiaDe(const std::string& data);
 std::string NomeConvertidoDia(const OpcoesPedido& opcoes, const std::string& mmdd);
 std::string NomeConvertidoPeriodo(const OpcoesPedido& opcoes, const std::string& mmdd_inicial,
                                   const std::string& mmdd_final);
-// O nome padrão de um pedido da linha de comando, tirado de BaseLogCmd.
-std::string NomeConvertidoLinhaComando(const OpcoesPedido& opcoes, const EstadoExecucao& exec);
+// O nome padrão de um pedido da linha de comando, tirado dos dias da posição 1: "log_MMDD" num
+// dia, "MMDDMMDD" num período.
+std::string NomeConvertidoLinhaComando(const OpcoesPedido& opcoes, bool periodo);
 
 // A parte do nome que a busca procura nas pastas de log para o dia `mmdd`: "log_MMDD.*", ou no
 // modo Stone "log_MMDD." + Rede_Especifica (um único arquivo por pasta).

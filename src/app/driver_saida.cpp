@@ -7,7 +7,7 @@
 #include "app/arquivo_anterior.h"
 #include "app/driver.h"
 #include "app/driver_interno.h"
-#include "app/programa.h"
+#include "estado/contexto_pedido.h"
 #include "output/arquivo_convertido.h"
 #include "platform/arquivos.h"
 #include "platform/parada.h"
@@ -25,17 +25,16 @@ bool IniciadoSemParametros(const OpcoesPedido& opcoes) {
 // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado. Um
 // dia sem log nenhum não é uma falha de gravação: quem o diz é o "Não existe a data selecionada"
 // do okClick, com as pastas procuradas.
-void AvisaResultadoNaJanela(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                            const Servicos& servicos, bool vazio, bool pedido_por_dia) {
-  if (!IniciadoSemParametros(opcoes)) return;
-  if (vazio && LogAchado(exec)) {
-    servicos.Mostra(IconeMensagem::Erro,
-                    "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
-    if (pedido_por_dia) limpa_campos(servicos);
-  } else if (!vazio && !GeracaoAutomaticaLigada(opcoes)) {
-    servicos.Mostra(IconeMensagem::Informacao,
-                    "Arquivo [" + exec.ArqConvertido + "] gerado com sucesso.");
-    limpa_campos(servicos);
+void AvisaResultadoNaJanela(const ContextoPedido& c, bool vazio, bool pedido_por_dia) {
+  if (!IniciadoSemParametros(c.opcoes)) return;
+  const std::string& convertido = c.andamento.ArqConvertido;
+  if (vazio && c.andamento.LogAchado) {
+    c.servicos.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + convertido + "].");
+    if (pedido_por_dia) limpa_campos(c.servicos);
+  } else if (!vazio && !GeracaoAutomaticaLigada(c.opcoes)) {
+    c.servicos.Mostra(IconeMensagem::Informacao,
+                      "Arquivo [" + convertido + "] gerado com sucesso.");
+    limpa_campos(c.servicos);
   }
 }
 
@@ -58,26 +57,26 @@ bool cria_arquivo_convertido(ArquivoConvertido& convertido, const Servicos& serv
   return false;
 }
 
-DesfechoConversao FalhaDeGravacao(const EstadoExecucao& exec, const Servicos& servicos) {
-  servicos.Mostra(IconeMensagem::Erro,
-                  ComArquivoAnterior("Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].",
-                                     exec.ArqConvertido));
+DesfechoConversao FalhaDeGravacao(const AndamentoPedido& andamento, const Servicos& servicos) {
+  const std::string& convertido = andamento.ArqConvertido;
+  servicos.Mostra(
+      IconeMensagem::Erro,
+      ComArquivoAnterior("Problemas ao gravar no arquivo [" + convertido + "].", convertido));
   return DesfechoConversao::ArquivoNaoGravado;
 }
 
-DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                             const Servicos& servicos, ArquivoConvertido& convertido,
+DesfechoConversao EtapaFinal(const ContextoPedido& c, ArquivoConvertido& convertido,
                              bool pedido_por_dia) {
   // Um log cortado no meio da leitura deixou registros de fora: como em todo desfecho que não é
   // o de sucesso, o que foi lido não toma o lugar do arquivo anterior.
-  const Conclusao conclusao = convertido.Conclui(!exec.LogsEncolhidos.empty());
+  const Conclusao conclusao = convertido.Conclui(!c.andamento.LogsEncolhidos.empty());
   // A reserva já saiu: as caixas abaixo podem esperar o usuário por horas, e uma conversão
   // agendada do mesmo arquivo não é recusada enquanto isso.
   switch (conclusao) {
     case Conclusao::Falhou:
       // A última gravação, presa numa fila, pode ter desistido por um Ctrl+C.
-      return ParadaPedida() ? InterrompePedido(exec, servicos, convertido)
-                            : FalhaDeGravacao(exec, servicos);
+      return ParadaPedida() ? InterrompePedido(c, convertido)
+                            : FalhaDeGravacao(c.andamento, c.servicos);
     case Conclusao::Descartado:
       return DesfechoConversao::LogEncolhido;
     case Conclusao::Vazio:
@@ -87,12 +86,12 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
   // Um pedido sem linhas não trocou nada: o arquivo que já estava no nome final (o de um pedido
   // anterior, que o importador pode ainda não ter lido) não é deste pedido.
   const bool vazio = conclusao == Conclusao::Vazio;
-  AvisaResultadoNaJanela(opcoes, exec, servicos, vazio, pedido_por_dia);
+  AvisaResultadoNaJanela(c, vazio, pedido_por_dia);
   return vazio ? DesfechoConversao::NadaGravado : DesfechoConversao::ArquivoGravado;
 }
 
-void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& servicos) {
-  const std::string& convertido = exec.ArqConvertido;
+void AvisaArquivoDoLogEncolhido(const AndamentoPedido& andamento, const Servicos& servicos) {
+  const std::string& convertido = andamento.ArqConvertido;
   if (EntradaEspecial(convertido)) {
     servicos.Mostra(IconeMensagem::Erro,
                     "As linhas do que p\xf4"
@@ -105,25 +104,24 @@ void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& serv
                                                           convertido));
 }
 
-DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
-                                 ArquivoConvertido& convertido, const std::string& motivo) {
-  exec.HandleArqLog.reset();
+DesfechoConversao AbandonaPedido(const ContextoPedido& c, ArquivoConvertido& convertido,
+                                 const std::string& motivo) {
+  c.log.HandleArqLog.reset();
   convertido.Abandona();
-  servicos.painel.CursorEspera(false);
-  servicos.Mostra(IconeMensagem::Erro,
-                  ComArquivoAnterior("Convers\xe3o interrompida: " + motivo, exec.ArqConvertido));
+  c.servicos.painel.CursorEspera(false);
+  c.servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("Convers\xe3o interrompida: " + motivo,
+                                                            c.andamento.ArqConvertido));
   return DesfechoConversao::Abandonado;
 }
 
-DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos,
-                                   ArquivoConvertido& convertido) {
-  exec.HandleArqLog.reset();
+DesfechoConversao InterrompePedido(const ContextoPedido& c, ArquivoConvertido& convertido) {
+  c.log.HandleArqLog.reset();
   convertido.Abandona();
-  servicos.painel.CursorEspera(false);
-  servicos.Mostra(IconeMensagem::Erro,
-                  "Convers\xe3o interrompida a pedido (Ctrl+C ou t\xe9rmino): o "
-                  "arquivo [" +
-                      exec.ArqConvertido + "] ficou como estava.");
+  c.servicos.painel.CursorEspera(false);
+  c.servicos.Mostra(IconeMensagem::Erro,
+                    "Convers\xe3o interrompida a pedido (Ctrl+C ou t\xe9rmino): o "
+                    "arquivo [" +
+                        c.andamento.ArqConvertido + "] ficou como estava.");
   return DesfechoConversao::Interrompido;
 }
 

@@ -8,7 +8,6 @@
 
 #include "app/codigos_saida.h"
 #include "app/driver_interno.h"
-#include "app/driver_nomes.h"
 #include "app/explica_campos.h"
 #include "app/explica_parametros.h"
 #include "app/explica_rastro.h"
@@ -31,20 +30,6 @@ enum class Layout { Padrao, Stone };
 
 // O registro pedido não pôde ser relido do log (o arquivo encolheu no meio).
 struct ErroLeitura {};
-
-// O rastro vale só enquanto o registro é convertido, também quando um erro sobe.
-class RastroDuranteConversao {
- public:
-  RastroDuranteConversao(Programa& ctx, RastroConversao& rastro) : ctx_(ctx) {
-    ctx_.exec.rastro = &rastro;
-  }
-  ~RastroDuranteConversao() { ctx_.exec.rastro = nullptr; }
-  RastroDuranteConversao(const RastroDuranteConversao&) = delete;
-  RastroDuranteConversao& operator=(const RastroDuranteConversao&) = delete;
-
- private:
-  Programa& ctx_;
-};
 
 constexpr const char* kExtensaoStone = "265";
 
@@ -132,15 +117,11 @@ class LogAberto {
   std::uint64_t registros_;
 };
 
-// Onde a conversão procuraria o log e as extensões do dia: a pasta do próprio log.
-void PreparaExecucao(const OpcoesPedido& opcoes, EstadoExecucao& exec, const std::string& caminho,
-                     const std::string& mmdd) {
-  exec.ArqLogAtual = caminho;
-  const std::string pasta = PastaDe(caminho).empty() ? PastaAtual() : PastaDe(caminho);
-  exec.MascaraLog = JuntaCaminho(pasta, ParteNomeLog(opcoes, mmdd));
-  exec.MascaraLogEmpresa = exec.MascaraLog;
-  exec.LogNaPastaPrincipal = true;
-  exec.QtdeRegistros = 0;
+// O log dado é o corrente, e as extensões do dia são as da pasta dele (a pasta atual, para um
+// log dado sem pasta).
+void PreparaExecucao(LogCorrente& log, const std::string& caminho) {
+  log.ArqLogAtual = caminho;
+  log.QtdeRegistros = 0;
 }
 
 struct Explicacao {
@@ -153,16 +134,15 @@ struct Explicacao {
 Explicacao Converte(Programa& ctx, LogAberto& log, std::uint64_t numero, Layout layout,
                     RegrasCartao& regras) {
   RastroExplica rastro(ctx);
-  {
-    const RastroDuranteConversao durante(ctx, rastro);
-    const bool lido = layout == Layout::Stone ? log.Le(numero, ctx.atual.reg_stone.Bytes())
-                                              : log.Le(numero, ctx.atual.reg.Bytes());
-    if (!lido) throw ErroLeitura();
-    if (layout == Layout::Stone) {
-      ConverteRegistroStone(ctx);
-    } else {
-      ConverteRegistroPadrao(ctx, regras);
-    }
+  const bool lido = layout == Layout::Stone ? log.Le(numero, ctx.atual.reg_stone.Bytes())
+                                            : log.Le(numero, ctx.atual.reg.Bytes());
+  if (!lido) throw ErroLeitura();
+  // Com o rastro nada é gravado: a linha vai para ele.
+  const ContextoPedido c = ContextoDe(ctx, ctx.opcoes, nullptr, &rastro);
+  if (layout == Layout::Stone) {
+    ConverteRegistroStone(c, ctx.atual);
+  } else {
+    ConverteRegistroPadrao(c, ctx.atual, regras);
   }
   Explicacao e;
   e.campos = layout == Layout::Stone ? TextoCamposStone(ctx.atual.reg_stone)
@@ -248,15 +228,15 @@ int ExecutaExplica(Programa& ctx, std::FILE* saida) {
     ctx.opcoes.config.ModoStone = true;
     ctx.opcoes.config.Rede_Especifica = kExtensaoStone;
   }
-  PreparaExecucao(ctx.opcoes, ctx.exec, pedido.log, nome->mmdd);
+  PreparaExecucao(ctx.log, pedido.log);
 
   std::string texto;
   try {
     RegrasCartao regras;
     if (*layout == Layout::Stone) {
-      PreparaExecucaoStone(ctx.ref, ctx.opcoes);
+      PreparaExecucaoStone(ctx.ref, ctx.log);
     } else {
-      regras = PreparaExecucaoPadrao(ctx.ref, ctx.opcoes, ctx.exec);
+      regras = PreparaExecucaoPadrao(ctx.ref, ctx.log);
     }
     for (std::uint64_t numero = pedido.primeiro; numero <= pedido.ultimo; ++numero) {
       if (numero != pedido.primeiro) texto += "\n";

@@ -59,7 +59,7 @@ constexpr CampoMostrado kCamposMostrados[] = {
      [](const Programa& c) { return std::string(c.atual.modo_entrada.sufixo.str()); }},
     {"modo de entrada Cielo",
      [](const Programa& c) { return std::string(c.atual.modo_entrada.cielo.str()); }},
-    {"arquivo de extens\xe3o", [](const Programa& c) { return c.exec.NomeArqExtensao; }},
+    {"arquivo de extens\xe3o", [](const Programa& c) { return c.atual.NomeArqExtensao; }},
 };
 
 // O começo da explicação de um campo que virou marca de inválido, na linha abaixo da mudança.

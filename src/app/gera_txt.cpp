@@ -6,10 +6,11 @@
 
 #include "app/erro_conversao.h"
 #include "app/percorre_log.h"
-#include "app/programa.h"
 #include "decoding/cartao_log.h"
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
+#include "estado/contexto_pedido.h"
+#include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
 #include "extensoes/gera_txt_extensao.h"
 #include "logs/acesso_log.h"
@@ -54,13 +55,13 @@ bool ClubCardLiberado(const Referencias& ref, RegrasCartao& regras) {
 // O cartão sai do log embaralhado e é reescrito no próprio registro antes de qualquer
 // decodificação, de modo que nenhum passo seguinte veja o número inteiro, a não ser onde a
 // instalação o libera.
-void ReescreveCartao(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual,
+void ReescreveCartao(const Referencias& ref, RastroConversao* rastro, RegistroCorrente& atual,
                      RegrasCartao& regras) {
-  AnotaPasso(exec.rastro, "cart\xe3o");
+  AnotaPasso(rastro, "cart\xe3o");
   const auto campo = atual.reg.Bytes().subspan(p::num_cartao, p::kTamNumCartao);
   const int rede = atual.reg.Byte(p::cod_rede);
   if (BlocoFinalValido(regras.bloco_final) && (rede == 4 || rede == 125)) {
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "rede " + std::to_string(rede) + " com BlocoFinal " +
              std::to_string(regras.bloco_final) +
              " em KavorLiberacao.ini: um cart\xe3o 407800 deixa claros os 6 primeiros e os " +
@@ -68,12 +69,12 @@ void ReescreveCartao(const Referencias& ref, const EstadoExecucao& exec, Registr
     });
     MascaraCartaoBlocoFinal(campo, ref.embaralhamento, regras.bloco_final);
   } else if (rede == kRedeClubCard && ClubCardLiberado(ref, regras)) {
-    Anota(exec.rastro, [] {
+    Anota(rastro, [] {
       return std::string("rede 23 liberada em KavorLiberacao.ini: o cart\xe3o fica claro");
     });
     DesembaralhaCartao(campo, ref.embaralhamento);
   } else {
-    Anota(exec.rastro, [] {
+    Anota(rastro, [] {
       return std::string("m\xe1scara comum: claros s\xf3 os 6 primeiros e os 4 \xfaltimos");
     });
     MascaraCartaoLog(campo, ref.embaralhamento);
@@ -82,53 +83,50 @@ void ReescreveCartao(const Referencias& ref, const EstadoExecucao& exec, Registr
 
 }  // namespace
 
-RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
-                                   EstadoExecucao& exec) {
+RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, LogCorrente& log) {
   RegrasCartao regras;
   regras.bloco_final = LeBlocoFinal(ref);
-  opcoes.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
-  ResolveExtensoesDoLog(exec);
-  PreparaColunasAdicionais(ref, exec);
+  log.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
+  ResolveExtensoesDoLog(log);
+  PreparaColunasAdicionais(ref, log.ColunasAdicionaisDoLog);
   return regras;
 }
 
-bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras) {
-  if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
-  ctx.atual.modo_entrada = {};
-  const GuardaExtensoesDoRegistro guarda(ctx.atual.extensoes_lidas);
-  const GuardaDecididoDoRegistro guarda_decidido(ctx.atual.decidido);
-  ctx.exec.NomeArqExtensao.clear();
-  ReescreveCartao(ctx.ref, ctx.exec, ctx.atual, regras);
-  if (CodigoTrnDescartado(ctx.atual.reg.Byte(p::cod_trn))) {
-    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
+bool ConverteRegistroPadrao(const ContextoPedido& c, RegistroCorrente& atual,
+                            RegrasCartao& regras) {
+  RastroConversao* rastro = c.rastro;
+  if (rastro != nullptr) rastro->Registro();
+  atual.modo_entrada = {};
+  const GuardaExtensoesDoRegistro guarda(atual.extensoes_lidas);
+  const GuardaDecididoDoRegistro guarda_decidido(atual.decidido);
+  atual.NomeArqExtensao.clear();
+  ReescreveCartao(c.ref, rastro, atual, regras);
+  if (CodigoTrnDescartado(atual.reg.Byte(p::cod_trn))) {
+    AnotaDescarte(rastro, MotivoDescarte::AberturaOuInicializacao);
     return true;
   }
-  AnotaPasso(ctx.exec.rastro, "arquivo de extens\xe3o");
-  DefineExtensaoDoRegistro(ctx.exec, ctx.atual);
-  Anota(ctx.exec.rastro, [&] {
-    return ctx.exec.NomeArqExtensao.empty()
+  AnotaPasso(rastro, "arquivo de extens\xe3o");
+  DefineExtensaoDoRegistro(c.log, atual);
+  Anota(rastro, [&] {
+    return atual.NomeArqExtensao.empty()
                ? std::string("a rede do registro n\xe3o tem arquivo de extens\xe3o")
-               : "[" + ctx.exec.NomeArqExtensao + "]";
+               : "[" + atual.NomeArqExtensao + "]";
   });
-  DecideAntesDaLinha(ctx.opcoes, ctx.exec, ctx.atual);
-  if (RegistroViraLinha(ctx.atual)) {
-    return MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
-  }
-  AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
+  DecideAntesDaLinha(c.opcoes, c.Registro(), atual);
+  if (RegistroViraLinha(atual)) return MontaLinha(c, atual);
+  AnotaDescarte(rastro, MotivoNaoViraLinha(atual));
   return true;
 }
 
-bool Gera_txt(Programa& ctx) {
-  RegrasCartao regras = PreparaExecucaoPadrao(ctx.ref, ctx.opcoes, ctx.exec);
-  auto& exec = ctx.exec;
-  exec.QtdeRegistros = 0;
-  const std::optional<std::size_t> cabecalho = AbreArqDeLog(ctx.exec, ctx.atual, ctx.servicos);
+bool Gera_txt(const ContextoPedido& c, RegistroCorrente& atual) {
+  RegrasCartao regras = PreparaExecucaoPadrao(c.ref, c.log);
+  c.log.QtdeRegistros = 0;
+  const std::optional<std::size_t> cabecalho = AbreArqDeLog(c.log, atual, c.servicos);
   if (!cabecalho) return false;
-  const FechaLogAoSair fecha(ctx.exec);
+  const FechaLogAoSair fecha(c.log);
 
-  return PercorreRegistros(ctx.exec, ctx.servicos, exec.HandleArqLog->Tamanho().value_or(0),
-                           *cabecalho, ctx.atual.reg,
-                           [&] { return ConverteRegistroPadrao(ctx, regras); });
+  return PercorreRegistros(c, c.log.HandleArqLog->Tamanho().value_or(0), *cabecalho, atual.reg,
+                           [&] { return ConverteRegistroPadrao(c, atual, regras); });
 }
 
 }  // namespace quiramo

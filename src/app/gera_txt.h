@@ -4,15 +4,15 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
-struct OpcoesPedido;
-struct Programa;
+struct ContextoPedido;
+struct LogCorrente;
 struct Referencias;
+struct RegistroCorrente;
 
-// A execução padrão sobre um log.
+// A execução padrão sobre o log corrente (c.log.ArqLogAtual), registro a registro em `atual`.
 
 // true quando o log abriu e ao menos dois registros foram aceitos.
-bool Gera_txt(Programa& ctx);
+bool Gera_txt(const ContextoPedido& c, RegistroCorrente& atual);
 
 // As decisões sobre o cartão que valem para o log inteiro.
 struct RegrasCartao {
@@ -20,13 +20,12 @@ struct RegrasCartao {
   std::optional<bool> clubcard_liberado;  // lido de KavorLiberacao.ini no primeiro registro 23
 };
 
-// O que a execução lê da instalação antes do primeiro registro: BlocoFinal,
-// AumentaTamNomeProduto e os arquivos de extensão do dia na pasta do log (ResolveExtensoesDoLog).
-// Um BlocoFinal que não é número abandona o pedido (ErroConversao).
-RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, OpcoesPedido& opcoes,
-                                   EstadoExecucao& exec);
-// Um registro padrão já lido em ctx.reg, do cartão à linha: é o passo de cada registro da
+// O que a execução lê da instalação antes do primeiro registro: BlocoFinal, AumentaTamNomeProduto
+// (em log), os arquivos de extensão do dia na pasta do log (ResolveExtensoesDoLog) e as colunas
+// adicionais. Um BlocoFinal que não é número abandona o pedido (ErroConversao).
+RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, LogCorrente& log);
+// Um registro padrão já lido em atual.reg, do cartão à linha: é o passo de cada registro da
 // execução, que o inspetor de registros também chama; false quando a gravação da linha falhou.
-bool ConverteRegistroPadrao(Programa& ctx, RegrasCartao& regras);
+bool ConverteRegistroPadrao(const ContextoPedido& c, RegistroCorrente& atual, RegrasCartao& regras);
 
 }  // namespace quiramo

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "app/percorre_log.h"
-#include "app/programa.h"
 #include "decoding/cartao_log.h"
 #include "decoding/extratores.h"
+#include "estado/contexto_pedido.h"
+#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "output/linha_stone.h"
 #include "settings/dados_adicionais.h"
@@ -28,50 +29,48 @@ void GuardaDecididoStone(RegistroCorrente& atual) {
 
 }  // namespace
 
-bool ConverteRegistroStone(Programa& ctx) {
-  if (ctx.exec.rastro != nullptr) ctx.exec.rastro->Registro();
-  ctx.atual.modo_entrada = {};
-  const GuardaDecididoDoRegistro guarda_decidido(ctx.atual.decidido);
-  AnotaPasso(ctx.exec.rastro, "cart\xe3o");
-  Anota(ctx.exec.rastro,
+bool ConverteRegistroStone(const ContextoPedido& c, RegistroCorrente& atual) {
+  RastroConversao* rastro = c.rastro;
+  if (rastro != nullptr) rastro->Registro();
+  atual.modo_entrada = {};
+  const GuardaDecididoDoRegistro guarda_decidido(atual.decidido);
+  AnotaPasso(rastro, "cart\xe3o");
+  Anota(rastro,
         [] { return std::string("Stone: claros s\xf3 os 6 primeiros e os 4 \xfaltimos, sempre"); });
   // Os cartões Stone saem sempre mascarados: não há rede que os libere.
-  MascaraCartaoLog(ctx.atual.reg_stone.Bytes().subspan(s::st_cartao, s::kTamCartao),
-                   ctx.ref.embaralhamento);
-  if (CodigoTrnDescartado(ctx.atual.reg_stone.U16(s::st_cod_trn))) {
-    AnotaDescarte(ctx.exec.rastro, MotivoDescarte::AberturaOuInicializacao);
+  MascaraCartaoLog(atual.reg_stone.Bytes().subspan(s::st_cartao, s::kTamCartao),
+                   c.ref.embaralhamento);
+  if (CodigoTrnDescartado(atual.reg_stone.U16(s::st_cod_trn))) {
+    AnotaDescarte(rastro, MotivoDescarte::AberturaOuInicializacao);
     return true;
   }
-  AnotaPasso(ctx.exec.rastro, "terminal");
-  ExtraiTerminal(ctx.opcoes, ctx.atual);
-  AnotaPasso(ctx.exec.rastro, "nome da transa\xe7\xe3o");
-  ExtraiNomeTrnStone(ctx.exec, ctx.atual);
-  AnotaPasso(ctx.exec.rastro, "status");
-  TrataStatusStone(ctx.exec, ctx.atual);
-  GuardaDecididoStone(ctx.atual);
-  if (RegistroViraLinha(ctx.atual)) {
-    return MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
-  }
-  AnotaDescarte(ctx.exec.rastro, MotivoNaoViraLinha(ctx.atual));
+  AnotaPasso(rastro, "terminal");
+  ExtraiTerminal(c.opcoes, atual);
+  AnotaPasso(rastro, "nome da transa\xe7\xe3o");
+  ExtraiNomeTrnStone(rastro, atual);
+  AnotaPasso(rastro, "status");
+  TrataStatusStone(rastro, atual);
+  GuardaDecididoStone(atual);
+  if (RegistroViraLinha(atual)) return MontaLinhaStone(c, atual);
+  AnotaDescarte(rastro, MotivoNaoViraLinha(atual));
   return true;
 }
 
-void PreparaExecucaoStone(const Referencias& ref, OpcoesPedido& opcoes) {
+void PreparaExecucaoStone(const Referencias& ref, LogCorrente& log) {
   // Quem alarga a coluna do produto espera vê-la larga também no arquivo Stone, mesmo quando
   // nenhuma conversão padrão rodou antes neste processo.
-  opcoes.config.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
+  log.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
 }
 
-bool Gera_txt_Stone(Programa& ctx) {
-  PreparaExecucaoStone(ctx.ref, ctx.opcoes);
-  auto& exec = ctx.exec;
-  exec.QtdeRegistros = 0;
-  const std::optional<std::size_t> cabecalho = AbreArqDeLogStone(ctx.exec, ctx.atual, ctx.servicos);
+bool Gera_txt_Stone(const ContextoPedido& c, RegistroCorrente& atual) {
+  PreparaExecucaoStone(c.ref, c.log);
+  c.log.QtdeRegistros = 0;
+  const std::optional<std::size_t> cabecalho = AbreArqDeLogStone(c.log, atual, c.servicos);
   if (!cabecalho) return false;
-  const FechaLogAoSair fecha(ctx.exec);
+  const FechaLogAoSair fecha(c.log);
 
-  return PercorreRegistros(ctx.exec, ctx.servicos, exec.TamArqLog, *cabecalho, ctx.atual.reg_stone,
-                           [&] { return ConverteRegistroStone(ctx); });
+  return PercorreRegistros(c, c.log.TamArqLog, *cabecalho, atual.reg_stone,
+                           [&] { return ConverteRegistroStone(c, atual); });
 }
 
 }  // namespace quiramo

@@ -2,18 +2,20 @@
 
 namespace quiramo {
 
-struct OpcoesPedido;
-struct Programa;
+struct ContextoPedido;
+struct LogCorrente;
 struct Referencias;
+struct RegistroCorrente;
 
-// A execução Stone sobre um log.
+// A execução Stone sobre o log corrente (c.log.ArqLogAtual), registro a registro em `atual`.
 
-bool Gera_txt_Stone(Programa& ctx);
+// true quando o log abriu e ao menos dois registros foram aceitos.
+bool Gera_txt_Stone(const ContextoPedido& c, RegistroCorrente& atual);
 
-// O que a execução lê da instalação antes do primeiro registro (AumentaTamNomeProduto).
-void PreparaExecucaoStone(const Referencias& ref, OpcoesPedido& opcoes);
-// Um registro Stone já lido em ctx.reg_stone, do cartão à linha; false quando a gravação da
+// O que a execução lê da instalação antes do primeiro registro (AumentaTamNomeProduto, em log).
+void PreparaExecucaoStone(const Referencias& ref, LogCorrente& log);
+// Um registro Stone já lido em atual.reg_stone, do cartão à linha; false quando a gravação da
 // linha falhou.
-bool ConverteRegistroStone(Programa& ctx);
+bool ConverteRegistroStone(const ContextoPedido& c, RegistroCorrente& atual);
 
 }  // namespace quiramo

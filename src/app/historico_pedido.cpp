@@ -14,16 +14,16 @@ namespace {
 // Entre duas mensagens de erro do mesmo pedido, no campo de uma linha só do histórico.
 constexpr const char* kEntreMensagens = " | ";
 
-OrigemConversao OrigemDe(const Programa& ctx) {
-  if (ctx.opcoes.linha.converte_sem_janela) return OrigemConversao::LinhaComando;
-  return ctx.exec.ExecucaoAutomatica ? OrigemConversao::Relogio : OrigemConversao::Janela;
+OrigemConversao OrigemDe(const Programa& ctx, const OpcoesPedido& opcoes) {
+  if (opcoes.linha.converte_sem_janela) return OrigemConversao::LinhaComando;
+  return ctx.sessao.ExecucaoAutomatica ? OrigemConversao::Relogio : OrigemConversao::Janela;
 }
 
 // Um dia da linha de comando é só MMDD, e o ano fica como o pedido o deu: sem ano.
-std::string DiasDaLinhaComando(const Programa& ctx) {
-  const std::string& dias = ctx.opcoes.linha.dias;
+std::string DiasDaLinhaComando(const Programa& ctx, const OpcoesPedido& opcoes) {
+  const std::string& dias = opcoes.linha.dias;
   if (ctx.servicos.painel.PorPeriodo()) {
-    const std::optional<PeriodoPedido> periodo = PeriodoLinhaComando(ctx.exec, ctx.servicos);
+    const std::optional<PeriodoPedido>& periodo = ctx.pedido.DiasLinhaComando;
     if (periodo) return FormataData(periodo->primeiro) + " a " + FormataData(periodo->ultimo);
     return dias;
   }
@@ -31,21 +31,27 @@ std::string DiasDaLinhaComando(const Programa& ctx) {
   return Trecho(dias, 3, 2) + "/" + Trecho(dias, 1, 2);
 }
 
-std::string DiasDaJanela(const Programa& ctx) {
-  if (ctx.servicos.painel.PorPeriodo()) return ctx.exec.DataInicial + " a " + ctx.exec.DataFinal;
-  return ctx.exec.DataMovimento;
+std::string TextoData(const std::optional<Data>& data) {
+  return data ? FormataData(*data) : std::string();
 }
 
-std::string ModoDe(const Programa& ctx) {
-  const std::string layout = ctx.opcoes.config.ModoStone ? "Stone" : "padr\xe3o";
-  const bool do_arquivo =
-      ctx.opcoes.linha.converte_sem_janela && ctx.opcoes.linha.modo_configuracao;
+std::string DiasDaJanela(const Programa& ctx) {
+  const PedidoConversao& pedido = ctx.pedido;
+  if (ctx.servicos.painel.PorPeriodo()) {
+    return TextoData(pedido.DataInicial) + " a " + TextoData(pedido.DataFinal);
+  }
+  return TextoData(pedido.DataMovimento);
+}
+
+std::string ModoDe(const OpcoesPedido& opcoes) {
+  const std::string layout = opcoes.config.ModoStone ? "Stone" : "padr\xe3o";
+  const bool do_arquivo = opcoes.linha.converte_sem_janela && opcoes.linha.modo_configuracao;
   return do_arquivo ? layout + " -CONFIG" : layout;
 }
 
-std::vector<LogDoPedido> LogsDe(const EstadoExecucao& exec) {
-  std::vector<LogDoPedido> logs = exec.LogsLidos;
-  for (const auto& [caminho, tamanho] : exec.LogsNumeradosPulados) {
+std::vector<LogDoPedido> LogsDe(const AndamentoPedido& andamento) {
+  std::vector<LogDoPedido> logs = andamento.LogsLidos;
+  for (const auto& [caminho, tamanho] : andamento.LogsNumeradosPulados) {
     logs.push_back(LogDoPedido{caminho, 0, 0, tamanho});
   }
   return logs;
@@ -61,8 +67,9 @@ void RegistroDoPedido::MensagensDeErro::Mostra(IconeMensagem icone, const std::s
   if (adiante_ != nullptr) adiante_->Mostra(icone, mensagem);
 }
 
-RegistroDoPedido::RegistroDoPedido(Programa& ctx)
+RegistroDoPedido::RegistroDoPedido(Programa& ctx, const OpcoesPedido& opcoes)
     : ctx_(ctx),
+      opcoes_(opcoes),
       inicio_(ctx.servicos.relogio.AgoraComData()),
       ouvinte_anterior_(ctx.servicos.ouvinte),
       erros_(ctx.servicos.ouvinte) {
@@ -84,23 +91,26 @@ void RegistroDoPedido::Conclui(int codigo) {
   Solta();
   if (ctx_.servicos.historico == nullptr) return;
   ctx_.servicos.historico->Registra(
-      DescrevePedido(ctx_, inicio_, ctx_.servicos.relogio.AgoraComData(), codigo, erros_.texto),
+      DescrevePedido(ctx_, opcoes_, inicio_, ctx_.servicos.relogio.AgoraComData(), codigo,
+                     erros_.texto),
       ctx_.ref.caminhos);
 }
 
-ExecucaoConcluida DescrevePedido(const Programa& ctx, const Instante& inicio, const Instante& fim,
-                                 int codigo, const std::string& mensagem) {
+ExecucaoConcluida DescrevePedido(const Programa& ctx, const OpcoesPedido& opcoes,
+                                 const Instante& inicio, const Instante& fim, int codigo,
+                                 const std::string& mensagem) {
   ExecucaoConcluida e;
   e.inicio = inicio;
   e.fim = fim;
-  e.origem = OrigemDe(ctx);
-  if (e.origem == OrigemConversao::Relogio) e.atraso = ctx.exec.AtrasoAutomatico;
-  e.dias = e.origem == OrigemConversao::LinhaComando ? DiasDaLinhaComando(ctx) : DiasDaJanela(ctx);
-  e.modo = ModoDe(ctx);
-  e.empresa = ctx.opcoes.config.Empresa;
-  e.arquivo = ctx.exec.ArqConvertido;
-  e.linhas = ctx.exec.LinhasGravadas;
-  e.logs = LogsDe(ctx.exec);
+  e.origem = OrigemDe(ctx, opcoes);
+  if (e.origem == OrigemConversao::Relogio) e.atraso = ctx.sessao.AtrasoAutomatico;
+  e.dias = e.origem == OrigemConversao::LinhaComando ? DiasDaLinhaComando(ctx, opcoes)
+                                                     : DiasDaJanela(ctx);
+  e.modo = ModoDe(opcoes);
+  e.empresa = opcoes.config.Empresa;
+  e.arquivo = ctx.andamento.ArqConvertido;
+  e.linhas = ctx.andamento.LinhasGravadas;
+  e.logs = LogsDe(ctx.andamento);
   e.codigo = codigo;
   e.mensagem = mensagem;
   return e;

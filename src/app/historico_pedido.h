@@ -7,14 +7,16 @@
 
 namespace quiramo {
 
+struct OpcoesPedido;
 struct Programa;
 
 // O registro no histórico (ctx.servicos.historico) de um pedido de conversão, da janela, do relógio
-// ou da linha de comando: o objeto nasce quando o pedido começa, ouve as mensagens de erro dele e,
-// em Conclui, registra como ele terminou. Sem histórico, não faz nada.
+// ou da linha de comando, com as opções `opcoes` do pedido (que têm de viver tanto quanto o
+// objeto): o objeto nasce quando o pedido começa, ouve as mensagens de erro dele e, em Conclui,
+// registra como ele terminou. Sem histórico, não faz nada.
 class RegistroDoPedido {
  public:
-  explicit RegistroDoPedido(Programa& ctx);
+  RegistroDoPedido(Programa& ctx, const OpcoesPedido& opcoes);
   ~RegistroDoPedido();
   RegistroDoPedido(const RegistroDoPedido&) = delete;
   RegistroDoPedido& operator=(const RegistroDoPedido&) = delete;
@@ -37,14 +39,16 @@ class RegistroDoPedido {
   void Solta();
 
   Programa& ctx_;
+  const OpcoesPedido& opcoes_;
   Instante inicio_;
   SaidaMensagens* ouvinte_anterior_;
   MensagensDeErro erros_;
   bool ouvindo_ = true;
 };
 
-// O pedido que acabou de rodar em `ctx`, como o histórico o guarda.
-ExecucaoConcluida DescrevePedido(const Programa& ctx, const Instante& inicio, const Instante& fim,
-                                 int codigo, const std::string& mensagem);
+// O pedido que acabou de rodar em `ctx` com as opções `opcoes`, como o histórico o guarda.
+ExecucaoConcluida DescrevePedido(const Programa& ctx, const OpcoesPedido& opcoes,
+                                 const Instante& inicio, const Instante& fim, int codigo,
+                                 const std::string& mensagem);
 
 }  // namespace quiramo

@@ -22,9 +22,9 @@ namespace quiramo {
 
 namespace {
 
-void DesligaChaves(OpcoesPedido& opcoes, EstadoExecucao& exec) {
+void DesligaChaves(OpcoesPedido& opcoes, Sessao& sessao) {
   Configuracao& config = opcoes.config;
-  exec.ExecucaoAutomatica = false;
+  sessao.ExecucaoAutomatica = false;
   config.IncluirAnoLancamento = false;
   config.IncluirSeparadores = false;
   config.DesprezaRegInvalido = false;
@@ -63,7 +63,7 @@ void DefinePastaLog(Referencias& ref) {
 }  // namespace
 
 void FormCreate(Programa& ctx) {
-  DesligaChaves(ctx.opcoes, ctx.exec);
+  DesligaChaves(ctx.opcoes, ctx.sessao);
   ctx.servicos.painel.DefineArquivo("");
   limpa_campos(ctx.servicos);
 
@@ -71,16 +71,15 @@ void FormCreate(Programa& ctx) {
   LeConfigEmbaralhamento(ctx.ref);
 
   const Data hoje = ctx.servicos.relogio.Hoje();
-  ctx.exec.DataAbertura = FormataData(hoje);
+  ctx.sessao.DataAbertura = hoje;
   ctx.servicos.painel.DefineDataDia(hoje);
 
-  ctx.exec.LogNaPastaPrincipal = false;
-  ctx.exec.LogEmPastaEmpresa = false;
+  ctx.andamento.LogAchado = false;
   LeArqDadosAdicionais(ctx.ref);
   if (LeConfiguracaoNoInicio(ctx.opcoes)) LeArqConfiguracao(ctx.ref, ctx.opcoes);
   LeNomeCartaoClubCard(ctx.ref);
-  ctx.atual.campos.id_comunic.clear();
-  LeComunicCnf(ctx.ref, ctx.atual);
+  ctx.ref.id_comunic.clear();
+  LeComunicCnf(ctx.ref);
   ctx.ref.tabela_bins.Limpa();
   LeCodRedeIni(ctx.ref);
   DefinePastaLog(ctx.ref);
@@ -101,22 +100,24 @@ std::string AvisoForaDaInstalacao(const CaminhosInstalacao& caminhos) {
          "a converter nem onde gravar a configura\xe7\xe3o.";
 }
 
-void FormActivate(EstadoExecucao& exec) {
-  exec.ExecucaoAutomatica = false;
+void FormActivate(Sessao& sessao) {
+  sessao.ExecucaoAutomatica = false;
 }
 
 int ExecutaLinhaComando(Programa& ctx) {
-  RegistroDoPedido registro(ctx);
-  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+  RegistroDoPedido registro(ctx, ctx.opcoes);
+  if (const std::optional<int> erro =
+          LeLinhaComando(ctx.ref, ctx.opcoes, ctx.pedido, ctx.servicos)) {
     registro.Conclui(*erro);
     return *erro;
   }
-  const DesfechoConversao desfecho = ConduzConversao(ctx);
+  const DesfechoConversao desfecho = providencia_conversao(ctx, ctx.opcoes);
   if (desfecho == DesfechoConversao::NadaGravado)
-    AvisaNadaConvertido(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos);
+    AvisaNadaConvertido(ctx.ref, ctx.opcoes, ctx.andamento, ctx.servicos);
   const int codigo = CodigoSaidaDe(desfecho);
   registro.Conclui(codigo);
-  ctx.servicos.Mostra(IconeMensagem::Informacao, SumarioDaConversao(ctx.exec, desfecho, codigo));
+  ctx.servicos.Mostra(IconeMensagem::Informacao,
+                      SumarioDaConversao(ctx.andamento, desfecho, codigo));
   return codigo;
 }
 

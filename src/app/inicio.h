@@ -4,8 +4,8 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
 struct Programa;
+struct Sessao;
 
 struct CaminhosInstalacao;
 
@@ -22,7 +22,7 @@ void FormCreate(Programa& ctx);
 std::string AvisoForaDaInstalacao(const CaminhosInstalacao& caminhos);
 
 // Cada vez que a janela principal fica ativa.
-void FormActivate(EstadoExecucao& exec);
+void FormActivate(Sessao& sessao);
 
 // A execução pela linha de comando (dois ou mais parâmetros), depois de FormCreate: lê os
 // parâmetros, converte uma vez e devolve o código de saída do processo (codigos_saida.h).

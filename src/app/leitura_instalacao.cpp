@@ -56,25 +56,19 @@ int RecusaParametros(const Servicos& servicos, const std::string& motivo) {
 
 std::optional<int> LeDiaComRastro(Programa& ctx, const std::string& mmdd, RastroConversao& rastro,
                                   const char* interrompido, const char* fora_de) {
-  // O rastro vale só enquanto o dia é lido, também quando um erro sobe.
-  struct SoNestaLeitura {
-    EstadoExecucao& exec;
-    ~SoNestaLeitura() { exec.rastro = nullptr; }
-  } so_nesta{ctx.exec};
-  ctx.exec.rastro = &rastro;
-  ctx.exec.LogsEncolhidos.clear();
-  ctx.exec.NumeradosForaDoPadrao.clear();
+  ctx.andamento.LogsEncolhidos.clear();
+  ctx.andamento.NumeradosForaDoPadrao.clear();
   try {
-    ConverteDia(ctx, mmdd);
+    ConverteDia(ContextoDe(ctx, ctx.opcoes, nullptr, &rastro), ctx.atual, mmdd);
   } catch (const std::exception& erro) {
     ctx.servicos.Mostra(IconeMensagem::Erro, std::string(interrompido) + erro.what());
     return kSaidaPedidoAbandonado;
   }
-  if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+  if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.andamento, ctx.servicos)) {
     ctx.servicos.Mostra(IconeMensagem::Erro, *sem_log);
     return kSaidaNadaConvertido;
   }
-  AvisaLogsNumeradosPulados(ctx.exec, ctx.servicos, fora_de);
+  AvisaLogsNumeradosPulados(ctx.andamento, ctx.servicos, fora_de);
   return std::nullopt;
 }
 
@@ -84,10 +78,11 @@ std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido) {
   if (!pedido.empresa.empty()) parametros.push_back("-e" + pedido.empresa);
   ctx.opcoes.linha = LeParametros(std::move(parametros));
   FormCreate(ctx);
-  if (const std::optional<int> erro = LeLinhaComando(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos))
+  if (const std::optional<int> erro =
+          LeLinhaComando(ctx.ref, ctx.opcoes, ctx.pedido, ctx.servicos)) {
     return erro;
-  PrologoLinhaComando(ctx.opcoes, ctx.exec);
-  ctx.exec.DiaLog = pedido.mmdd;
+  }
+  ctx.log.DiaLog = pedido.mmdd;
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "logs/descoberta_logs.h"
 #include "platform/ajustes_texto.h"
 #include "platform/caminhos.h"
+#include "platform/datas.h"
 #include "platform/validadores.h"
 #include "settings/configuracao.h"
 
@@ -174,17 +175,6 @@ std::string ExplicaDias(const OpcoesLinhaComando& linha, bool periodo) {
          ".";
 }
 
-// BaseLogCmd, DataInicial e DataFinal a partir da posição 1 já conferida.
-void LeDiasDoPedido(const OpcoesLinhaComando& linha, EstadoExecucao& exec, bool periodo) {
-  if (periodo) {
-    exec.DataInicial = "log_" + Trecho(linha.dias, 1, 4) + ".*";
-    exec.DataFinal = "log_" + Trecho(linha.dias, 5, 4) + ".*";
-    exec.BaseLogCmd = Trecho(linha.dias, 1, 8);
-  } else {
-    exec.BaseLogCmd = "log_" + Trecho(linha.dias, 1, 4) + ".*";
-  }
-}
-
 // Um dia pedido sem ano existe quando existe em algum ano: 29/02 vale. Quem escreve o dia na
 // ordem de costume (2012 por 20/12) fica sabendo da ordem em vez de procurar um log que não há.
 bool DiaExiste(const std::string& mmdd) {
@@ -192,15 +182,16 @@ bool DiaExiste(const std::string& mmdd) {
   return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
 }
 
-std::optional<int> LeDias(const OpcoesLinhaComando& linha, EstadoExecucao& exec,
+std::optional<int> LeDias(const OpcoesLinhaComando& linha, PedidoConversao& pedido,
                           const Servicos& servicos, bool exato) {
   const bool periodo = servicos.painel.PorPeriodo();
   if (!DiasBemFormados(linha.dias, periodo, exato) ||
       (!periodo && !DiaExiste(Trecho(linha.dias, 1, 4)))) {
     return LinhaComandoInvalida(servicos, ExplicaDias(linha, periodo));
   }
-  LeDiasDoPedido(linha, exec, periodo);
-  if (periodo && !PeriodoLinhaComando(exec, servicos)) {
+  if (!periodo) return std::nullopt;
+  pedido.DiasLinhaComando = PeriodoLinhaComando(linha, servicos);
+  if (!pedido.DiasLinhaComando) {
     return LinhaComandoInvalida(servicos, "Per\xedodo inv\xe1lido na linha de comando: [" +
                                               ParametroCitado(linha, kPosicaoDias) + "].");
   }
@@ -209,20 +200,18 @@ std::optional<int> LeDias(const OpcoesLinhaComando& linha, EstadoExecucao& exec,
 
 // O ano de lançamento do dia pedido, achado entre as datas dos logs da instalação.
 void ProcuraDataLancamento(const Referencias& ref, const OpcoesLinhaComando& linha,
-                           EstadoExecucao& exec, const Servicos& servicos) {
-  exec.DataMovimento = Trecho(linha.dias, 3, 2) + "/" + Trecho(linha.dias, 1, 2);
-  VerificaAnoLancamento(ref, exec, servicos);
+                           PedidoConversao& pedido, const Servicos& servicos) {
   const std::string mmdd = Trecho(linha.dias, 1, 4);
-  for (const std::string& data : exec.DatasLogs) {
+  for (const std::string& data : VerificaAnoLancamento(ref, servicos)) {
     if (MesDiaDe(data) == mmdd) {
-      exec.DataLancamento = data;
+      pedido.DataLancamento = LeData(data);
       return;
     }
   }
 }
 
 std::optional<int> LeModoConfiguracao(const Referencias& ref, OpcoesPedido& opcoes,
-                                      EstadoExecucao& exec, const Servicos& servicos) {
+                                      PedidoConversao& pedido, const Servicos& servicos) {
   if (!LeArqConfiguracao(ref, opcoes)) {
     const std::string arquivo = CaminhoConfiguracao(ref.caminhos);
     // Sem janela para cair no modo interativo: o motivo vai ao terminal e nada é convertido.
@@ -244,30 +233,28 @@ std::optional<int> LeModoConfiguracao(const Referencias& ref, OpcoesPedido& opco
   const std::size_t tamanho = opcoes.linha.dias.size();
   if (tamanho == 4) servicos.painel.SelecionaPorDia();
   if (tamanho == 8) servicos.painel.SelecionaPorPeriodo();
-  if (auto erro = LeDias(opcoes.linha, exec, servicos, true)) return erro;
-  exec.PastaDestinoCmd = opcoes.config.PathArqDestino;
-  return std::nullopt;
+  return LeDias(opcoes.linha, pedido, servicos, true);
 }
 
 std::optional<int> LeModoExplicito(const Referencias& ref, OpcoesPedido& opcoes,
-                                   EstadoExecucao& exec, const Servicos& servicos) {
+                                   PedidoConversao& pedido, const Servicos& servicos) {
   const bool periodo = servicos.painel.PorPeriodo();
   // Um período precisa exatamente dos dois dias; um dia vale pelos caracteres 3 a 6.
-  if (auto erro = LeDias(opcoes.linha, exec, servicos, periodo)) return erro;
-  exec.PastaDestinoCmd = opcoes.linha.pasta_destino;
-  if (exec.PastaDestinoCmd.empty()) {
+  if (auto erro = LeDias(opcoes.linha, pedido, servicos, periodo)) return erro;
+  if (opcoes.linha.pasta_destino.empty()) {
     return LinhaComandoInvalida(servicos,
                                 "Par\xe2metro 2 sem a pasta de sa\xed"
                                 "da: [" +
                                     ParametroCitado(opcoes.linha, kPosicaoDestino) + "].");
   }
   AplicaChaves(opcoes);
-  if (opcoes.config.IncluirAnoLancamento) ProcuraDataLancamento(ref, opcoes.linha, exec, servicos);
+  if (opcoes.config.IncluirAnoLancamento) {
+    ProcuraDataLancamento(ref, opcoes.linha, pedido, servicos);
+  }
   return std::nullopt;
 }
 
-std::optional<Data> DiaDoPeriodo(const std::string& log_mmdd, int ano) {
-  const std::string mmdd = Trecho(log_mmdd, 5, 4);
+std::optional<Data> DiaDoPeriodo(const std::string& mmdd, int ano) {
   if (mmdd.size() != 4 || !SoDigitos(mmdd)) return std::nullopt;
   const Data dia{ano, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))};
   if (!DataValida(dia)) return std::nullopt;
@@ -312,22 +299,28 @@ std::string ParametroComPrefixo(const std::vector<std::string>& parametros,
 }
 
 std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
-                                  EstadoExecucao& exec, const Servicos& servicos) {
+                                  PedidoConversao& pedido, const Servicos& servicos) {
   SelecionaPedido(opcoes, servicos);
-  return opcoes.linha.modo_configuracao ? LeModoConfiguracao(ref, opcoes, exec, servicos)
-                                        : LeModoExplicito(ref, opcoes, exec, servicos);
+  if (const std::optional<int> erro = opcoes.linha.modo_configuracao
+                                          ? LeModoConfiguracao(ref, opcoes, pedido, servicos)
+                                          : LeModoExplicito(ref, opcoes, pedido, servicos)) {
+    return erro;
+  }
+  // O "-e" escolhe a empresa também no modo configuração: sem ele, todas.
+  opcoes.config.Empresa = opcoes.linha.empresa;
+  return std::nullopt;
 }
 
-std::optional<PeriodoPedido> PeriodoLinhaComando(const EstadoExecucao& exec,
+std::optional<PeriodoPedido> PeriodoLinhaComando(const OpcoesLinhaComando& linha,
                                                  const Servicos& servicos) {
   const int ano = servicos.relogio.Hoje().ano;
-  const std::string inicial = Trecho(exec.DataInicial, 5, 4);
-  const std::string final_ = Trecho(exec.DataFinal, 5, 4);
+  const std::string inicial = Trecho(linha.dias, 1, 4);
+  const std::string final_ = Trecho(linha.dias, 5, 4);
   // MMDD compara como texto na ordem do calendário: um primeiro dia depois do último é
   // dezembro de um ano para janeiro do seguinte.
   const int ano_inicial = inicial > final_ ? ano - 1 : ano;
-  const auto primeiro = DiaDoPeriodo(exec.DataInicial, ano_inicial);
-  const auto ultimo = DiaDoPeriodo(exec.DataFinal, ano);
+  const auto primeiro = DiaDoPeriodo(inicial, ano_inicial);
+  const auto ultimo = DiaDoPeriodo(final_, ano);
   if (!primeiro || !ultimo) return std::nullopt;
   return PeriodoPedido{*primeiro, *ultimo};
 }

@@ -6,11 +6,11 @@
 
 #include "app/desfecho_conversao.h"
 #include "estado/opcoes_linha_comando.h"
+#include "estado/pedido_conversao.h"
 #include "platform/datas.h"
 
 namespace quiramo {
 
-struct EstadoExecucao;
 struct OpcoesPedido;
 struct Referencias;
 struct Servicos;
@@ -39,21 +39,16 @@ std::string ParametroComPrefixo(const std::vector<std::string>& parametros,
                                 const std::string& prefixo);
 
 // Confere o pedido de opcoes.linha e o prepara: as chaves do modo explícito na configuração (ou
-// a configuração do arquivo no modo configuração), os dias e a pasta de saída. Devolve o código de
-// saída quando a linha de comando não permite converter (nada é criado nesse caso); vazio quando a
-// conversão pode seguir.
+// a configuração do arquivo no modo configuração), a empresa do "-e" no lugar de Empresa, os dias
+// (o período em pedido.DiasLinhaComando) e, com o ano de lançamento, pedido.DataLancamento.
+// Devolve o código de saída quando a linha de comando não permite converter (nada é criado nesse
+// caso); vazio quando a conversão pode seguir.
 std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
-                                  EstadoExecucao& exec, const Servicos& servicos);
+                                  PedidoConversao& pedido, const Servicos& servicos);
 
-struct PeriodoPedido {
-  Data primeiro;
-  Data ultimo;
-};
-
-// Os dias do período da linha de comando (DataInicial e DataFinal como "log_MMDD.*") no ano de
-// hoje. Um período que atravessa o ano novo (1220 a 0105) começa no ano anterior. Vazio quando
-// um dos dias não é uma data.
-std::optional<PeriodoPedido> PeriodoLinhaComando(const EstadoExecucao& exec,
+// Os dias do período da posição 1 (MMDDMMDD) no ano de hoje. Um período que atravessa o ano novo
+// (1220 a 0105) começa no ano anterior. Vazio quando um dos dias não é uma data.
+std::optional<PeriodoPedido> PeriodoLinhaComando(const OpcoesLinhaComando& linha,
                                                  const Servicos& servicos);
 
 // O código de saída do processo (codigos_saida.h) para o desfecho de um pedido.

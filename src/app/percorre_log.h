@@ -5,7 +5,8 @@
 #include <span>
 #include <utility>
 
-#include "app/programa.h"
+#include "estado/contexto_pedido.h"
+#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "logs/log_encolhido.h"
 #include "platform/arquivos.h"
@@ -14,10 +15,6 @@
 #include "platform/parada.h"
 
 namespace quiramo {
-
-struct EstadoExecucao;
-struct RegistroCorrente;
-struct Servicos;
 
 // O que as execuções padrão e Stone fazem igual sobre um log já aberto.
 
@@ -40,14 +37,15 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
                                        : MotivoDescarte::TransacaoNova;
 }
 
-// Anota em exec.LogsLidos o log corrente, com os registros lidos e as linhas que deram, quando a
-// leitura dele acaba, por onde quer que acabe.
+// Anota em andamento.LogsLidos o log corrente, com os registros lidos e as linhas que deram,
+// quando a leitura dele acaba, por onde quer que acabe.
 class AnotaLogLido {
  public:
-  explicit AnotaLogLido(EstadoExecucao& exec) : exec_(exec), linhas_antes_(exec.LinhasGravadas) {}
+  AnotaLogLido(AndamentoPedido& andamento, const LogCorrente& log)
+      : andamento_(andamento), log_(log), linhas_antes_(andamento.LinhasGravadas) {}
   ~AnotaLogLido() {
-    exec_.LogsLidos.push_back(
-        LogDoPedido{exec_.ArqLogAtual, lidos, exec_.LinhasGravadas - linhas_antes_, {}});
+    andamento_.LogsLidos.push_back(
+        LogDoPedido{log_.ArqLogAtual, lidos, andamento_.LinhasGravadas - linhas_antes_, {}});
   }
   AnotaLogLido(const AnotaLogLido&) = delete;
   AnotaLogLido& operator=(const AnotaLogLido&) = delete;
@@ -55,29 +53,31 @@ class AnotaLogLido {
   long long lidos = 0;
 
  private:
-  EstadoExecucao& exec_;
+  AndamentoPedido& andamento_;
+  const LogCorrente& log_;
   int linhas_antes_;
 };
 
-// Lê de HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez até o
-// fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos dois
-// registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a leitura
-// para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre dois
-// registros. `tamanho_log` é a base da fração lida que o medidor mostra. Um log que diminuiu
-// durante a leitura vai para exec.LogsEncolhidos.
+// Lê de c.log.HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez
+// até o fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos
+// dois registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a
+// leitura para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre
+// dois registros. `tamanho_log` é a base da fração lida que o medidor mostra. Um log que diminuiu
+// durante a leitura vai para c.andamento.LogsEncolhidos.
 template <typename Registro, typename Converte>
-bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint64_t tamanho_log,
+bool PercorreRegistros(const ContextoPedido& c, std::uint64_t tamanho_log,
                        std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {
-  MedidorLog medidor(servicos.progresso, tamanho_log, exec.FaixaLog);
-  AnotaLogLido anota(exec);
+  LogCorrente& log = c.log;
+  MedidorLog medidor(c.servicos.progresso, tamanho_log, log.FaixaLog);
+  AnotaLogLido anota(c.andamento, log);
   medidor.Avanca(lidos_cabecalho);
-  const std::uint64_t no_comeco = exec.HandleArqLog->Tamanho().value_or(0);
+  const std::uint64_t no_comeco = log.HandleArqLog->Tamanho().value_or(0);
   std::uint64_t lidos = lidos_cabecalho;
   // Um log vazio nem tem cabeçalho: não há registro a ler.
   if (lidos_cabecalho != 0) {
     // Um registro incompleto no fim é o que o servidor ainda está gravando: o leitor não o
     // entrega, e ele nem entra no registro corrente, onde seu cartão ficaria sem máscara.
-    LeitorRegistros leitor(*exec.HandleArqLog, Registro::kTamanho);
+    LeitorRegistros leitor(*log.HandleArqLog, Registro::kTamanho);
     while (!ParadaPedida()) {
       const std::span<const std::uint8_t> lido = leitor.Proximo();
       if (lido.empty()) break;
@@ -93,12 +93,12 @@ bool PercorreRegistros(EstadoExecucao& exec, const Servicos& servicos, std::uint
   // calado por um dia completo.
   if (!ParadaPedida()) {
     if (auto encolhido =
-            ConfereLogEncolhido(exec.ArqLogAtual, *exec.HandleArqLog, no_comeco, lidos)) {
-      exec.LogsEncolhidos.push_back(std::move(*encolhido));
+            ConfereLogEncolhido(log.ArqLogAtual, *log.HandleArqLog, no_comeco, lidos)) {
+      c.andamento.LogsEncolhidos.push_back(std::move(*encolhido));
     }
   }
 
-  const bool resultado = exec.QtdeRegistros >= kMinimoRegistrosAceitos;
+  const bool resultado = log.QtdeRegistros >= kMinimoRegistrosAceitos;
   if (resultado) medidor.Completa();
   return resultado;
 }

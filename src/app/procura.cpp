@@ -65,8 +65,8 @@ class RastroProcura : public RastroConversao {
       : ctx_(ctx), pedido_(pedido) {}
 
   void Registro() override {
-    if (ctx_.exec.ArqLogAtual != log_) {
-      log_ = ctx_.exec.ArqLogAtual;
+    if (ctx_.log.ArqLogAtual != log_) {
+      log_ = ctx_.log.ArqLogAtual;
       numero_ = 0;
     }
     ++numero_;
@@ -161,9 +161,10 @@ int ExecutaProcura(Programa& ctx, std::FILE* saida) {
     return *erro;
   }
   if (rastro.achados.empty()) {
-    ctx.servicos.Mostra(IconeMensagem::Erro,
-                        "Nenhum registro do dia " + Dia(pedido.mmdd) + " tem " + Procurado(pedido) +
-                            " (" + std::to_string(ctx.exec.LogsLidos.size()) + " logs lidos).");
+    ctx.servicos.Mostra(IconeMensagem::Erro, "Nenhum registro do dia " + Dia(pedido.mmdd) +
+                                                 " tem " + Procurado(pedido) + " (" +
+                                                 std::to_string(ctx.andamento.LogsLidos.size()) +
+                                                 " logs lidos).");
     return kSaidaNadaConvertido;
   }
   return EscreveNoTerminal(saida, Texto(rastro.achados, pedido)) ? kSaidaSucesso

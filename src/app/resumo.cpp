@@ -151,8 +151,8 @@ int ExecutaResumo(Programa& ctx, std::FILE* saida) {
   if (!EscreveNoTerminal(saida, texto)) return kSaidaPedidoAbandonado;
   // Totais de um log cortado no meio da leitura não fecham com os extratos: o resumo sai, com o
   // aviso e o código que dizem que falta parte do dia.
-  AvisaLogsEncolhidos(ctx.exec, ctx.servicos);
-  return ctx.exec.LogsEncolhidos.empty() ? kSaidaSucesso : kSaidaLogEncolhido;
+  AvisaLogsEncolhidos(ctx.andamento, ctx.servicos);
+  return ctx.andamento.LogsEncolhidos.empty() ? kSaidaSucesso : kSaidaLogEncolhido;
 }
 
 }  // namespace quiramo

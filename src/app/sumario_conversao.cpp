@@ -1,6 +1,6 @@
 #include "app/sumario_conversao.h"
 
-#include "estado/estado_execucao.h"
+#include "estado/andamento_pedido.h"
 
 namespace quiramo {
 
@@ -10,19 +10,19 @@ std::string Quantos(long long n, const char* singular, const char* plural) {
   return std::to_string(n) + " " + (n == 1 ? singular : plural);
 }
 
-std::string Leitura(const EstadoExecucao& exec) {
+std::string Leitura(const AndamentoPedido& andamento) {
   long long lidos = 0;
   long long gravados = 0;
-  for (const LogDoPedido& log : exec.LogsLidos) {
+  for (const LogDoPedido& log : andamento.LogsLidos) {
     lidos += log.lidos;
     gravados += log.gravados;
   }
-  const long long logs = static_cast<long long>(exec.LogsLidos.size());
+  const long long logs = static_cast<long long>(andamento.LogsLidos.size());
   std::string texto = logs == 0 ? std::string("nenhum log lido")
                                 : Quantos(logs, "log lido", "logs lidos") + ", " +
                                       Quantos(lidos, "registro", "registros") + ", " +
                                       Quantos(lidos - gravados, "descartado", "descartados");
-  if (const auto fora = static_cast<long long>(exec.LogsNumeradosPulados.size()); fora > 0) {
+  if (const auto fora = static_cast<long long>(andamento.LogsNumeradosPulados.size()); fora > 0) {
     texto +=
         ", " + Quantos(fora, "log numerado incompleto fora", "logs numerados incompletos fora");
   }
@@ -31,16 +31,19 @@ std::string Leitura(const EstadoExecucao& exec) {
 
 }  // namespace
 
-std::string SumarioDaConversao(const EstadoExecucao& exec, DesfechoConversao desfecho, int codigo) {
-  const std::string linhas = Quantos(exec.LinhasGravadas, "linha", "linhas");
+std::string SumarioDaConversao(const AndamentoPedido& andamento, DesfechoConversao desfecho,
+                               int codigo) {
+  const std::string linhas = Quantos(andamento.LinhasGravadas, "linha", "linhas");
   if (desfecho == DesfechoConversao::ArquivoGravado) {
-    return "Arquivo [" + exec.ArqConvertido + "] gravado: " + linhas + "; " + Leitura(exec) + ".";
+    return "Arquivo [" + andamento.ArqConvertido + "] gravado: " + linhas + "; " +
+           Leitura(andamento) + ".";
   }
-  const std::string onde = exec.ArqConvertido.empty() ? "" : " em [" + exec.ArqConvertido + "]";
+  const std::string onde =
+      andamento.ArqConvertido.empty() ? "" : " em [" + andamento.ArqConvertido + "]";
   return "Nada gravado" + onde +
          " (c\xf3"
          "digo " +
-         std::to_string(codigo) + "); " + Leitura(exec) + ".";
+         std::to_string(codigo) + "); " + Leitura(andamento) + ".";
 }
 
 }  // namespace quiramo

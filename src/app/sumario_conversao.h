@@ -6,11 +6,12 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct AndamentoPedido;
 
 // A linha que a linha de comando escreve no fim de cada conversão, também no sucesso: o arquivo,
 // as linhas gravadas, os logs lidos e os registros descartados. É o que o diário do systemd e o
 // histórico do Agendador de Tarefas guardam de um dia bom.
-std::string SumarioDaConversao(const EstadoExecucao& exec, DesfechoConversao desfecho, int codigo);
+std::string SumarioDaConversao(const AndamentoPedido& andamento, DesfechoConversao desfecho,
+                               int codigo);
 
 }  // namespace quiramo

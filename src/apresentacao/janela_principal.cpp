@@ -155,7 +155,7 @@ void JanelaPrincipal::ExecutaNoMotor(Rotina rotina) {
 }
 
 bool JanelaPrincipal::EmTratamento() const {
-  return em_tratamento_ || ctx_.exec.ConversaoEmAndamento;
+  return em_tratamento_ || ctx_.sessao.ConversaoEmAndamento;
 }
 
 ReacaoPrincipal JanelaPrincipal::FormCreate() {
@@ -165,7 +165,7 @@ ReacaoPrincipal JanelaPrincipal::FormCreate() {
     quiramo::FormCreate(ctx_);
     // O dia de abertura no seletor e a escolha por dia, mesmo que o motor já o tenha feito: a
     // janela tem de abrir assim.
-    if (const auto abertura = LeData(ctx_.exec.DataAbertura)) DefineDataDia(*abertura);
+    if (const auto abertura = ctx_.sessao.DataAbertura) DefineDataDia(*abertura);
     SelecionaPorDia();
     AtualizaStatus();
     estado_.Timer1.ativo = true;
@@ -187,7 +187,7 @@ ReacaoPrincipal JanelaPrincipal::FormActivate() {
   return Acao([this](ReacaoPrincipal&) {
     // A janela reativada quando uma caixa do motor fecha não pode transformar a segunda passada
     // de uma geração automática combinada num clique manual.
-    if (!em_tratamento_) quiramo::FormActivate(ctx_.exec);
+    if (!em_tratamento_) quiramo::FormActivate(ctx_.sessao);
   });
 }
 
@@ -258,7 +258,7 @@ std::vector<PedidoConcluido> JanelaPrincipal::TocaOAutomatico(const Instante& ag
       break;
     case ToqueAutomatico::Acao::Repetida:
       // Como todo toque, desliga a marca da execução automática; a geração não roda de novo.
-      ctx_.exec.ExecucaoAutomatica = false;
+      ctx_.sessao.ExecucaoAutomatica = false;
       break;
     case ToqueAutomatico::Acao::Comum:
       ExecutaNoMotor([&] { pedidos = quiramo::Timer1Timer(ctx_, agora.hora); });
@@ -358,7 +358,7 @@ void JanelaPrincipal::EfeitoPorPeriodo() {
   estado_.lbl_dt_mov.visivel = estado_.cb_nome_arq.visivel = false;
   estado_.lbl_dt_ini.visivel = estado_.cb_nome_arq_ini.visivel = true;
   estado_.lbl_dt_fim.visivel = estado_.cb_nome_arq_fim.visivel = true;
-  if (const auto abertura = LeData(ctx_.exec.DataAbertura)) {
+  if (const auto abertura = ctx_.sessao.DataAbertura) {
     estado_.cb_nome_arq_ini.data = estado_.cb_nome_arq_fim.data = *abertura;
   }
 }

@@ -10,8 +10,8 @@
 #include "decoding/codigos_registro.h"
 #include "decoding/formatacao.h"
 #include "decoding/motivo_invalido.h"
-#include "estado/estado_execucao.h"
 #include "estado/opcoes_pedido.h"
+#include "estado/rastro_conversao.h"
 #include "estado/registro_corrente.h"
 #include "platform/le_campo.h"
 #include "platform/validadores.h"
@@ -247,13 +247,13 @@ bool ExtraiParcelas(RegistroCorrente& atual) {
   return true;
 }
 
-void ExtraiNomeTrnStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
+void ExtraiNomeTrnStone(RastroConversao* rastro, RegistroCorrente& atual) {
   atual.campos.nome_trn = kNomeTrnNova;
   const int codigo = atual.reg_stone.U16(s::st_cod_trn);
   const auto linha = std::find_if(std::begin(kNomesTrnStone), std::end(kNomesTrnStone),
                                   [&](const NomeTrnStone& l) { return l.codigo == codigo; });
   if (linha != std::end(kNomesTrnStone)) atual.campos.nome_trn = EscolheNomeStone(atual, *linha);
-  Anota(exec.rastro, [&] {
+  Anota(rastro, [&] {
     return linha == std::end(kNomesTrnStone)
                ? "c\xf3"
                  "digo " +

@@ -6,8 +6,8 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
 struct OpcoesPedido;
+class RastroConversao;
 struct RegistroCorrente;
 
 // Os extratores: cada um lê um campo do registro corrente, confere seus caracteres e grava
@@ -42,7 +42,7 @@ bool ExtraiValor(RegistroCorrente& atual);
 bool ExtraiParcelas(RegistroCorrente& atual);
 // Stone.
 // st_cod_trn (u16), st_ind_parcelado e st_parcelas: `nome_trn` da tabela Stone, ou "TRN NOVA".
-void ExtraiNomeTrnStone(const EstadoExecucao& exec, RegistroCorrente& atual);
+void ExtraiNomeTrnStone(RastroConversao* rastro, RegistroCorrente& atual);
 // st_nsu_host, até 21: `nsu_host_stone`, sem conferência.
 void ExtraiNsuHostStone(RegistroCorrente& atual);
 // st_cartao, até 20: `cartao_stone`, sem conferência.

@@ -34,7 +34,6 @@ struct CamposTransacao {
   CampoTexto<41> autorizacao;
   CampoTexto<255> nome_produto;
   CampoTexto<255> rede_autorizadora;
-  CampoTexto<5> id_comunic;  // carregado uma vez no início; Limpa() não o toca
   CampoTexto<14> cnpj;
   CampoTexto<13> doc_cancelamento;
   CampoTexto<255> valor_saque;  // nenhum produtor o preenche
@@ -48,8 +47,8 @@ struct CamposTransacao {
   CampoTexto<46> cartao_lido;
   CampoTexto<46> cartao;
 
-  // Esvazia cada campo (menos id_comunic) sem devolver a memória dele: a conversão limpa os
-  // campos a cada registro. Um campo novo entra nesta lista.
+  // Esvazia cada campo sem devolver a memória dele: a conversão limpa os campos a cada registro.
+  // Um campo novo entra nesta lista.
   void Limpa() {
     LimpaTodos(empresa, documento, nsu, terminal, nsu_autorizador, nsu_host_stone, status_trn,
                nome_trn, data_trn, hora, cartao_linha, cartao_stone, valor_txt, valor_stone,

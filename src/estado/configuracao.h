@@ -21,7 +21,6 @@ struct Configuracao {
   bool GerarAutomaticamenteStone = false;
   std::string Rede_Especifica;
   bool ModoStone = false;
-  int AumentaTamNomeProduto = 0;  // de Converte.ini
 };
 
 }  // namespace quiramo

@@ -11,7 +11,7 @@ namespace quiramo {
 enum class RegraCabecalho {
   SemCabecalho,       // sempre o tamanho padrão
   SoTamanho,          // o tamanho do cabeçalho, sem conferir data nem versão (CardSE)
-  DataDoLog,          // cabeçalho conferido com exec.DiaLog
+  DataDoLog,          // cabeçalho conferido com LogCorrente::DiaLog
   DataDoNomeArquivo,  // cabeçalho conferido com os caracteres 5-8 do nome do arquivo
 };
 

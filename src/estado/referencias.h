@@ -3,6 +3,7 @@
 #include <string>
 
 #include "estado/caminhos_instalacao.h"
+#include "estado/campo_texto.h"
 #include "estado/dados_adicionais.h"
 #include "estado/tabela_bins.h"
 
@@ -16,14 +17,17 @@ struct ConfigEmbaralhamento {
   int Mascara = 85;
 };
 
-// A instalação e os dados de referência: lidos no início (e de novo só quando um diálogo grava
-// o seu arquivo), nunca mudados por uma conversão.
+// A instalação e os dados de referência: lidos no início, nunca mudados por uma conversão. A lista
+// de campos adicionais é relida também no começo de cada pedido da janela (okClick), para que o
+// que o diálogo gravou valha no pedido seguinte.
 struct Referencias {
   CaminhosInstalacao caminhos;
   DadosAdicionais dados_adicionais;
   TabelaBins tabela_bins;
   std::string NomeCartaoClubCard;
   ConfigEmbaralhamento embaralhamento;
+  // O código de COMUNIC.cnf (LeComunicCnf), a coluna de comunicação de toda linha.
+  CampoTexto<5> id_comunic;
 };
 
 }  // namespace quiramo

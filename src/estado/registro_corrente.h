@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "estado/campo_texto.h"
@@ -50,12 +51,18 @@ class GuardaDecididoDoRegistro {
 };
 
 // O registro sendo convertido: as imagens lidas do log (uma por layout), os campos decodificados
-// dele, o modo de entrada decidido, o que foi decidido antes da linha, os registros de extensão
-// já lidos para ele e a linha montada dele.
+// dele, o arquivo de extensão da rede dele, o modo de entrada decidido, o que foi decidido antes da
+// linha, os registros de extensão já lidos para ele e a linha montada dele.
 struct RegistroCorrente {
   RegistroLog reg;
   RegistroLogStone reg_stone;
   CamposTransacao campos;
+  // O arquivo de extensão da rede do registro (DefineExtensaoDoRegistro); vazio quando a rede não
+  // guarda nada em arquivo de extensão, para que nenhum leitor use o arquivo de outro registro.
+  std::string NomeArqExtensao;
+  // A posição dele em LogCorrente::ExtensoesDoLog; só vale enquanto NomeArqExtensao for o caminho
+  // dele (ExtensaoDoLogDoRegistro).
+  std::size_t ExtensaoDoRegistro = 0;
   ModoEntradaDecidido modo_entrada;
   DecididoAntesDaLinha decidido;
   mutable ExtensoesLidas extensoes_lidas;

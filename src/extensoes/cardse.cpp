@@ -8,7 +8,7 @@
 
 #include "decoding/codigos_registro.h"
 #include "estado/campos_transacao.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
@@ -148,8 +148,8 @@ TextoMontado<ProdutosCompra::kCapacidade> ProdutosDaCompra(const RegistroExtensa
 
 }  // namespace
 
-NomeProduto LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const auto registro = LeRegistroExtensao(exec, atual, kCardSE);
+NomeProduto LeExtensaoCardSE(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(contexto, atual, kCardSE);
   if (!registro) return kNomePadrao;
 
   const std::string_view rede = registro->Texto(kDeslRede, kMaxRede, "nome da rede");
@@ -165,12 +165,12 @@ NomeProduto LeExtensaoCardSE(const EstadoExecucao& exec, RegistroCorrente& atual
   return SemBrancosNasPontasVista(registro->Texto(kDeslProduto, kMaxProduto, "nome do produto"));
 }
 
-bool AutorizacaoCardSE(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+bool AutorizacaoCardSE(const OpcoesPedido& opcoes, const ContextoRegistro& contexto,
                        RegistroCorrente& atual) {
   if (opcoes.config.ModoStone || CodRedeExt(atual) != kRedeExtCardSE) return true;
   // A rede CardSE guarda o código de autorização no arquivo de extensão; o leitor o troca.
   try {
-    LeExtensaoCardSE(exec, atual);
+    LeExtensaoCardSE(contexto, atual);
   } catch (const std::exception&) {
     atual.campos.autorizacao = kMarcaAutorizacao;
     return false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/gera_txt_extensao.h"
 #include "extensoes/rastro_extensao.h"
@@ -18,67 +18,76 @@ namespace {
 namespace cab = cabecalho_extensao;
 
 // O MMDD com que o cabeçalho é conferido: o do log ou o do próprio nome do arquivo.
-std::string DiaDeConferencia(const EstadoExecucao& exec, RegraCabecalho regra) {
+std::string DiaDeConferencia(const ContextoRegistro& contexto, const RegistroCorrente& atual,
+                             RegraCabecalho regra) {
   if (regra == RegraCabecalho::DataDoNomeArquivo) {
-    return Trecho(NomeDe(exec.NomeArqExtensao), 5, 4);
+    return Trecho(NomeDe(atual.NomeArqExtensao), 5, 4);
   }
-  return exec.DiaLog;
+  return contexto.log.DiaLog;
 }
 
 // Vazio quando o cabeçalho não pôde ser lido (o arquivo não é um arquivo comum).
 std::optional<std::size_t> EscolheTamanho(const LeitorPosicionado& arquivo,
-                                          const EstadoExecucao& exec,
+                                          const ContextoRegistro& contexto,
+                                          const RegistroCorrente& atual,
                                           const LayoutExtensao& layout) {
+  RastroConversao* rastro = contexto.rastro;
   if (layout.regra == RegraCabecalho::SemCabecalho) {
-    if (exec.rastro != nullptr) AnotaSemCabecalho(exec, layout);
+    if (rastro != nullptr) AnotaSemCabecalho(rastro, atual.NomeArqExtensao, layout);
     return layout.tam_padrao;
   }
   std::array<std::uint8_t, cab::kTamanho> bytes{};
   if (!arquivo.LeEm(0, bytes.data(), bytes.size())) {
-    if (exec.rastro != nullptr) AnotaCabecalhoIlegivel(exec);
+    if (rastro != nullptr) AnotaCabecalhoIlegivel(rastro, atual.NomeArqExtensao);
     return std::nullopt;
   }
   const CabecalhoExtensao cabecalho = LeCabecalhoExtensao(bytes);
-  const std::string mmdd = DiaDeConferencia(exec, layout.regra);
+  const std::string mmdd = DiaDeConferencia(contexto, atual, layout.regra);
   const std::size_t tamanho =
       TamanhoRegistroExtensao(cabecalho, layout.regra, layout.tam_padrao, mmdd);
-  if (exec.rastro != nullptr) AnotaCabecalho(exec, layout, cabecalho, mmdd, tamanho);
+  if (rastro != nullptr) {
+    AnotaCabecalho(rastro, atual.NomeArqExtensao, layout, cabecalho, mmdd, tamanho);
+  }
   return tamanho;
 }
 
 // Um arquivo achado na listagem é aberto pelo nome já pronto, na pasta aberta do log; um nome
 // que veio de outro lugar, pelo caminho, com a caixa resolvida no disco.
-std::optional<LeitorPosicionado> AbreExtensao(const EstadoExecucao& exec,
+std::optional<LeitorPosicionado> AbreExtensao(const ContextoRegistro& contexto,
+                                              const RegistroCorrente& atual,
                                               const ArquivoExtensaoDoLog* do_log) {
-  if (do_log != nullptr) return LeitorPosicionado::Abre(exec.PastaExtensoes, do_log->no_sistema);
+  if (do_log != nullptr) {
+    return LeitorPosicionado::Abre(contexto.log.PastaExtensoes, do_log->no_sistema);
+  }
   const PastaLeitura sem_pasta;
   return LeitorPosicionado::Abre(sem_pasta,
-                                 sem_pasta.Prepara(ResolveSemCaixa(exec.NomeArqExtensao)));
+                                 sem_pasta.Prepara(ResolveSemCaixa(atual.NomeArqExtensao)));
 }
 
 // Uma abertura, o cabeçalho quando o leitor o usa e o registro, cada um numa leitura posicionada;
 // o arquivo fecha ao sair. Sem `lida.aberto` quando ele não abriu ou não se deixou ler.
-void LeDoArquivo(const EstadoExecucao& exec, const ArquivoExtensaoDoLog* do_log,
+void LeDoArquivo(const ContextoRegistro& contexto, const ArquivoExtensaoDoLog* do_log,
                  const RegistroCorrente& atual, const LayoutExtensao& layout,
                  ExtensoesLidas::Lida& lida) {
-  const std::optional<LeitorPosicionado> arquivo = AbreExtensao(exec, do_log);
+  RastroConversao* rastro = contexto.rastro;
+  const std::optional<LeitorPosicionado> arquivo = AbreExtensao(contexto, atual, do_log);
   if (!arquivo) {
-    if (exec.rastro != nullptr) AnotaExtensaoNaoAbre(exec);
+    if (rastro != nullptr) AnotaExtensaoNaoAbre(rastro, atual.NomeArqExtensao);
     return;
   }
-  const std::optional<std::size_t> tamanho = EscolheTamanho(*arquivo, exec, layout);
+  const std::optional<std::size_t> tamanho = EscolheTamanho(*arquivo, contexto, atual, layout);
   if (!tamanho) return;
   const std::uint64_t numero = atual.reg.U16(layout.desl_numero);
   const std::optional<std::size_t> lidos =
       arquivo->LeEm(numero * *tamanho, lida.bytes.data(), lida.bytes.size());
   if (!lidos) {
-    if (exec.rastro != nullptr) AnotaExtensaoNaoAbre(exec);
+    if (rastro != nullptr) AnotaExtensaoNaoAbre(rastro, atual.NomeArqExtensao);
     return;
   }
   lida.lidos = *lidos;
   lida.aberto = true;
-  if (exec.rastro != nullptr)
-    AnotaRegistroLido(exec, layout, numero, *tamanho, lida.bytes, lida.lidos);
+  if (rastro != nullptr)
+    AnotaRegistroLido(rastro, layout, numero, *tamanho, lida.bytes, lida.lidos);
 }
 
 }  // namespace
@@ -134,37 +143,38 @@ std::uint16_t RegistroExtensao::U16(std::size_t deslocamento) const {
   return static_cast<std::uint16_t>(Byte(deslocamento) | (Byte(deslocamento + 1) << 8));
 }
 
-std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
+std::optional<RegistroExtensao> LeRegistroExtensao(const ContextoRegistro& contexto,
                                                    const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout) {
-  std::optional<RegistroExtensao> registro = LeRegistroExtensaoAteOFim(exec, atual, layout);
+  std::optional<RegistroExtensao> registro = LeRegistroExtensaoAteOFim(contexto, atual, layout);
   // Um registro que começa depois do fim ainda não existe (ou o número está errado): ler zeros
   // daria, por exemplo, um estado de pré-autorização 0 que o registro nunca teve.
   if (registro && registro->Lidos() == 0) return std::nullopt;
   return registro;
 }
 
-std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& exec,
+std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const ContextoRegistro& contexto,
                                                           const RegistroCorrente& atual,
                                                           const LayoutExtensao& layout) {
-  if (exec.NomeArqExtensao.empty()) return std::nullopt;
-  const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(exec);
+  if (atual.NomeArqExtensao.empty()) return std::nullopt;
+  RastroConversao* rastro = contexto.rastro;
+  const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(contexto.log, atual);
   // O arquivo que não estava na pasta quando o log começou fica ausente até o fim dele: nada de
   // procurá-lo de novo a cada registro.
   if (do_log != nullptr && !do_log->presente) {
-    if (exec.rastro != nullptr) AnotaExtensaoAusente(exec);
+    if (rastro != nullptr) AnotaExtensaoAusente(rastro, atual.NomeArqExtensao);
     return std::nullopt;
   }
   const ExtensoesLidas::Lida* lida = atual.extensoes_lidas.Procura(layout);
   if (lida == nullptr) {
     ExtensoesLidas::Lida& nova = atual.extensoes_lidas.Nova(layout);
-    LeDoArquivo(exec, do_log, atual, layout, nova);
+    LeDoArquivo(contexto, do_log, atual, layout, nova);
     lida = &nova;
-  } else if (lida->aberto && exec.rastro != nullptr) {
-    AnotaRegistroJaLido(exec, atual.reg.U16(layout.desl_numero));
+  } else if (lida->aberto && rastro != nullptr) {
+    AnotaRegistroJaLido(rastro, atual.NomeArqExtensao, atual.reg.U16(layout.desl_numero));
   }
   if (!lida->aberto) return std::nullopt;
-  return RegistroExtensao(lida->bytes, lida->lidos, exec.rastro);
+  return RegistroExtensao(lida->bytes, lida->lidos, rastro);
 }
 
 }  // namespace quiramo

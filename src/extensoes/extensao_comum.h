@@ -14,12 +14,12 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
 class RastroConversao;
 struct RegistroCorrente;
 
 // O passo comum dos leitores dos arquivos de extensão das redes (ext_MMDD.NNN): abrir
-// exec.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), ler o
+// atual.NomeArqExtensao compartilhado (o servidor TEF pode estar gravando nele), ler o
 // cabeçalho numa leitura posicionada quando o leitor o usa, escolher o tamanho do registro, ler
 // só o registro do log corrente noutra e fechar. Durante a conversão de um registro do log
 // (GuardaExtensoesDoRegistro) o registro de extensão de cada leitor é lido uma vez só; nada passa
@@ -110,12 +110,12 @@ std::string_view SemBrancosNasPontasVista(std::string_view texto);
 // Lê o registro de extensão do registro de log corrente. Vazio quando não há nome de arquivo,
 // quando o arquivo não abre ou quando o registro começa depois do fim do arquivo: nos três
 // casos não há registro de extensão e o leitor fica com os seus padrões.
-std::optional<RegistroExtensao> LeRegistroExtensao(const EstadoExecucao& exec,
+std::optional<RegistroExtensao> LeRegistroExtensao(const ContextoRegistro& contexto,
                                                    const RegistroCorrente& atual,
                                                    const LayoutExtensao& layout);
 // O mesmo passo, mas um registro depois do fim do arquivo também volta (com Lidos() 0): vazio
 // só quando não há arquivo para o registro ou ele não abre.
-std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const EstadoExecucao& exec,
+std::optional<RegistroExtensao> LeRegistroExtensaoAteOFim(const ContextoRegistro& contexto,
                                                           const RegistroCorrente& atual,
                                                           const LayoutExtensao& layout);
 

@@ -7,7 +7,7 @@
 
 #include "decoding/formatacao.h"
 #include "decoding/redes_registro.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensao_comum.h"
 #include "platform/caixa.h"
@@ -61,9 +61,9 @@ std::string_view NomeDoRegistro(const RegistroExtensao& registro, const LeitorNo
 }
 
 // Leitores que só dão o nome do produto: o nome do registro, mesmo vazio, ou o padrão.
-NomeProduto LeSoNome(const EstadoExecucao& exec, RegistroCorrente& atual,
+NomeProduto LeSoNome(const ContextoRegistro& contexto, RegistroCorrente& atual,
                      const LeitorNome& leitor) {
-  const auto registro = LeRegistroExtensao(exec, atual, leitor.layout);
+  const auto registro = LeRegistroExtensao(contexto, atual, leitor.layout);
   return registro ? NomeDoRegistro(*registro, leitor) : leitor.padrao;
 }
 
@@ -102,8 +102,8 @@ Leitura SoONome(std::string_view nome) {
 
 }  // namespace
 
-LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const auto registro = LeRegistroExtensao(exec, atual, kCielo.layout);
+LeituraCielo LeExtensaoCielo(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(contexto, atual, kCielo.layout);
   if (!registro) return SoONome<LeituraCielo>(kCielo.padrao);
 
   atual.campos.terminal_logico = registro->Texto(35, 9, "terminal_logico");
@@ -117,12 +117,12 @@ LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual
                       registro->Byte(96, "indicador"), registro->Byte(147, "opera\xe7\xe3o")};
 }
 
-LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+LeituraRedecard LeExtensaoRedecard(const ContextoRegistro& contexto, RegistroCorrente& atual) {
   // Sem registro de extensão (índice 0) o servidor não informou produto algum.
   if (atual.reg.U16(p::ind_reg_ext) == 0) return SoONome<LeituraRedecard>(kRedecard.padrao);
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
-  const auto registro = LeRegistroExtensao(exec, atual, kRedecard.layout);
+  const auto registro = LeRegistroExtensao(contexto, atual, kRedecard.layout);
   if (!registro) {
     if (EhCodigoDebito(cod_trn)) return SoONome<LeituraRedecard>("MAESTRO");
     if (EhCodigoCredito(cod_trn)) return SoONome<LeituraRedecard>("MASTERCARD");
@@ -135,15 +135,15 @@ LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente&
   return lida;
 }
 
-bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual) {
+bool EhCarneRedecard(const ContextoRegistro& contexto, RegistroCorrente& atual) {
   if (!EhCodigoDebito(atual.reg.Byte(p::cod_trn)) || atual.reg.U16(p::ind_reg_ext) == 0)
     return false;
-  const auto registro = LeRegistroExtensao(exec, atual, kCarneRedecard);
+  const auto registro = LeRegistroExtensao(contexto, atual, kCarneRedecard);
   return registro && registro->Texto(76, 1, "carn\xea") == "1";
 }
 
-LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const auto registro = LeRegistroExtensao(exec, atual, kGetNetLac.layout);
+LeituraGetNetLac LeExtensaoGetNetLac(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(contexto, atual, kGetNetLac.layout);
   if (!registro) return SoONome<LeituraGetNetLac>(kGetNetLac.padrao);
 
   atual.campos.terminal_logico = registro->Texto(287, 9, "terminal_logico");
@@ -152,8 +152,8 @@ LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrent
                           registro->Byte(332, "ajuste")};
 }
 
-LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const auto registro = LeRegistroExtensao(exec, atual, kElavon.layout);
+LeituraElavon LeExtensaoElavon(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(contexto, atual, kElavon.layout);
   if (!registro) return SoONome<LeituraElavon>(kElavon.padrao);
 
   const char carne = static_cast<char>(registro->Byte(123, "carn\xea"));
@@ -161,38 +161,38 @@ LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atu
                        carne == 0 ? std::string_view() : std::string_view(&carne, 1)};
 }
 
-NomeProduto LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kGlobalPayments);
+NomeProduto LeExtensaoGlobalPayments(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kGlobalPayments);
 }
 
-NomeProduto LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const NomeProduto nome = LeSoNome(exec, atual, kSysdata);
+NomeProduto LeExtensaoSysdata(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const NomeProduto nome = LeSoNome(contexto, atual, kSysdata);
   // A Sysdata às vezes grava uma data ("12/05/21") no lugar do nome.
   if (nome.empty() || (nome.size() >= 3 && nome.str()[2] == '/')) return kSysdata.padrao;
   return nome;
 }
 
-NomeProduto LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
+NomeProduto LeExtensaoSipagBin(const ContextoRegistro& contexto, RegistroCorrente& atual,
                                std::string_view rotulo) {
   const LayoutExtensao& layout = rotulo == "BIN" ? kBin : kSipag;
-  const auto registro = LeRegistroExtensao(exec, atual, layout);
+  const auto registro = LeRegistroExtensao(contexto, atual, layout);
   if (!registro) return rotulo;
 
   atual.campos.terminal_logico = registro->Texto(141, 9, "terminal_logico");
   return OuPadraoSeVazio(registro->Texto(0, 20, kCampoNome), rotulo);
 }
 
-NomeProduto LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const auto registro = LeRegistroExtensao(exec, atual, kMarketpay.layout);
+NomeProduto LeExtensaoMarketpay(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(contexto, atual, kMarketpay.layout);
   if (!registro) return kMarketpay.padrao;
   return OuPadraoSeVazio(NomeDoRegistro(*registro, kMarketpay), "MARKETPAY");
 }
 
-LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) {
+LeituraVero LeExtensaoVero(const ContextoRegistro& contexto, RegistroCorrente& atual) {
   atual.campos.nsu_autorizador.clear();
   atual.campos.data_trn.clear();
 
-  const auto registro = LeRegistroExtensao(exec, atual, kVero.layout);
+  const auto registro = LeRegistroExtensao(contexto, atual, kVero.layout);
   if (!registro) return SoONome<LeituraVero>(kVero.padrao);
 
   const std::uint8_t cod_trn = atual.reg.Byte(p::cod_trn);
@@ -208,27 +208,27 @@ LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual) 
   return lida;
 }
 
-NomeProduto LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kPagSeguro);
+NomeProduto LeExtensaoPagSeguro(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kPagSeguro);
 }
-NomeProduto LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kSafra);
+NomeProduto LeExtensaoSafra(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kSafra);
 }
-NomeProduto LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kRedeTicket);
+NomeProduto LeExtensaoRedeTicket(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kRedeTicket);
 }
-NomeProduto LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kStarkCard);
+NomeProduto LeExtensaoStarkCard(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kStarkCard);
 }
-NomeProduto LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kAdiq);
+NomeProduto LeExtensaoAdiq(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kAdiq);
 }
-NomeProduto LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return LeSoNome(exec, atual, kOrgCard);
+NomeProduto LeExtensaoOrgCard(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return LeSoNome(contexto, atual, kOrgCard);
 }
 
-CampoTexto<2> LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  const auto registro = LeRegistroExtensao(exec, atual, kSqcf);
+CampoTexto<2> LeExtensaoSqcf(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const auto registro = LeRegistroExtensao(contexto, atual, kSqcf);
   return registro ? registro->Texto(12, 2, "tipo") : std::string_view();
 }
 

@@ -8,10 +8,10 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
 struct RegistroCorrente;
 
-// Leitores dos arquivos de extensão das redes. Cada um abre exec.NomeArqExtensao
+// Leitores dos arquivos de extensão das redes. Cada um abre atual.NomeArqExtensao
 // compartilhado, lê um registro por acesso direto e fecha.
 
 // O nome do produto como um leitor o tira do registro: cabe o maior deles (31 caracteres, Vero e
@@ -46,39 +46,39 @@ struct LeituraVero {
 };
 
 // Rede 125; também terminal_logico e taxa_embarque.
-LeituraCielo LeExtensaoCielo(const EstadoExecucao& exec, RegistroCorrente& atual);
+LeituraCielo LeExtensaoCielo(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 5.
-LeituraRedecard LeExtensaoRedecard(const EstadoExecucao& exec, RegistroCorrente& atual);
+LeituraRedecard LeExtensaoRedecard(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 5: o registro é pagamento de carnê.
-bool EhCarneRedecard(const EstadoExecucao& exec, RegistroCorrente& atual);
+bool EhCarneRedecard(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 181; também terminal_logico.
-LeituraGetNetLac LeExtensaoGetNetLac(const EstadoExecucao& exec, RegistroCorrente& atual);
+LeituraGetNetLac LeExtensaoGetNetLac(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 207.
-LeituraElavon LeExtensaoElavon(const EstadoExecucao& exec, RegistroCorrente& atual);
+LeituraElavon LeExtensaoElavon(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 206.
-NomeProduto LeExtensaoGlobalPayments(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoGlobalPayments(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 70.
-NomeProduto LeExtensaoSysdata(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoSysdata(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede estendida 303 ("SIPAG") e rede 229 ("BIN"); também terminal_logico.
-NomeProduto LeExtensaoSipagBin(const EstadoExecucao& exec, RegistroCorrente& atual,
+NomeProduto LeExtensaoSipagBin(const ContextoRegistro& contexto, RegistroCorrente& atual,
                                std::string_view rotulo);
 // Rede 186.
-NomeProduto LeExtensaoMarketpay(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoMarketpay(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 21; também nsu_autorizador e data_trn.
-LeituraVero LeExtensaoVero(const EstadoExecucao& exec, RegistroCorrente& atual);
+LeituraVero LeExtensaoVero(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede estendida 302.
-NomeProduto LeExtensaoPagSeguro(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoPagSeguro(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede estendida 296.
-NomeProduto LeExtensaoSafra(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoSafra(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede estendida 297.
-NomeProduto LeExtensaoRedeTicket(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoRedeTicket(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede estendida 308.
-NomeProduto LeExtensaoStarkCard(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoStarkCard(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede estendida 309.
-NomeProduto LeExtensaoAdiq(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoAdiq(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 146.
-NomeProduto LeExtensaoOrgCard(const EstadoExecucao& exec, RegistroCorrente& atual);
+NomeProduto LeExtensaoOrgCard(const ContextoRegistro& contexto, RegistroCorrente& atual);
 // Rede 141: o tipo; vazio sem registro.
-CampoTexto<2> LeExtensaoSqcf(const EstadoExecucao& exec, RegistroCorrente& atual);
+CampoTexto<2> LeExtensaoSqcf(const ContextoRegistro& contexto, RegistroCorrente& atual);
 
 }  // namespace quiramo

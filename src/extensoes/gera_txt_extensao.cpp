@@ -4,8 +4,9 @@
 #include <iterator>
 #include <optional>
 
-#include "estado/estado_execucao.h"
+#include "estado/log_corrente.h"
 #include "estado/registro_corrente.h"
+#include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caixa.h"
 #include "platform/caminhos.h"
@@ -52,10 +53,6 @@ const char* DigitosDaLinha(std::size_t linha) {
                                         : kPorCodRedeExt[linha - std::size(kPorCodRede)].digitos;
 }
 
-// O mês e o dia vêm do nome do padrão de busca do dia, "log_MMDD.*".
-constexpr std::size_t kInicioMesDia = 4;
-constexpr std::size_t kTamMesDia = 4;
-
 // O nome que está na pasta para `nome`: ele mesmo quando está escrito assim, senão o que casa
 // sem caixa, o menor em bytes quando há mais de um (a mesma escolha de ResolveSemCaixa).
 std::optional<std::string> NaListagem(const std::vector<std::string>& nomes,
@@ -70,13 +67,10 @@ std::optional<std::string> NaListagem(const std::vector<std::string>& nomes,
 
 }  // namespace
 
-void ResolveExtensoesDoLog(EstadoExecucao& exec) {
-  const std::string& mascara = exec.LogNaPastaPrincipal ? exec.MascaraLog : exec.MascaraLogEmpresa;
-  const std::string nome_dia = NomeDe(exec.MascaraLog);
-  const std::string mes_dia =
-      nome_dia.size() > kInicioMesDia ? nome_dia.substr(kInicioMesDia, kTamMesDia) : "";
-  const std::string pasta = PastaDe(mascara);
-  const std::string prefixo = "ext_" + mes_dia + ".";
+void ResolveExtensoesDoLog(LogCorrente& log) {
+  const std::string pasta =
+      PastaDe(log.ArqLogAtual).empty() ? PastaAtual() : PastaDe(log.ArqLogAtual);
+  const std::string prefixo = "ext_" + log.DiaLog + ".";
 
   std::vector<std::string> nomes;
   BuscaArquivos busca;
@@ -87,35 +81,36 @@ void ResolveExtensoesDoLog(EstadoExecucao& exec) {
   busca.Encerra();
   const std::string pasta_no_disco = nomes.empty() ? pasta : ResolveSemCaixa(pasta);
   // Aberta só quando há o que ler nela; a do log anterior fecha aqui.
-  exec.PastaExtensoes = nomes.empty() ? PastaLeitura() : PastaLeitura(pasta_no_disco);
+  log.PastaExtensoes = nomes.empty() ? PastaLeitura() : PastaLeitura(pasta_no_disco);
 
-  exec.ExtensoesDoLog.assign(kQtdeExtensoes, {});
+  log.ExtensoesDoLog.assign(kQtdeExtensoes, {});
   for (std::size_t linha = 0; linha < kQtdeExtensoes; ++linha) {
-    ArquivoExtensaoDoLog& arquivo = exec.ExtensoesDoLog[linha];
+    ArquivoExtensaoDoLog& arquivo = log.ExtensoesDoLog[linha];
     const std::string nome = prefixo + DigitosDaLinha(linha);
     const std::optional<std::string> no_disco = NaListagem(nomes, nome);
     arquivo.presente = no_disco.has_value();
     arquivo.caminho =
         no_disco ? pasta_no_disco + kSeparador + *no_disco : pasta + kSeparador + nome;
-    if (no_disco) arquivo.no_sistema = exec.PastaExtensoes.Prepara(*no_disco);
+    if (no_disco) arquivo.no_sistema = log.PastaExtensoes.Prepara(*no_disco);
   }
 }
 
-void DefineExtensaoDoRegistro(EstadoExecucao& exec, RegistroCorrente& atual) {
+void DefineExtensaoDoRegistro(const LogCorrente& log, RegistroCorrente& atual) {
   const std::optional<std::size_t> linha = LinhaDoRegistro(atual.reg);
-  if (!linha || *linha >= exec.ExtensoesDoLog.size()) {
-    exec.NomeArqExtensao.clear();
+  if (!linha || *linha >= log.ExtensoesDoLog.size()) {
+    atual.NomeArqExtensao.clear();
     return;
   }
-  exec.NomeArqExtensao = exec.ExtensoesDoLog[*linha].caminho;
-  exec.ExtensaoDoRegistro = *linha;
+  atual.NomeArqExtensao = log.ExtensoesDoLog[*linha].caminho;
+  atual.ExtensaoDoRegistro = *linha;
 }
 
-const ArquivoExtensaoDoLog* ExtensaoDoLogDoRegistro(const EstadoExecucao& exec) {
-  if (exec.ExtensaoDoRegistro >= exec.ExtensoesDoLog.size()) return nullptr;
-  const ArquivoExtensaoDoLog& arquivo = exec.ExtensoesDoLog[exec.ExtensaoDoRegistro];
-  return !exec.NomeArqExtensao.empty() && arquivo.caminho == exec.NomeArqExtensao ? &arquivo
-                                                                                  : nullptr;
+const ArquivoExtensaoDoLog* ExtensaoDoLogDoRegistro(const LogCorrente& log,
+                                                    const RegistroCorrente& atual) {
+  if (atual.ExtensaoDoRegistro >= log.ExtensoesDoLog.size()) return nullptr;
+  const ArquivoExtensaoDoLog& arquivo = log.ExtensoesDoLog[atual.ExtensaoDoRegistro];
+  return !atual.NomeArqExtensao.empty() && arquivo.caminho == atual.NomeArqExtensao ? &arquivo
+                                                                                    : nullptr;
 }
 
 }  // namespace quiramo

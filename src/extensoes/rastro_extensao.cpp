@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "decoding/mascara_texto.h"
-#include "estado/estado_execucao.h"
 #include "estado/rastro_conversao.h"
 #include "extensoes/extensao_comum.h"
 
@@ -13,8 +12,8 @@ namespace {
 
 constexpr std::size_t kBytesPorLinha = 64;
 
-std::string NomeDoArquivo(const EstadoExecucao& exec) {
-  return "[" + exec.NomeArqExtensao + "]";
+std::string NomeDoArquivo(const std::string& arquivo) {
+  return "[" + arquivo + "]";
 }
 
 std::string Dia(std::string_view mmdd) {
@@ -36,42 +35,44 @@ std::string Zeros(std::size_t de, std::size_t ate) {
 
 }  // namespace
 
-void AnotaExtensaoAusente(const EstadoExecucao& exec) {
-  Anota(exec.rastro, [&] {
-    return NomeDoArquivo(exec) +
+void AnotaExtensaoAusente(RastroConversao* rastro, const std::string& arquivo) {
+  Anota(rastro, [&] {
+    return NomeDoArquivo(arquivo) +
            " n\xe3o existe (n\xe3o estava na pasta do log quando ele come\xe7ou): valem os "
            "padr\xf5"
            "es do leitor";
   });
 }
 
-void AnotaExtensaoNaoAbre(const EstadoExecucao& exec) {
-  Anota(exec.rastro, [&] {
-    return NomeDoArquivo(exec) +
+void AnotaExtensaoNaoAbre(RastroConversao* rastro, const std::string& arquivo) {
+  Anota(rastro, [&] {
+    return NomeDoArquivo(arquivo) +
            " existe, mas n\xe3o abriu: valem os padr\xf5"
            "es do leitor";
   });
 }
 
-void AnotaRegistroJaLido(const EstadoExecucao& exec, std::uint64_t numero) {
-  Anota(exec.rastro, [&] {
-    return "registro " + std::to_string(numero) + " de " + NomeDoArquivo(exec) +
+void AnotaRegistroJaLido(RastroConversao* rastro, const std::string& arquivo,
+                         std::uint64_t numero) {
+  Anota(rastro, [&] {
+    return "registro " + std::to_string(numero) + " de " + NomeDoArquivo(arquivo) +
            ", j\xe1 lido para este registro do log";
   });
 }
 
-void AnotaSemCabecalho(const EstadoExecucao& exec, const LayoutExtensao& layout) {
-  Anota(exec.rastro, [&] {
-    return NomeDoArquivo(exec) +
+void AnotaSemCabecalho(RastroConversao* rastro, const std::string& arquivo,
+                       const LayoutExtensao& layout) {
+  Anota(rastro, [&] {
+    return NomeDoArquivo(arquivo) +
            ": sem cabe\xe7"
            "alho, registros de " +
            std::to_string(layout.tam_padrao) + " bytes";
   });
 }
 
-void AnotaCabecalhoIlegivel(const EstadoExecucao& exec) {
-  Anota(exec.rastro, [&] {
-    return NomeDoArquivo(exec) +
+void AnotaCabecalhoIlegivel(RastroConversao* rastro, const std::string& arquivo) {
+  Anota(rastro, [&] {
+    return NomeDoArquivo(arquivo) +
            ": o cabe\xe7"
            "alho n\xe3o p\xf4"
            "de ser lido: valem os padr\xf5"
@@ -80,11 +81,11 @@ void AnotaCabecalhoIlegivel(const EstadoExecucao& exec) {
   });
 }
 
-void AnotaCabecalho(const EstadoExecucao& exec, const LayoutExtensao& layout,
-                    const CabecalhoExtensao& cabecalho, std::string_view mmdd,
-                    std::size_t tamanho) {
-  Anota(exec.rastro, [&] {
-    std::string texto = NomeDoArquivo(exec) +
+void AnotaCabecalho(RastroConversao* rastro, const std::string& arquivo,
+                    const LayoutExtensao& layout, const CabecalhoExtensao& cabecalho,
+                    std::string_view mmdd, std::size_t tamanho) {
+  Anota(rastro, [&] {
+    std::string texto = NomeDoArquivo(arquivo) +
                         ": cabe\xe7"
                         "alho com ";
     if (layout.regra != RegraCabecalho::SoTamanho) {
@@ -102,10 +103,10 @@ void AnotaCabecalho(const EstadoExecucao& exec, const LayoutExtensao& layout,
   });
 }
 
-void AnotaRegistroLido(const EstadoExecucao& exec, const LayoutExtensao& layout,
-                       std::uint64_t numero, std::size_t tamanho,
-                       std::span<const std::uint8_t> bytes, std::size_t lidos) {
-  if (exec.rastro == nullptr) return;
+void AnotaRegistroLido(RastroConversao* rastro, const LayoutExtensao& layout, std::uint64_t numero,
+                       std::size_t tamanho, std::span<const std::uint8_t> bytes,
+                       std::size_t lidos) {
+  if (rastro == nullptr) return;
   const std::size_t pedidos = bytes.size();
   std::string texto = "registro " + std::to_string(numero) + " (o n\xfamero nos bytes " +
                       std::to_string(layout.desl_numero) + "-" +
@@ -119,9 +120,9 @@ void AnotaRegistroLido(const EstadoExecucao& exec, const LayoutExtensao& layout,
   } else {
     texto += std::to_string(lidos) + " bytes lidos";
   }
-  exec.rastro->Nota(texto);
+  rastro->Nota(texto);
   if (lidos == 0) return;
-  for (const std::string& linha : LinhasDosBytes(bytes.first(lidos))) exec.rastro->Nota(linha);
+  for (const std::string& linha : LinhasDosBytes(bytes.first(lidos))) rastro->Nota(linha);
 }
 
 void AnotaTextoExtensao(RastroConversao* rastro, const char* campo, std::size_t deslocamento,

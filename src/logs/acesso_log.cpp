@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "estado/estado_execucao.h"
+#include "estado/log_corrente.h"
 #include "estado/registro_corrente.h"
 #include "estado/servicos.h"
 #include "platform/arquivos.h"
@@ -38,59 +38,59 @@ std::string CaminhoLogNumerado(const std::string& log_atual, int numero) {
 
 }  // namespace
 
-void FechaArqDeLog(EstadoExecucao& exec) {
-  auto& handle = exec.HandleArqLog;
+void FechaArqDeLog(LogCorrente& log) {
+  auto& handle = log.HandleArqLog;
   if (handle) handle->Fecha();
   handle.reset();
 }
 
-std::optional<std::size_t> AbreArqDeLog(EstadoExecucao& exec, RegistroCorrente& atual,
+std::optional<std::size_t> AbreArqDeLog(LogCorrente& log, RegistroCorrente& atual,
                                         const Servicos& servicos) {
-  exec.LogNaoAberto = false;
+  log.LogNaoAberto = false;
   for (int tentativa = 1; tentativa <= kTentativasAbertura && !ParadaPedida(); ++tentativa) {
-    exec.TamRegistro = padrao::kTamRegistro;
-    exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
-    if (!exec.HandleArqLog) {
+    log.TamRegistro = padrao::kTamRegistro;
+    log.HandleArqLog = AbreLogCompartilhado(log.ArqLogAtual);
+    if (!log.HandleArqLog) {
       servicos.relogio.Espera(kEsperaEntreTentativasMs);
       continue;
     }
     // O cabeçalho fica no registro corrente. Um log de versão diferente de "020" é convertido
     // do mesmo jeito: a versão não decide nada.
-    return LeBlocoInteiro(*exec.HandleArqLog, atual.reg.Bytes());
+    return LeBlocoInteiro(*log.HandleArqLog, atual.reg.Bytes());
   }
-  exec.LogNaoAberto = true;
+  log.LogNaoAberto = true;
   // Parado no meio das tentativas, o log não é culpado de nada: o aviso é o da interrupção.
-  if (!ParadaPedida()) servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(exec.ArqLogAtual));
+  if (!ParadaPedida()) servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(log.ArqLogAtual));
   return std::nullopt;
 }
 
-std::optional<std::size_t> AbreArqDeLogStone(EstadoExecucao& exec, RegistroCorrente& atual,
+std::optional<std::size_t> AbreArqDeLogStone(LogCorrente& log, RegistroCorrente& atual,
                                              const Servicos& servicos) {
-  exec.LogNaoAberto = false;
+  log.LogNaoAberto = false;
   try {
-    exec.TamRegistro = stone::kTamRegistro;
-    exec.TamArqLog = TamanhoDoArquivo(exec.ArqLogAtual).value_or(0);
-    exec.HandleArqLog = AbreLogCompartilhado(exec.ArqLogAtual);
+    log.TamRegistro = stone::kTamRegistro;
+    log.TamArqLog = TamanhoDoArquivo(log.ArqLogAtual).value_or(0);
+    log.HandleArqLog = AbreLogCompartilhado(log.ArqLogAtual);
   } catch (const std::exception&) {
-    exec.HandleArqLog.reset();
-    exec.LogNaoAberto = true;
-    servicos.Mostra(IconeMensagem::Nenhum, MensagemAcesso(exec.ArqLogAtual));
+    log.HandleArqLog.reset();
+    log.LogNaoAberto = true;
+    servicos.Mostra(IconeMensagem::Nenhum, MensagemAcesso(log.ArqLogAtual));
     return std::nullopt;
   }
-  if (!exec.HandleArqLog) {
-    exec.LogNaoAberto = true;
+  if (!log.HandleArqLog) {
+    log.LogNaoAberto = true;
     return std::nullopt;
   }
-  return LeBlocoInteiro(*exec.HandleArqLog, atual.reg_stone.Bytes());
+  return LeBlocoInteiro(*log.HandleArqLog, atual.reg_stone.Bytes());
 }
 
 bool ExameLogNumerado::RegistrosInteiros() const {
   return tamanho && *tamanho % padrao::kTamRegistro == 0;
 }
 
-ExameLogNumerado ExaminaLogNumerado(const EstadoExecucao& exec, const Servicos& servicos,
+ExameLogNumerado ExaminaLogNumerado(const std::string& log_atual, const Servicos& servicos,
                                     int numero) {
-  ExameLogNumerado exame{CaminhoLogNumerado(exec.ArqLogAtual, numero), std::nullopt};
+  ExameLogNumerado exame{CaminhoLogNumerado(log_atual, numero), std::nullopt};
   for (int tentativa = 1; tentativa <= kTentativasAbertura && !ParadaPedida(); ++tentativa) {
     auto log = AbreLogCompartilhado(exame.caminho);
     if (!log) {
@@ -104,8 +104,8 @@ ExameLogNumerado ExaminaLogNumerado(const EstadoExecucao& exec, const Servicos& 
   return exame;
 }
 
-bool VerificaTamLogPadrao(const EstadoExecucao& exec, const Servicos& servicos, int numero) {
-  return ExaminaLogNumerado(exec, servicos, numero).RegistrosInteiros();
+bool VerificaTamLogPadrao(const std::string& log_atual, const Servicos& servicos, int numero) {
+  return ExaminaLogNumerado(log_atual, servicos, numero).RegistrosInteiros();
 }
 
 std::optional<std::uint64_t> TamArquivo(const std::string& caminho) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "estado/estado_execucao.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
@@ -46,9 +45,9 @@ std::string LeCnpjDoArquivo(const std::string& caminho) {
 
 }  // namespace
 
-void ExtraiCnpj(const Referencias& ref, EstadoExecucao& exec, RegistroCorrente& atual) {
+void ExtraiCnpj(const Referencias& ref, CnpjsPorEmpresa& cnpjs, RegistroCorrente& atual) {
   const std::string_view empresa = atual.campos.empresa.str();
-  auto& cache = exec.CnpjPorEmpresa;
+  auto& cache = cnpjs;
   auto achado = cache.find(empresa);
   if (achado == cache.end()) {
     // O arquivo da empresa não muda durante um pedido: lê-lo uma vez por empresa poupa uma

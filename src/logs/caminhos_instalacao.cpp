@@ -6,7 +6,6 @@
 #include <span>
 
 #include "estado/referencias.h"
-#include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
@@ -63,7 +62,7 @@ void DefineCaminhos(Referencias& ref, const std::string& pasta_atual) {
   c.PastaEmpresasAno = CaminhoNativo("\\kavor\\log\\empresas");
 }
 
-bool LeComunicCnf(const Referencias& ref, RegistroCorrente& atual) {
+bool LeComunicCnf(Referencias& ref) {
   const std::string& caminho = ref.caminhos.ArqComunic;
   if (!ArquivoExiste(caminho)) return false;
   auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
@@ -80,7 +79,7 @@ bool LeComunicCnf(const Referencias& ref, RegistroCorrente& atual) {
     const std::span<const std::uint8_t> registro(bloco.data(), lidos);
     const std::uint16_t tipo = static_cast<std::uint16_t>(bloco[0] | (bloco[1] << 8));
     if (tipo == kTipoIdComunic) {
-      atual.campos.id_comunic = LeCampo(registro, kTamTipoComunic, kMaxIdComunic);
+      ref.id_comunic = LeCampo(registro, kTamTipoComunic, kMaxIdComunic);
     }
     if (lidos < bloco.size()) break;
   }

@@ -7,13 +7,12 @@
 namespace quiramo {
 
 struct Referencias;
-struct RegistroCorrente;
 
 // `caminho` até o último separador, inclusive.
 std::string ExtraiDirRaiz(const std::string& caminho);
 // Preenche ref.caminhos a partir da pasta `pasta_atual`.
 void DefineCaminhos(Referencias& ref, const std::string& pasta_atual);
-// Lê COMUNIC.cnf em atual.campos.id_comunic; true quando o arquivo existe e foi lido sem erro.
-bool LeComunicCnf(const Referencias& ref, RegistroCorrente& atual);
+// Lê COMUNIC.cnf em ref.id_comunic; true quando o arquivo existe e foi lido sem erro.
+bool LeComunicCnf(Referencias& ref);
 
 }  // namespace quiramo

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "estado/estado_execucao.h"
 #include "estado/referencias.h"
 #include "estado/servicos.h"
 #include "platform/arquivos.h"
@@ -77,11 +76,10 @@ std::optional<std::string> DataDoLog(const Servicos& servicos, const std::string
   return corrigida;
 }
 
-void AcrescentaDatasDaPasta(EstadoExecucao& exec, const Servicos& servicos,
+void AcrescentaDatasDaPasta(std::vector<std::string>& datas, const Servicos& servicos,
                             const std::string& pasta, bool sem_repetir) {
   std::vector<std::string> nomes = ListaLogsAno(pasta);
   Trata_arquivos_da_log(pasta, nomes);
-  std::vector<std::string>& datas = exec.DatasLogs;
   for (const std::string& nome : nomes) {
     // Anos de logs de muitas empresas são milhares de arquivos: uma parada pedida no meio não
     // espera o resto, e a conversão que vem depois a atende.
@@ -134,15 +132,16 @@ std::optional<std::string> CorrigeAnoLog(const Servicos& servicos, const std::st
   return data;
 }
 
-void VerificaAnoLancamento(const Referencias& ref, EstadoExecucao& exec, const Servicos& servicos) {
-  exec.DatasLogs.clear();
-  AcrescentaDatasDaPasta(exec, servicos, ref.caminhos.PastaLogAno, false);
+std::vector<std::string> VerificaAnoLancamento(const Referencias& ref, const Servicos& servicos) {
+  std::vector<std::string> datas;
+  AcrescentaDatasDaPasta(datas, servicos, ref.caminhos.PastaLogAno, false);
 
   const std::string& empresas = ref.caminhos.PastaEmpresasAno;
   for (const std::string& pasta : Subpastas(empresas)) {
-    if (ParadaPedida()) return;
-    AcrescentaDatasDaPasta(exec, servicos, JuntaCaminho(empresas, pasta), true);
+    if (ParadaPedida()) break;
+    AcrescentaDatasDaPasta(datas, servicos, JuntaCaminho(empresas, pasta), true);
   }
+  return datas;
 }
 
 }  // namespace quiramo

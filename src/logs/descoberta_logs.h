@@ -6,7 +6,6 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
 struct Referencias;
 struct Servicos;
 
@@ -17,9 +16,9 @@ struct Servicos;
 inline constexpr const char* kPadroesLogsAno =
     "log_*.dat;log_*.0*;log_*.1*;log_*.2*;log_*.3*;log_*.4*;log_*.5*;log_*.6*;log_*.7*";
 
-// Refaz exec.DatasLogs ("DD/MM/YYYY", na ordem achada) com os logs de PastaLogAno e, sem
-// repetir datas, os das pastas de PastaEmpresasAno.
-void VerificaAnoLancamento(const Referencias& ref, EstadoExecucao& exec, const Servicos& servicos);
+// As datas dos logs ("DD/MM/YYYY", na ordem achada: a lista ListBox3) de PastaLogAno e, sem
+// repetir datas, das pastas de PastaEmpresasAno.
+std::vector<std::string> VerificaAnoLancamento(const Referencias& ref, const Servicos& servicos);
 
 // Os arquivos de `pasta` que casam com kPadroesLogsAno, na ordem da listagem.
 std::vector<std::string> ListaLogsAno(const std::string& pasta);

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "estado/estado_execucao.h"
+#include "estado/andamento_pedido.h"
+#include "platform/arquivos.h"
 
 namespace quiramo {
 

@@ -1,22 +1,23 @@
 #include "output/grava_linha.h"
 
-#include "estado/estado_execucao.h"
+#include "estado/contexto_pedido.h"
 
 namespace quiramo {
 
-bool GravaLinhaConvertida(EstadoExecucao& exec, std::string_view linha) {
+bool GravaLinhaConvertida(const ContextoPedido& c, std::string_view linha) {
   // Quem passa um rastro só lê: a linha é dele, e nenhum arquivo é tocado.
-  if (exec.rastro != nullptr) {
-    exec.rastro->Linha(linha);
+  if (c.rastro != nullptr) {
+    c.rastro->Linha(linha);
     return true;
   }
   // Depois de uma falha o arquivo já foi abandonado: os logs que ainda vierem só terminam.
-  if (exec.GravacaoFalhou || exec.Saida == nullptr) return false;
-  if (exec.Saida->Grava(linha)) {
-    ++exec.LinhasGravadas;
+  AndamentoPedido& andamento = c.andamento;
+  if (andamento.GravacaoFalhou || c.saida == nullptr) return false;
+  if (c.saida->Grava(linha)) {
+    ++andamento.LinhasGravadas;
     return true;
   }
-  exec.GravacaoFalhou = true;
+  andamento.GravacaoFalhou = true;
   return false;
 }
 

@@ -9,11 +9,8 @@
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
-#include "estado/estado_execucao.h"
-#include "estado/opcoes_pedido.h"
-#include "estado/referencias.h"
+#include "estado/contexto_pedido.h"
 #include "estado/registro_corrente.h"
-#include "estado/servicos.h"
 #include "logs/arquivo_empresa.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
@@ -56,20 +53,20 @@ bool DataZerada(const OpcoesPedido& opcoes, std::string_view data) {
 
 // Sem data no registro vale o dia que está sendo convertido: DataMovimento fica vazio na
 // linha de comando e guarda o dia de um pedido anterior num pedido de período.
-std::string_view DataOuDiaConvertido(const EstadoExecucao& exec, std::string_view d) {
-  if (d.empty() || d == "0000") return exec.DiaLog;
+std::string_view DataOuDiaConvertido(const LogCorrente& log, std::string_view d) {
+  if (d.empty() || d == "0000") return log.DiaLog;
   return d;
 }
 
-void DataDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                 const RegistroCorrente& atual, const Servicos& servicos, CampoTexto<10>& data) {
-  MontaDataTrn(opcoes, exec, servicos, DataOuDiaConvertido(exec, DataLidaDoRegistro(opcoes, atual)),
-               data);
+void DataDaLinha(const ContextoPedido& c, const RegistroCorrente& atual, CampoTexto<10>& data) {
+  const OpcoesPedido& opcoes = c.opcoes;
+  MontaDataTrn(opcoes, c.pedido, c.servicos,
+               DataOuDiaConvertido(c.log, DataLidaDoRegistro(opcoes, atual)), data);
   if (!DataZerada(opcoes, data.str())) return;
   // A segunda montagem, da data local, também cai no dia convertido: sem isso a data da rede
   // zerada com a data local vazia daria "  /  ", e com a local "0000" ficaria "00/00".
-  MontaDataTrn(opcoes, exec, servicos,
-               DataOuDiaConvertido(exec, CampoDoRegistro(atual, p::data_local, 5)), data);
+  MontaDataTrn(opcoes, c.pedido, c.servicos,
+               DataOuDiaConvertido(c.log, CampoDoRegistro(atual, p::data_local, 5)), data);
 }
 
 // A vista aponta para o campo `autorizacao`, para o registro ou para um texto constante.
@@ -88,12 +85,11 @@ bool EhCancelamento(const RegistroCorrente& atual) {
 
 // As colunas depois das fixas: as adicionais de Converte.ini ou a de cancelamento do parâmetro 4.
 // Devolve as adicionais que não couberam em `colunas`.
-std::span<const CampoAdicional> ColunasDoPedido(ColunasLinha& colunas, const Referencias& ref,
-                                                const OpcoesPedido& opcoes,
-                                                const EstadoExecucao& exec,
+std::span<const CampoAdicional> ColunasDoPedido(ColunasLinha& colunas, const ContextoPedido& c,
                                                 const RegistroCorrente& atual, bool separadores) {
-  if (!ref.dados_adicionais.empty()) {
-    return ColunasAdicionaisNaLinha(colunas, exec.ColunasAdicionaisDoLog, atual.campos);
+  const OpcoesPedido& opcoes = c.opcoes;
+  if (!c.ref.dados_adicionais.empty()) {
+    return ColunasAdicionaisNaLinha(colunas, c.log.ColunasAdicionaisDoLog, atual.campos);
   }
   // Só a forma de largura fixa conhece a coluna de cancelamento do parâmetro 4; os
   // importadores da forma com separadores contam com a linha sem ela.
@@ -106,9 +102,10 @@ std::span<const CampoAdicional> ColunasDoPedido(ColunasLinha& colunas, const Ref
   return {};
 }
 
-ColunasLinha ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+ColunasLinha ColunasDaLinha(const ContextoPedido& contexto, const RegistroCorrente& atual,
                             const Coluna& nsu_autorizador, std::string_view resposta,
                             bool separadores) {
+  const OpcoesPedido& opcoes = contexto.opcoes;
   const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
   using P = Preenchimento;
@@ -129,30 +126,31 @@ ColunasLinha ColunasDaLinha(const OpcoesPedido& opcoes, const RegistroCorrente& 
       {c.valor_txt, E::Nua, 13, P::ZerosEsquerda},
       {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
       {c.autorizacao, E::Aspas, 6, P::ZerosEsquerda},
-      {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
+      {c.nome_produto, E::Aspas, LarguraNomeProduto(contexto.log.AumentaTamNomeProduto),
+       P::BrancosDireita},
   };
   if (ColunaRedeEscrita(opcoes))
     colunas.Acrescenta({c.rede_autorizadora, E::Aspas, 11, P::BrancosDireita});
-  colunas.Acrescenta({c.id_comunic, E::Aspas, 4, P::ZerosEsquerda});
+  colunas.Acrescenta({contexto.ref.id_comunic, E::Aspas, 4, P::ZerosEsquerda});
   if (ColunaCnpjEscrita(opcoes)) colunas.Acrescenta({c.cnpj, E::Aspas, 0, P::Nenhum});
   return colunas;
 }
 
 }  // namespace
 
-bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                RegistroCorrente& atual, const Servicos& servicos) {
-  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistro(atual, p::cod_empresa, 8))) return true;
+bool MontaLinha(const ContextoPedido& contexto, RegistroCorrente& atual) {
+  if (!ComecaLinha(contexto, atual, CampoDoRegistro(atual, p::cod_empresa, 8))) return true;
+  const OpcoesPedido& opcoes = contexto.opcoes;
   const bool separadores = opcoes.config.IncluirSeparadores;
 
-  AnotaPasso(exec.rastro, "CNPJ");
-  ExtraiCnpj(ref, exec, atual);
-  TrataArqLog(ref, opcoes, exec, atual);
-  AnotaPasso(exec.rastro, "colunas da linha");
+  AnotaPasso(contexto.rastro, "CNPJ");
+  ExtraiCnpj(contexto.ref, contexto.andamento.CnpjPorEmpresa, atual);
+  TrataArqLog(contexto.ref, opcoes, contexto.Registro(), atual);
+  AnotaPasso(contexto.rastro, "colunas da linha");
   const CodigoResposta resposta = ExtraiResposta(atual);
 
   CamposTransacao& c = atual.campos;
-  DataDaLinha(opcoes, exec, atual, servicos, c.data_trn);
+  DataDaLinha(contexto, atual, c.data_trn);
   c.parcelas = ParcelasDaColuna(CampoDoRegistro(atual, p::num_parcelas, 3));
   if (separadores) c.nome_produto = SemControlesNasPontas(c.nome_produto.str());
   if (!opcoes.config.IncluirRedeAutoriz) c.rede_autorizadora.clear();
@@ -168,16 +166,16 @@ bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecuc
   const Coluna nsu_autorizador =
       separadores ? Coluna{c.nsu_autorizador, Envoltorio::Aspas, 0, Preenchimento::Nenhum}
                   : ColunaNsuAutorizador(opcoes, atual, c.nsu_autorizador);
-  ColunasLinha colunas = ColunasDaLinha(opcoes, atual, nsu_autorizador, resposta, separadores);
+  ColunasLinha colunas = ColunasDaLinha(contexto, atual, nsu_autorizador, resposta, separadores);
   const std::span<const CampoAdicional> fora =
-      ColunasDoPedido(colunas, ref, opcoes, exec, atual, separadores);
+      ColunasDoPedido(colunas, contexto, atual, separadores);
   std::string& linha = atual.linha;
   JuntaColunas(linha, colunas.Todas(), separadores);
   AcrescentaColunasAdicionais(linha, fora, atual.campos, separadores);
   TrocaControlesPorBrancos(linha);
   linha.append("\r\n");
-  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, linha);
-  AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
+  if (LinhaDaEmpresaFiltro(contexto.pedido, atual)) return GravaLinhaConvertida(contexto, linha);
+  AnotaDescarte(contexto.rastro, MotivoDescarte::OutraEmpresa);
   return true;
 }
 

@@ -2,17 +2,13 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
-struct OpcoesPedido;
-struct Referencias;
+struct ContextoPedido;
 struct RegistroCorrente;
-struct Servicos;
 
 // A linha padrão do arquivo convertido.
 
 // Valida, filtra, decodifica e acrescenta a linha do registro padrão corrente; false quando a
 // gravação falhou (um registro que não vira linha não é falha).
-bool MontaLinha(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                RegistroCorrente& atual, const Servicos& servicos);
+bool MontaLinha(const ContextoPedido& c, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -8,11 +8,8 @@
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
-#include "estado/estado_execucao.h"
-#include "estado/opcoes_pedido.h"
-#include "estado/referencias.h"
+#include "estado/contexto_pedido.h"
 #include "estado/registro_corrente.h"
-#include "estado/servicos.h"
 #include "logs/arquivo_empresa.h"
 #include "output/colunas_linha.h"
 #include "output/grava_linha.h"
@@ -32,12 +29,11 @@ std::string_view CampoDoRegistroStone(const RegistroCorrente& atual, std::size_t
   return LeCampo(atual.reg_stone.Bytes(), deslocamento, max);
 }
 
-std::string DataDaLinhaStone(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                             const RegistroCorrente& atual, const Servicos& servicos) {
+std::string DataDaLinhaStone(const ContextoPedido& c, const RegistroCorrente& atual) {
   std::string_view d = CampoDoRegistroStone(atual, s::st_data, 5);
   // Só a data ausente cai no dia convertido; "0000" é o que o registro Stone diz e fica.
-  if (d.empty()) d = exec.DiaLog;
-  return MontaDataTrn(opcoes, exec, servicos, d);
+  if (d.empty()) d = c.log.DiaLog;
+  return MontaDataTrn(c.opcoes, c.pedido, c.servicos, d);
 }
 
 void AcrescentaColunasAdicionaisStone(std::string& linha, const Referencias& ref,
@@ -61,7 +57,7 @@ struct ColunasStone {
   std::span<const Coluna> Todas() const { return {colunas.data(), quantidade}; }
 };
 
-ColunasStone ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorrente& atual,
+ColunasStone ColunasDaLinhaStone(const ContextoPedido& contexto, const RegistroCorrente& atual,
                                  std::string_view resposta) {
   const CamposTransacao& c = atual.campos;
   using E = Envoltorio;
@@ -84,32 +80,33 @@ ColunasStone ColunasDaLinhaStone(const OpcoesPedido& opcoes, const RegistroCorre
           {c.valor_stone, E::Nua, 13, P::ZerosEsquerda},
           {c.parcelas, E::Nua, 2, P::ZerosEsquerda},
           {c.autorizacao, E::Aspas, 0, P::Nenhum},
-          {c.nome_produto, E::Aspas, LarguraNomeProduto(opcoes), P::BrancosDireita},
+          {c.nome_produto, E::Aspas, LarguraNomeProduto(contexto.log.AumentaTamNomeProduto),
+           P::BrancosDireita},
           {"Stone", E::Aspas, 0, P::Nenhum},
-          {c.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
+          {contexto.ref.id_comunic, E::Aspas, 4, P::ZerosEsquerda},
           {c.cnpj, E::Aspas, 0, P::Nenhum},
       }},
       17};
-  if (ColunaCnpjEscrita(opcoes)) colunas.quantidade = colunas.colunas.size();
+  if (ColunaCnpjEscrita(contexto.opcoes)) colunas.quantidade = colunas.colunas.size();
   return colunas;
 }
 
 // O terminal, o status e o nome da transação Stone só leem bytes do registro, que nada muda
 // entre a decisão da execução (ConverteRegistroStone) e a linha: o que ela decidiu vale aqui.
 // Quem monta a linha sem passar pela execução não tem decisão guardada, e os passos rodam.
-void DecididoDaLinhaStone(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+void DecididoDaLinhaStone(const OpcoesPedido& opcoes, RastroConversao* rastro,
                           RegistroCorrente& atual) {
   const DecididoAntesDaLinha& d = atual.decidido;
   if (!d.vale) {
     ExtraiTerminal(opcoes, atual);
-    TrataStatusStone(exec, atual);
-    ExtraiNomeTrnStone(exec, atual);
+    TrataStatusStone(rastro, atual);
+    ExtraiNomeTrnStone(rastro, atual);
     return;
   }
   atual.campos.terminal = d.terminal;
   atual.campos.status_trn = d.status_trn;
   atual.campos.nome_trn = d.nome_trn;
-  Anota(exec.rastro, [] {
+  Anota(rastro, [] {
     return std::string("terminal, status e nome da transa\xe7\xe3o: os decididos antes da linha");
   });
 }
@@ -120,25 +117,26 @@ void TrataNomeProduto(RegistroCorrente& atual) {
   atual.campos.nome_produto = CampoDoRegistroStone(atual, s::st_nome_produto, 21);
 }
 
-bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                     RegistroCorrente& atual, const Servicos& servicos) {
-  if (!ComecaLinha(opcoes, exec, atual, CampoDoRegistroStone(atual, s::st_empresa, 8))) return true;
+bool MontaLinhaStone(const ContextoPedido& contexto, RegistroCorrente& atual) {
+  if (!ComecaLinha(contexto, atual, CampoDoRegistroStone(atual, s::st_empresa, 8))) return true;
+  const Referencias& ref = contexto.ref;
+  const OpcoesPedido& opcoes = contexto.opcoes;
   const bool separadores = opcoes.config.IncluirSeparadores;
 
-  AnotaPasso(exec.rastro, "campos do registro Stone");
+  AnotaPasso(contexto.rastro, "campos do registro Stone");
   // Documento e NSU ficam como ComecaLinha os leu ao validar: o mesmo registro e as mesmas
   // opções, e nada entre lá e aqui os muda; ler de novo daria os mesmos campos.
-  ExtraiCnpj(ref, exec, atual);
-  DecididoDaLinhaStone(opcoes, exec, atual);
+  ExtraiCnpj(ref, contexto.andamento.CnpjPorEmpresa, atual);
+  DecididoDaLinhaStone(opcoes, contexto.rastro, atual);
   ExtraiHora(opcoes, atual);
   ExtraiNsuHostStone(atual);
   ExtraiCartaoStone(atual);
   ExtraiValorStone(atual);
 
-  AnotaPasso(exec.rastro, "colunas da linha");
+  AnotaPasso(contexto.rastro, "colunas da linha");
   CamposTransacao& c = atual.campos;
   const std::string_view resposta = CampoDoRegistroStone(atual, s::st_resposta, 3);
-  c.data_trn = DataDaLinhaStone(opcoes, exec, atual, servicos);
+  c.data_trn = DataDaLinhaStone(contexto, atual);
   c.parcelas = ParcelasDaColuna(CampoDoRegistroStone(atual, s::st_parcelas, 3));
   TrataNomeProduto(atual);
   RemoveAcentoNoCampo(c.nome_produto);
@@ -148,12 +146,12 @@ bool MontaLinhaStone(const Referencias& ref, const OpcoesPedido& opcoes, EstadoE
   if (!separadores) CompletaComZerosNoCampo(c.empresa, 8);
 
   std::string& linha = atual.linha;
-  JuntaColunas(linha, ColunasDaLinhaStone(opcoes, atual, resposta).Todas(), separadores);
+  JuntaColunas(linha, ColunasDaLinhaStone(contexto, atual, resposta).Todas(), separadores);
   AcrescentaColunasAdicionaisStone(linha, ref, opcoes, atual, separadores);
   TrocaControlesPorBrancos(linha);
   linha.append("\r\n");
-  if (LinhaDaEmpresaFiltro(exec, atual)) return GravaLinhaConvertida(exec, linha);
-  AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
+  if (LinhaDaEmpresaFiltro(contexto.pedido, atual)) return GravaLinhaConvertida(contexto, linha);
+  AnotaDescarte(contexto.rastro, MotivoDescarte::OutraEmpresa);
   return true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "decoding/extratores.h"
 #include "decoding/motivo_invalido.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_pedido.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
@@ -21,45 +21,48 @@ namespace quiramo {
 
 namespace {
 
-// Caracteres 7-10 de uma data "DD/MM/AAAA"; vazio quando o texto não chega lá.
-std::string_view AnoDaData(std::string_view data) {
-  return data.size() > 6 ? data.substr(6, 4) : std::string_view();
+// Os quatro dígitos do ano, como "DD/MM/AAAA" os escreve; vazio fora deles.
+std::optional<CampoTexto<4>> AnoDaData(const std::optional<Data>& data) {
+  if (!data || data->ano < 0 || data->ano > 9999) return std::nullopt;
+  std::array<char, 4> digitos{};
+  for (int i = 3, ano = data->ano; i >= 0; --i, ano /= 10)
+    digitos[i] = static_cast<char>('0' + ano % 10);
+  return CampoTexto<4>(std::string_view(digitos.data(), digitos.size()));
 }
 
 }  // namespace
 
-bool ComecaLinha(const OpcoesPedido& opcoes, EstadoExecucao& exec, RegistroCorrente& atual,
-                 std::string_view empresa_lida) {
-  AnotaPasso(exec.rastro, "validade");
+bool ComecaLinha(const ContextoPedido& c, RegistroCorrente& atual, std::string_view empresa_lida) {
+  const OpcoesPedido& opcoes = c.opcoes;
+  AnotaPasso(c.rastro, "validade");
   atual.campos.Limpa();
   atual.modo_entrada = {};
-  const bool valido = ValidaRegistro(opcoes, exec, atual);
+  const bool valido = ValidaRegistro(opcoes, c.rastro, atual);
   if (!valido && opcoes.config.DesprezaRegInvalido) {
-    AnotaDescarte(exec.rastro, MotivoDescarte::RegistroInvalido);
+    AnotaDescarte(c.rastro, MotivoDescarte::RegistroInvalido);
     return false;
   }
-  Anota(exec.rastro, [&] {
+  Anota(c.rastro, [&] {
     return std::string(valido ? "registro v\xe1lido"
                               : "registro inv\xe1lido, mas DesprezaRegInvalido desligado: segue");
   });
   if (!EmpresaAceita(opcoes, empresa_lida)) {
-    Anota(exec.rastro, [&] {
+    Anota(c.rastro, [&] {
       return "empresa [" + std::string(empresa_lida) + "] fora do filtro [" +
              opcoes.config.Empresa + "]";
     });
-    AnotaDescarte(exec.rastro, MotivoDescarte::OutraEmpresa);
+    AnotaDescarte(c.rastro, MotivoDescarte::OutraEmpresa);
     return false;
   }
-  ++exec.QtdeRegistros;
+  ++c.log.QtdeRegistros;
   return true;
 }
 
-bool ValidaRegistro(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
-                    RegistroCorrente& atual) {
+bool ValidaRegistro(const OpcoesPedido& opcoes, RastroConversao* rastro, RegistroCorrente& atual) {
   const bool empresa = ExtraiEmpresa(opcoes, atual);
   const bool nsu = ExtraiNsu(opcoes, atual);
   const bool documento = ExtraiDocumento(opcoes, atual);
-  Anota(exec.rastro, [&] {
+  Anota(rastro, [&] {
     const auto estado = [](bool ok, const char* masculino, const char* feminino) {
       return ok ? masculino : feminino;
     };
@@ -83,12 +86,12 @@ bool EmpresaAceita(const OpcoesPedido& opcoes, std::string_view empresa_lida) {
   return opcoes.config.Empresa.empty() || opcoes.config.Empresa == empresa_lida;
 }
 
-bool LinhaDaEmpresaFiltro(const EstadoExecucao& exec, const RegistroCorrente& atual) {
-  return exec.EmpresaFiltro.empty() || exec.EmpresaFiltro == atual.campos.empresa.str();
+bool LinhaDaEmpresaFiltro(const PedidoConversao& pedido, const RegistroCorrente& atual) {
+  return pedido.EmpresaFiltro.empty() || pedido.EmpresaFiltro == atual.campos.empresa.str();
 }
 
-void MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec, const Servicos& servicos,
-                  std::string_view mmdd, CampoTexto<10>& data) {
+void MontaDataTrn(const OpcoesPedido& opcoes, const PedidoConversao& pedido,
+                  const Servicos& servicos, std::string_view mmdd, CampoTexto<10>& data) {
   // Brancos, e não zeros, no que falta: um zero inventado faria de "091" um 10/09 plausível.
   std::array<char, 4> d{' ', ' ', ' ', ' '};
   std::copy_n(mmdd.begin(), std::min(mmdd.size(), d.size()), d.begin());
@@ -103,26 +106,25 @@ void MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec, const 
     return;
   }
   texto[5] = '/';
-  const CampoTexto<4> ano = AnoLancamento(opcoes, exec, servicos);
+  const CampoTexto<4> ano = AnoLancamento(opcoes, pedido, servicos);
   std::copy(ano.str().begin(), ano.str().end(), texto.begin() + 6);
   data.Ajusta(6 + ano.size());
 }
 
-std::string MontaDataTrn(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+std::string MontaDataTrn(const OpcoesPedido& opcoes, const PedidoConversao& pedido,
                          const Servicos& servicos, std::string_view mmdd) {
   CampoTexto<10> data;
-  MontaDataTrn(opcoes, exec, servicos, mmdd, data);
+  MontaDataTrn(opcoes, pedido, servicos, mmdd, data);
   return std::string(data.str());
 }
 
-CampoTexto<4> AnoLancamento(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+CampoTexto<4> AnoLancamento(const OpcoesPedido& opcoes, const PedidoConversao& pedido,
                             const Servicos& servicos) {
-  const std::string& escolhida =
-      opcoes.linha.alem_do_destino ? exec.DataLancamento : exec.DataMovimento;
-  const std::string_view ano = AnoDaData(escolhida.empty() ? exec.DataInicial : escolhida);
-  if (ano.size() == 4 && SoDigitos(ano)) return ano;
-  // Num pedido de período ou da linha de comando as fontes podem estar vazias ou não ser datas
-  // ("log_0914.*"); o ano corrente é o que o usuário espera ver, nunca um pedaço de nome.
+  const std::optional<Data>& escolhida =
+      opcoes.linha.alem_do_destino ? pedido.DataLancamento : pedido.DataMovimento;
+  if (const auto ano = AnoDaData(escolhida ? escolhida : pedido.DataInicial)) return *ano;
+  // Um pedido da linha de comando só dá o mês e o dia, e a data de lançamento pode não ter sido
+  // achada: o ano corrente é o que o usuário espera ver.
   return std::string_view(CompletaComZeros(std::to_string(servicos.relogio.Hoje().ano), 4));
 }
 
@@ -138,8 +140,8 @@ CampoTexto<2> ParcelasDaColuna(std::string_view lidas) {
   return std::string_view(coluna.data(), coluna.size());
 }
 
-std::size_t LarguraNomeProduto(const OpcoesPedido& opcoes) {
-  return opcoes.config.AumentaTamNomeProduto == 1 ? 20 : 11;
+std::size_t LarguraNomeProduto(int aumenta_tam_nome_produto) {
+  return aumenta_tam_nome_produto == 1 ? 20 : 11;
 }
 
 std::string_view AutorizacaoDaColuna(std::string_view autorizacao, bool separadores) {
@@ -187,8 +189,7 @@ void AcrescentaCamposAdicionais(std::string& linha, const Referencias& ref,
   }
 }
 
-void PreparaColunasAdicionais(const Referencias& ref, EstadoExecucao& exec) {
-  ColunasAdicionais& colunas = exec.ColunasAdicionaisDoLog;
+void PreparaColunasAdicionais(const Referencias& ref, ColunasAdicionais& colunas) {
   colunas.clear();
   std::array<char, 24> nome{};
   for (const std::string& item : ref.dados_adicionais) {

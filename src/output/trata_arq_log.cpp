@@ -6,7 +6,7 @@
 
 #include "decoding/extratores.h"
 #include "decoding/formatacao.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/opcoes_pedido.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
@@ -27,7 +27,7 @@ constexpr int kRedeNsuNaExtensao = 21;
 struct Partes {
   const Referencias& ref;
   const OpcoesPedido& opcoes;
-  EstadoExecucao& exec;
+  const ContextoRegistro& contexto;
   RegistroCorrente& atual;
 };
 
@@ -51,27 +51,27 @@ void TerminalDaLinha(const Partes& c) {
     return;
   }
   c.atual.campos.terminal = d.terminal;
-  Anota(c.exec.rastro, [] { return std::string("o mesmo lido antes da linha"); });
+  Anota(c.contexto.rastro, [] { return std::string("o mesmo lido antes da linha"); });
 }
 
 void StatusDaLinha(const Partes& c) {
   const DecididoAntesDaLinha& d = c.atual.decidido;
   if (!d.vale) {
-    TrataStatus(c.exec, c.atual);
+    TrataStatus(c.contexto.rastro, c.atual);
     return;
   }
   c.atual.campos.status_trn = d.status_trn;
-  Anota(c.exec.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
+  Anota(c.contexto.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
 }
 
 void ModoDaLinha(const Partes& c) {
   const DecididoAntesDaLinha& d = c.atual.decidido;
   if (!d.vale || d.modo_entrada.leu_extensao) {
-    c.atual.modo_entrada = TrataModoEntrada(c.exec, c.atual);
+    c.atual.modo_entrada = TrataModoEntrada(c.contexto, c.atual);
     return;
   }
   c.atual.modo_entrada = d.modo_entrada;
-  Anota(c.exec.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
+  Anota(c.contexto.rastro, [] { return std::string("o mesmo decidido antes da linha"); });
 }
 
 // Textos de até três caracteres comparados aqui mesmo, sem chamada de comparação de memória.
@@ -91,11 +91,11 @@ void NomeDaLinha(const Partes& c) {
   const bool mesmas_entradas = MesmoTexto(d.indicador, c.atual.campos.indicador) &&
                                MesmoTexto(d.sufixo, c.atual.modo_entrada.sufixo);
   if (!d.vale || !d.nome_so_do_registro || !mesmas_entradas) {
-    TrataTransacao(c.exec, c.atual);
+    TrataTransacao(c.contexto, c.atual);
     return;
   }
   c.atual.campos.nome_trn = d.nome_trn;
-  Anota(c.exec.rastro, [&] {
+  Anota(c.contexto.rastro, [&] {
     return "o mesmo decidido antes da linha, com o mesmo indicador [" +
            std::string(d.indicador.str()) + "] e o mesmo sufixo do modo de entrada [" +
            std::string(d.sufixo.str()) + "], sem arquivo de extens\xe3o";
@@ -116,7 +116,7 @@ constexpr PassoDecodificacao kPassos[] = {
     {"autoriza\xe7\xe3o",
      [](const Partes& c) {
        ExtraiAutorizacao(c.opcoes, c.atual);
-       AutorizacaoCardSE(c.opcoes, c.exec, c.atual);
+       AutorizacaoCardSE(c.opcoes, c.contexto, c.atual);
      }},
     {"status", StatusDaLinha},
     {"indicador", [](const Partes& c) { ExtraiIndicador(c.atual); }},
@@ -125,28 +125,28 @@ constexpr PassoDecodificacao kPassos[] = {
     {"hora", [](const Partes& c) { ExtraiHora(c.opcoes, c.atual); }},
     {"cart\xe3o da linha", [](const Partes& c) { ExtraiCartao(c.atual); }},
     {"valor", [](const Partes& c) { ExtraiValor(c.atual); }},
-    {"rede e produto", [](const Partes& c) { TrataRede(c.ref, c.exec, c.atual); }},
+    {"rede e produto", [](const Partes& c) { TrataRede(c.ref, c.contexto, c.atual); }},
     {"documento cancelado", [](const Partes& c) { ExtraiDocCancel(c.atual); }},
     {"taxa de servi\xe7o", [](const Partes& c) { ExtraiTaxaServico(c.atual); }},
 };
 
 }  // namespace
 
-void DecideAntesDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+void DecideAntesDaLinha(const OpcoesPedido& opcoes, const ContextoRegistro& contexto,
                         RegistroCorrente& atual) {
-  AnotaPasso(exec.rastro, "terminal");
+  AnotaPasso(contexto.rastro, "terminal");
   ExtraiTerminal(opcoes, atual);
   // O indicador e o modo de entrada vêm antes do nome, como na sequência da linha: o nome
   // decidido aqui é o mesmo que ela daria. Só o nome e o terminal decidem se o registro vira
   // linha.
-  AnotaPasso(exec.rastro, "indicador");
+  AnotaPasso(contexto.rastro, "indicador");
   ExtraiIndicador(atual);
-  AnotaPasso(exec.rastro, "modo de entrada");
-  atual.modo_entrada = TrataModoEntrada(exec, atual);
-  AnotaPasso(exec.rastro, "nome da transa\xe7\xe3o");
-  const bool nome_so_do_registro = TrataTransacao(exec, atual);
-  AnotaPasso(exec.rastro, "status");
-  TrataStatus(exec, atual);
+  AnotaPasso(contexto.rastro, "modo de entrada");
+  atual.modo_entrada = TrataModoEntrada(contexto, atual);
+  AnotaPasso(contexto.rastro, "nome da transa\xe7\xe3o");
+  const bool nome_so_do_registro = TrataTransacao(contexto, atual);
+  AnotaPasso(contexto.rastro, "status");
+  TrataStatus(contexto.rastro, atual);
 
   DecididoAntesDaLinha& d = atual.decidido;
   const CamposTransacao& campos = atual.campos;
@@ -160,11 +160,11 @@ void DecideAntesDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
   d.vale = d.guardando;
 }
 
-void TrataArqLog(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                 RegistroCorrente& atual) {
-  const Partes partes{ref, opcoes, exec, atual};
+void TrataArqLog(const Referencias& ref, const OpcoesPedido& opcoes,
+                 const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  const Partes partes{ref, opcoes, contexto, atual};
   for (const PassoDecodificacao& passo : kPassos) {
-    AnotaPasso(exec.rastro, passo.nome);
+    AnotaPasso(contexto.rastro, passo.nome);
     passo.executa(partes);
   }
 }

@@ -2,7 +2,7 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
 struct OpcoesPedido;
 struct Referencias;
 struct RegistroCorrente;
@@ -12,10 +12,10 @@ struct RegistroCorrente;
 // Os passos que decidem se o registro vai ao montador da linha (terminal e nome da transação,
 // com o indicador, o modo de entrada e o status). Dentro de um GuardaDecididoDoRegistro, guarda
 // em atual.decidido o que TrataArqLog reaproveita do mesmo registro.
-void DecideAntesDaLinha(const OpcoesPedido& opcoes, const EstadoExecucao& exec,
+void DecideAntesDaLinha(const OpcoesPedido& opcoes, const ContextoRegistro& contexto,
                         RegistroCorrente& atual);
 
-void TrataArqLog(const Referencias& ref, const OpcoesPedido& opcoes, EstadoExecucao& exec,
-                 RegistroCorrente& atual);
+void TrataArqLog(const Referencias& ref, const OpcoesPedido& opcoes,
+                 const ContextoRegistro& contexto, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensoes_rede.h"
 #include "platform/le_campo.h"
@@ -135,7 +135,7 @@ std::string_view PorCodigo(const RegistroCorrente& atual, std::string_view m) {
 
 }  // namespace
 
-ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual) {
+ModoEntradaDecidido TrataModoEntrada(const ContextoRegistro& contexto, RegistroCorrente& atual) {
   ModoEntradaDecidido decidido;
   const std::string_view m = LeCampo(atual.reg.Bytes(), p::modo_entrada, 3);
 
@@ -145,7 +145,7 @@ ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrent
     decidido.sufixo = "QRC";
   } else if (atual.reg.Byte(p::cod_rede) == 125) {
     regra = "rede 125: o modo vem da extens\xe3o Cielo";
-    decidido.cielo = LeExtensaoCielo(exec, atual).modo_entrada;
+    decidido.cielo = LeExtensaoCielo(contexto, atual).modo_entrada;
     decidido.leu_extensao = true;
     decidido.sufixo = Procura(kModosCielo, ChaveCodigo(decidido.cielo.str()));
   } else if (m.empty()) {
@@ -162,7 +162,7 @@ ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrent
         "casa vale";
     decidido.sufixo = PorCodigo(atual, m);
   }
-  Anota(exec.rastro, [&] {
+  Anota(contexto.rastro, [&] {
     return "modo de entrada [" + std::string(m) + "], " + regra + ": [" +
            std::string(decidido.sufixo.str()) + "]";
   });

@@ -2,7 +2,7 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
 struct ModoEntradaDecidido;
 struct RegistroCorrente;
 
@@ -10,6 +10,6 @@ struct RegistroCorrente;
 
 // O sufixo do nome da transação a partir do modo de entrada do registro (na rede 125, do modo
 // que a extensão Cielo guarda, que volta junto).
-ModoEntradaDecidido TrataModoEntrada(const EstadoExecucao& exec, RegistroCorrente& atual);
+ModoEntradaDecidido TrataModoEntrada(const ContextoRegistro& contexto, RegistroCorrente& atual);
 
 }  // namespace quiramo

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "decoding/codigos_registro.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "tables/redes_base.h"
@@ -11,15 +11,15 @@
 
 namespace quiramo {
 
-void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual) {
+void TrataRede(const Referencias& ref, const ContextoRegistro& contexto, RegistroCorrente& atual) {
   atual.campos.nome_produto.clear();
-  NomeRedeBase(exec, atual);
+  NomeRedeBase(contexto.rastro, atual);
   // O BIN da instalação é a palavra final: nenhuma regra da rede o troca.
-  if (BuscaProdutoBin(ref, exec, atual)) return;
+  if (BuscaProdutoBin(ref, contexto.rastro, atual)) return;
 
   const int cod_rede = CodRede(atual);
   const int cod_rede_ext = CodRedeExt(atual);
-  Anota(exec.rastro, [&] {
+  Anota(contexto.rastro, [&] {
     const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
     if (linha == nullptr) return std::string("nenhuma linha de refinamento para a rede");
     const bool da_rede = ProcuraRefinamento(cod_rede, -1) == linha;
@@ -27,10 +27,10 @@ void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorre
            std::to_string(linha->codigo) +
            (linha->produto != nullptr ? ", com regra de produto" : ", sem regra de produto");
   });
-  AplicaRefinamento(ref, exec, atual, cod_rede, cod_rede_ext);
+  AplicaRefinamento(ref, contexto, atual, cod_rede, cod_rede_ext);
   if (atual.campos.rede_autorizadora.empty()) atual.campos.rede_autorizadora = kRedeOutros;
   const bool mantem = MantemProdutoDoRefinamento(cod_rede, cod_rede_ext);
-  Anota(exec.rastro, [&] {
+  Anota(contexto.rastro, [&] {
     return std::string(mantem ? "a rede guarda o produto do refinamento"
                               : "o produto \xe9 o nome da rede");
   });
@@ -41,9 +41,9 @@ void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorre
   }
 }
 
-void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual) {
+void NomeRedeBase(RastroConversao* rastro, RegistroCorrente& atual) {
   atual.campos.rede_autorizadora = NomeRedeBaseDe(CodRede(atual), CodRedeExt(atual));
-  Anota(exec.rastro, [&] {
+  Anota(rastro, [&] {
     const bool da_rede = ProcuraNomeRede(RedesBase(), CodRede(atual)) != nullptr;
     const bool da_estendida = ProcuraNomeRede(RedesEstendidasBase(), CodRedeExt(atual)) != nullptr;
     const std::string origem =

@@ -6,7 +6,8 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
+class RastroConversao;
 struct Referencias;
 struct RegistroCorrente;
 
@@ -14,13 +15,13 @@ struct RegistroCorrente;
 
 // rede_autorizadora e nome_produto do registro corrente. Depois do passo do cartão da linha
 // (ExtraiCartao): a procura de BIN compara a coluna do cartão que ele montou.
-void TrataRede(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual);
+void TrataRede(const Referencias& ref, const ContextoRegistro& contexto, RegistroCorrente& atual);
 // rede_autorizadora pelas listas base.
-void NomeRedeBase(const EstadoExecucao& exec, RegistroCorrente& atual);
+void NomeRedeBase(RastroConversao* rastro, RegistroCorrente& atual);
 // O nome das listas base: o de cod_rede, senão o de cod_rede_ext, senão "OUTROS".
 std::string_view NomeRedeBaseDe(int cod_rede, int cod_rede_ext);
 // true quando uma entrada de BIN da rede casou com cartao_linha; nome_produto recebe o nome dela.
-bool BuscaProdutoBin(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual);
+bool BuscaProdutoBin(const Referencias& ref, RastroConversao* rastro, RegistroCorrente& atual);
 // O texto do cartão está na faixa (prefixo ou lo-hi).
 bool CartaoNaFaixa(const std::string& cartao, const std::string& faixa);
 // A letra de tipo da entrada combina com a classe de cod_trn.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "estado/estado_execucao.h"
+#include "estado/rastro_conversao.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 
@@ -93,13 +93,13 @@ std::optional<std::string> ProcuraProdutoBin(const TabelaBins& tabela, int cod_r
   return tabela.entradas[acerto->entrada].nome;
 }
 
-bool BuscaProdutoBin(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual) {
+bool BuscaProdutoBin(const Referencias& ref, RastroConversao* rastro, RegistroCorrente& atual) {
   // A coluna do cartão é a do passo do cartão da linha, que roda antes deste: montá-la de novo
   // daria o mesmo texto, porque ela sai só dos bytes do cartão no registro, e nenhum passo entre
   // os dois os muda.
   const auto acerto = ProcuraAcertoBin(ref.tabela_bins, CodRede(atual), CodTrn(atual),
                                        atual.campos.cartao_linha.str());
-  Anota(exec.rastro, [&] {
+  Anota(rastro, [&] {
     if (!acerto) {
       return "nenhuma entrada de BIN da rede [" + CodigoRedeBins(CodRede(atual)) +
              "] de RELKAVOR.INI casou com o cart\xe3o";

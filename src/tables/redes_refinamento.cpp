@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "decoding/redes_registro.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/referencias.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/cardse.h"
@@ -21,7 +21,7 @@ namespace {
 
 // Regras de produto.
 
-void ProdutoFixo(const Referencias&, const EstadoExecucao&, RegistroCorrente& atual,
+void ProdutoFixo(const Referencias&, const ContextoRegistro&, RegistroCorrente& atual,
                  const char* nome) {
   atual.campos.nome_produto = nome;
 }
@@ -37,21 +37,21 @@ NomeProduto ProdutoDe(const Leitura& leitura) {
 }
 
 template <auto Leitor>
-void ProdutoDoLeitor(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
+void ProdutoDoLeitor(const Referencias&, const ContextoRegistro& contexto, RegistroCorrente& atual,
                      const char*) {
-  atual.campos.nome_produto = ProdutoDe(Leitor(exec, atual));
+  atual.campos.nome_produto = ProdutoDe(Leitor(contexto, atual));
 }
 
-void ProdutoSipagBin(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
+void ProdutoSipagBin(const Referencias&, const ContextoRegistro& contexto, RegistroCorrente& atual,
                      const char* rotulo) {
-  atual.campos.nome_produto = LeExtensaoSipagBin(exec, atual, rotulo);
+  atual.campos.nome_produto = LeExtensaoSipagBin(contexto, atual, rotulo);
 }
 
-void ProdutoPorRegrasCartao(const EstadoExecucao& exec, RegistroCorrente& atual,
+void ProdutoPorRegrasCartao(RastroConversao* rastro, RegistroCorrente& atual,
                             std::span<const RegraCartao> regras) {
   const std::string_view cartao = TextoCartaoRegistro(atual);
   const RegraCartao* regra = RegraPorCartao(regras, cartao, CodTrn(atual));
-  Anota(exec.rastro, [&] {
+  Anota(rastro, [&] {
     if (regra == nullptr) {
       return std::string("nenhuma regra de cart\xe3o da rede casou: o produto fica como est\xe1");
     }
@@ -63,21 +63,21 @@ void ProdutoPorRegrasCartao(const EstadoExecucao& exec, RegistroCorrente& atual,
   if (regra != nullptr) atual.campos.nome_produto = regra->produto;
 }
 
-void ProdutoCartaoTecBan(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
-                         const char*) {
-  ProdutoPorRegrasCartao(exec, atual, RegrasCartaoTecBan());
+void ProdutoCartaoTecBan(const Referencias&, const ContextoRegistro& contexto,
+                         RegistroCorrente& atual, const char*) {
+  ProdutoPorRegrasCartao(contexto.rastro, atual, RegrasCartaoTecBan());
 }
-void ProdutoCartaoCielo(const Referencias&, const EstadoExecucao& exec, RegistroCorrente& atual,
-                        const char*) {
-  ProdutoPorRegrasCartao(exec, atual, RegrasCartaoCielo());
+void ProdutoCartaoCielo(const Referencias&, const ContextoRegistro& contexto,
+                        RegistroCorrente& atual, const char*) {
+  ProdutoPorRegrasCartao(contexto.rastro, atual, RegrasCartaoCielo());
 }
-void ProdutoCartaoPaoDeAcucar(const Referencias&, const EstadoExecucao& exec,
+void ProdutoCartaoPaoDeAcucar(const Referencias&, const ContextoRegistro& contexto,
                               RegistroCorrente& atual, const char*) {
-  ProdutoPorRegrasCartao(exec, atual, RegrasCartaoPaoDeAcucar());
+  ProdutoPorRegrasCartao(contexto.rastro, atual, RegrasCartaoPaoDeAcucar());
 }
 
 // Sem CSU.INI a rede 58 fica com o nome base e sem produto.
-void ProdutoCsu(const Referencias& ref, const EstadoExecucao&, RegistroCorrente& atual,
+void ProdutoCsu(const Referencias& ref, const ContextoRegistro&, RegistroCorrente& atual,
                 const char*) {
   if (auto nome = LeNomeCartaoCsu(ref)) {
     atual.campos.rede_autorizadora = "CSU";
@@ -363,15 +363,15 @@ const LinhaRefinamento* ProcuraRefinamento(int cod_rede, int cod_rede_ext) {
   return ProcuraPorCodigo(RefinamentoRedesEstendidas(), cod_rede_ext);
 }
 
-bool AplicaRefinamento(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual,
-                       int cod_rede, int cod_rede_ext) {
+bool AplicaRefinamento(const Referencias& ref, const ContextoRegistro& contexto,
+                       RegistroCorrente& atual, int cod_rede, int cod_rede_ext) {
   const LinhaRefinamento* linha = ProcuraRefinamento(cod_rede, cod_rede_ext);
   if (linha == nullptr) return false;
   const RefinamentoDoCodigo* codigo = DoCodRede(cod_rede);
   const bool da_rede = codigo != nullptr && codigo->linha == linha;
   AplicaNome(ref, atual, *linha, da_rede);
   // O nome vem antes do produto: o leitor CardSE pode refinar o nome que a linha pôs.
-  if (linha->produto != nullptr) linha->produto(ref, exec, atual, linha->argumento);
+  if (linha->produto != nullptr) linha->produto(ref, contexto, atual, linha->argumento);
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
 struct Referencias;
 struct RegistroCorrente;
 
@@ -21,7 +21,7 @@ enum class NomeRefinado {
 };
 
 // Grava nome_produto (e, algumas, também rede_autorizadora) para o registro corrente.
-using RegraProduto = void (*)(const Referencias& ref, const EstadoExecucao& exec,
+using RegraProduto = void (*)(const Referencias& ref, const ContextoRegistro& contexto,
                               RegistroCorrente& atual, const char* argumento);
 
 struct LinhaRefinamento {
@@ -41,8 +41,8 @@ std::span<const LinhaRefinamento> RefinamentoRedesEstendidas();
 const LinhaRefinamento* ProcuraRefinamento(int cod_rede, int cod_rede_ext);
 
 // Aplica a linha de ProcuraRefinamento ao registro corrente; false quando não há linha.
-bool AplicaRefinamento(const Referencias& ref, const EstadoExecucao& exec, RegistroCorrente& atual,
-                       int cod_rede, int cod_rede_ext);
+bool AplicaRefinamento(const Referencias& ref, const ContextoRegistro& contexto,
+                       RegistroCorrente& atual, int cod_rede, int cod_rede_ext);
 
 // As redes que guardam o produto do refinamento (mesmo vazio) em vez de receber o nome da
 // rede no passo 5, em ordem crescente.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "decoding/codigos_registro.h"
-#include "estado/estado_execucao.h"
+#include "estado/rastro_conversao.h"
 #include "estado/registro_corrente.h"
 #include "platform/le_campo.h"
 #include "tables/chave_codigo.h"
@@ -119,27 +119,27 @@ std::string_view NomeConcluidaStone(std::string_view resposta) {
 
 }  // namespace
 
-void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
+void TrataStatus(RastroConversao* rastro, RegistroCorrente& atual) {
   const int codigo = atual.reg.Byte(padrao::cod_status);
   // A coluna de status conta com os nove caracteres, mesmo para um código sem nome.
   const StatusComNove* nome = &kPadraoComNovePorCodigo[static_cast<std::uint8_t>(codigo)];
   if (codigo == kStatusConcluida) {
     const CodigoResposta resposta = RespostaPadrao(atual);
     nome = RespostaAprovada(resposta) ? &kEfetuadaComNove : &kNegadaComNove;
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
              std::string(resposta.str()) + "]: " + std::string(SemBrancosFinais(*nome));
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->padrao) {
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "tabela de status, c\xf3"
              "digo " +
              std::to_string(codigo) + ": " + linha->padrao;
     });
   } else {
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "o c\xf3"
              "digo " +
              std::to_string(codigo) + " n\xe3o tem nome no layout padr\xe3o";
@@ -148,12 +148,12 @@ void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual) {
   atual.campos.status_trn = std::string_view(nome->data(), nome->size());
 }
 
-void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
+void TrataStatusStone(RastroConversao* rastro, RegistroCorrente& atual) {
   const std::string_view resposta = LeCampo(atual.reg_stone.Bytes(), stone::st_resposta, 3);
   const int codigo = atual.reg_stone.Byte(stone::st_cod_status);
   if (codigo == kStatusConcluida) {
     atual.campos.status_trn = NomeConcluidaStone(resposta);
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "c\xf3"
              "digo 4 (conclu\xed"
              "da pelo autorizador) com a resposta [" +
@@ -161,14 +161,14 @@ void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual) {
     });
   } else if (const NomeStatus* linha = LinhaDoCodigo(codigo); linha && linha->stone) {
     atual.campos.status_trn = linha->stone;
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "tabela de status Stone, c\xf3"
              "digo " +
              std::to_string(codigo);
     });
   } else {
     atual.campos.status_trn = "INDEFINIDA";
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "o c\xf3"
              "digo " +
              std::to_string(codigo) + " n\xe3o tem nome no layout Stone";

@@ -6,15 +6,15 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+class RastroConversao;
 struct RegistroCorrente;
 
 // Nomes de status da transação.
 
 // Nome do status do registro padrão em atual.campos.status_trn, sempre com 9 caracteres.
-void TrataStatus(const EstadoExecucao& exec, RegistroCorrente& atual);
+void TrataStatus(RastroConversao* rastro, RegistroCorrente& atual);
 // Nome do status do registro Stone, sem brancos acrescentados.
-void TrataStatusStone(const EstadoExecucao& exec, RegistroCorrente& atual);
+void TrataStatusStone(RastroConversao* rastro, RegistroCorrente& atual);
 // Um código de resposta de até três caracteres, guardado no próprio valor.
 struct CodigoResposta {
   std::array<char, 3> texto{};

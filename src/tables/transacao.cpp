@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "decoding/formatacao.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/registro_corrente.h"
 #include "tables/status.h"
 #include "tables/transacao_base.h"
@@ -36,12 +36,12 @@ constexpr RespostaNaoConsulta kRespostasNaoConsulta[] = {
 
 namespace {
 
-void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+void NomeiaTransacao(RastroConversao* rastro, RegistroCorrente& atual,
                      regras_trn::EntradasTransacao& entradas) {
   const int codigo = atual.reg.Byte(padrao::cod_trn);
   const LinhaBaseTransacao* base = ProcuraBaseTransacao(static_cast<std::uint8_t>(codigo));
   if (base == nullptr) {
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "c\xf3"
              "digo " +
              std::to_string(codigo) + " fora da tabela base: " + kNomeTrnNova;
@@ -51,7 +51,7 @@ void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
   }
   std::string nome(base->nome);
   if (base->acrescenta_sufixo) nome += entradas.sufixo;
-  Anota(exec.rastro, [&] {
+  Anota(rastro, [&] {
     std::string nota =
         "tabela base, c\xf3"
         "digo " +
@@ -63,9 +63,9 @@ void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
   });
   if (regras_trn::RegrasCodigo regras = regras_trn::ProcuraRegras(base->codigo)) {
     // O nome de antes das regras só serve ao rastro: sem ele, nada é copiado.
-    const std::string antes = exec.rastro != nullptr ? nome : std::string();
+    const std::string antes = rastro != nullptr ? nome : std::string();
     regras(entradas, nome);
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       const std::string prefixo =
           "regras do c\xf3"
           "digo " +
@@ -74,7 +74,7 @@ void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
                            : prefixo + ": [" + antes + "] vira [" + nome + "]";
     });
   } else {
-    Anota(exec.rastro, [&] {
+    Anota(rastro, [&] {
       return "o c\xf3"
              "digo " +
              std::to_string(codigo) + " n\xe3o tem regras: fica o nome base";
@@ -85,16 +85,16 @@ void NomeiaTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
 
 }  // namespace
 
-bool TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  regras_trn::EntradasTransacao entradas(exec, atual);
-  NomeiaTransacao(exec, atual, entradas);
+bool TrataTransacao(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  regras_trn::EntradasTransacao entradas(contexto, atual);
+  NomeiaTransacao(contexto.rastro, atual, entradas);
   return !entradas.LeuForaDoRegistro();
 }
 
-bool TrataTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+bool TrataTransacao(const ContextoRegistro& contexto, RegistroCorrente& atual,
                     const ValoresTrabalho& valores) {
-  regras_trn::EntradasTransacao entradas(exec, atual, valores);
-  NomeiaTransacao(exec, atual, entradas);
+  regras_trn::EntradasTransacao entradas(contexto, atual, valores);
+  NomeiaTransacao(contexto.rastro, atual, entradas);
   return !entradas.LeuForaDoRegistro();
 }
 

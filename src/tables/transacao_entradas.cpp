@@ -1,7 +1,7 @@
 #include "tables/transacao_entradas.h"
 
 #include "decoding/extratores.h"
-#include "estado/estado_execucao.h"
+#include "estado/contexto_registro.h"
 #include "estado/registro_corrente.h"
 #include "extensoes/extensoes_abc.h"
 #include "extensoes/extensoes_rede.h"
@@ -38,7 +38,7 @@ int NumeroParcelas(std::string_view texto) {
 
 }  // namespace
 
-EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual)
+EntradasTransacao::EntradasTransacao(const ContextoRegistro& contexto, RegistroCorrente& atual)
     : rede(atual.reg.Byte(p::cod_rede)),
       rede_ext(atual.reg.U16(p::cod_rede_ext)),
       modo(LeCampo(atual.reg.Bytes(), p::modo_entrada, kMaxModoEntrada)),
@@ -51,7 +51,7 @@ EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrent
       aux_c(reinterpret_cast<const char*>(atual.reg.Bytes().data() + p::cod_aux_c), 1),
       indicador(atual.campos.indicador.str()),
       sufixo(atual.modo_entrada.sufixo.str()),
-      exec_(exec),
+      contexto_(contexto),
       atual_(atual) {}
 
 bool EntradasTransacao::ModoComeca(std::string_view prefixo) const {
@@ -62,9 +62,9 @@ std::uint8_t EntradasTransacao::Byte(std::size_t deslocamento) const {
   return atual_.reg.Byte(deslocamento);
 }
 
-EntradasTransacao::EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+EntradasTransacao::EntradasTransacao(const ContextoRegistro& contexto, RegistroCorrente& atual,
                                      const ValoresTrabalho& valores)
-    : EntradasTransacao(exec, atual) {
+    : EntradasTransacao(contexto, atual) {
   valores_ = valores;
   cielo_lido_ = redecard_lido_ = getnet_lido_ = elavon_lido_ = vero_lido_ = sqcf_lido_ = true;
 }
@@ -76,14 +76,14 @@ void EntradasTransacao::LeUmaVez(bool& lido, std::uint8_t rede_do_arquivo, Leito
   if (lido || rede != rede_do_arquivo) return;
   lido = true;
   leu_fora_do_registro_ = true;
-  guarda(leitor(exec_, atual_));
+  guarda(leitor(contexto_, atual_));
 }
 
 void EntradasTransacao::LeSigacred() {
   LeUmaVez(
       sigacred_lido_, kRedeSigacred,
-      [this](const EstadoExecucao& exec, RegistroCorrente& atual) {
-        LeExtensaoB(exec, atual, sigacred_operacao_, sigacred_consulta_);
+      [this](const ContextoRegistro& contexto, RegistroCorrente& atual) {
+        LeExtensaoB(contexto, atual, sigacred_operacao_, sigacred_consulta_);
         return 0;
       },
       [](int) {});
@@ -143,7 +143,7 @@ std::uint8_t EntradasTransacao::OperacaoCielo() {
 bool EntradasTransacao::CarneRedecard() {
   if (!carne_redecard_) {
     leu_fora_do_registro_ |= rede == kRedeRedecard;
-    carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(exec_, atual_);
+    carne_redecard_ = rede == kRedeRedecard && EhCarneRedecard(contexto_, atual_);
   }
   return *carne_redecard_;
 }
@@ -190,7 +190,7 @@ std::uint16_t EntradasTransacao::ValorExtensaoA() {
     std::uint16_t valor = 0;
     if (rede_ext == kRedeExtKa) {
       leu_fora_do_registro_ = true;
-      LeExtensaoA(exec_, atual_, valor);
+      LeExtensaoA(contexto_, atual_, valor);
     }
     valor_a_ = valor;
   }
@@ -202,7 +202,7 @@ std::uint16_t EntradasTransacao::ValorExtensaoC() {
     std::uint16_t valor = 0;
     if (rede == kRedeKc) {
       leu_fora_do_registro_ = true;
-      LeExtensaoC(exec_, atual_, valor);
+      LeExtensaoC(contexto_, atual_, valor);
     }
     valor_c_ = valor;
   }

@@ -10,7 +10,7 @@
 
 namespace quiramo {
 
-struct EstadoExecucao;
+struct ContextoRegistro;
 struct RegistroCorrente;
 
 namespace regras_trn {
@@ -21,13 +21,12 @@ namespace regras_trn {
 // guarda. Nada sobrevive à chamada: o registro seguinte começa do zero.
 class EntradasTransacao {
  public:
-  EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual);
+  EntradasTransacao(const ContextoRegistro& contexto, RegistroCorrente& atual);
   // Com os valores das extensões já dados: nenhum leitor de ValoresTrabalho é chamado. É a porta
   // das regras para quem quer prová-las sem montar os arquivos de cada rede.
-  EntradasTransacao(const EstadoExecucao& exec, RegistroCorrente& atual,
+  EntradasTransacao(const ContextoRegistro& contexto, RegistroCorrente& atual,
                     const ValoresTrabalho& valores);
 
-  const EstadoExecucao& exec() const { return exec_; }
   RegistroCorrente& atual() { return atual_; }
 
   // Os textos são vistas no registro e nos campos do registro corrente, que as regras não
@@ -93,7 +92,7 @@ class EntradasTransacao {
   void LeSqcf();
   void LeSigacred();
 
-  const EstadoExecucao& exec_;
+  const ContextoRegistro& contexto_;
   RegistroCorrente& atual_;
   ValoresTrabalho valores_;
   bool cielo_lido_ = false;

@@ -61,7 +61,7 @@ void TF_convlote::FormCreate() {
 
   // O dia de hoje no seletor e a escolha por dia, mesmo que o motor já o tenha feito: a janela
   // tem de abrir assim.
-  if (const auto abertura = LeData(contexto_.exec.DataAbertura)) DefineDataDia(*abertura);
+  if (const auto abertura = contexto_.sessao.DataAbertura) DefineDataDia(*abertura);
   SelecionaPorDia();
   vista_.LigaRelogio(true);
 }
@@ -112,7 +112,7 @@ void TF_convlote::ExecutaNoMotor(Rotina rotina) {
 }
 
 void TF_convlote::okClick() {
-  if (em_tratamento_ || contexto_.exec.ConversaoEmAndamento) return;
+  if (em_tratamento_ || contexto_.sessao.ConversaoEmAndamento) return;
   ExecutaNoMotor([this] { quiramo::okClick(contexto_); });
   // Com o foco parado em "Gera Arquivo", o Enter a mais de quem fecha a caixa do resultado
   // começaria outra conversão e substituiria o arquivo: o foco vai para a data, que é o que o
@@ -121,7 +121,7 @@ void TF_convlote::okClick() {
 }
 
 void TF_convlote::Timer1Timer() {
-  if (em_tratamento_ || contexto_.exec.ConversaoEmAndamento) return;
+  if (em_tratamento_ || contexto_.sessao.ConversaoEmAndamento) return;
   ExecutaNoMotor([this] { quiramo::Timer1Timer(contexto_); });
 }
 
@@ -146,7 +146,7 @@ void TF_convlote::rb_por_periodoClick() {
   for (int controle : {lbl_dt_ini, cb_nome_arq_ini, lbl_dt_fim, cb_nome_arq_fim}) {
     vista_.DefineVisivel(controle, true);
   }
-  if (const auto abertura = LeData(contexto_.exec.DataAbertura)) {
+  if (const auto abertura = contexto_.sessao.DataAbertura) {
     DefineDataInicial(*abertura);
     DefineDataFinal(*abertura);
   }

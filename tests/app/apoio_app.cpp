@@ -64,7 +64,7 @@ PedidoNaInstalacao::PedidoNaInstalacao() : ctx(Servicos{mensagens, progresso, re
   DefineCaminhos(ctx.ref, inst.PastaPrograma());
   ctx.opcoes.config.IncluirSeparadores = true;
   ctx.opcoes.config.PathArqDestino = inst.Caminho("saida");
-  ctx.exec.DataAbertura = "14/09/2026";
+  ctx.sessao.DataAbertura = Data{2026, 9, 14};
   painel.data_abertura = painel.data_dia = Data{2026, 9, 14};
 }
 

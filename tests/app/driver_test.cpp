@@ -55,13 +55,13 @@ TEST_F(DriverTeste, UmDiaJuntaPastaPrincipalEPastasDeEmpresaNumSoArquivo) {
   EXPECT_EQ(t.mensagens.mensagens,
             (std::vector<Mensagem>{
                 {IconeMensagem::Informacao, "Arquivo [" + arquivo + "] gerado com sucesso."}}));
-  EXPECT_EQ(t->exec.DiaLog, "0914");
+  EXPECT_EQ(t->log.DiaLog, "0914");
   EXPECT_EQ(t.painel.arquivo, arquivo);
   EXPECT_FALSE(t.painel.gerando_visivel);
   EXPECT_FALSE(t.painel.cursor_espera);
   EXPECT_EQ(t.progresso.posicao, 0);
   EXPECT_FALSE(t.progresso.habilitado);
-  EXPECT_FALSE(t->exec.ConversaoEmAndamento);
+  EXPECT_FALSE(t->sessao.ConversaoEmAndamento);
 }
 
 TEST_F(DriverTeste, PeriodoPercorreOsDiasEmOrdemEVoltaOsSeletoresParaAAbertura) {
@@ -76,7 +76,7 @@ TEST_F(DriverTeste, PeriodoPercorreOsDiasEmOrdemEVoltaOsSeletoresParaAAbertura) 
 
   EXPECT_EQ(NsusDoConvertido(Saida("log_0930_1002.txt")),
             Junta({Nsus(100001, 2), Nsus(200001, 2), Nsus(300001, 2), Nsus(400001, 2)}));
-  EXPECT_EQ(t->exec.DiaLog, "1002");
+  EXPECT_EQ(t->log.DiaLog, "1002");
   EXPECT_EQ(t.painel.data_inicial, (Data{2026, 9, 14}));
   EXPECT_EQ(t.painel.data_final, (Data{2026, 9, 14}));
 }
@@ -106,7 +106,7 @@ TEST_F(DriverTeste, PeriodoTemOSeuProprioDiaEOSeletorSoOMostra) {
   Programa ctx(Servicos{t.mensagens, t.progresso, t.relogio, painel});
   DefineCaminhos(ctx.ref, inst.PastaPrograma());
   ctx.opcoes.config = t->opcoes.config;
-  ctx.exec.DataAbertura = t->exec.DataAbertura;
+  ctx.sessao.DataAbertura = t->sessao.DataAbertura;
 
   okClick(ctx);
 
@@ -359,7 +359,7 @@ TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEGuardaOAnterior) {
     EXPECT_TRUE(texto.ends_with(" O arquivo [" + arquivo + "] n\xe3o foi gravado.")) << texto;
     EXPECT_TRUE(std::filesystem::is_empty(outra.Caminho("saida")));
     EXPECT_FALSE(c.painel.cursor_espera);
-    EXPECT_FALSE(c->exec.ConversaoEmAndamento);
+    EXPECT_FALSE(c->sessao.ConversaoEmAndamento);
   }
 }
 
@@ -378,7 +378,7 @@ TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
   for (HoraDoDia hora : {HoraDoDia{9, 59, 59}, HoraDoDia{10, 0, 1}, HoraDoDia{22, 0, 0}}) {
     t.relogio.agora = hora;
     Timer1Timer(*t);
-    EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+    EXPECT_FALSE(t->sessao.ExecucaoAutomatica);
   }
   EXPECT_TRUE(SaidaVazia());
 
@@ -387,12 +387,12 @@ TEST_F(RelogioTeste, ConverteHojeSoNoSegundoConfigurado) {
 
   EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
   EXPECT_TRUE(t.mensagens.mensagens.empty());  // automática: sem aviso de sucesso
-  EXPECT_TRUE(t->exec.ExecucaoAutomatica);
-  EXPECT_EQ(t->exec.DataMovimento, "14/09/2026");
+  EXPECT_TRUE(t->sessao.ExecucaoAutomatica);
+  EXPECT_EQ(t->pedido.DataMovimento, (Data{2026, 9, 14}));
 
   t.relogio.agora = HoraDoDia{10, 0, 1};
   Timer1Timer(*t);
-  EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+  EXPECT_FALSE(t->sessao.ExecucaoAutomatica);
 }
 
 // A hora de um dígito em todas as formas que um Configuracao.ini pode trazer: com o branco na
@@ -404,10 +404,10 @@ TEST_F(RelogioTeste, HoraDeUmDigitoDisparaNoSegundoConfigurado) {
     t->opcoes.config.HorarioAutomatico = horario;
     t.relogio.agora = HoraDoDia{9, 30, 1};
     Timer1Timer(*t);
-    EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+    EXPECT_FALSE(t->sessao.ExecucaoAutomatica);
     t.relogio.agora = HoraDoDia{9, 30, 0};
     Timer1Timer(*t);
-    EXPECT_TRUE(t->exec.ExecucaoAutomatica);
+    EXPECT_TRUE(t->sessao.ExecucaoAutomatica);
     EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Nsus(100001, 2));
   }
 }
@@ -425,8 +425,8 @@ class MensagensQueDeixamORelogioTocar : public SaidaMensagens {
  public:
   void Mostra(IconeMensagem, const std::string& texto) override {
     textos.push_back(texto);
-    em_andamento.push_back(ctx->exec.ConversaoEmAndamento);
-    automatica.push_back(ctx->exec.ExecucaoAutomatica);
+    em_andamento.push_back(ctx->sessao.ConversaoEmAndamento);
+    automatica.push_back(ctx->sessao.ExecucaoAutomatica);
     if (textos.size() < 20) Timer1Timer(*ctx);
   }
   Programa* ctx = nullptr;
@@ -450,7 +450,7 @@ TEST_F(RelogioTeste, ToqueDuranteUmaConversaoNaoAbreOutra) {
   EXPECT_EQ(mensagens.textos.size(), 1u);  // "Não existe a data selecionada"
   EXPECT_EQ(mensagens.em_andamento, (std::vector<bool>{true}));
   EXPECT_EQ(mensagens.automatica, (std::vector<bool>{true}));
-  EXPECT_FALSE(ctx.exec.ConversaoEmAndamento);
+  EXPECT_FALSE(ctx.sessao.ConversaoEmAndamento);
 }
 
 TEST_F(DriverTeste, ExecucaoAutomaticaCombinadaGeraPadraoDepoisStoneERecarregaAConfiguracao) {

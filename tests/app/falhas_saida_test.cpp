@@ -194,7 +194,7 @@ TEST_F(FalhasSaidaTeste, LogListadoQueNaoAbreAbandonaOPedido) {
       for (const auto& entrada : fs::directory_iterator(inst.Caminho("saida"))) {
         EXPECT_NE(entrada.path().filename().string().front(), '.') << "sobrou " << entrada.path();
       }
-      EXPECT_FALSE(ctx.exec.ConversaoEmAndamento);
+      EXPECT_FALSE(ctx.sessao.ConversaoEmAndamento);
     }
   }
 }

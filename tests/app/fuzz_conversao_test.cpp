@@ -164,7 +164,7 @@ class FuzzConversaoTeste : public ::testing::Test {
   template <typename Execucao>
   std::string Converte(Execucao execucao) {
     t.AbreConvertido();
-    execucao(*t);
+    execucao(t.Contexto(), t->atual);
     return FechaELeConvertido(t);
   }
 
@@ -183,15 +183,17 @@ TEST_F(FuzzConversaoTeste, RegistrosEExtensoesAleatoriosNuncaDerrubamNemVazamOCa
     for (int i = 0; i < 60; ++i) registros.push_back(RegistroPadraoSorteado(sorteio));
     inst.GravaLogPadrao("log/log_0914.dat", registros);
     t->opcoes.config.ModoStone = false;
-    t->exec.ArqLogAtual = inst.Caminho("log/log_0914.dat");
-    convertido += Converte([](Programa& ctx) { Gera_txt(ctx); });
+    t->log.ArqLogAtual = inst.Caminho("log/log_0914.dat");
+    convertido +=
+        Converte([](const ContextoPedido& c, RegistroCorrente& atual) { Gera_txt(c, atual); });
 
     std::vector<RegistroLogStone> registros_stone;
     for (int i = 0; i < 20; ++i) registros_stone.push_back(RegistroStoneSorteado(sorteio));
     inst.GravaLogStone("log/log_0914.265", registros_stone);
     t->opcoes.config.ModoStone = true;
-    t->exec.ArqLogAtual = inst.Caminho("log/log_0914.265");
-    convertido += Converte([](Programa& ctx) { Gera_txt_Stone(ctx); });
+    t->log.ArqLogAtual = inst.Caminho("log/log_0914.265");
+    convertido += Converte(
+        [](const ContextoPedido& c, RegistroCorrente& atual) { Gera_txt_Stone(c, atual); });
   }
   // Os sorteios chegaram de fato às linhas, e o cartão mascarado está nelas.
   EXPECT_NE(convertido.find("411111******6420"), std::string::npos);

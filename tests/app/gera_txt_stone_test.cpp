@@ -26,14 +26,13 @@ constexpr const char* kLog = "log/log_0914.265";
 class GeraTxtStoneTeste : public ::testing::Test {
  protected:
   GeraTxtStoneTeste() {
-    auto& exec = t->exec;
     t->opcoes.config.ModoStone = true;
     t->opcoes.config.IncluirSeparadores = true;
-    exec.ArqLogAtual = inst.Caminho(kLog);
-    exec.DiaLog = "0914";
-    exec.DataMovimento = "14/09/2026";
+    t->log.ArqLogAtual = inst.Caminho(kLog);
+    t->log.DiaLog = "0914";
+    t->pedido.DataMovimento = Data{2026, 9, 14};
     inst.CriaPasta("lst");
-    exec.ArqConvertido = inst.Caminho("lst/log_Stone_0914.txt");
+    t->andamento.ArqConvertido = inst.Caminho("lst/log_Stone_0914.txt");
     t.AbreConvertido();
   }
 
@@ -75,7 +74,7 @@ TEST_F(GeraTxtStoneTeste, BytesDeControleNumCampoViramBranco) {
           RegistroStone().st_nome_produto(v->produto).st_autorizacao(v->autorizacao);
       GravaLog({registro, registro});
       t.AbreConvertido();
-      Gera_txt_Stone(*t);
+      Gera_txt_Stone(t.Contexto(), t->atual);
       linhas[v == &suja ? 0 : 1] = Linhas();
     }
     EXPECT_EQ(linhas[0].size(), 2u);
@@ -85,15 +84,15 @@ TEST_F(GeraTxtStoneTeste, BytesDeControleNumCampoViramBranco) {
 
 TEST_F(GeraTxtStoneTeste, LogSoComCabecalhoDaFalso) {
   GravaLog({});
-  EXPECT_FALSE(Gera_txt_Stone(*t));
+  EXPECT_FALSE(Gera_txt_Stone(t.Contexto(), t->atual));
   EXPECT_TRUE(Linhas().empty());
   EXPECT_TRUE(LogFechado());
 }
 
 TEST_F(GeraTxtStoneTeste, CabecalhoEDoisRegistrosAceitosDaCerto) {
   GravaLog({RegistroStone().st_nsu_tef("000001"), RegistroStone().st_nsu_tef("000002")});
-  EXPECT_TRUE(Gera_txt_Stone(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 2);
   EXPECT_EQ(Linhas().size(), 2u);
   ASSERT_FALSE(t.progresso.posicoes.empty());
   EXPECT_EQ(t.progresso.posicoes.back(), 100);
@@ -102,8 +101,8 @@ TEST_F(GeraTxtStoneTeste, CabecalhoEDoisRegistrosAceitosDaCerto) {
 
 TEST_F(GeraTxtStoneTeste, CodigosUmEDoisNaoViramLinhaNemContam) {
   GravaLog({RegistroStone().st_cod_trn(2), RegistroStone().st_cod_trn(1), RegistroStone()});
-  EXPECT_FALSE(Gera_txt_Stone(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 1);
+  EXPECT_FALSE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 1);
   EXPECT_EQ(Linhas().size(), 1u);
 }
 
@@ -117,7 +116,7 @@ TEST_F(GeraTxtStoneTeste, CadaLinhaLevaOQueFoiDecididoDoSeuRegistro) {
       RegistroStone().st_terminal("").st_cod_trn(32),  // sem terminal: não vira linha
       RegistroStone().st_terminal("PDV00006").st_cod_trn(35).st_cod_status(4).st_resposta("12"),
   });
-  EXPECT_TRUE(Gera_txt_Stone(*t));
+  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
   EXPECT_FALSE(t->atual.decidido.vale);
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 3u);
@@ -134,7 +133,7 @@ TEST_F(GeraTxtStoneTeste, CadaLinhaLevaOQueFoiDecididoDoSeuRegistro) {
 TEST_F(GeraTxtStoneTeste, CartaoSempreMascarado) {
   GravaLog({RegistroStone().cartao("4111111111111111"),
             RegistroStone().st_cartao_bruto("5555666677778888")});
-  EXPECT_TRUE(Gera_txt_Stone(*t));
+  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
   EXPECT_EQ(LeCampo(t->atual.reg_stone.Bytes(), CampoStone("st_cartao").deslocamento,
                     CampoStone("st_cartao").tamanho),
             "555566******8888");
@@ -149,8 +148,8 @@ TEST_F(GeraTxtStoneTeste, RegistroIncompletoNoFimNaoEConvertido) {
   const RegistroLogStone parcial = RegistroStone().st_cartao_bruto("5555666677778888");
   inst.GravaArquivo(
       kLog, inst.Le(kLog) + std::string(reinterpret_cast<const char*>(parcial.bytes.data()), 300));
-  EXPECT_TRUE(Gera_txt_Stone(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 2);
   const auto linhas = Linhas();
   EXPECT_EQ(linhas.size(), 2u);
   for (const auto& linha : linhas) EXPECT_EQ(linha.find("5555666677778888"), std::string::npos);
@@ -158,15 +157,15 @@ TEST_F(GeraTxtStoneTeste, RegistroIncompletoNoFimNaoEConvertido) {
 }
 
 TEST_F(GeraTxtStoneTeste, LogAusenteDaFalsoSemAviso) {
-  EXPECT_FALSE(Gera_txt_Stone(*t));
+  EXPECT_FALSE(Gera_txt_Stone(t.Contexto(), t->atual));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
 }
 
 TEST_F(GeraTxtStoneTeste, CarregaALarguraDoNomeDoProduto) {
   inst.GravaIni("config/Converte.ini", "[ConfNomeProd]\nAumentaTamNomeProduto=1\n");
   GravaLog({});
-  Gera_txt_Stone(*t);
-  EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 1);
+  Gera_txt_Stone(t.Contexto(), t->atual);
+  EXPECT_EQ(t->log.AumentaTamNomeProduto, 1);
 }
 
 }  // namespace

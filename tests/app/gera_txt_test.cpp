@@ -38,7 +38,7 @@ class GeraTxtTeste : public ::testing::Test {
  protected:
   GeraTxtTeste() {
     t.PreparaDia0914(inst, "lst/log_0914.txt");
-    t->exec.ArqLogAtual = inst.Caminho(kLog);
+    t->log.ArqLogAtual = inst.Caminho(kLog);
     t->opcoes.config.IncluirSeparadores = true;
     inst.CriaPasta("lst");
     t.AbreConvertido();
@@ -72,22 +72,22 @@ class GeraTxtTeste : public ::testing::Test {
 
 TEST_F(GeraTxtTeste, LogSoComCabecalhoNaoConverteNada) {
   GravaLog({});
-  EXPECT_FALSE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 0);
+  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 0);
   EXPECT_TRUE(Linhas().empty());
   EXPECT_TRUE(LogFechado());
 }
 
 TEST_F(GeraTxtTeste, SoComDoisRegistrosAceitosOLogDaCerto) {
   GravaLog({RegistroPadrao().nsu_tef("000001")});
-  EXPECT_FALSE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 1);
+  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 1);
   EXPECT_TRUE(LogFechado());
 
   GravaLog({RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002")});
   t.progresso.posicoes.clear();
-  EXPECT_TRUE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 2);
   ASSERT_FALSE(t.progresso.posicoes.empty());
   EXPECT_EQ(t.progresso.posicoes.back(), 100);
   EXPECT_TRUE(LogFechado());
@@ -97,15 +97,15 @@ TEST_F(GeraTxtTeste, SoComDoisRegistrosAceitosOLogDaCerto) {
 
 TEST_F(GeraTxtTeste, CabecalhoDeOutraVersaoConverteIgual) {
   GravaLog({RegistroPadrao(), RegistroPadrao()}, "019");
-  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
   EXPECT_EQ(Linhas().size(), 2u);
 }
 
 TEST_F(GeraTxtTeste, CodigosUmEDoisNuncaViramLinha) {
   GravaLog(
       {RegistroPadrao().cod_trn(1), RegistroPadrao().cod_trn(2), RegistroPadrao().cod_trn(32)});
-  EXPECT_FALSE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 1);
+  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 1);
   EXPECT_EQ(Linhas().size(), 1u);
 }
 
@@ -113,8 +113,8 @@ TEST_F(GeraTxtTeste, RegistroSemTerminalOuTrnNovaNaoViraLinhaNemConta) {
   // O código 241 não tem nome de transação: "TRN NOVA".
   GravaLog({RegistroPadrao().cod_terminal(""), RegistroPadrao().cod_trn(241), RegistroPadrao(),
             RegistroPadrao()});
-  EXPECT_TRUE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 2);
   EXPECT_EQ(Linhas().size(), 2u);
 }
 
@@ -135,7 +135,7 @@ TEST_F(GeraTxtTeste, NomeDaTransacaoDeCadaRegistroComOsSeusIndicadorEModo) {
   std::vector<RegistroLog> registros;
   for (const auto& caso : casos) registros.push_back(caso.registro);
   GravaLog(registros);
-  ASSERT_TRUE(Gera_txt(*t));
+  ASSERT_TRUE(Gera_txt(t.Contexto(), t->atual));
   const std::vector<std::string> linhas = Linhas();
   ASSERT_EQ(linhas.size(), std::size(casos));
   for (std::size_t i = 0; i < linhas.size(); ++i) {
@@ -148,7 +148,7 @@ TEST_F(GeraTxtTeste, NomeDaTransacaoDeCadaRegistroComOsSeusIndicadorEModo) {
 TEST_F(GeraTxtTeste, MedidorSobeSoQuandoMudaETerminaCheio) {
   std::vector<RegistroLog> registros(300, RegistroPadrao());
   GravaLog(registros);
-  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
   const auto& posicoes = t.progresso.posicoes;
   ASSERT_FALSE(posicoes.empty());
   EXPECT_TRUE(std::adjacent_find(posicoes.begin(), posicoes.end(),
@@ -162,8 +162,8 @@ TEST_F(GeraTxtTeste, RegistroIncompletoNoFimNaoEConvertido) {
   GravaLog({RegistroPadrao().cartao("4111111111111111"), RegistroPadrao()});
   const RegistroLog parcial = RegistroPadrao().num_cartao_bruto("5555666677778888");
   AcrescentaAoLog(std::string(reinterpret_cast<const char*>(parcial.bytes.data()), 100));
-  EXPECT_TRUE(Gera_txt(*t));
-  EXPECT_EQ(t->exec.QtdeRegistros, 2);
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(t->log.QtdeRegistros, 2);
   const auto linhas = Linhas();
   EXPECT_EQ(linhas.size(), 2u);
   for (const auto& linha : linhas) EXPECT_EQ(linha.find("5555666677778888"), std::string::npos);
@@ -177,13 +177,13 @@ TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
             RegistroPadrao().nsu_tef("000003")});
   // O arquivo convertido já foi descartado por uma falha anterior do pedido.
   t.convertido->Abandona();
-  EXPECT_FALSE(Gera_txt(*t));
+  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
   EXPECT_EQ(LeCampo(t->atual.reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
   EXPECT_TRUE(LogFechado());
 }
 
 TEST_F(GeraTxtTeste, LogAusenteDaFalsoComOAvisoDoAcesso) {
-  EXPECT_FALSE(Gera_txt(*t));
+  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(t.mensagens.mensagens[0].second,
             "Problemas ao acessar o arquivo [" + inst.Caminho(kLog) + "].");
@@ -206,7 +206,7 @@ class GeraTxtCartaoTeste : public GeraTxtTeste {
       ApagaArquivo(inst.Caminho("config/KavorLiberacao.ini"));
     }
     GravaLog({RegistroPadrao().cod_rede(static_cast<std::uint8_t>(c.cod_rede)).cartao(c.cartao)});
-    Gera_txt(*t);
+    Gera_txt(t.Contexto(), t->atual);
     EXPECT_EQ(CartaoNoRegistro(), c.esperado)
         << (c.liberacao ? c.liberacao : "sem arquivo") << " rede " << c.cod_rede << " " << c.cartao;
   }
@@ -239,7 +239,7 @@ TEST_F(GeraTxtCartaoTeste, Rede23SoFicaClaraQuandoLiberada) {
 
 TEST_F(GeraTxtTeste, CartaoJaClaroNoLogTambemEMascarado) {
   GravaLog({RegistroPadrao().num_cartao_bruto("4111111111111111"), RegistroPadrao()});
-  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_NE(linhas[0].find("411111******1111"), std::string::npos) << linhas[0];
@@ -249,7 +249,7 @@ TEST_F(GeraTxtTeste, CartaoJaClaroNoLogTambemEMascarado) {
 TEST_F(GeraTxtTeste, ClubCardLiberadoSaiClaroNaLinha) {
   inst.GravaIni("config/KavorLiberacao.ini", "[ConsultaCartao]\n23=1\n");
   GravaLog({RegistroPadrao().cod_rede(23).cartao("6060123456789012"), RegistroPadrao()});
-  EXPECT_TRUE(Gera_txt(*t));
+  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_NE(linhas[0].find("6060123456789012"), std::string::npos) << linhas[0];
@@ -261,7 +261,7 @@ TEST_F(GeraTxtTeste, BlocoFinalQueNaoENumeroAbandonaOPedido) {
                   std::string("[MascaraCartao]\nBlocoFinal=") + valor + "\n");
     GravaLog({RegistroPadrao(), RegistroPadrao()});
     try {
-      Gera_txt(*t);
+      Gera_txt(t.Contexto(), t->atual);
       ADD_FAILURE() << "sem erro para " << valor;
     } catch (const ErroConversao& erro) {
       EXPECT_EQ(std::string(erro.what()), "Valor inv\xe1lido de BlocoFinal em [" +
@@ -275,12 +275,12 @@ TEST_F(GeraTxtTeste, BlocoFinalQueNaoENumeroAbandonaOPedido) {
 TEST_F(GeraTxtTeste, ConverteIniDefineALarguraDoNomeDoProduto) {
   inst.GravaIni("config/Converte.ini", "[ConfNomeProd]\nAumentaTamNomeProduto=1\n");
   GravaLog({});
-  Gera_txt(*t);
-  EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 1);
+  Gera_txt(t.Contexto(), t->atual);
+  EXPECT_EQ(t->log.AumentaTamNomeProduto, 1);
 
   ApagaArquivo(inst.Caminho("config/Converte.ini"));
-  Gera_txt(*t);
-  EXPECT_EQ(t->opcoes.config.AumentaTamNomeProduto, 0);
+  Gera_txt(t.Contexto(), t->atual);
+  EXPECT_EQ(t->log.AumentaTamNomeProduto, 0);
 }
 
 // Um CR, um LF ou outro byte de controle que chega a um campo (um arquivo de extensão estragado,
@@ -330,7 +330,7 @@ TEST_F(GeraTxtTeste, BytesDeControleNumCampoViramBrancoEUmRegistroDaUmaLinha) {
         caso.extensao(texto);
         GravaLog({caso.registro(texto), caso.registro(texto)});
         t.AbreConvertido();
-        Gera_txt(*t);
+        Gera_txt(t.Contexto(), t->atual);
         linhas[sujo ? 0 : 1] = Linhas();
       }
       EXPECT_EQ(linhas[0].size(), 2u);
@@ -349,8 +349,8 @@ class GeraTxtExtensaoTeste : public GeraTxtTeste {
  protected:
   std::string Extensao(const std::vector<RegistroLog>& registros) {
     GravaLog(registros);
-    Gera_txt(*t);
-    return t->exec.NomeArqExtensao;
+    Gera_txt(t.Contexto(), t->atual);
+    return t->atual.NomeArqExtensao;
   }
   std::string NaPastaLog(const std::string& nome) const {
     return t.ctx.ref.caminhos.PastaLog + kSeparador + nome;
@@ -425,31 +425,32 @@ TEST_F(GeraTxtExtensaoTeste, ArquivoDaListagemDaPastaSemCaixa) {
     EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(static_cast<std::uint8_t>(c.cod_rede))}),
               NaPastaLog(c.nome))
         << c.cod_rede;
-    const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(t->exec);
+    const ArquivoExtensaoDoLog* do_log = ExtensaoDoLogDoRegistro(t->log, t->atual);
     ASSERT_NE(do_log, nullptr) << c.cod_rede;
     EXPECT_EQ(do_log->presente, c.presente) << c.cod_rede;
   }
   // O leitor abre o arquivo achado.
   Extensao({RegistroPadrao().cod_rede(206)});
-  EXPECT_EQ(LeExtensaoGlobalPayments(t->exec, t->atual), "GP MAIUSCULO");
+  EXPECT_EQ(LeExtensaoGlobalPayments(t.Registro(), t->atual), "GP MAIUSCULO");
 }
 
 // O arquivo que não estava na pasta quando o log começou fica ausente para o log inteiro: os
 // leitores ficam com os seus padrões sem listar a pasta a cada registro.
 TEST_F(GeraTxtExtensaoTeste, ArquivoAusenteNaoEProcuradoPorRegistro) {
   Extensao({RegistroPadrao().cod_rede(206)});
-  ASSERT_NE(ExtensaoDoLogDoRegistro(t->exec), nullptr);
-  EXPECT_FALSE(ExtensaoDoLogDoRegistro(t->exec)->presente);
+  ASSERT_NE(ExtensaoDoLogDoRegistro(t->log, t->atual), nullptr);
+  EXPECT_FALSE(ExtensaoDoLogDoRegistro(t->log, t->atual)->presente);
   inst.GravaArquivo("log/ext_0914.203", std::string("GP DEPOIS\0", 10));
-  EXPECT_EQ(LeExtensaoGlobalPayments(t->exec, t->atual), "GlobalPayments");
+  EXPECT_EQ(LeExtensaoGlobalPayments(t.Registro(), t->atual), "GlobalPayments");
 }
 
 TEST_F(GeraTxtExtensaoTeste, LogDeEmpresaUsaAPastaDaEmpresa) {
-  auto& exec = t->exec;
-  exec.LogNaPastaPrincipal = false;
-  exec.MascaraLogEmpresa = t->ref.caminhos.PastaEmpresas + "00000001" + kSeparador + "log_0914.*";
-  EXPECT_EQ(Extensao({RegistroPadrao().cod_rede(5)}),
-            t->ref.caminhos.PastaEmpresas + "00000001" + kSeparador + "ext_0914.005");
+  const std::string pasta = t->ref.caminhos.PastaEmpresas + "00000001";
+  const std::string log = pasta.substr(inst.Raiz().size()) + kSeparador + "log_0914.dat";
+  inst.GravaLogPadrao(log, {RegistroPadrao().cod_rede(5)});
+  t->log.ArqLogAtual = inst.Caminho(log);
+  Gera_txt(t.Contexto(), t->atual);
+  EXPECT_EQ(t->atual.NomeArqExtensao, pasta + kSeparador + "ext_0914.005");
 }
 
 }  // namespace

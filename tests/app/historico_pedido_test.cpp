@@ -96,7 +96,7 @@ TEST_F(HistoricoPedidoTeste, RelogioNaHoraEAtrasado) {
   EXPECT_EQ(historico.execucoes[1].atraso, "uma caixa estava aberta \xe0s 10:00:00");
   EXPECT_EQ(historico.execucoes[1].inicio.hora, (HoraDoDia{10, 7, 30}));
   EXPECT_EQ(historico.execucoes[2].atraso, "");
-  EXPECT_TRUE(t->exec.AtrasoAutomatico.empty());
+  EXPECT_TRUE(t->sessao.AtrasoAutomatico.empty());
 }
 
 // A geração atrasada converte o dia de hoje, como a do horário, qualquer que seja o seletor.

@@ -40,7 +40,7 @@ class InicioTeste : public ::testing::Test {
 
 TEST_F(InicioTeste, SemParametrosPreparaAJanelaComAConfiguracaoDoArquivo) {
   // Restos que o início tem de desligar.
-  t->exec.ExecucaoAutomatica = true;
+  t->sessao.ExecucaoAutomatica = true;
   t->opcoes.config.GerarAutomaticamente = true;
   t->opcoes.config.ModoStone = true;
   t.painel.por_periodo = true;
@@ -54,11 +54,11 @@ TEST_F(InicioTeste, SemParametrosPreparaAJanelaComAConfiguracaoDoArquivo) {
   EXPECT_EQ(t->opcoes.config.PathArqDestino, inst.Caminho("saida"));
   EXPECT_TRUE(t->opcoes.config.IncluirSeparadores);
   EXPECT_FALSE(t->opcoes.config.GerarAutomaticamente || t->opcoes.config.ModoStone);
-  EXPECT_FALSE(t->exec.ExecucaoAutomatica);
+  EXPECT_FALSE(t->sessao.ExecucaoAutomatica);
   EXPECT_EQ(t->ref.dados_adicionais, (DadosAdicionais{"Doc Cancel"}));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "AB12");
+  EXPECT_EQ(t->ref.id_comunic.str(), "AB12");
   EXPECT_EQ(t->ref.NomeCartaoClubCard, "Club Card");
-  EXPECT_EQ(t->exec.DataAbertura, "14/09/2026");
+  EXPECT_EQ(t->sessao.DataAbertura, (Data{2026, 9, 14}));
   EXPECT_EQ(t.painel.data_dia, t.relogio.hoje);
   EXPECT_FALSE(t.painel.por_periodo);
   EXPECT_EQ(t.progresso.posicao, 0);

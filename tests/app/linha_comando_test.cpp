@@ -13,6 +13,7 @@
 #include "apoio_app.h"
 #include "apoio_seguranca.h"
 #include "app/codigos_saida.h"
+#include "app/driver_nomes.h"
 #include "app/inicio.h"
 #include "app/programa.h"
 #include "platform/caminhos.h"
@@ -246,10 +247,11 @@ TEST(ParametroComPrefixo, PrimeiroComPrefixoExatoAteOPrimeiroVazio) {
 
 TEST_F(LinhaComandoTeste, UmDiaExplicitoSemChavesDeixaTudoDesligado) {
   Parametros({"-d0914", Saida()});
-  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt);
   EXPECT_FALSE(t.painel.por_periodo);
-  EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
-  EXPECT_EQ(t->exec.PastaDestinoCmd, inst.Caminho("saida"));
+  EXPECT_EQ(NomeConvertidoLinhaComando(t->opcoes, false), "log_0914.txt");
+  EXPECT_EQ(t->opcoes.linha.pasta_destino, inst.Caminho("saida"));
+  EXPECT_FALSE(t->pedido.DiasLinhaComando);
   const Configuracao& c = t->opcoes.config;
   EXPECT_FALSE(c.IncluirSeparadores || c.IncluirAnoLancamento || c.DesprezaRegInvalido ||
                c.IncluirRedeAutoriz || c.IncluirCNPJ || c.ModoStone || c.Nsu_host_tam12);
@@ -288,7 +290,7 @@ TEST_F(LinhaComandoTeste, ChavesDeTresCaracteresDecidemPeloTerceiro) {
     args.insert(args.end(), caso.chaves.begin(), caso.chaves.end());
     Parametros(args);
 
-    ASSERT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
+    ASSERT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt);
 
     EXPECT_EQ(t->opcoes.config.IncluirSeparadores, caso.separadores);
     EXPECT_EQ(t->opcoes.config.IncluirRedeAutoriz, caso.rede_autoriz);
@@ -301,11 +303,10 @@ TEST_F(LinhaComandoTeste, ChavesDeTresCaracteresDecidemPeloTerceiro) {
 
 TEST_F(LinhaComandoTeste, PeriodoExplicitoGuardaOsDoisDias) {
   Parametros({"-p09140920", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-pS"});
-  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt);
   EXPECT_TRUE(t.painel.por_periodo);
-  EXPECT_EQ(t->exec.DataInicial, "log_0914.*");
-  EXPECT_EQ(t->exec.DataFinal, "log_0920.*");
-  EXPECT_EQ(t->exec.BaseLogCmd, "09140920");
+  EXPECT_EQ(t->pedido.DiasLinhaComando, (PeriodoPedido{Data{2026, 9, 14}, Data{2026, 9, 20}}));
+  EXPECT_EQ(NomeConvertidoLinhaComando(t->opcoes, true), "09140920.txt");
 }
 
 TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
@@ -339,7 +340,8 @@ TEST_F(LinhaComandoTeste, LinhaDeComandoMalFormadaNaoConverte) {
     Parametros(args);
     t.painel.SelecionaPorDia();
 
-    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaLinhaComandoInvalida);
+    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos),
+              kSaidaLinhaComandoInvalida);
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_NE(t.mensagens.mensagens.front().second.find("Nada foi convertido."), std::string::npos);
   }
@@ -368,7 +370,8 @@ TEST_F(LinhaComandoTeste, MensagemCitaOParametroComoVeio) {
     t.mensagens.mensagens.clear();
     Parametros(caso.args);
     t.painel.SelecionaPorDia();
-    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaLinhaComandoInvalida);
+    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos),
+              kSaidaLinhaComandoInvalida);
     ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
     EXPECT_EQ(t.mensagens.mensagens.front().second, caso.mensagem);
     EXPECT_EQ(t.mensagens.mensagens.front().first, IconeMensagem::Erro);
@@ -380,7 +383,7 @@ TEST_F(LinhaComandoTeste, DiaQueExisteEmAlgumAnoVale) {
   for (const char* dia : {"-d0229", "-d1231", "-d0101", "-d09141332"}) {
     Parametros({dia, Saida()});
     t.painel.SelecionaPorDia();
-    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt) << dia;
+    EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt) << dia;
   }
 }
 
@@ -389,9 +392,9 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoUsaOArquivoEIgnoraAsChaves) {
                 "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
                     "\nIncluirSeparadores=1\nIncluirCNPJ=0\n");
   Parametros({"-d0914", " -Config ", "-xn", "", "", "", "", "", "", "", "", "-xs"});
-  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
-  EXPECT_EQ(t->exec.PastaDestinoCmd, inst.Caminho("saida"));
-  EXPECT_EQ(t->exec.BaseLogCmd, "log_0914.*");
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt);
+  EXPECT_EQ(t->opcoes.config.PathArqDestino, inst.Caminho("saida"));
+  EXPECT_EQ(NomeConvertidoLinhaComando(t->opcoes, false), "log_0914.txt");
   EXPECT_TRUE(t->opcoes.config.IncluirSeparadores);
   EXPECT_FALSE(t->opcoes.config.IncluirCNPJ);
 }
@@ -404,10 +407,10 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoEscolheDiaOuPeriodoPeloTamanho) {
   struct Caso {
     std::vector<std::string> args;
     bool periodo;
-    const char* base;
+    const char* nome;
   } casos[] = {
-      {{"-p09140920", "-CONFIG"}, true, "09140920"},
-      {{"-d0914", "-CONFIG"}, false, "log_0914.*"},
+      {{"-p09140920", "-CONFIG"}, true, "09140920.txt"},
+      {{"-d0914", "-CONFIG"}, false, "log_0914.txt"},
   };
   for (Caso& caso : casos) {
     for (bool com_posicao9 : {false, true}) {
@@ -415,17 +418,17 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoEscolheDiaOuPeriodoPeloTamanho) {
       if (com_posicao9) args.insert(args.end(), periodo_pos9.begin(), periodo_pos9.end());
       Parametros(args);
       t.painel.SelecionaPorDia();
-      EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt)
+      EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt)
           << caso.args.front();
       EXPECT_EQ(t.painel.PorPeriodo(), caso.periodo) << caso.args.front();
-      EXPECT_EQ(t->exec.BaseLogCmd, caso.base);
+      EXPECT_EQ(NomeConvertidoLinhaComando(t->opcoes, caso.periodo), caso.nome);
     }
   }
 }
 
 TEST_F(LinhaComandoTeste, ModoConfiguracaoSemArquivoTerminaSemConverter) {
   Parametros({"-d0914", "-CONFIG"});
-  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), kSaidaNadaConvertido);
+  EXPECT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), kSaidaNadaConvertido);
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
   EXPECT_NE(t.mensagens.mensagens.front().second.find("Configuracao.ini]"), std::string::npos);
 }
@@ -433,20 +436,18 @@ TEST_F(LinhaComandoTeste, ModoConfiguracaoSemArquivoTerminaSemConverter) {
 TEST_F(LinhaComandoTeste, PeriodoQueAtravessaOAnoNovoComecaNoAnoAnterior) {
   t.relogio.hoje = Data{2027, 1, 3};
   struct Caso {
-    const char* inicial;
-    const char* final_;
+    const char* dias;  // a posição 1 sem os dois caracteres livres
     Data primeiro, ultimo;
   };
   const Caso casos[] = {
-      {"log_1220.*", "log_0105.*", {2026, 12, 20}, {2027, 1, 5}},
-      {"log_0914.*", "log_0920.*", {2027, 9, 14}, {2027, 9, 20}},
-      {"log_0101.*", "log_0101.*", {2027, 1, 1}, {2027, 1, 1}},
+      {"12200105", {2026, 12, 20}, {2027, 1, 5}},
+      {"09140920", {2027, 9, 14}, {2027, 9, 20}},
+      {"01010101", {2027, 1, 1}, {2027, 1, 1}},
   };
   for (const Caso& caso : casos) {
-    t->exec.DataInicial = caso.inicial;
-    t->exec.DataFinal = caso.final_;
-    const auto periodo = PeriodoLinhaComando(t->exec, t->servicos);
-    ASSERT_TRUE(periodo) << caso.inicial;
+    t->opcoes.linha.dias = caso.dias;
+    const auto periodo = PeriodoLinhaComando(t->opcoes.linha, t->servicos);
+    ASSERT_TRUE(periodo) << caso.dias;
     EXPECT_EQ(periodo->primeiro, caso.primeiro);
     EXPECT_EQ(periodo->ultimo, caso.ultimo);
   }
@@ -466,10 +467,9 @@ TEST_F(LinhaComandoTeste, AnoDeLancamentoVemDaDataDoLogDoDiaPedido) {
   MudaModificacao(inst.Caminho("log/log_0914.dat"), 2025, 9, 15);
   Parametros({"-d0914", Saida(), "-xn", "-xn", "-xs"});
 
-  ASSERT_EQ(LeLinhaComando(t->ref, t->opcoes, t->exec, t->servicos), std::nullopt);
+  ASSERT_EQ(LeLinhaComando(t->ref, t->opcoes, t->pedido, t->servicos), std::nullopt);
 
-  EXPECT_EQ(t->exec.DataMovimento, "14/09");
-  EXPECT_EQ(t->exec.DataLancamento, "14/09/2025");
+  EXPECT_EQ(t->pedido.DataLancamento, (Data{2025, 9, 14}));
 }
 
 // A linha de comando inteira até o código de saída, sem sair do processo.
@@ -667,7 +667,7 @@ TEST_F(PedidoLinhaComandoTeste, GravacaoQueFalhaEncerraOPedidoComUmAvisoSo) {
   EXPECT_EQ(t.mensagens.mensagens,
             (std::vector<std::pair<IconeMensagem, std::string>>{{IconeMensagem::Erro, falha}}));
   EXPECT_TRUE(std::filesystem::is_character_file(dispositivo));
-  EXPECT_FALSE(t->exec.ConversaoEmAndamento);
+  EXPECT_FALSE(t->sessao.ConversaoEmAndamento);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class LogsNumeradosTeste : public ::testing::Test {
     inst.CriaPasta("saida");
     t->opcoes.config.PathArqDestino = inst.Caminho("saida");
     t->opcoes.config.IncluirSeparadores = true;
-    t->exec.DataAbertura = "14/09/2026";
+    t->sessao.DataAbertura = Data{2026, 9, 14};
     t.painel.data_abertura = t.painel.data_dia = Data{2026, 9, 14};
     inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 2));
     inst.GravaLogPadrao("log/log_0914.001", RegistrosComNsu(200001, 2));

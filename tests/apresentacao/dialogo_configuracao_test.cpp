@@ -350,7 +350,7 @@ TEST_P(HorarioDigitado, GravaOQueORelogioComparaOuRecusa) {
   EXPECT_EQ(t.Valor("HorarioAutomatico"), caso.gravado);
   t.ctx.relogio.agora = HoraDoDia{9, 30, 0};
   Timer1Timer(*t.ctx);
-  EXPECT_TRUE(t.ctx->exec.ExecucaoAutomatica);
+  EXPECT_TRUE(t.ctx->sessao.ExecucaoAutomatica);
 }
 
 INSTANTIATE_TEST_SUITE_P(

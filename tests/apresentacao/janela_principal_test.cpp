@@ -338,7 +338,7 @@ TEST(JanelaPrincipal, ToqueECliqueDuranteUmaConversaoNaoAbremOutra) {
   EXPECT_TRUE(textos[0].starts_with("N\xe3o existe a data selecionada. Nenhum log [log_0914.*]"));
   EXPECT_EQ(modal_durante, (std::vector<bool>{true}));
   EXPECT_FALSE(t.janela.ModalAberto());
-  EXPECT_FALSE(t.ctx().exec.ConversaoEmAndamento);
+  EXPECT_FALSE(t.ctx().sessao.ConversaoEmAndamento);
 
   // Terminada a conversão, o segundo configurado do dia seguinte volta a converter.
   t.mensagens.ao_mostrar = nullptr;
@@ -351,9 +351,9 @@ TEST(JanelaPrincipal, ToqueECliqueDuranteUmaConversaoNaoAbremOutra) {
 TEST(JanelaPrincipal, AtivacaoDuranteConversaoNaoDesligaOAutomatico) {
   JanelaTeste t([](const InstalacaoTeste& inst) { GravaConfiguracao(inst, kAutomaticoDuplo); });
   // Fora de uma conversão, a ativação desliga a marca do automático.
-  t.ctx().exec.ExecucaoAutomatica = true;
+  t.ctx().sessao.ExecucaoAutomatica = true;
   t.janela.FormActivate();
-  EXPECT_FALSE(t.ctx().exec.ExecucaoAutomatica);
+  EXPECT_FALSE(t.ctx().sessao.ExecucaoAutomatica);
 
   // Dentro dela, a janela reativada quando uma caixa fecha não pode transformar a segunda
   // passada (Stone) da conversão combinada num clique manual.

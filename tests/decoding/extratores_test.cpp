@@ -300,7 +300,7 @@ TEST(ExtraiNomeTrnStone, NomesPorCodigoParcelasEIndicador) {
                              .st_cod_trn(static_cast<std::uint16_t>(c.codigo))
                              .st_ind_parcelado(static_cast<std::uint8_t>(c.ind_parcelado))
                              .st_parcelas(c.parcelas);
-    ExtraiNomeTrnStone(t->exec, t->atual);
+    ExtraiNomeTrnStone(nullptr, t->atual);
     EXPECT_EQ(t->atual.campos.nome_trn.str(), c.esperado) << c.codigo << " " << c.parcelas;
   }
 }
@@ -318,7 +318,7 @@ TEST(ExtraiNomeTrnStone, ParcelasQueNaoSaoNumeroContamComoZero) {
                                .st_cod_trn(static_cast<std::uint16_t>(c.codigo))
                                .st_ind_parcelado(static_cast<std::uint8_t>(c.ind_parcelado))
                                .st_parcelas(parcelas);
-      EXPECT_NO_THROW(ExtraiNomeTrnStone(t->exec, t->atual));
+      EXPECT_NO_THROW(ExtraiNomeTrnStone(nullptr, t->atual));
       EXPECT_EQ(t->atual.campos.nome_trn.str(), c.esperado) << c.codigo << " " << parcelas;
     }
   }

@@ -45,7 +45,7 @@ const std::string kBeneficio =
 class CardSE : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx->exec.DiaLog = "0914";
+    ctx->log.DiaLog = "0914";
     // O número do registro CardSE vem dos bytes 99-100; o ind_reg_ext aponta para outro.
     ctx->atual.reg = RegistroPadrao().cod_rede(0).cod_rede_ext(271).ind_reg_ext(1).u16(99, 2);
     ctx->atual.campos.rede_autorizadora = "CardSE";
@@ -65,7 +65,7 @@ class CardSE : public ::testing::Test {
     return extensao;
   }
   void Usa(const ExtensaoTeste& extensao) {
-    ctx->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.271", extensao.Bytes());
+    ctx->atual.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.271", extensao.Bytes());
   }
 
   teste::InstalacaoTeste inst;
@@ -75,7 +75,7 @@ class CardSE : public ::testing::Test {
 TEST_F(CardSE, LeProdutoRedeAutorizacaoEProdutosDaCompra) {
   Usa(RegistroCompleto("  VOUCHER REFEICAO  ", "  Norte "));
 
-  EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "VOUCHER REFEICAO");
+  EXPECT_EQ(LeExtensaoCardSE(ctx.Registro(), ctx->atual), "VOUCHER REFEICAO");
   EXPECT_EQ(ctx->atual.campos.rede_autorizadora, "CardSE\\Norte");
   // A autorização enche os 41 caracteres e a entrada seguinte não entra nela.
   EXPECT_EQ(ctx->atual.campos.autorizacao, std::string(41, 'A'));
@@ -91,7 +91,7 @@ TEST_F(CardSE, NomeQueRefinaARede) {
     SCOPED_TRACE(caso.no_registro);
     Usa(RegistroCompleto("", caso.no_registro));
     ctx->atual.campos.rede_autorizadora = "CardSE";
-    EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "");
+    EXPECT_EQ(LeExtensaoCardSE(ctx.Registro(), ctx->atual), "");
     EXPECT_EQ(ctx->atual.campos.rede_autorizadora, caso.rede);
   }
 }
@@ -126,7 +126,7 @@ TEST_F(CardSE, ProdutosDaCompraParamNaPrimeiraEntradaAusenteOuDesconhecida) {
     GravaEntradas(extensao, 2, caso.entradas);
     Usa(extensao);
     ctx->atual.campos.produtos_compra = "ANTERIOR";
-    LeExtensaoCardSE(ctx->exec, ctx->atual);
+    LeExtensaoCardSE(ctx.Registro(), ctx->atual);
     EXPECT_EQ(ctx->atual.campos.produtos_compra.str(), caso.esperado);
   }
 }
@@ -138,23 +138,23 @@ TEST_F(CardSE, CabecalhoComTamanhoZeroUsaRegistrosDe201) {
       .Byte(3, 200, 0);  // as entradas do registro 2 caem dentro do registro 3
   GravaEntradas(extensao, 2, {{'0', '5', "00"}});
   Usa(extensao);
-  EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "PASSO 201");
+  EXPECT_EQ(LeExtensaoCardSE(ctx.Registro(), ctx->atual), "PASSO 201");
   EXPECT_EQ(ctx->atual.campos.produtos_compra, "Frota");
 }
 
 TEST_F(CardSE, SemRegistroDeExtensaoNadaMuda) {
   const auto confere = [&](const char* situacao) {
     SCOPED_TRACE(situacao);
-    EXPECT_EQ(LeExtensaoCardSE(ctx->exec, ctx->atual), "CardSE");
+    EXPECT_EQ(LeExtensaoCardSE(ctx.Registro(), ctx->atual), "CardSE");
     EXPECT_EQ(ctx->atual.campos.rede_autorizadora, "CardSE");
     EXPECT_EQ(ctx->atual.campos.autorizacao, "123456");
     EXPECT_EQ(ctx->atual.campos.produtos_compra, "ANTERIOR");
   };
 
-  ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.271");
+  ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.271");
   confere("arquivo ausente");
 
-  ctx->exec.NomeArqExtensao.clear();
+  ctx->atual.NomeArqExtensao.clear();
   confere("sem nome de arquivo");
 
   ExtensaoTeste extensao(450);
@@ -163,7 +163,7 @@ TEST_F(CardSE, SemRegistroDeExtensaoNadaMuda) {
   confere("registro depois do fim");
 
   // Um arquivo menor que o próprio cabeçalho: tamanho 201, e o registro 2 não existe.
-  ctx->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.271", "14/09/26");
+  ctx->atual.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.271", "14/09/26");
   confere("arquivo menor que o cabeçalho");
 }
 
@@ -171,9 +171,9 @@ TEST(AutorizacaoCardSE, SemArquivoDeExtensaoGuardaOCodigoDoLog) {
   teste::InstalacaoTeste inst;
   teste::ProgramaTeste t(inst);
   t->atual.reg = teste::RegistroPadrao().cod_rede_ext(271).cod_autorizacao("777777");
-  t->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.271");  // não existe
+  t->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.271");  // não existe
   EXPECT_TRUE(ExtraiAutorizacao(t->opcoes, t->atual));
-  EXPECT_TRUE(AutorizacaoCardSE(t->opcoes, t->exec, t->atual));
+  EXPECT_TRUE(AutorizacaoCardSE(t->opcoes, t.Registro(), t->atual));
   EXPECT_EQ(t->atual.campos.autorizacao.str(), "777777");
 }
 

@@ -27,10 +27,10 @@ TEST(LeExtensaoA, LeOInteiroDoRegistroApontadoPorIndRegExt) {
   inst.GravaArquivo(kExtensao, teste::ExtensaoA({{0, 111}, {2, 0x1234}, {3, 999}}));
   ProgramaTeste t(inst);
   t->atual.reg = RegistroPadrao().ind_reg_ext(2);
-  t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
+  t->atual.NomeArqExtensao = inst.Caminho(kExtensao);
 
   std::uint16_t valor = 77;
-  LeExtensaoA(t->exec, t->atual, valor);
+  LeExtensaoA(t.Registro(), t->atual, valor);
   EXPECT_EQ(valor, 0x1234);
 }
 
@@ -39,11 +39,11 @@ TEST(LeExtensaoB, LeOperacaoEConsultaDoMesmoRegistro) {
   inst.GravaArquivo(kExtensao, teste::ExtensaoB({{0, 9, 9}, {1, 0x0203, 20}}));
   ProgramaTeste t(inst);
   t->atual.reg = RegistroPadrao().ind_reg_ext(1);
-  t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
+  t->atual.NomeArqExtensao = inst.Caminho(kExtensao);
 
   std::uint16_t operacao = 77;
   std::uint16_t consulta = 77;
-  LeExtensaoB(t->exec, t->atual, operacao, consulta);
+  LeExtensaoB(t.Registro(), t->atual, operacao, consulta);
   EXPECT_EQ(operacao, 0x0203);
   EXPECT_EQ(consulta, 20);
 }
@@ -54,15 +54,15 @@ TEST(LeExtensaoC, NumeroDoRegistroVemDosBytes209e210) {
   InstalacaoTeste inst;
   inst.GravaArquivo(kExtensao, teste::ExtensaoC({{1, 11}, {2, 22}, {258, 0xABCD}}));
   ProgramaTeste t(inst);
-  t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
+  t->atual.NomeArqExtensao = inst.Caminho(kExtensao);
 
   std::uint16_t valor = 77;
   t->atual.reg = RegistroPadrao().ind_reg_ext(1).cod_aux_c(2).cod_rede_ext(0);
-  LeExtensaoC(t->exec, t->atual, valor);
+  LeExtensaoC(t.Registro(), t->atual, valor);
   EXPECT_EQ(valor, 22);
 
   t->atual.reg = RegistroPadrao().ind_reg_ext(1).u16(CampoPadrao("cod_aux_c").deslocamento, 258);
-  LeExtensaoC(t->exec, t->atual, valor);
+  LeExtensaoC(t.Registro(), t->atual, valor);
   EXPECT_EQ(valor, 0xABCD);
 }
 
@@ -85,7 +85,7 @@ const Leitor kLeitores[] = {
      },
      [](std::uint16_t n) { return RegistroPadrao().ind_reg_ext(n).registro(); },
      [](const Programa& ctx, std::uint16_t v) {
-       LeExtensaoA(ctx.exec, ctx.atual, v);
+       LeExtensaoA(ContextoRegistro{ctx.log}, ctx.atual, v);
        return std::vector<std::uint16_t>{v};
      }},
     {"B", 1823, 110, 2,
@@ -95,7 +95,7 @@ const Leitor kLeitores[] = {
      [](std::uint16_t n) { return RegistroPadrao().ind_reg_ext(n).registro(); },
      [](const Programa& ctx, std::uint16_t v) {
        std::uint16_t consulta = v;
-       LeExtensaoB(ctx.exec, ctx.atual, v, consulta);
+       LeExtensaoB(ContextoRegistro{ctx.log}, ctx.atual, v, consulta);
        return std::vector<std::uint16_t>{v, consulta};
      }},
     {"C", 131, 33, 1,
@@ -106,7 +106,7 @@ const Leitor kLeitores[] = {
        return RegistroPadrao().cod_aux_c(static_cast<std::uint8_t>(n)).registro();
      },
      [](const Programa& ctx, std::uint16_t v) {
-       LeExtensaoC(ctx.exec, ctx.atual, v);
+       LeExtensaoC(ContextoRegistro{ctx.log}, ctx.atual, v);
        return std::vector<std::uint16_t>{v};
      }},
 };
@@ -122,10 +122,10 @@ TEST(LeExtensaoABC, SemArquivoOValorDoChamadorFica) {
     ProgramaTeste t(inst);
     t->atual.reg = leitor.registro(1);
 
-    t->exec.NomeArqExtensao.clear();
+    t->atual.NomeArqExtensao.clear();
     EXPECT_EQ(leitor.le(*t, 77), Todos(leitor, 77));
 
-    t->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
+    t->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
     EXPECT_EQ(leitor.le(*t, 77), Todos(leitor, 77));
   }
 }
@@ -138,7 +138,7 @@ TEST(LeExtensaoABC, RegistroAlemDoFimOuPelaMetadeDaZero) {
     InstalacaoTeste inst;
     const std::string completo = leitor.arquivo(1, 500);
     ProgramaTeste t(inst);
-    t->exec.NomeArqExtensao = inst.Caminho(kExtensao);
+    t->atual.NomeArqExtensao = inst.Caminho(kExtensao);
 
     inst.GravaArquivo(kExtensao, completo);
     t->atual.reg = leitor.registro(1);

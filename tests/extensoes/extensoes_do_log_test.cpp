@@ -37,17 +37,16 @@ std::string RegistroGp(std::string_view nome) {
 class ExtensoesDoLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    ctx->exec.DiaLog = "0914";
-    ctx->exec.MascaraLog = ctx->ref.caminhos.PastaLog + kSeparador + "log_0914.*";
-    ctx->exec.LogNaPastaPrincipal = true;
+    ctx->log.DiaLog = "0914";
+    ctx->log.ArqLogAtual = ctx->ref.caminhos.PastaLog + kSeparador + "log_0914.dat";
   }
 
   // Um registro do log da rede 206 (arquivo ext_0914.203), do começo ao fim da sua conversão.
   std::string LeRegistroGp() {
     const GuardaExtensoesDoRegistro guarda(ctx->atual.extensoes_lidas);
     ctx->atual.reg = RegistroPadrao().cod_rede(206).ind_reg_ext(1);
-    DefineExtensaoDoRegistro(ctx->exec, ctx->atual);
-    return std::string(LeExtensaoGlobalPayments(ctx->exec, ctx->atual).str());
+    DefineExtensaoDoRegistro(ctx->log, ctx->atual);
+    return std::string(LeExtensaoGlobalPayments(ctx.Registro(), ctx->atual).str());
   }
 
   teste::InstalacaoTeste inst;
@@ -58,7 +57,7 @@ class ExtensoesDoLog : public ::testing::Test {
 // servidor TEF o deixou, regravado no lugar, trocado por outro com o mesmo nome ou apagado.
 TEST_F(ExtensoesDoLog, CadaRegistroLeOArquivoComoEleEstaAgora) {
   inst.GravaArquivo("log/ext_0914.203", RegistroGp("GP UM"));
-  ResolveExtensoesDoLog(ctx->exec);
+  ResolveExtensoesDoLog(ctx->log);
   EXPECT_EQ(LeRegistroGp(), "GP UM");
 
   inst.GravaArquivo("log/ext_0914.203", RegistroGp("GP DOIS"));
@@ -80,17 +79,17 @@ TEST_F(ExtensoesDoLog, PastaOuFilaComONomeDoArquivoNaoERegistro) {
 #ifndef _WIN32
   ASSERT_EQ(::mkfifo(inst.Caminho("log/ext_0914.005").c_str(), 0600), 0);
 #endif
-  ResolveExtensoesDoLog(ctx->exec);
+  ResolveExtensoesDoLog(ctx->log);
   EXPECT_EQ(LeRegistroGp(), "GlobalPayments");
   std::uint16_t valor = 77;
-  LeExtensaoA(ctx->exec, ctx->atual, valor);
+  LeExtensaoA(ctx.Registro(), ctx->atual, valor);
   EXPECT_EQ(valor, 77);
 
 #ifndef _WIN32
   const GuardaExtensoesDoRegistro guarda(ctx->atual.extensoes_lidas);
   ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(50).ind_reg_ext(1);
-  DefineExtensaoDoRegistro(ctx->exec, ctx->atual);
-  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "MASTERCARD");
+  DefineExtensaoDoRegistro(ctx->log, ctx->atual);
+  EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto, "MASTERCARD");
 #endif
 }
 
@@ -107,7 +106,7 @@ TEST_F(ExtensoesDoLog, NenhumDescritorFicaParaTras) {
   inst.GravaArquivo("log/ext_0914.203", RegistroGp("GP"));
   const auto antes = Abertos();
   for (int log = 0; log < 3; ++log) {
-    ResolveExtensoesDoLog(ctx->exec);
+    ResolveExtensoesDoLog(ctx->log);
     for (int registro = 0; registro < 20; ++registro) ASSERT_EQ(LeRegistroGp(), "GP");
     EXPECT_EQ(Abertos(), antes + 1) << "log " << log;  // só a pasta do log corrente
   }

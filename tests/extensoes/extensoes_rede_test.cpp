@@ -18,15 +18,15 @@ using teste::RegistroPadrao;
 
 class ExtensoesRede : public ::testing::Test {
  protected:
-  void SetUp() override { ctx->exec.DiaLog = "0914"; }
+  void SetUp() override { ctx->log.DiaLog = "0914"; }
 
   void Usa(std::string_view nome, const ExtensaoTeste& extensao) {
     UsaBytes(nome, extensao.Bytes());
   }
   void UsaBytes(std::string_view nome, std::string_view bytes) {
-    ctx->exec.NomeArqExtensao = teste::GravaExtensao(inst, nome, bytes);
+    ctx->atual.NomeArqExtensao = teste::GravaExtensao(inst, nome, bytes);
   }
-  void UsaArquivoInexistente() { ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999"); }
+  void UsaArquivoInexistente() { ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.999"); }
 
   teste::InstalacaoTeste inst;
   teste::ProgramaTeste ctx;
@@ -38,13 +38,13 @@ class ExtensoesRede : public ::testing::Test {
 
 // Os leitores que também devolvem valores às regras de transação contam aqui só pelo nome.
 template <auto Leitor>
-NomeProduto SoONome(const EstadoExecucao& exec, RegistroCorrente& atual) {
-  return Leitor(exec, atual).produto;
+NomeProduto SoONome(const ContextoRegistro& contexto, RegistroCorrente& atual) {
+  return Leitor(contexto, atual).produto;
 }
 
 struct LeitorNomeCaso {
   const char* leitor;
-  NomeProduto (*le)(const EstadoExecucao&, RegistroCorrente&);
+  NomeProduto (*le)(const ContextoRegistro&, RegistroCorrente&);
   const char* arquivo;
   std::size_t tamanho;
   std::size_t desl_nome;
@@ -60,8 +60,8 @@ const LeitorNomeCaso kLeitoresNome[] = {
     {"GlobalPayments", LeExtensaoGlobalPayments, "ext_0914.203", 91, 0, 21, "GlobalPayments", ""},
     {"Sysdata", LeExtensaoSysdata, "ext_0914.070", 336, 0, 20, "SYSDATA", "SYSDATA"},
     {"Sipag",
-     [](const EstadoExecucao& exec, RegistroCorrente& atual) {
-       return LeExtensaoSipagBin(exec, atual, "SIPAG");
+     [](const ContextoRegistro& contexto, RegistroCorrente& atual) {
+       return LeExtensaoSipagBin(contexto, atual, "SIPAG");
      },
      "ext_0914.303", 485, 0, 20, "SIPAG", "SIPAG"},
     {"Marketpay", LeExtensaoMarketpay, "ext_0914.186", 100, 10, 21, "Marketpay", "MARKETPAY"},
@@ -85,7 +85,7 @@ TEST_F(ExtensoesRede, CadaLeitorTiraONomeDoSeuRegistroComOSeuPassoEDeslocamento)
         .Texto(4, caso.desl_nome, "REGISTRO4");
     Usa(caso.arquivo, extensao);
     ctx->atual.reg = RegistroPadrao().ind_reg_ext(3);
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), "REGISTRO3");
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), "REGISTRO3");
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(ExtensoesRede, IndiceZeroEORegistroZeroNasRedesQueNaoSaoRedecard) {
     extensao.Texto(0, caso.desl_nome, "REGISTRO0").Texto(1, caso.desl_nome, "REGISTRO1");
     Usa(caso.arquivo, extensao);
     ctx->atual.reg = RegistroPadrao().ind_reg_ext(0);
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), "REGISTRO0");
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), "REGISTRO0");
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ExtensoesRede, NomeCheioECortadoNoMaximoDoLeitor) {
     extensao.Texto(1, caso.desl_nome, kNomeLongo);
     Usa(caso.arquivo, extensao);
     ctx->atual.reg = RegistroPadrao().ind_reg_ext(1);
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), kNomeLongo.substr(0, caso.max_nome));
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), kNomeLongo.substr(0, caso.max_nome));
   }
 }
 
@@ -119,7 +119,7 @@ TEST_F(ExtensoesRede, NomeVazioNoRegistroSubstituiOPadraoSalvoOndeARedeDizOutraC
     extensao.Byte(1, caso.tamanho - 1, 0xFF);  // o registro 1 existe, com o nome vazio
     Usa(caso.arquivo, extensao);
     ctx->atual.reg = RegistroPadrao().ind_reg_ext(1);
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.nome_vazio_da);
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), caso.nome_vazio_da);
   }
 }
 
@@ -128,19 +128,19 @@ TEST_F(ExtensoesRede, SemRegistroDeExtensaoCadaLeitorDaOSeuPadrao) {
     SCOPED_TRACE(caso.leitor);
     ctx->atual.reg = RegistroPadrao().ind_reg_ext(2);
 
-    ctx->exec.NomeArqExtensao.clear();
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "sem nome de arquivo";
+    ctx->atual.NomeArqExtensao.clear();
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), caso.padrao) << "sem nome de arquivo";
 
     UsaArquivoInexistente();
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "arquivo ausente";
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), caso.padrao) << "arquivo ausente";
 
     ExtensaoTeste extensao(caso.tamanho);
     extensao.Texto(1, caso.desl_nome, "REGISTRO1");
     Usa(caso.arquivo, extensao);
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "registro depois do fim";
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), caso.padrao) << "registro depois do fim";
 
     ctx->atual.reg = RegistroPadrao().ind_reg_ext(60000);
-    EXPECT_EQ(caso.le(ctx->exec, ctx->atual), caso.padrao) << "número muito além do fim";
+    EXPECT_EQ(caso.le(ctx.Registro(), ctx->atual), caso.padrao) << "número muito além do fim";
   }
 }
 
@@ -148,9 +148,9 @@ TEST_F(ExtensoesRede, ArquivoDeNomeComOutraCaixaEAchado) {
   ExtensaoTeste extensao(214);
   extensao.Texto(1, 0, "PAGSEGURO UM");
   UsaBytes("EXT_0914.302", extensao.Bytes());
-  ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.302");
+  ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.302");
   ctx->atual.reg = RegistroPadrao().ind_reg_ext(1);
-  EXPECT_EQ(LeExtensaoPagSeguro(ctx->exec, ctx->atual), "PAGSEGURO UM");
+  EXPECT_EQ(LeExtensaoPagSeguro(ctx.Registro(), ctx->atual), "PAGSEGURO UM");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,7 +174,7 @@ TEST_F(ExtensoesRede, CieloDevolveOsValoresDeTrabalhoEGravaTerminalETaxa) {
   // Duas leituras do mesmo registro dão o mesmo resultado (as tabelas leem a Cielo mais de uma
   // vez por registro).
   for (int vez = 0; vez < 2; ++vez) {
-    const LeituraCielo lida = LeExtensaoCielo(ctx->exec, ctx->atual);
+    const LeituraCielo lida = LeExtensaoCielo(ctx.Registro(), ctx->atual);
     EXPECT_EQ(lida.produto, "VISA CREDITO");
     EXPECT_EQ(ctx->atual.campos.terminal_logico, "TL000123");
     EXPECT_EQ(lida.indicador, 1);
@@ -196,16 +196,16 @@ TEST_F(ExtensoesRede, RegistroDeExtensaoLidoUmaVezPorRegistroDoLog) {
   Usa("ext_0914.005", redecard);
   {
     const GuardaExtensoesDoRegistro guarda(ctx->atual.extensoes_lidas);
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "MASTERCARD");
+    EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto, "MASTERCARD");
     Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "MASTERCARD");
+    EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto, "MASTERCARD");
     Usa("ext_0914.005", carne);
-    EXPECT_TRUE(
-        EhCarneRedecard(ctx->exec, ctx->atual));  // passo de 324: lido agora, do arquivo como está
+    EXPECT_TRUE(EhCarneRedecard(ctx.Registro(),
+                                ctx->atual));  // passo de 324: lido agora, do arquivo como está
   }
-  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "");
+  EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto, "");
   Usa("ext_0914.005", ExtensaoTeste(387).Texto(1, 0, "ELO"));
-  EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, "ELO");
+  EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto, "ELO");
 }
 
 TEST_F(ExtensoesRede, CieloSemTaxaDeixaATaxaVazia) {
@@ -214,7 +214,7 @@ TEST_F(ExtensoesRede, CieloSemTaxaDeixaATaxaVazia) {
   Usa("ext_0914.125", extensao);
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1);
   ctx->atual.campos.taxa_embarque = "9,99";
-  EXPECT_EQ(LeExtensaoCielo(ctx->exec, ctx->atual).produto, "ELO");
+  EXPECT_EQ(LeExtensaoCielo(ctx.Registro(), ctx->atual).produto, "ELO");
   EXPECT_EQ(ctx->atual.campos.taxa_embarque, "");
 }
 
@@ -224,7 +224,7 @@ TEST_F(ExtensoesRede, CieloSemArquivoDevolveOsValoresDePartida) {
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
   ctx->atual.campos.terminal_logico = "ANTERIOR";
 
-  const LeituraCielo lida = LeExtensaoCielo(ctx->exec, ctx->atual);
+  const LeituraCielo lida = LeExtensaoCielo(ctx.Registro(), ctx->atual);
   EXPECT_EQ(lida.produto, "Cielo");
   EXPECT_EQ(lida.operacao, 0);
   EXPECT_EQ(lida.modo_entrada, "");
@@ -237,7 +237,7 @@ TEST_F(ExtensoesRede, RegistroCortadoPeloFimDoArquivoLeOQueFaltaComoZero) {
   UsaBytes("ext_0914.125", RegistroCielo().Bytes().substr(0, 2 * 2314 + 90));
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(2);
 
-  const LeituraCielo lida = LeExtensaoCielo(ctx->exec, ctx->atual);
+  const LeituraCielo lida = LeExtensaoCielo(ctx.Registro(), ctx->atual);
   EXPECT_EQ(lida.produto, "VISA CREDITO");
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "TL000123");
   EXPECT_EQ(lida.indicador, 0);
@@ -256,7 +256,7 @@ TEST_F(ExtensoesRede, RedecardComIndiceZeroNaoTemRegistroDeExtensao) {
   for (std::uint8_t cod_trn : {32, 48, 100}) {
     SCOPED_TRACE(static_cast<int>(cod_trn));
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(cod_trn).ind_reg_ext(0);
-    const LeituraRedecard lida = LeExtensaoRedecard(ctx->exec, ctx->atual);
+    const LeituraRedecard lida = LeExtensaoRedecard(ctx.Registro(), ctx->atual);
     EXPECT_EQ(lida.produto, "REDECARD");
     EXPECT_EQ(lida.tipo_operacao, 0);
   }
@@ -272,7 +272,7 @@ TEST_F(ExtensoesRede, RedecardSemArquivoDaONomePelaClasseDaTransacao) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(static_cast<int>(caso.cod_trn));
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(1);
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto, caso.esperado);
+    EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto, caso.esperado);
   }
 }
 
@@ -294,7 +294,7 @@ TEST_F(ExtensoesRede, RedecardChamaDeMaestroOsNomesDeDebitoDoArquivo) {
     ExtensaoTeste extensao(387);
     extensao.Texto(1, 0, caso.no_arquivo).U16(1, 335, 33);
     Usa("ext_0914.005", extensao);
-    const LeituraRedecard lida = LeExtensaoRedecard(ctx->exec, ctx->atual);
+    const LeituraRedecard lida = LeExtensaoRedecard(ctx.Registro(), ctx->atual);
     EXPECT_EQ(lida.produto, caso.esperado);
     EXPECT_EQ(lida.tipo_operacao, 33);
   }
@@ -323,9 +323,9 @@ TEST_F(ExtensoesRede, CabecalhoDoDiaComVersao0200DitaOTamanhoDoRegistro) {
     Usa("ext_0914.005", extensao);
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
 
-    EXPECT_EQ(LeExtensaoRedecard(ctx->exec, ctx->atual).produto,
+    EXPECT_EQ(LeExtensaoRedecard(ctx.Registro(), ctx->atual).produto,
               caso.vale ? "PASSO400" : "PASSO387");
-    EXPECT_TRUE(EhCarneRedecard(ctx->exec, ctx->atual));
+    EXPECT_TRUE(EhCarneRedecard(ctx.Registro(), ctx->atual));
   }
 }
 
@@ -354,11 +354,11 @@ TEST_F(ExtensoesRede, CarneRedecardSoParaDebitoComRegistroDeExtensao) {
     extensao.Texto(caso.indice, 76, caso.marca).Byte(caso.indice + 1, 0, 0);
     Usa("ext_0914.005", extensao);
     ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(caso.cod_trn).ind_reg_ext(caso.indice);
-    EXPECT_EQ(EhCarneRedecard(ctx->exec, ctx->atual), caso.esperado);
+    EXPECT_EQ(EhCarneRedecard(ctx.Registro(), ctx->atual), caso.esperado);
   }
   UsaArquivoInexistente();
   ctx->atual.reg = RegistroPadrao().cod_rede(5).cod_trn(32).ind_reg_ext(2);
-  EXPECT_FALSE(EhCarneRedecard(ctx->exec, ctx->atual));
+  EXPECT_FALSE(EhCarneRedecard(ctx.Registro(), ctx->atual));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -377,7 +377,7 @@ TEST_F(ExtensoesRede, GetNetLacEntregaTerminalOperacaoEAjusteNoPassoDoCabecalho)
   UsaBytes("ext_0914.181", bytes);
   ctx->atual.reg = RegistroPadrao().cod_rede(181).ind_reg_ext(1);
 
-  const LeituraGetNetLac lida = LeExtensaoGetNetLac(ctx->exec, ctx->atual);
+  const LeituraGetNetLac lida = LeExtensaoGetNetLac(ctx.Registro(), ctx->atual);
   EXPECT_EQ(lida.produto, "GETNET DEBITO");
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "T0000042");
   EXPECT_EQ(lida.tipo_operacao, 33);
@@ -390,12 +390,12 @@ TEST_F(ExtensoesRede, ElavonComNomeVazioETemCarne) {
   Usa("ext_0914.207", extensao);
 
   ctx->atual.reg = RegistroPadrao().cod_rede(207).ind_reg_ext(1);
-  const LeituraElavon com_carne = LeExtensaoElavon(ctx->exec, ctx->atual);
+  const LeituraElavon com_carne = LeExtensaoElavon(ctx.Registro(), ctx->atual);
   EXPECT_EQ(com_carne.produto, "Elavon");
   EXPECT_EQ(com_carne.carne, "1");
 
   ctx->atual.reg = RegistroPadrao().cod_rede(207).ind_reg_ext(2);
-  const LeituraElavon sem_carne = LeExtensaoElavon(ctx->exec, ctx->atual);
+  const LeituraElavon sem_carne = LeExtensaoElavon(ctx.Registro(), ctx->atual);
   EXPECT_EQ(sem_carne.produto, "ELAVON VISA");
   EXPECT_EQ(sem_carne.carne, "");
 }
@@ -412,7 +412,7 @@ TEST_F(ExtensoesRede, SysdataTrocaDataNoLugarDoNomePorSysdata) {
     ExtensaoTeste extensao(336);
     extensao.Texto(1, 0, caso.no_arquivo);
     Usa("ext_0914.070", extensao);
-    EXPECT_EQ(LeExtensaoSysdata(ctx->exec, ctx->atual), caso.esperado);
+    EXPECT_EQ(LeExtensaoSysdata(ctx.Registro(), ctx->atual), caso.esperado);
   }
 }
 
@@ -426,17 +426,17 @@ TEST_F(ExtensoesRede, SipagUsaOIndiceEBinONumeroDoByte209) {
   ctx->atual.reg = RegistroPadrao().cod_rede(229).ind_reg_ext(1).u16(209, 2);
 
   Usa("ext_0914.303", extensao);
-  EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, "SIPAG"), "SIPAG UM");
+  EXPECT_EQ(LeExtensaoSipagBin(ctx.Registro(), ctx->atual, "SIPAG"), "SIPAG UM");
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "TSIPAG1");
 
   Usa("ext_0914.229", extensao);
-  EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, "BIN"), "BIN DOIS");
+  EXPECT_EQ(LeExtensaoSipagBin(ctx.Registro(), ctx->atual, "BIN"), "BIN DOIS");
   EXPECT_EQ(ctx->atual.campos.terminal_logico, "TBIN2");
 
   ctx->atual.reg = RegistroPadrao().cod_rede(229).ind_reg_ext(2).u16(209, 3);
   extensao.Byte(3, 484, 0xFF);
   Usa("ext_0914.229", extensao);
-  EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, "BIN"), "BIN");
+  EXPECT_EQ(LeExtensaoSipagBin(ctx.Registro(), ctx->atual, "BIN"), "BIN");
 }
 
 TEST_F(ExtensoesRede, SipagEBinConferemOCabecalhoComODiaDoProprioNomeDoArquivo) {
@@ -458,9 +458,9 @@ TEST_F(ExtensoesRede, SipagEBinConferemOCabecalhoComODiaDoProprioNomeDoArquivo) 
     std::string bytes = extensao.Bytes();
     bytes.resize(1000, '\0');
     UsaBytes(caso.arquivo, bytes);
-    ctx->exec.DiaLog = caso.dia_log;
+    ctx->log.DiaLog = caso.dia_log;
     ctx->atual.reg = RegistroPadrao().cod_rede(229).ind_reg_ext(1).u16(209, 1);
-    EXPECT_EQ(LeExtensaoSipagBin(ctx->exec, ctx->atual, caso.rotulo), caso.esperado);
+    EXPECT_EQ(LeExtensaoSipagBin(ctx.Registro(), ctx->atual, caso.rotulo), caso.esperado);
   }
 }
 
@@ -492,7 +492,7 @@ TEST_F(ExtensoesRede, VeroTiraNsuEstadoEDataConformeATransacao) {
     ctx->atual.campos.data_trn = "99/99";
     ctx->atual.campos.nsu_autorizador = "ANTERIOR";
 
-    const LeituraVero lida = LeExtensaoVero(ctx->exec, ctx->atual);
+    const LeituraVero lida = LeExtensaoVero(ctx.Registro(), ctx->atual);
     EXPECT_EQ(lida.produto, "VERO CREDITO");
     EXPECT_EQ(ctx->atual.campos.nsu_autorizador, "000000654321");
     EXPECT_EQ(ctx->atual.campos.data_trn, caso.data);
@@ -506,7 +506,7 @@ TEST_F(ExtensoesRede, VeroSemArquivoLimpaNsuEDataAntesDeTentar) {
   ctx->atual.campos.data_trn = "01/01";
   ctx->atual.campos.nsu_autorizador = "123";
 
-  const LeituraVero lida = LeExtensaoVero(ctx->exec, ctx->atual);
+  const LeituraVero lida = LeExtensaoVero(ctx.Registro(), ctx->atual);
   EXPECT_EQ(lida.produto, "Vero");
   EXPECT_EQ(ctx->atual.campos.nsu_autorizador, "");
   EXPECT_EQ(ctx->atual.campos.data_trn, "");
@@ -518,7 +518,7 @@ TEST_F(ExtensoesRede, VeroComRegistroDepoisDoFimNaoInventaEstado) {
   extensao.Byte(1, 332, 4);
   Usa("ext_0914.021", extensao);
   ctx->atual.reg = RegistroPadrao().cod_rede(21).cod_trn(18).ind_reg_ext(5);
-  const LeituraVero lida = LeExtensaoVero(ctx->exec, ctx->atual);
+  const LeituraVero lida = LeExtensaoVero(ctx.Registro(), ctx->atual);
   EXPECT_EQ(lida.produto, "Vero");
   EXPECT_EQ(lida.estado_preaut, 32);
 }
@@ -532,15 +532,15 @@ TEST_F(ExtensoesRede, SqcfLeOTipoDoArquivoNomeadoParaORegistro) {
   ctx->atual.reg = RegistroPadrao().cod_rede(141).ind_reg_ext(1).u16(209, 2);
 
   Usa("ext_0914.141", extensao);
-  EXPECT_EQ(LeExtensaoSqcf(ctx->exec, ctx->atual), "A");
+  EXPECT_EQ(LeExtensaoSqcf(ctx.Registro(), ctx->atual), "A");
 
   // A execução só nomeia arquivo para o registro quando a outra rede dele tem um; sem nome,
   // nada é lido e nenhum valor vem de outro registro.
-  ctx->exec.NomeArqExtensao.clear();
-  EXPECT_EQ(LeExtensaoSqcf(ctx->exec, ctx->atual), "");
+  ctx->atual.NomeArqExtensao.clear();
+  EXPECT_EQ(LeExtensaoSqcf(ctx.Registro(), ctx->atual), "");
 
   UsaArquivoInexistente();
-  EXPECT_EQ(LeExtensaoSqcf(ctx->exec, ctx->atual), "");
+  EXPECT_EQ(LeExtensaoSqcf(ctx.Registro(), ctx->atual), "");
 }
 
 }  // namespace

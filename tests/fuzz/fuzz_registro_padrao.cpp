@@ -47,13 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroLog{}, reg});
   t.PreparaDia0914(inst, "lst/convertido.txt");
-  auto& exec = t->exec;
-  exec.ArqLogAtual = inst.Caminho("log/log_0914.dat");
+  t->log.ArqLogAtual = inst.Caminho("log/log_0914.dat");
   // A extensão que o próprio registro nomeia recebe o resto da entrada.
   t->atual.reg = reg;
-  ResolveExtensoesDoLog(exec);
-  DefineExtensaoDoRegistro(exec, t->atual);
-  const std::string extensao = exec.NomeArqExtensao;
+  ResolveExtensoesDoLog(t->log);
+  DefineExtensaoDoRegistro(t->log, t->atual);
+  const std::string extensao = t->atual.NomeArqExtensao;
   const std::string resto = entrada.Resto();
   if (!extensao.empty()) {
     std::ofstream(extensao, std::ios::binary)
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                              "Produtos da Compra"};
 
   t.AbreConvertido();
-  Gera_txt(*t);
+  Gera_txt(t.Contexto(), t->atual);
   const std::string convertido = teste::FechaELeConvertido(t);
   fuzz::CampoDoCartao campo =
       fuzz::CampoClaro(reg.Bytes(), p::num_cartao, p::kTamNumCartao, t->ref.embaralhamento);

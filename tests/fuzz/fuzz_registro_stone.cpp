@@ -33,11 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
   inst.GravaLogStone("log/log_0914.265", {RegistroLogStone{}, reg});
   t.PreparaDia0914(inst, "lst/convertido.txt");
-  auto& exec = t->exec;
-  exec.ArqLogAtual = inst.Caminho("log/log_0914.265");
+  t->log.ArqLogAtual = inst.Caminho("log/log_0914.265");
 
   t.AbreConvertido();
-  Gera_txt_Stone(*t);
+  Gera_txt_Stone(t.Contexto(), t->atual);
   const std::string convertido = teste::FechaELeConvertido(t);
   fuzz::ConfereCartoes(convertido, fuzz::CartoesDoCampo(reg.Bytes(), s::st_cartao, s::kTamCartao,
                                                         t->ref.embaralhamento));

@@ -59,16 +59,14 @@ RegistroPadrao RegistroDistinto() {
 class LayoutTeste : public ::testing::Test {
  protected:
   LayoutTeste() {
-    auto& exec = t->exec;
-    exec.DiaLog = "1207";
-    exec.DataMovimento = "07/12/2026";
-    exec.LogNaPastaPrincipal = true;
+    t->log.DiaLog = "1207";
+    t->pedido.DataMovimento = Data{2026, 12, 7};
     t->opcoes.config.IncluirSeparadores = true;
     t->opcoes.config.IncluirAnoLancamento = true;
     t->opcoes.config.IncluirRedeAutoriz = true;
     t->ref.dados_adicionais = {"DocCancel"};
     inst.CriaPasta("lst");
-    exec.ArqConvertido = inst.Caminho("lst/saida.txt");
+    t->andamento.ArqConvertido = inst.Caminho("lst/saida.txt");
     t.AbreConvertido();
   }
 
@@ -86,8 +84,8 @@ class LayoutTeste : public ::testing::Test {
 
 TEST_F(LayoutTeste, CadaCampoDoRegistroPadraoChegaASuaColuna) {
   inst.GravaLogPadrao("log/log_1207.dat", {RegistroDistinto()});
-  t->exec.ArqLogAtual = inst.Caminho("log/log_1207.dat");
-  Gera_txt(*t);
+  t->log.ArqLogAtual = inst.Caminho("log/log_1207.dat");
+  Gera_txt(t.Contexto(), t->atual);
 
   const std::vector<std::string> c = ColunasDaUnicaLinha();
   ASSERT_EQ(c.size(), 18u);
@@ -110,7 +108,7 @@ TEST_F(LayoutTeste, CadaCampoDoRegistroPadraoChegaASuaColuna) {
 
   // Os campos que só decidem nomes, como as regras os leem.
   EXPECT_EQ(t->atual.campos.indicador.str(), "K");
-  regras_trn::EntradasTransacao e(t->exec, t->atual);
+  regras_trn::EntradasTransacao e(t.Registro(), t->atual);
   EXPECT_EQ(e.rede, 5);
   EXPECT_EQ(e.rede_ext, 0x04D2);
   EXPECT_EQ(e.modo, "051");
@@ -122,17 +120,17 @@ TEST_F(LayoutTeste, CadaCampoDoRegistroPadraoChegaASuaColuna) {
   EXPECT_EQ(e.aux_c, "2");
 
   // ind_reg_ext escolhe o registro do arquivo de extensão.
-  t->exec.NomeArqExtensao = GravaExtensao(inst, "ext_1207.900", ExtensaoA({{3, 777}}));
+  t->atual.NomeArqExtensao = GravaExtensao(inst, "ext_1207.900", ExtensaoA({{3, 777}}));
   std::uint16_t valor = 0;
-  LeExtensaoA(t->exec, t->atual, valor);
+  LeExtensaoA(t.Registro(), t->atual, valor);
   EXPECT_EQ(valor, 777);
 }
 
 TEST_F(LayoutTeste, DataDaRedeVemDoSeuCampo) {
   t->opcoes.config.DataRedeLocal = true;
   inst.GravaLogPadrao("log/log_1207.dat", {RegistroDistinto()});
-  t->exec.ArqLogAtual = inst.Caminho("log/log_1207.dat");
-  Gera_txt(*t);
+  t->log.ArqLogAtual = inst.Caminho("log/log_1207.dat");
+  Gera_txt(t.Contexto(), t->atual);
   const std::vector<std::string> c = ColunasDaUnicaLinha();
   ASSERT_EQ(c.size(), 18u);
   EXPECT_EQ(c[8], "30/11/2026");
@@ -157,8 +155,8 @@ TEST_F(LayoutTeste, CadaCampoDoRegistroStoneChegaASuaColuna) {
                                               .st_autorizacao("AUT987")
                                               .st_ind_parcelado(1)
                                               .st_nome_produto("ELO CREDITO")});
-  t->exec.ArqLogAtual = inst.Caminho("log/log_1207.265");
-  Gera_txt_Stone(*t);
+  t->log.ArqLogAtual = inst.Caminho("log/log_1207.265");
+  Gera_txt_Stone(t.Contexto(), t->atual);
 
   const std::vector<std::string> c = ColunasDaUnicaLinha();
   ASSERT_GE(c.size(), 15u);

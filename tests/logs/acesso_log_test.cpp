@@ -25,9 +25,9 @@ using teste::RegistroStone;
 
 class AcessoLogTeste : public ::testing::Test {
  protected:
-  void UsaLog(const std::string& relativo) { t->exec.ArqLogAtual = inst.Caminho(relativo); }
+  void UsaLog(const std::string& relativo) { t->log.ArqLogAtual = inst.Caminho(relativo); }
   std::string Mensagem() const {
-    return "Problemas ao acessar o arquivo [" + t.ctx.exec.ArqLogAtual + "].";
+    return "Problemas ao acessar o arquivo [" + t.ctx.log.ArqLogAtual + "].";
   }
 
   InstalacaoTeste inst;
@@ -36,48 +36,48 @@ class AcessoLogTeste : public ::testing::Test {
 
 TEST_F(AcessoLogTeste, LogAusenteTentaTresVezesEAvisaUmaVez) {
   UsaLog("log/log_0914.dat");
-  EXPECT_FALSE(AbreArqDeLog(t->exec, t->atual, t->servicos).has_value());
+  EXPECT_FALSE(AbreArqDeLog(t->log, t->atual, t->servicos).has_value());
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
   ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
   EXPECT_EQ(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
   EXPECT_EQ(t.mensagens.mensagens[0].second, Mensagem());
-  EXPECT_FALSE(t->exec.HandleArqLog.has_value());
+  EXPECT_FALSE(t->log.HandleArqLog.has_value());
 }
 
 TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
   UsaLog("log/log_0914.dat");
   std::optional<Arquivo> trava =
-      Arquivo::AbreLeitura(t->exec.ArqLogAtual, Compartilhamento::Exclusivo);
+      Arquivo::AbreLeitura(t->log.ArqLogAtual, Compartilhamento::Exclusivo);
   ASSERT_TRUE(trava.has_value());
   t.relogio.ao_esperar = [&](int espera) {
     if (espera == 2) trava.reset();
   };
-  EXPECT_EQ(AbreArqDeLog(t->exec, t->atual, t->servicos), kTamRegistroPadrao);
+  EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos), kTamRegistroPadrao);
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000}));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
-  FechaArqDeLog(t->exec);
+  FechaArqDeLog(t->log);
 }
 
 TEST_F(AcessoLogTeste, CabecalhoDeOutraVersaoAbreIgual) {
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()}, "019");
   UsaLog("log/log_0914.dat");
-  EXPECT_EQ(AbreArqDeLog(t->exec, t->atual, t->servicos), kTamRegistroPadrao);
+  EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos), kTamRegistroPadrao);
   EXPECT_TRUE(t.relogio.esperas.empty());
-  EXPECT_EQ(t->exec.TamRegistro, kTamRegistroPadrao);
+  EXPECT_EQ(t->log.TamRegistro, kTamRegistroPadrao);
   EXPECT_EQ(t->atual.reg.Byte(CampoPadrao("versao_log").deslocamento + 2),
             '9');  // o cabeçalho ficou no registro
-  ASSERT_TRUE(t->exec.HandleArqLog.has_value());
-  FechaArqDeLog(t->exec);
-  EXPECT_FALSE(t->exec.HandleArqLog.has_value());
+  ASSERT_TRUE(t->log.HandleArqLog.has_value());
+  FechaArqDeLog(t->log);
+  EXPECT_FALSE(t->log.HandleArqLog.has_value());
 }
 
 TEST_F(AcessoLogTeste, LogMaisCurtoQueUmRegistroAbreComOQueLeu) {
   for (std::size_t tamanho : {std::size_t{0}, std::size_t{100}}) {
     inst.GravaArquivo("log/log_0914.dat", std::string(tamanho, 'x'));
     UsaLog("log/log_0914.dat");
-    EXPECT_EQ(AbreArqDeLog(t->exec, t->atual, t->servicos), tamanho);
-    FechaArqDeLog(t->exec);
+    EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos), tamanho);
+    FechaArqDeLog(t->log);
   }
 }
 
@@ -85,16 +85,16 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
   // O servidor TEF continua podendo abrir o log enquanto ele é lido.
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
   UsaLog("log/log_0914.dat");
-  ASSERT_TRUE(AbreArqDeLog(t->exec, t->atual, t->servicos).has_value());
-  EXPECT_TRUE(Arquivo::AbreLeitura(t->exec.ArqLogAtual, Compartilhamento::Compartilhado));
-  EXPECT_TRUE(VerificarSeArqAberto(t->exec.ArqLogAtual));
-  FechaArqDeLog(t->exec);
-  EXPECT_FALSE(VerificarSeArqAberto(t->exec.ArqLogAtual));
+  ASSERT_TRUE(AbreArqDeLog(t->log, t->atual, t->servicos).has_value());
+  EXPECT_TRUE(Arquivo::AbreLeitura(t->log.ArqLogAtual, Compartilhamento::Compartilhado));
+  EXPECT_TRUE(VerificarSeArqAberto(t->log.ArqLogAtual));
+  FechaArqDeLog(t->log);
+  EXPECT_FALSE(VerificarSeArqAberto(t->log.ArqLogAtual));
 }
 
 TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
   UsaLog("log/log_0914.265");
-  EXPECT_FALSE(AbreArqDeLogStone(t->exec, t->atual, t->servicos).has_value());
+  EXPECT_FALSE(AbreArqDeLogStone(t->log, t->atual, t->servicos).has_value());
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_TRUE(t.relogio.esperas.empty());
 }
@@ -102,10 +102,10 @@ TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
 TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
   inst.GravaLogStone("log/log_0914.265", {RegistroStone(), RegistroStone()});
   UsaLog("log/log_0914.265");
-  EXPECT_EQ(AbreArqDeLogStone(t->exec, t->atual, t->servicos), kTamRegistroStone);
-  EXPECT_EQ(t->exec.TamRegistro, kTamRegistroStone);
-  EXPECT_EQ(t->exec.TamArqLog, 3 * kTamRegistroStone);
-  FechaArqDeLog(t->exec);
+  EXPECT_EQ(AbreArqDeLogStone(t->log, t->atual, t->servicos), kTamRegistroStone);
+  EXPECT_EQ(t->log.TamRegistro, kTamRegistroStone);
+  EXPECT_EQ(t->log.TamArqLog, 3 * kTamRegistroStone);
+  FechaArqDeLog(t->log);
 }
 
 TEST_F(AcessoLogTeste, TamanhoDoLogNumeradoEmRegistrosInteiros) {
@@ -116,15 +116,15 @@ TEST_F(AcessoLogTeste, TamanhoDoLogNumeradoEmRegistrosInteiros) {
   } casos[] = {{428, true}, {429, false}, {0, true}, {214, true}, {213, false}};
   for (const auto& c : casos) {
     inst.GravaArquivo("log/log_0914.045", std::string(c.tamanho, '\0'));
-    EXPECT_EQ(VerificaTamLogPadrao(t->exec, t->servicos, 45), c.aceito) << c.tamanho;
+    EXPECT_EQ(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 45), c.aceito) << c.tamanho;
   }
   // O número vira a extensão de três dígitos do mesmo dia e da mesma pasta.
   inst.GravaArquivo("log/log_0914.045", std::string(428, '\0'));
   inst.GravaArquivo("log/log_0914.001", std::string(429, '\0'));
   inst.GravaArquivo("log/log_0915.045", std::string(429, '\0'));
-  EXPECT_FALSE(VerificaTamLogPadrao(t->exec, t->servicos, 1));
-  EXPECT_TRUE(VerificaTamLogPadrao(t->exec, t->servicos, 45));
-  EXPECT_FALSE(VerificaTamLogPadrao(t->exec, t->servicos, 46));  // não existe
+  EXPECT_FALSE(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 1));
+  EXPECT_TRUE(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 45));
+  EXPECT_FALSE(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 46));  // não existe
 }
 
 TEST_F(AcessoLogTeste, TamArquivoEVerificarSeArqAberto) {

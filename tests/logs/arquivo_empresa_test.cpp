@@ -17,7 +17,7 @@ class ExtraiCnpjTeste : public ::testing::Test {
  protected:
   std::string CnpjDe(const std::string& empresa) {
     t->atual.campos.empresa = empresa;
-    ExtraiCnpj(t->ref, t->exec, t->atual);
+    ExtraiCnpj(t->ref, t->andamento.CnpjPorEmpresa, t->atual);
     return std::string(t->atual.campos.cnpj.str());
   }
   InstalacaoTeste inst;
@@ -54,7 +54,7 @@ TEST_F(ExtraiCnpjTeste, LeOArquivoDaEmpresaUmaVezPorPedido) {
   inst.GravaEmpresa("00000002", "33333333000100");
   EXPECT_EQ(CnpjDe("00000002"), "22222222000100");
 
-  t->exec.CnpjPorEmpresa.clear();  // um pedido novo
+  t->andamento.CnpjPorEmpresa.clear();  // um pedido novo
   EXPECT_EQ(CnpjDe("00000001"), "11111111000100");
   EXPECT_EQ(CnpjDe("00000002"), "33333333000100");
 }

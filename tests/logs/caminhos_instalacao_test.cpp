@@ -72,23 +72,23 @@ class LeComunicCnfTeste : public ::testing::Test {
 
 TEST_F(LeComunicCnfTeste, OUltimoRegistroDeTipo5Vale) {
   inst.GravaComunic({{3, "XX99"}, {5, "AB12"}, {5, "CD34"}, {7, "ZZ00"}});
-  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "CD34");
+  EXPECT_TRUE(LeComunicCnf(t->ref));
+  EXPECT_EQ(t->ref.id_comunic.str(), "CD34");
 }
 
 TEST_F(LeComunicCnfTeste, TextoLongoDaSoOsCincoPrimeiros) {
   inst.GravaComunic({{5, "ABCDEFGH"}});
-  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "ABCDE");
+  EXPECT_TRUE(LeComunicCnf(t->ref));
+  EXPECT_EQ(t->ref.id_comunic.str(), "ABCDE");
 }
 
 TEST_F(LeComunicCnfTeste, SoCabecalhoOuArquivoAusente) {
-  EXPECT_FALSE(LeComunicCnf(t->ref, t->atual));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "");
+  EXPECT_FALSE(LeComunicCnf(t->ref));
+  EXPECT_EQ(t->ref.id_comunic.str(), "");
 
   inst.GravaArquivo("config/COMUNIC.cnf", std::string(2, '\0'));
-  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "");
+  EXPECT_TRUE(LeComunicCnf(t->ref));
+  EXPECT_EQ(t->ref.id_comunic.str(), "");
 }
 
 TEST_F(LeComunicCnfTeste, BlocoFinalIncompletoValePelosBytesQueTem) {
@@ -105,13 +105,13 @@ TEST_F(LeComunicCnfTeste, BlocoFinalIncompletoValePelosBytesQueTem) {
       "CD",
       4);
   inst.GravaArquivo("config/COMUNIC.cnf", bytes);
-  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "CD");  // nada do bloco anterior ("12") vaza
+  EXPECT_TRUE(LeComunicCnf(t->ref));
+  EXPECT_EQ(t->ref.id_comunic.str(), "CD");  // nada do bloco anterior ("12") vaza
 
   // Um bloco final de um byte não tem nem o tipo: o registro anterior fica.
   inst.GravaArquivo("config/COMUNIC.cnf", std::string(2, '\0') + completo + std::string(1, '\x05'));
-  EXPECT_TRUE(LeComunicCnf(t->ref, t->atual));
-  EXPECT_EQ(t->atual.campos.id_comunic.str(), "AB12");
+  EXPECT_TRUE(LeComunicCnf(t->ref));
+  EXPECT_EQ(t->ref.id_comunic.str(), "AB12");
 }
 
 }  // namespace

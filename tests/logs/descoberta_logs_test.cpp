@@ -98,20 +98,15 @@ TEST_F(VerificaAnoTeste, DatasDaPastaDeLogEDasEmpresasSemRepetirAsDasEmpresas) {
   GravaLogDe(inst, "empresas_ano/00000003/log_0102.dat", 2027, 1, 2);
   inst.GravaArquivo("empresas_ano/log_0101.dat", "");  // arquivo solto, não é pasta
 
-  VerificaAnoLancamento(t->ref, t->exec, t->servicos);
-
-  EXPECT_EQ(t->exec.DatasLogs,
+  EXPECT_EQ(VerificaAnoLancamento(t->ref, t->servicos),
             (std::vector<std::string>{"14/09/2026", "14/09/2026", "31/12/2026", "02/01/2027"}));
 }
 
-TEST_F(VerificaAnoTeste, RefazALista) {
-  t->exec.DatasLogs = {"01/01/2000"};
+TEST_F(VerificaAnoTeste, SoOsLogsDaPastaSemPastasDeEmpresa) {
   t->ref.caminhos.PastaEmpresasAno = inst.Caminho("nao_existe");
   GravaLogDe(inst, "log/log_0914.dat", 2026, 9, 14);
 
-  VerificaAnoLancamento(t->ref, t->exec, t->servicos);
-
-  EXPECT_EQ(t->exec.DatasLogs, (std::vector<std::string>{"14/09/2026"}));
+  EXPECT_EQ(VerificaAnoLancamento(t->ref, t->servicos), (std::vector<std::string>{"14/09/2026"}));
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ TEST(GravaLinha, FalhaParaOPedidoSemAvisoDaLinha) {
   ctx.servicos.gravadores = &cheio;
   saida.teste.AbreConvertido();
 
-  EXPECT_FALSE(GravaLinhaConvertida(ctx.exec, "um\r\n"));
-  EXPECT_TRUE(ctx.exec.GravacaoFalhou);
+  EXPECT_FALSE(GravaLinhaConvertida(saida.teste.Contexto(), "um\r\n"));
+  EXPECT_TRUE(ctx.andamento.GravacaoFalhou);
   ctx.atual.reg = RegistroExemplo();
-  EXPECT_FALSE(MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos));
-  EXPECT_EQ(ctx.exec.LinhasGravadas, 0);
+  EXPECT_FALSE(MontaLinha(saida.teste.Contexto(), ctx.atual));
+  EXPECT_EQ(ctx.andamento.LinhasGravadas, 0);
   EXPECT_TRUE(saida.teste.mensagens.mensagens.empty());
   EXPECT_TRUE(std::filesystem::is_empty(saida.inst.Caminho("lst")));
 }
@@ -50,9 +50,9 @@ TEST(GravaLinha, FalhaParaOPedidoSemAvisoDaLinha) {
 TEST(GravaLinha, LinhasGravadasEmOrdemEContadas) {
   SaidaConvertida saida;
   Programa& ctx = saida.ctx;
-  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, "um\r\n"));
-  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, "dois\r\n"));
-  EXPECT_EQ(ctx.exec.LinhasGravadas, 2);
+  EXPECT_TRUE(GravaLinhaConvertida(saida.teste.Contexto(), "um\r\n"));
+  EXPECT_TRUE(GravaLinhaConvertida(saida.teste.Contexto(), "dois\r\n"));
+  EXPECT_EQ(ctx.andamento.LinhasGravadas, 2);
   EXPECT_EQ(saida.Conteudo(), "um\r\ndois\r\n");
   EXPECT_TRUE(saida.teste.mensagens.mensagens.empty());
 }
@@ -66,11 +66,11 @@ TEST(GravaLinha, ComRastroALinhaSoVaiAoRastro) {
   } rastro;
   SaidaConvertida saida;
   Programa& ctx = saida.ctx;
-  ctx.exec.rastro = &rastro;
-  EXPECT_TRUE(GravaLinhaConvertida(ctx.exec, "um\r\n"));
-  ctx.exec.rastro = nullptr;
+  ContextoPedido com_rastro = saida.teste.Contexto();
+  com_rastro.rastro = &rastro;
+  EXPECT_TRUE(GravaLinhaConvertida(com_rastro, "um\r\n"));
   EXPECT_EQ(rastro.linhas, "um\r\n");
-  EXPECT_EQ(ctx.exec.LinhasGravadas, 0);
+  EXPECT_EQ(ctx.andamento.LinhasGravadas, 0);
   EXPECT_EQ(saida.Conteudo(), "");
 }
 

@@ -78,7 +78,7 @@ class LinhaPadraoTeste : public ::testing::Test {
 
 TEST_F(LinhaPadraoTeste, ExemploDeReferenciaComSeparadores) {
   EXPECT_EQ(Linha(RegistroExemplo()), kLinhaExemploSeparada);
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 1);
+  EXPECT_EQ(ctx.log.QtdeRegistros, 1);
 }
 
 TEST_F(LinhaPadraoTeste, ExemploDeReferenciaDeLarguraFixa) {
@@ -113,7 +113,7 @@ TEST_F(LinhaPadraoTeste, FormaDeLarguraFixaCompletaECortaCadaColuna) {
   ctx.opcoes.config.IncluirRedeAutoriz = false;
   ctx.opcoes.config.IncluirCNPJ = false;
   ctx.opcoes.config.IncluirAnoLancamento = false;
-  ctx.atual.campos.id_comunic = "7";
+  ctx.ref.id_comunic = "7";
   const std::string linha = Linha(RegistroExemplo()
                                       .cod_empresa("00000001")
                                       .cod_documento("DOC 1")
@@ -212,6 +212,7 @@ TEST_F(LinhaPadraoTeste, ColunaDaData) {
     const char* data_rede;
     bool ano;
     std::vector<std::string> parametros;
+    // As datas do pedido, "DD/MM/AAAA"; vazias quando o pedido não as tem.
     const char* data_movimento;
     const char* data_lancamento;
     const char* data_inicial;
@@ -232,10 +233,10 @@ TEST_F(LinhaPadraoTeste, ColunaDaData) {
        "15/03/2019"},
       {"ano de DataLancamento com mais de 2 parâmetros", 0, 3, "0315", "", true, tres, "15/03/2021",
        "15/03/2020", "", "15/03/2020"},
-      {"DataInicial que não é data dá o ano corrente", 0, 3, "0315", "", true, tres, "", "",
-       "log_0914.*", "15/03/2026"},
-      {"DataMovimento sem ano dá o ano corrente", 0, 3, "0315", "", true, dois, "14/09", "", "",
-       "15/03/2026"},
+      {"linha de comando sem DataLancamento dá o ano corrente", 0, 3, "0315", "", true, tres, "",
+       "", "", "15/03/2026"},
+      {"linha de comando com 2 parâmetros dá o ano corrente", 0, 3, "0315", "", true, dois, "", "",
+       "", "15/03/2026"},
       {"sem fonte nenhuma dá o ano corrente", 0, 3, "0315", "", true, sem, "", "", "",
        "15/03/2026"},
   };
@@ -245,10 +246,10 @@ TEST_F(LinhaPadraoTeste, ColunaDaData) {
     c.opcoes.config.DataRedeLocal = caso.data_rede_local;
     c.opcoes.config.IncluirAnoLancamento = caso.ano;
     c.opcoes.linha = LeParametros(caso.parametros);
-    c.exec.DataMovimento = caso.data_movimento;
-    c.exec.DataLancamento = caso.data_lancamento;
-    c.exec.DataInicial = caso.data_inicial;
-    c.exec.DiaLog = "0914";
+    c.pedido.DataMovimento = LeData(caso.data_movimento);
+    c.pedido.DataLancamento = LeData(caso.data_lancamento);
+    c.pedido.DataInicial = LeData(caso.data_inicial);
+    c.log.DiaLog = "0914";
     const auto colunas = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo()
                                                                 .cod_rede(caso.rede)
                                                                 .data_local(caso.data_local)
@@ -281,8 +282,8 @@ TEST_F(LinhaPadraoTeste, DataZeradaERefeitaDaDataLocal) {
     Programa& c = outra.ctx;
     c.opcoes.config.DataRedeLocal = 1;
     c.opcoes.config.IncluirAnoLancamento = caso.ano;
-    c.exec.DataMovimento = "14/09/2021";
-    c.exec.DiaLog = "0914";
+    c.pedido.DataMovimento = Data{2021, 9, 14};
+    c.log.DiaLog = "0914";
     const auto colunas = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo()
                                                                 .cod_rede(5)
                                                                 .data_rede("0000")
@@ -334,34 +335,34 @@ TEST_F(LinhaPadraoTeste, ColunasDaRedeEDoCnpjPelosParametros8E12) {
 TEST_F(LinhaPadraoTeste, EmpresaDaConfiguracaoFiltraSemContar) {
   ctx.opcoes.config.Empresa = "00000001";
   EXPECT_EQ(Linha(RegistroExemplo().cod_empresa("00000002")), "");
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
+  EXPECT_EQ(ctx.log.QtdeRegistros, 0);
 
   SaidaConvertida outra;
   outra.ctx.opcoes.config.Empresa = "00000001";
   EXPECT_NE(outra.LinhaPadrao(RegistroExemplo().cod_empresa("00000001")), "");
-  EXPECT_EQ(outra.ctx.exec.QtdeRegistros, 1);
+  EXPECT_EQ(outra.ctx.log.QtdeRegistros, 1);
 }
 
 TEST_F(LinhaPadraoTeste, EmpresaFiltroDescartaALinhaMasContaORegistro) {
-  ctx.exec.EmpresaFiltro = "00000002";
+  ctx.pedido.EmpresaFiltro = "00000002";
   EXPECT_EQ(Linha(RegistroExemplo().cod_empresa("00000001")), "");
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 1);
+  EXPECT_EQ(ctx.log.QtdeRegistros, 1);
 
   SaidaConvertida outra;
-  outra.ctx.exec.EmpresaFiltro = "00000001";
+  outra.ctx.pedido.EmpresaFiltro = "00000001";
   EXPECT_NE(outra.LinhaPadrao(RegistroExemplo().cod_empresa("00000001")), "");
 }
 
 TEST_F(LinhaPadraoTeste, RegistroInvalidoDesprezadoOuGravadoComoLido) {
   ctx.opcoes.config.DesprezaRegInvalido = true;
   EXPECT_EQ(Linha(RegistroExemplo().nsu_tef("12345")), "");
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
+  EXPECT_EQ(ctx.log.QtdeRegistros, 0);
 
   SaidaConvertida outra;
   const auto c = ColunasSeparadas(outra.LinhaPadrao(RegistroExemplo().nsu_tef("12345")));
   ASSERT_EQ(c.size(), 18u);
   EXPECT_EQ(c[kNsu], "12345");
-  EXPECT_EQ(outra.ctx.exec.QtdeRegistros, 1);
+  EXPECT_EQ(outra.ctx.log.QtdeRegistros, 1);
 }
 
 TEST_F(LinhaPadraoTeste, LarguraDoNsuDoAutorizadorNaLinha) {
@@ -374,7 +375,7 @@ TEST_F(LinhaPadraoTeste, LarguraDoNsuDoAutorizadorNaLinha) {
 
 TEST_F(LinhaPadraoTeste, ProdutoAlargadoPorAumentaTamNomeProduto) {
   ctx.opcoes.config.IncluirSeparadores = false;
-  ctx.opcoes.config.AumentaTamNomeProduto = 1;
+  ctx.log.AumentaTamNomeProduto = 1;
   const std::string linha = Linha(RegistroExemplo());
   EXPECT_EQ(linha.substr(kPosProduto, 20), "Bradesco            ");
   EXPECT_EQ(linha.substr(kPosProduto + 20, 11), "Bradesco   ");
@@ -385,7 +386,7 @@ TEST_F(LinhaPadraoTeste, ProdutoSoAlargaComAumentaTamNomeProduto1) {
   for (int valor : {0, 2, -1}) {
     SaidaConvertida outra;
     outra.ctx.opcoes.config.IncluirSeparadores = false;
-    outra.ctx.opcoes.config.AumentaTamNomeProduto = valor;
+    outra.ctx.log.AumentaTamNomeProduto = valor;
     EXPECT_EQ(outra.LinhaPadrao(RegistroExemplo()), kLinhaExemploFixa) << valor;
   }
 }
@@ -446,11 +447,11 @@ TEST_F(LinhaPadraoTeste, ListaLongaDeCamposAdicionaisSaiInteira) {
 TEST_F(LinhaPadraoTeste, CampoAdicionalNaoHerdaValorDoRegistroAnterior) {
   ctx.opcoes.config.IncluirCNPJ = false;
   ctx.ref.dados_adicionais = {"Taxa de Servi\xe7o"};
-  PreparaColunasAdicionais(ctx.ref, ctx.exec);
+  PreparaColunasAdicionais(ctx.ref, ctx.log.ColunasAdicionaisDoLog);
   ctx.atual.reg = RegistroExemplo().cod_rede(122).texto(93, 19, "12345");
-  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  MontaLinha(saida.teste.Contexto(), ctx.atual);
   ctx.atual.reg = RegistroExemplo().cod_rede(3);
-  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  MontaLinha(saida.teste.Contexto(), ctx.atual);
   const std::string conteudo = saida.Conteudo();
   const std::size_t fim_primeira = conteudo.find("\r\n") + 2;
   EXPECT_TRUE(conteudo.substr(0, fim_primeira).ends_with("\"123,45\";\r\n")) << conteudo;

@@ -44,7 +44,7 @@ class LinhaStoneTeste : public ::testing::Test {
   void SetUp() override {
     ctx.opcoes.config.ModoStone = true;
     ctx.opcoes.config.IncluirRedeAutoriz = false;
-    ctx.exec.DiaLog = "0914";
+    ctx.log.DiaLog = "0914";
   }
   std::string Linha(const RegistroLogStone& reg) { return saida.LinhaStone(reg); }
   std::vector<std::string> Colunas(const RegistroLogStone& reg) {
@@ -60,7 +60,7 @@ TEST_F(LinhaStoneTeste, LinhaComSeparadores) {
             "\"00000001\"; \"123456\"; \"000001\"; \"PDV00001\"; \"ABC123\"; \"EFETUADA\"; "
             "\"CMPCTDEB\"; \"00\"; \"14/09/2021\"; \"10:15:00\"; \"123456******3456\"; 123,45; "
             "01; \"123456\"; \"MASTERCARD\"; \"Stone\"; \"0123\"; \"11111111000100\"; \r\n");
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 1);
+  EXPECT_EQ(ctx.log.QtdeRegistros, 1);
 }
 
 TEST_F(LinhaStoneTeste, LinhaDeLarguraFixa) {
@@ -136,9 +136,9 @@ TEST_F(LinhaStoneTeste, DataDoRegistroStone) {
     SaidaConvertida outra;
     outra.ctx.opcoes.config.ModoStone = true;
     outra.ctx.opcoes.config.IncluirAnoLancamento = caso.ano;
-    outra.ctx.exec.DiaLog = "0914";
-    outra.ctx.exec.DataMovimento = "";
-    outra.ctx.exec.DataInicial = "01/01/2021";
+    outra.ctx.log.DiaLog = "0914";
+    outra.ctx.pedido.DataMovimento.reset();
+    outra.ctx.pedido.DataInicial = Data{2021, 1, 1};
     const auto c = ColunasSeparadas(outra.LinhaStone(RegistroStoneExemplo().st_data(caso.st_data)));
     ASSERT_GT(c.size(), static_cast<std::size_t>(kData));
     EXPECT_EQ(c[kData], caso.esperado) << "st_data \"" << caso.st_data << "\"";
@@ -167,7 +167,7 @@ TEST_F(LinhaStoneTeste, RespostaCortadaADuasPosicoesNaLarguraFixa) {
 TEST_F(LinhaStoneTeste, AutorizacaoVaziaEProdutoAlargado) {
   ctx.opcoes.config.IncluirSeparadores = false;
   ctx.opcoes.config.IncluirCNPJ = false;
-  ctx.opcoes.config.AumentaTamNomeProduto = 1;
+  ctx.log.AumentaTamNomeProduto = 1;
   const std::string linha = Linha(RegistroStoneExemplo().st_autorizacao(""));
   EXPECT_TRUE(
       linha.ends_with("01"
@@ -231,19 +231,19 @@ TEST_F(LinhaStoneTeste, ColunaDoParametro4EmBranco) {
 TEST_F(LinhaStoneTeste, FiltrosDeEmpresaEValidade) {
   ctx.opcoes.config.Empresa = "00000001";
   EXPECT_EQ(Linha(RegistroStoneExemplo().st_empresa("00000002")), "");
-  EXPECT_EQ(ctx.exec.QtdeRegistros, 0);
+  EXPECT_EQ(ctx.log.QtdeRegistros, 0);
 
   SaidaConvertida invalido;
   invalido.ctx.opcoes.config.ModoStone = true;
   invalido.ctx.opcoes.config.DesprezaRegInvalido = true;
   EXPECT_EQ(invalido.LinhaStone(RegistroStoneExemplo().st_nsu_tef("12A456")), "");
-  EXPECT_EQ(invalido.ctx.exec.QtdeRegistros, 0);
+  EXPECT_EQ(invalido.ctx.log.QtdeRegistros, 0);
 
   SaidaConvertida filtro;
   filtro.ctx.opcoes.config.ModoStone = true;
-  filtro.ctx.exec.EmpresaFiltro = "00000002";
+  filtro.ctx.pedido.EmpresaFiltro = "00000002";
   EXPECT_EQ(filtro.LinhaStone(RegistroStoneExemplo()), "");
-  EXPECT_EQ(filtro.ctx.exec.QtdeRegistros, 1);
+  EXPECT_EQ(filtro.ctx.log.QtdeRegistros, 1);
 }
 
 // Com DesprezaRegInvalido desligado, o registro inválido vira linha com o que a validação leu
@@ -267,7 +267,7 @@ TEST_F(LinhaStoneTeste, RegistroInvalidoQueSegueLevaOQueAValidacaoLeu) {
     const auto c = ColunasSeparadas(outra.LinhaStone(caso.registro));
     ASSERT_GT(c.size(), static_cast<std::size_t>(caso.coluna));
     EXPECT_EQ(c[caso.coluna], caso.esperado) << caso.esperado;
-    EXPECT_EQ(outra.ctx.exec.QtdeRegistros, 1);
+    EXPECT_EQ(outra.ctx.log.QtdeRegistros, 1);
   }
 }
 

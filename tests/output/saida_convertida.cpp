@@ -14,15 +14,15 @@ SaidaConvertida::SaidaConvertida()
     : teste(inst), ctx(teste.ctx), caminho(inst.Caminho("lst/log_0315.txt")) {
   inst.CriaPasta("lst");
   inst.GravaEmpresa("00000001", "11111111000100");
-  ctx.exec.ArqConvertido = caminho;
+  ctx.andamento.ArqConvertido = caminho;
   teste.AbreConvertido();
-  ctx.atual.campos.id_comunic = "0123";
+  ctx.ref.id_comunic = "0123";
   ctx.opcoes.config.IncluirSeparadores = true;
   ctx.opcoes.config.IncluirAnoLancamento = true;
   ctx.opcoes.config.IncluirRedeAutoriz = true;
   ctx.opcoes.config.IncluirCNPJ = true;
-  ctx.exec.DataMovimento = "15/03/2021";
-  ctx.exec.DiaLog = "0315";
+  ctx.pedido.DataMovimento = Data{2021, 3, 15};
+  ctx.log.DiaLog = "0315";
 }
 
 std::string SaidaConvertida::Conteudo() {
@@ -31,14 +31,14 @@ std::string SaidaConvertida::Conteudo() {
 
 std::string SaidaConvertida::LinhaPadrao(const RegistroLog& reg) {
   ctx.atual.reg = reg;
-  PreparaColunasAdicionais(ctx.ref, ctx.exec);
-  MontaLinha(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  PreparaColunasAdicionais(ctx.ref, ctx.log.ColunasAdicionaisDoLog);
+  MontaLinha(teste.Contexto(), ctx.atual);
   return Conteudo();
 }
 
 std::string SaidaConvertida::LinhaStone(const RegistroLogStone& reg) {
   ctx.atual.reg_stone = reg;
-  MontaLinhaStone(ctx.ref, ctx.opcoes, ctx.exec, ctx.atual, ctx.servicos);
+  MontaLinhaStone(teste.Contexto(), ctx.atual);
   return Conteudo();
 }
 

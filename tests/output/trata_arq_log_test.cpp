@@ -32,7 +32,7 @@ TEST(TrataArqLog, DecodificaOsCamposDoRegistro) {
                      .cod_autorizacao("A1B2C3")
                      .doc_cancel("55")
                      .cod_indicador('X');
-  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+  TrataArqLog(t->ref, t->opcoes, t.Registro(), t->atual);
   const auto& c = t->atual.campos;
   EXPECT_EQ(c.documento.str(), "123456");
   EXPECT_EQ(c.nsu.str(), "004321");
@@ -51,7 +51,8 @@ TEST(TrataArqLog, Rede21NaoTiraONsuDoAutorizadorDoRegistro) {
   InstalacaoTeste inst;
   ProgramaTeste t(inst);
   t->atual.reg = RegistroPadrao().cod_rede(21).nsu_host("000987654");
-  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);  // sem arquivo de extensão, nada o preenche
+  TrataArqLog(t->ref, t->opcoes, t.Registro(),
+              t->atual);  // sem arquivo de extensão, nada o preenche
   EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), "");
 }
 
@@ -75,7 +76,7 @@ TEST(TrataArqLog, NomeDaTransacaoVemDepoisDoIndicadorEDoModoDeEntrada) {
     InstalacaoTeste inst;
     ProgramaTeste t(inst);
     t->atual.reg = caso.reg;
-    TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+    TrataArqLog(t->ref, t->opcoes, t.Registro(), t->atual);
     EXPECT_EQ(t->atual.campos.nome_trn.str(), caso.nome) << caso.descricao;
   }
 }
@@ -87,9 +88,9 @@ TEST(TrataArqLog, NomeDaRedeSubstituiONsuDoAutorizadorPeloDaExtensao) {
   ProgramaTeste t(inst);
   teste::ExtensaoTeste vero(535);
   vero.Texto(2, 320, "445566778899");
-  t->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.021", vero.Bytes());
+  t->atual.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.021", vero.Bytes());
   t->atual.reg = RegistroPadrao().cod_rede(21).nsu_host("000987654").ind_reg_ext(2);
-  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+  TrataArqLog(t->ref, t->opcoes, t.Registro(), t->atual);
   EXPECT_EQ(t->atual.campos.nsu_autorizador.str(), "445566778899");
 }
 
@@ -97,10 +98,10 @@ TEST(TrataArqLog, NomeDaRedeSubstituiONsuDoAutorizadorPeloDaExtensao) {
 // começo da linha e a sequência inteira.
 void DecideELimpaETrata(ProgramaTeste& t) {
   const GuardaDecididoDoRegistro guarda(t->atual.decidido);
-  DecideAntesDaLinha(t->opcoes, t->exec, t->atual);
+  DecideAntesDaLinha(t->opcoes, t.Registro(), t->atual);
   t->atual.campos.Limpa();
   t->atual.modo_entrada = {};
-  TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+  TrataArqLog(t->ref, t->opcoes, t.Registro(), t->atual);
 }
 
 // O que foi decidido antes da linha dá os mesmos campos que a sequência sozinha daria.
@@ -116,7 +117,7 @@ TEST(TrataArqLog, DecididoAntesDaLinhaDaOsMesmosCampos) {
     InstalacaoTeste inst;
     ProgramaTeste so_a_sequencia(inst);
     so_a_sequencia->atual.reg = registro;
-    TrataArqLog(so_a_sequencia->ref, so_a_sequencia->opcoes, so_a_sequencia->exec,
+    TrataArqLog(so_a_sequencia->ref, so_a_sequencia->opcoes, so_a_sequencia.Registro(),
                 so_a_sequencia->atual);
     ProgramaTeste decidido(inst);
     decidido->atual.reg = registro;
@@ -138,14 +139,14 @@ TEST(TrataArqLog, NomeDecididoSoServeComOMesmoIndicador) {
   ProgramaTeste t(inst);
   t->atual.reg = RegistroPadrao().cod_trn(16).cod_rede(3).cod_rede_ext(296).cod_indicador('I');
   const GuardaDecididoDoRegistro guarda(t->atual.decidido);
-  DecideAntesDaLinha(t->opcoes, t->exec, t->atual);
+  DecideAntesDaLinha(t->opcoes, t.Registro(), t->atual);
   ASSERT_EQ(t->atual.campos.nome_trn.str(), "PREAUTIN");
   // Um nome marcado no que foi decidido mostra qual dos dois a linha usou.
   t->atual.decidido.nome_trn = "MARCADO";
   for (const char* indicador : {"I", " "}) {
     t->atual.decidido.indicador = indicador;
     t->atual.campos.Limpa();
-    TrataArqLog(t->ref, t->opcoes, t->exec, t->atual);
+    TrataArqLog(t->ref, t->opcoes, t.Registro(), t->atual);
     EXPECT_EQ(t->atual.campos.nome_trn.str(), *indicador == 'I' ? "MARCADO" : "PREAUTIN");
   }
 }
@@ -158,7 +159,7 @@ TEST(TrataArqLog, NomeQueLeuAExtensaoRodaDeNovoNaLinha) {
   inst.GravaIni("config/RELKAVOR.INI", "[181]\nTipo_001=C\nNome_001=BIN GETNET\nBins_001=4\n");
   ProgramaTeste t(inst);
   LeCodRedeIni(t->ref);
-  t->exec.NomeArqExtensao = teste::GravaExtensao(
+  t->atual.NomeArqExtensao = teste::GravaExtensao(
       inst, "ext_0914.181", teste::ExtensaoTeste(336).Texto(2, 287, "TLGETNET1").Bytes());
   t->atual.reg = RegistroPadrao().cod_rede(181).cod_trn(56).ind_reg_ext(2).num_cartao_bruto(
       "411111******1111");

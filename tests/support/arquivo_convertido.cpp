@@ -39,16 +39,15 @@ std::vector<std::string> SeparaColunas(const std::string& corpo) {
 
 std::string FechaELeConvertido(ProgramaTeste& t) {
   // Pela etapa final do pedido: o gravador ainda guarda o último bloco de linhas.
-  t.ctx.exec.Saida = nullptr;
   if (t.convertido) t.convertido->Conclui(false);
   t.convertido.reset();
-  const std::string& caminho = t.ctx.exec.ArqConvertido;
+  const std::string& caminho = t.ctx.andamento.ArqConvertido;
   return ArquivoExiste(caminho) ? LeArquivoInteiro(caminho) : std::string();
 }
 
 bool LogFechado(const Programa& ctx) {
-  return !ctx.exec.HandleArqLog.has_value() &&
-         Arquivo::AbreLeitura(ctx.exec.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
+  return !ctx.log.HandleArqLog.has_value() &&
+         Arquivo::AbreLeitura(ctx.log.ArqLogAtual, Compartilhamento::Exclusivo).has_value();
 }
 
 }  // namespace quiramo::teste

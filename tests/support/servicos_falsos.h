@@ -74,17 +74,22 @@ struct ProgramaTeste {
   explicit ProgramaTeste(const InstalacaoTeste& instalacao);
 
   // O que o condutor preenche antes de converter um log do dia 14/09 da pasta principal da
-  // instalação: a máscara dos logs, o dia, a data do movimento e o arquivo convertido
-  // (`arquivo`, relativo à instalação). O log em si (ArqLogAtual) fica com quem chama.
+  // instalação: o dia do log, a data do movimento e o arquivo convertido (`arquivo`, relativo à
+  // instalação). O log em si (ArqLogAtual) fica com quem chama.
   void PreparaDia0914(const InstalacaoTeste& instalacao, const std::string& arquivo);
   // A janela aberta em 14/09/2026, com esse dia no seletor, convertendo com separadores para a
   // pasta saida/ da instalação (criada aqui).
   void PreparaJanela0914(const InstalacaoTeste& instalacao);
 
-  // O arquivo convertido de ctx.exec.ArqConvertido como o condutor o deixa antes da primeira
-  // linha de um teste que chama uma execução ou um montador de linha direto: reservado, criado e
-  // ligado à saída do pedido. Abrir de novo abandona o anterior e começa um arquivo do zero.
+  // O arquivo convertido de ctx.andamento.ArqConvertido como o condutor o deixa antes da primeira
+  // linha de um teste que chama uma execução ou um montador de linha direto: reservado e criado.
+  // Abrir de novo abandona o anterior e começa um arquivo do zero.
   void AbreConvertido();
+  // O pedido em curso como o condutor o passa à execução e à linha: as partes de ctx, com as
+  // opções de ctx e as linhas indo para o arquivo aberto por AbreConvertido (nenhum antes dele).
+  ContextoPedido Contexto();
+  // O que um passo da decodificação recebe: o log corrente, sem rastro.
+  ContextoRegistro Registro() { return {ctx.log, nullptr}; }
 
   MensagensGravadas mensagens;
   ProgressoGravado progresso;

@@ -59,7 +59,7 @@ struct Valores {
 // O nome que TrataTransacao dá ao registro com estes valores de trabalho.
 inline std::string Nomeia(ProgramaTeste& t, const RegistroLog& reg, const Valores& v) {
   t->atual.reg = reg;
-  t->exec.NomeArqExtensao.clear();
+  t->atual.NomeArqExtensao.clear();
   ValoresTrabalho valores;
   valores.cielo_modo_entrada = v.cem_;
   valores.cielo_indicador = v.cind_;
@@ -70,7 +70,7 @@ inline std::string Nomeia(ProgramaTeste& t, const RegistroLog& reg, const Valore
   t->atual.modo_entrada = {};
   t->atual.modo_entrada.sufixo = v.sufixo_;
   t->atual.campos.indicador = v.indicador_;
-  TrataTransacao(t->exec, t->atual, valores);
+  TrataTransacao(t.Registro(), t->atual, valores);
   return std::string(t->atual.campos.nome_trn.str());
 }
 

@@ -135,7 +135,7 @@ TEST(TrataModoEntrada, RegrasPorCodigoRedeERedeEstendidaNaOrdemEmQueSeSubstituem
                          .cod_trn(caso.cod_trn)
                          .modo_entrada(caso.modo);
     ctx->atual.modo_entrada.sufixo = "XYZ";  // de um registro anterior
-    EXPECT_EQ(TrataModoEntrada(ctx->exec, ctx->atual).sufixo, caso.esperado);
+    EXPECT_EQ(TrataModoEntrada(ctx.Registro(), ctx->atual).sufixo, caso.esperado);
   }
 }
 
@@ -145,7 +145,7 @@ class ModoEntradaCielo : public ::testing::Test {
   void GravaModoCielo(std::string_view modo) {
     ExtensaoTeste extensao(2314);
     extensao.Texto(1, 0, "VISA").Texto(1, 149, modo);
-    ctx->exec.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.125", extensao.Bytes());
+    ctx->atual.NomeArqExtensao = teste::GravaExtensao(inst, "ext_0914.125", extensao.Bytes());
   }
 
   teste::InstalacaoTeste inst;
@@ -162,7 +162,7 @@ TEST_F(ModoEntradaCielo, UsaOModoDaExtensaoEIgnoraODoRegistro) {
     SCOPED_TRACE(caso.na_extensao);
     GravaModoCielo(caso.na_extensao);
     ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("051");
-    const ModoEntradaDecidido decidido = TrataModoEntrada(ctx->exec, ctx->atual);
+    const ModoEntradaDecidido decidido = TrataModoEntrada(ctx.Registro(), ctx->atual);
     EXPECT_EQ(decidido.sufixo, caso.esperado);
     EXPECT_EQ(decidido.cielo, caso.na_extensao);
   }
@@ -171,15 +171,15 @@ TEST_F(ModoEntradaCielo, UsaOModoDaExtensaoEIgnoraODoRegistro) {
 TEST_F(ModoEntradaCielo, QrCodeNaoConsultaAExtensao) {
   GravaModoCielo("021");
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("061");
-  const ModoEntradaDecidido decidido = TrataModoEntrada(ctx->exec, ctx->atual);
+  const ModoEntradaDecidido decidido = TrataModoEntrada(ctx.Registro(), ctx->atual);
   EXPECT_EQ(decidido.sufixo, "QRC");
   EXPECT_EQ(decidido.cielo, "");
 }
 
 TEST_F(ModoEntradaCielo, SemArquivoFicaSemAbreviacao) {
-  ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.125");
+  ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.125");
   ctx->atual.reg = RegistroPadrao().cod_rede(125).ind_reg_ext(1).modo_entrada("021");
-  EXPECT_EQ(TrataModoEntrada(ctx->exec, ctx->atual).sufixo, "");
+  EXPECT_EQ(TrataModoEntrada(ctx.Registro(), ctx->atual).sufixo, "");
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ std::string NomeBase(int cod_rede, int cod_rede_ext) {
   ctx->atual.reg = teste::RegistroPadrao()
                        .cod_rede(static_cast<std::uint8_t>(cod_rede))
                        .cod_rede_ext(static_cast<std::int16_t>(cod_rede_ext));
-  NomeRedeBase(ctx->exec, ctx->atual);
+  NomeRedeBase(nullptr, ctx->atual);
   return std::string(ctx->atual.campos.rede_autorizadora.str());
 }
 

@@ -163,9 +163,9 @@ class ProdutoPeloBin : public ProcuraDeBin {
   void TrataRegistro(const RegistroLog& registro) {
     ctx->atual.reg = registro;
     ctx->atual.campos.Limpa();
-    ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
+    ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
     ExtraiCartao(ctx->atual);
-    TrataRede(ctx->ref, ctx->exec, ctx->atual);
+    TrataRede(ctx->ref, ctx.Registro(), ctx->atual);
   }
 };
 

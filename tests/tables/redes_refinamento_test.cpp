@@ -93,8 +93,8 @@ class NomesDeRede : public ::testing::Test {
   Nomes Trata(const RegistroLog& registro) {
     ctx->atual.reg = registro;
     ctx->atual.campos.Limpa();
-    ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
-    TrataRede(ctx->ref, ctx->exec, ctx->atual);
+    ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.999");
+    TrataRede(ctx->ref, ctx.Registro(), ctx->atual);
     return {std::string(ctx->atual.campos.rede_autorizadora.str()),
             std::string(ctx->atual.campos.nome_produto.str())};
   }
@@ -357,8 +357,8 @@ TEST_F(NomesDeRede, ProdutoDoArquivoDeExtensaoPassaPeloAjusteVisaElectron) {
       teste::RegistroPadrao().cod_rede(33).cod_rede_ext(296).ind_reg_ext(2).num_cartao_bruto("");
   ctx->atual.reg = registro;
   ctx->atual.campos.Limpa();
-  ctx->exec.NomeArqExtensao = inst.Caminho("log/ext_0914.296");
-  TrataRede(ctx->ref, ctx->exec, ctx->atual);
+  ctx->atual.NomeArqExtensao = inst.Caminho("log/ext_0914.296");
+  TrataRede(ctx->ref, ctx.Registro(), ctx->atual);
   EXPECT_EQ(ctx->atual.campos.rede_autorizadora.str(), "Safra");
   EXPECT_EQ(ctx->atual.campos.nome_produto.str(), "VISA ELECTRON");
 }

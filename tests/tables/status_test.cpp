@@ -21,7 +21,7 @@ std::string StatusPadrao(int codigo, int rede = 3, int rede_ext = 0, const char*
                      .cod_rede(static_cast<std::uint8_t>(rede))
                      .cod_rede_ext(static_cast<std::int16_t>(rede_ext))
                      .cod_resposta(resposta);
-  TrataStatus(t->exec, t->atual);
+  TrataStatus(nullptr, t->atual);
   return std::string(t->atual.campos.status_trn.str());
 }
 
@@ -29,7 +29,7 @@ std::string StatusStone(int codigo, const char* resposta = "00") {
   ProgramaTeste t;
   t->atual.reg_stone =
       RegistroStone().st_cod_status(static_cast<std::uint8_t>(codigo)).st_resposta(resposta);
-  TrataStatusStone(t->exec, t->atual);
+  TrataStatusStone(nullptr, t->atual);
   return std::string(t->atual.campos.status_trn.str());
 }
 

@@ -76,7 +76,7 @@ TEST(TrataTransacao, Codigo240PorLinha) {
   ProgramaTeste t;
   for (const Caso& caso : casos) {
     t->atual.reg = caso.reg;
-    TrataTransacao(t->exec, t->atual);
+    TrataTransacao(t.Registro(), t->atual);
     EXPECT_EQ(t->atual.campos.nome_trn, caso.esperado) << caso.descricao;
   }
 }
@@ -85,15 +85,15 @@ TEST(TrataTransacao, Codigo240PorLinha) {
 TEST(TrataTransacao, Codigo240LinhaPosteriorSubstitui) {
   ProgramaTeste t;
   t->atual.reg = Trn240(21, 316).byte(83, 1).byte(88, 201);
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t.Registro(), t->atual);
   EXPECT_EQ(t->atual.campos.nome_trn, "TRN NOVA");
 
   t->atual.reg = Trn240(82, 299).cod_aux_a(209).subtipo_trn(149);
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t.Registro(), t->atual);
   EXPECT_EQ(t->atual.campos.nome_trn, "REGDESC");
 
   t->atual.reg = Trn240(82, 299).cod_aux_a(209).subtipo_trn(148);
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t.Registro(), t->atual);
   EXPECT_EQ(t->atual.campos.nome_trn, "TRNSFDOM");
 }
 

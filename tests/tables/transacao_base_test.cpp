@@ -36,7 +36,7 @@ std::string NomeDe(ProgramaTeste& t, const RegistroLog& reg, const std::string& 
   t->atual.modo_entrada = {};
   t->atual.modo_entrada.sufixo = sufixo;
   t->atual.campos.nome_trn = "ANTERIOR";
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t.Registro(), t->atual);
   return std::string(t->atual.campos.nome_trn.str());
 }
 
@@ -142,12 +142,12 @@ TEST(TrataTransacao, SufixoDoModoDeEntradaSoNosPrefixos) {
 TEST(TrataTransacao, NomeRefeitoACadaRegistro) {
   ProgramaTeste t;
   t->atual.reg = RegistroPadrao().cod_trn(52).cod_rede(4);
-  TrataTransacao(t->exec, t->atual);
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t.Registro(), t->atual);
+  TrataTransacao(t.Registro(), t->atual);
   EXPECT_EQ(t->atual.campos.nome_trn, "CMPCDIFM");
 
   t->atual.reg = RegistroNeutro(240);
-  TrataTransacao(t->exec, t->atual);
+  TrataTransacao(t.Registro(), t->atual);
   EXPECT_EQ(t->atual.campos.nome_trn, "");
 }
 

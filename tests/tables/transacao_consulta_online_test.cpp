@@ -36,7 +36,7 @@ TEST(EhConsultaOnline, PorStatusRespostaERede) {
                        .cod_rede(caso.rede);
     EXPECT_EQ(EhConsultaOnline(t->atual), caso.consulta)
         << int{caso.status} << " " << caso.resposta << " " << int{caso.rede};
-    TrataTransacao(t->exec, t->atual);
+    TrataTransacao(t.Registro(), t->atual);
     EXPECT_EQ(t->atual.campos.nome_trn, caso.consulta ? "CNSONLINE" : "TRN NOVA");
   }
 }

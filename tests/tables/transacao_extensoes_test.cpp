@@ -53,12 +53,12 @@ class TransacaoComExtensao : public ::testing::Test {
                      const char* nome_arquivo = "log/ext_0914.005") {
     t_->atual.reg = reg;
     t_->atual.modo_entrada = {};
-    t_->exec.NomeArqExtensao.clear();
+    t_->atual.NomeArqExtensao.clear();
     if (!bytes_extensao.empty()) {
       inst_.GravaArquivo(nome_arquivo, bytes_extensao);
-      t_->exec.NomeArqExtensao = inst_.Caminho(nome_arquivo);
+      t_->atual.NomeArqExtensao = inst_.Caminho(nome_arquivo);
     }
-    TrataTransacao(t_->exec, t_->atual);
+    TrataTransacao(t_.Registro(), t_->atual);
     return std::string(t_->atual.campos.nome_trn.str());
   }
 

@@ -375,10 +375,10 @@ void TesteJanelaPrincipal::ativacaoDaJanelaChegaAoModelo() {
   JanelasTeste t;
   auto& j = *t.janela;
   j.Timer1().stop();
-  t.ctx().exec.ExecucaoAutomatica = true;
+  t.ctx().sessao.ExecucaoAutomatica = true;
   QEvent ativacao(QEvent::WindowActivate);
   QApplication::sendEvent(&j, &ativacao);
-  QVERIFY(!t.ctx().exec.ExecucaoAutomatica);
+  QVERIFY(!t.ctx().sessao.ExecucaoAutomatica);
 }
 
 // Depois de uma geração padrão e Stone, a linha de status mostra os dois arquivos inteiros: o
