@@ -453,6 +453,47 @@ TEST_F(RelogioTeste, ToqueDuranteUmaConversaoNaoAbreOutra) {
   EXPECT_FALSE(ctx.sessao.ConversaoEmAndamento);
 }
 
+// Cada passada da geração combinada converte com as suas opções: a padrão procura os logs
+// "log_MMDD.*", a Stone só o "log_MMDD.265", e as opções do programa (as que o relógio, a janela
+// e o diálogo veem) ficam como o arquivo diz do começo ao fim, também nas caixas do meio.
+TEST_F(DriverTeste, GeracaoCombinadaNaoMudaAsOpcoesDoPrograma) {
+  class OpcoesNasCaixas : public SaidaMensagens {
+   public:
+    void Mostra(IconeMensagem, const std::string& texto) override {
+      textos.push_back(texto);
+      modo_stone.push_back(ctx->opcoes.config.ModoStone);
+      automatico_stone.push_back(ctx->opcoes.config.GerarAutomaticamenteStone);
+    }
+    Programa* ctx = nullptr;
+    std::vector<std::string> textos;
+    std::vector<bool> modo_stone;
+    std::vector<bool> automatico_stone;
+  } mensagens;
+  Programa ctx(Servicos{mensagens, t.progresso, t.relogio, t.painel});
+  mensagens.ctx = &ctx;
+  ctx.ref.caminhos = t->ref.caminhos;
+  inst.GravaIni("config/Configuracao.ini",
+                "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
+                    "\nGerarAutomaticamente=1\nHorarioAutomatico=10:00:00\n"
+                    "GerarAutomaticamenteStone=1\nHorarioAutomaticoStone=10:00:00\n"
+                    "Rede_Especifica=265\n");
+  ASSERT_TRUE(LeArqConfiguracao(ctx.ref, ctx.opcoes));
+  t.relogio.agora = HoraDoDia{10, 0, 0};
+  t.relogio.hoje = Data{2026, 9, 15};  // nenhum log hoje: cada passada termina num aviso
+
+  const std::vector<PedidoConcluido> feitos = Timer1Timer(ctx);
+
+  ASSERT_EQ(feitos.size(), 2u);
+  EXPECT_EQ(NomeDe(feitos[0].arquivo), "log_0915.txt");
+  EXPECT_EQ(NomeDe(feitos[1].arquivo), "log_Stone_0915.txt");
+  ASSERT_EQ(mensagens.textos.size(), 2u);
+  EXPECT_NE(mensagens.textos[0].find("[log_0915.*]"), std::string::npos) << mensagens.textos[0];
+  EXPECT_NE(mensagens.textos[1].find("[log_0915.265]"), std::string::npos) << mensagens.textos[1];
+  EXPECT_EQ(mensagens.modo_stone, (std::vector<bool>{true, true}));
+  EXPECT_EQ(mensagens.automatico_stone, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(ctx.opcoes.config.ModoStone);
+}
+
 TEST_F(DriverTeste, ExecucaoAutomaticaCombinadaGeraPadraoDepoisStoneERecarregaAConfiguracao) {
   inst.GravaIni("config/Configuracao.ini",
                 "[Configuracao]\nPathArqDestino=" + inst.Caminho("saida") +
