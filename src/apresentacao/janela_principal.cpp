@@ -23,7 +23,7 @@ constexpr int kMedidorMinimo = 0;
 constexpr int kMedidorMaximo = 100;
 constexpr int kIntervaloTimer1 = 1000;
 
-const std::array<LinhaDeControle<C, E>, 24> kControles{{
+const std::array<LinhaDeControle<C, E>, 25> kControles{{
     {C::F_convlote, &Mudou<&E::F_convlote>},
     {C::Screen, &Mudou<&E::Screen>},
     {C::GroupBox2, &Mudou<&E::GroupBox2>},
@@ -48,6 +48,7 @@ const std::array<LinhaDeControle<C, E>, 24> kControles{{
     {C::Timer1, &Mudou<&E::Timer1>},
     {C::lbl_geracao_automatica, &Mudou<&E::lbl_geracao_automatica>},
     {C::lbl_armado, &Mudou<&E::lbl_armado>},
+    {C::lbl_historico, &Mudou<&E::lbl_historico>},
 }};
 
 // Como os controles nascem, antes de FormCreate: os três seletores no dia de hoje e nenhum dos
@@ -74,6 +75,7 @@ EstadoPrincipal EstadoInicial(const Data& hoje) {
   e.ConfiguraCampos1 = RotuloDe("&Configurar Campos");
   e.Encerra1 = RotuloDe("&Encerra");
   e.Timer1 = Temporizador{false, kIntervaloTimer1};
+  e.lbl_historico.visivel = false;
   return e;
 }
 
@@ -104,6 +106,10 @@ void JanelaPrincipal::CaixasContadas::Mostra(IconeMensagem icone, const std::str
     ~Conta() { --abertas; }
   } conta(abertas_);
   caixas_.Mostra(icone, texto);
+}
+
+void JanelaPrincipal::AvisoNaLinhaStatus::Mostra(IconeMensagem, const std::string& texto) {
+  janela_.MostraFalhaDoHistorico(texto);
 }
 
 JanelaPrincipal::JanelaPrincipal(std::vector<std::string> parametros, Relogio& relogio,
@@ -318,6 +324,14 @@ void JanelaPrincipal::MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& 
   for (const PedidoConcluido& pedido : pedidos) {
     rotulo.dica += (rotulo.dica.empty() ? "" : "\n") + pedido.arquivo;
   }
+}
+
+// Curto na linha de status, que a janela divide com o que está armado; a mensagem inteira, com a
+// pasta e o que fazer, fica na dica. A conversão que falhou em registrar já terminou como
+// terminaria.
+void JanelaPrincipal::MostraFalhaDoHistorico(const std::string& texto) {
+  estado_.lbl_historico = RotuloDe("Hist\xf3rico n\xe3o gravado", texto);
+  pintura_.Pinta(C::lbl_historico);
 }
 
 bool JanelaPrincipal::PorPeriodo() const {

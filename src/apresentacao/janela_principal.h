@@ -40,7 +40,8 @@ enum class ControlePrincipal {
   Encerra1,
   Timer1,
   lbl_geracao_automatica,  // a linha de status: a última geração automática...
-  lbl_armado,              // ...e o que está armado (o horário automático, o modo Stone)
+  lbl_armado,              // ...o que está armado (o horário automático, o modo Stone)...
+  lbl_historico,           // ...e a falha do histórico das conversões, quando houve uma
 };
 
 // O estado dos controles da janela principal. Os painéis ok e bt_encerra e os itens do menu
@@ -70,6 +71,7 @@ struct EstadoPrincipal {
   Temporizador Timer1;
   Rotulo lbl_geracao_automatica;  // a dica lista os arquivos, um por linha
   Rotulo lbl_armado;
+  Rotulo lbl_historico;  // escondido até a primeira falha; a dica tem a mensagem inteira
 };
 
 using ReacaoPrincipal = Reacao<ControlePrincipal>;
@@ -114,6 +116,11 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   // Há uma caixa de mensagem ou um diálogo aberto sobre a janela.
   bool ModalAberto() const { return caixas_abertas_ > 0 || dialogo_aberto_.has_value(); }
   std::optional<Dialogo> DialogoAberto() const { return dialogo_aberto_; }
+  // Por onde o histórico das conversões (HistoricoEmArquivo) diz que não pôde gravar: na linha
+  // de status (lbl_historico), pintada na hora. Uma caixa pararia a janela até alguém a fechar,
+  // e com ela a passada Stone de uma geração automática combinada; a janela não tem saída de
+  // erro.
+  SaidaMensagens& AvisosDoHistorico() { return aviso_historico_; }
 
   // A criação da janela, uma vez, depois que o front-end criou os controles: o estado inicial
   // (o dia de hoje, por dia, o medidor parado, o relógio ligado) e a preparação do motor
@@ -155,6 +162,14 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
     SaidaMensagens& caixas_;
     int& abertas_;
   };
+  class AvisoNaLinhaStatus : public SaidaMensagens {
+   public:
+    explicit AvisoNaLinhaStatus(JanelaPrincipal& janela) : janela_(janela) {}
+    void Mostra(IconeMensagem icone, const std::string& texto) override;
+
+   private:
+    JanelaPrincipal& janela_;
+  };
 
   // O painel da conversão e o medidor, que o motor usa por ctx.servicos.
   bool PorPeriodo() const override;
@@ -186,10 +201,12 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   void AtualizaStatus();
   void MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
                                const std::vector<PedidoConcluido>& pedidos);
+  void MostraFalhaDoHistorico(const std::string& texto);
 
   PinturaImediata& pintura_;
   int caixas_abertas_ = 0;
   CaixasContadas caixas_;
+  AvisoNaLinhaStatus aviso_historico_{*this};
   Programa ctx_;
   EstadoPrincipal estado_;
   EstadoPrincipal visto_;       // o que a tela mostra: o estado da última reação

@@ -21,7 +21,7 @@ std::vector<Controle> DoPrimeiroAo(Controle ultimo) {
 }
 
 TEST(Controles, CadaJanelaTemUmaLinhaPorControle) {
-  EXPECT_EQ(ControlesPrincipais(), DoPrimeiroAo(ControlePrincipal::lbl_armado));
+  EXPECT_EQ(ControlesPrincipais(), DoPrimeiroAo(ControlePrincipal::lbl_historico));
   EXPECT_EQ(ControlesConfiguracao(), DoPrimeiroAo(ControleConfiguracao::BitBtn2));
   EXPECT_EQ(ControlesCampos(), DoPrimeiroAo(ControleCampos::BitBtn2));
   EXPECT_EQ(ControlesPastas(), DoPrimeiroAo(ControlePastas::bt_cancelar));
