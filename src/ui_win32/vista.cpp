@@ -31,7 +31,9 @@ ClasseWin32 ClasseDe(Papel papel) {
     case Papel::Rotulo:
       return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, false};
     case Papel::RotuloCentro:
-      return {L"STATIC", SS_CENTER | SS_NOPREFIX | SS_PATHELLIPSIS, 0, false};
+      // SS_NOTIFY: sem ele o rótulo deixa o mouse passar, e a dica com o caminho inteiro nunca
+      // apareceria.
+      return {L"STATIC", SS_CENTER | SS_NOPREFIX | SS_PATHELLIPSIS | SS_NOTIFY, 0, false};
     case Papel::Caixa:
       return {L"BUTTON", BS_AUTOCHECKBOX, 0, true};
     case Papel::Radio:
@@ -114,6 +116,22 @@ bool EhLista(Papel papel) {
   return papel == Papel::Lista;
 }
 
+// Um rótulo com SS_NOTIFY também manda BN_CLICKED (STN_CLICKED), que não é um clique de botão.
+bool Clicavel(Papel papel) {
+  switch (papel) {
+    case Papel::Caixa:
+    case Papel::Radio:
+    case Papel::Botao:
+    case Papel::PainelAgir:
+    case Papel::PainelFechar:
+    case Papel::SetaCima:
+    case Papel::SetaBaixo:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 Vista::Vista(std::span<const DesenhoControle> desenho, int largura_cliente, int altura_cliente)
@@ -156,6 +174,7 @@ void Vista::CriaControles(HWND janela) {
   LiberaFontes();
   CriaFontes();
   controles_.assign(desenho_.size(), nullptr);
+  textos_dicas_.assign(desenho_.size(), std::string());
   lugares_.clear();
   for (const DesenhoControle& linha : desenho_) {
     lugares_.push_back(Lugar{linha.esquerda, linha.topo, linha.largura, linha.altura});
@@ -202,21 +221,40 @@ void Vista::CriaControles(HWND janela) {
       default:
         break;
     }
-    if (linha.dica != nullptr) CriaDica(linha.id);
+    if (linha.dica != nullptr) DefineDica(linha.id, linha.dica);
   }
   Posiciona();
 }
 
-void Vista::CriaDica(int id) {
-  if (dicas_ == nullptr) return;
-  const std::wstring texto = Largo(Linha(id).dica);
+void Vista::DefineDica(int id, std::string_view texto) {
+  const HWND controle = Controle(id);
+  if (dicas_ == nullptr || controle == nullptr) return;
+  std::string& atual = textos_dicas_[static_cast<std::size_t>(id)];
+  if (atual == texto) return;
+  const bool existia = !atual.empty();
+  atual = std::string(texto);
+  std::wstring largo = Largo(texto);
   TOOLINFOW ferramenta{};
   ferramenta.cbSize = sizeof ferramenta;
   ferramenta.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   ferramenta.hwnd = janela_;
-  ferramenta.uId = reinterpret_cast<UINT_PTR>(Controle(id));
-  ferramenta.lpszText = const_cast<wchar_t*>(texto.c_str());
-  ::SendMessageW(dicas_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+  ferramenta.uId = reinterpret_cast<UINT_PTR>(controle);
+  ferramenta.lpszText = largo.data();
+  if (texto.empty()) {
+    ::SendMessageW(dicas_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+  } else {
+    ::SendMessageW(dicas_, existia ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+                   reinterpret_cast<LPARAM>(&ferramenta));
+  }
+}
+
+void Vista::DefineMaximo(int id, int maximo) {
+  ::SendMessageW(Controle(id), EM_LIMITTEXT, static_cast<WPARAM>(maximo), 0);
+}
+
+int Vista::IdDe(HWND controle) const {
+  const int id = ::GetDlgCtrlID(controle) - kPrimeiroComando;
+  return controle != nullptr && Controle(id) == controle ? id : -1;
 }
 
 void Vista::DefineOrdemTab(std::span<const int> ordem) {
@@ -356,7 +394,7 @@ std::optional<LRESULT> Vista::TrataComando(WPARAM wp, LPARAM lp) {
     if (codigo == CBN_SELCHANGE) Emite(id, Evento::Mudou);
   } else if (papel == Papel::Edicao) {
     if (codigo == EN_CHANGE) Emite(id, Evento::Mudou);
-  } else if (codigo == BN_CLICKED) {
+  } else if (codigo == BN_CLICKED && Clicavel(papel)) {
     Emite(id, Evento::Clique);
   }
   return 0;

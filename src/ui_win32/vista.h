@@ -15,8 +15,9 @@
 
 namespace quiramo::ui_win32 {
 
-// O que um controle avisa; quem liga a janela às regras decide o que fazer.
-enum class Evento { Clique, DuploClique, Mudou };
+// O que um controle avisa; quem liga a janela às regras decide o que fazer. Enter: a tecla num
+// controle que não a trata sozinho (num diálogo, a do controle com o foco).
+enum class Evento { Clique, DuploClique, Mudou, Enter };
 using AoEvento = std::function<void(int controle, Evento evento)>;
 
 // Os identificadores de comando dos controles e dos itens de menu: o id da linha do desenho mais
@@ -48,8 +49,14 @@ class Vista {
   bool Habilitado(int id) const;
   void DefineVisivel(int id, bool visivel);
   bool Visivel(int id) const;
+  // A dica que aparece com o mouse parado sobre o controle; vazia, nenhuma.
+  void DefineDica(int id, std::string_view texto);
+  // Campos de texto: o máximo de caracteres (0, sem limite).
+  void DefineMaximo(int id, int maximo);
   void Foca(int id);
   bool TemFoco(int id) const;
+  // O id da linha do controle, ou -1 quando ele não é desta janela.
+  int IdDe(HWND controle) const;
   // Listas e a lista suspensa: os itens, e o marcado (-1 nenhum).
   void DefineItens(int id, const std::vector<std::string>& itens);
   std::vector<std::string> Itens(int id) const;
@@ -94,7 +101,6 @@ class Vista {
   void Posiciona();
   void CriaFontes();
   void LiberaFontes();
-  void CriaDica(int id);
   bool TrataDesenho(const DRAWITEMSTRUCT& item);
   std::optional<LRESULT> TrataComando(WPARAM wp, LPARAM lp);
   std::optional<LRESULT> TrataCor(WPARAM wp, LPARAM lp);
@@ -103,6 +109,7 @@ class Vista {
   int largura_cliente_, altura_cliente_;
   HWND janela_ = nullptr;
   HWND dicas_ = nullptr;
+  std::vector<std::string> textos_dicas_;  // o que cada dica mostra, por id
   int dpi_ = 96;
   std::vector<HWND> controles_;
   std::vector<Lugar> lugares_;

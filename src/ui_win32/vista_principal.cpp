@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui_win32/escala.h"
 #include "ui_win32/recursos/recursos.h"
@@ -25,6 +26,9 @@ const wchar_t* const kClasseJanela = L"Quiramo.TF_convlote";
 constexpr DWORD kEstilo = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // A parte da direita da linha de status: o horário automático e o modo Stone.
 constexpr int kLarguraArmado = 190;
+// O que a parte do histórico deixa de cada lado do texto.
+constexpr int kFolgaParte = 12;
+constexpr int kLarguraDicaStatus = 480;
 
 constexpr Cor kCinza = Cor::CinzaEscuro;
 
@@ -184,12 +188,15 @@ LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_SIZE:
-      if (status_ != nullptr) ::SendMessageW(status_, WM_SIZE, 0, 0);
+      AjustaLinhaStatus();
       break;
     case WM_DPICHANGED:
       AplicaDpi(HIWORD(wp));
       if (status_ != nullptr) {
         ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), TRUE);
+      }
+      if (dicas_status_ != nullptr) {
+        ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
       }
       Dimensiona(reinterpret_cast<const RECT*>(lp));
       return 0;
@@ -215,18 +222,84 @@ LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
 }
 
 void VistaPrincipal::CriaLinhaStatus() {
+  const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
   status_ = ::CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                              Janela(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+                              Janela(), nullptr, instancia, nullptr);
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), FALSE);
+  dicas_status_ =
+      ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Janela(), nullptr, instancia, nullptr);
+  // A dica da geração automática tem um arquivo por linha.
+  if (dicas_status_ != nullptr) {
+    ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
+  }
+  partes_[static_cast<std::size_t>(ParteStatus::GeracaoAutomatica)].visivel = true;
+  partes_[static_cast<std::size_t>(ParteStatus::Armado)].visivel = true;
 }
 
+int VistaPrincipal::LarguraDoTexto(const std::string& texto) const {
+  const std::wstring largo = Largo(texto);
+  SIZE tamanho{0, 0};
+  const HDC dc = ::GetDC(status_);
+  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(Fonte::Arial8));
+  ::GetTextExtentPoint32W(dc, largo.c_str(), static_cast<int>(largo.size()), &tamanho);
+  ::SelectObject(dc, anterior);
+  ::ReleaseDC(status_, dc);
+  return tamanho.cx + 2 * Escala(kFolgaParte, Dpi());
+}
+
+// Só as partes visíveis ocupam lugar: a da geração automática fica com o que sobra das outras.
 void VistaPrincipal::AjustaLinhaStatus() {
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SIZE, 0, 0);
-  const int largura = Cliente().cx;
-  const int partes[2] = {largura - Escala(kLarguraArmado, Dpi()), -1};
-  ::SendMessageW(status_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(partes));
+  std::vector<ParteStatus> visiveis;
+  std::vector<int> larguras;
+  for (std::size_t i = 0; i < partes_.size(); ++i) {
+    if (!partes_[i].visivel) continue;
+    const auto parte = static_cast<ParteStatus>(i);
+    visiveis.push_back(parte);
+    larguras.push_back(parte == ParteStatus::Armado      ? Escala(kLarguraArmado, Dpi())
+                       : parte == ParteStatus::Historico ? LarguraDoTexto(partes_[i].texto)
+                                                         : 0);
+  }
+  int direita = Cliente().cx;
+  std::vector<int> bordas(visiveis.size(), -1);
+  for (std::size_t i = visiveis.size(); i-- > 1;) {
+    direita -= larguras[i];
+    bordas[i - 1] = direita;
+  }
+  if (bordas.empty()) bordas.push_back(-1);
+  ::SendMessageW(status_, SB_SETPARTS, bordas.size(), reinterpret_cast<LPARAM>(bordas.data()));
+  for (std::size_t i = 0; i < visiveis.size(); ++i) {
+    const Parte& parte = partes_[static_cast<std::size_t>(visiveis[i])];
+    const std::wstring texto = Largo(parte.texto);
+    ::SendMessageW(status_, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(texto.c_str()));
+    AjustaDicaStatus(visiveis[i], static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < partes_.size(); ++i) {
+    if (!partes_[i].visivel) AjustaDicaStatus(static_cast<ParteStatus>(i), -1);
+  }
+}
+
+// A dica de uma parte é uma ferramenta sobre o retângulo dela na linha de status; -1: a parte
+// não está lá.
+void VistaPrincipal::AjustaDicaStatus(ParteStatus parte, int indice) {
+  if (dicas_status_ == nullptr) return;
+  TOOLINFOW ferramenta{};
+  ferramenta.cbSize = sizeof ferramenta;
+  ferramenta.uFlags = TTF_SUBCLASS;
+  ferramenta.hwnd = status_;
+  ferramenta.uId = static_cast<UINT_PTR>(parte);
+  ::SendMessageW(dicas_status_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+  const std::string& dica = partes_[static_cast<std::size_t>(parte)].dica;
+  if (indice < 0 || dica.empty()) return;
+  ::SendMessageW(status_, SB_GETRECT, static_cast<WPARAM>(indice),
+                 reinterpret_cast<LPARAM>(&ferramenta.rect));
+  std::wstring texto = Largo(dica);
+  ferramenta.lpszText = texto.data();
+  ::SendMessageW(dicas_status_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
 }
 
 // A área cliente é a do desenho, mais a linha de status embaixo; centrada no monitor na
@@ -240,21 +313,29 @@ void VistaPrincipal::Dimensiona(const RECT* sugerido) {
   AjustaLinhaStatus();
 }
 
-void VistaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto) {
-  if (status_ == nullptr) return;
-  const std::wstring largo = Largo(texto);
-  ::SendMessageW(status_, SB_SETTEXTW, parte == ParteStatus::Armado ? 1 : 0,
-                 reinterpret_cast<LPARAM>(largo.c_str()));
+void VistaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto, std::string_view dica,
+                                  bool visivel) {
+  Parte& atual = partes_[static_cast<std::size_t>(parte)];
+  if (atual.texto == texto && atual.dica == dica && atual.visivel == visivel) return;
+  atual = Parte{std::string(texto), std::string(dica), visivel};
+  AjustaLinhaStatus();
 }
 
-std::string VistaPrincipal::Status(ParteStatus parte) const {
-  if (status_ == nullptr) return {};
-  const WPARAM indice = parte == ParteStatus::Armado ? 1 : 0;
-  const auto tamanho = LOWORD(::SendMessageW(status_, SB_GETTEXTLENGTHW, indice, 0));
-  std::wstring texto(static_cast<std::size_t>(tamanho) + 1, L'\0');
-  ::SendMessageW(status_, SB_GETTEXTW, indice, reinterpret_cast<LPARAM>(texto.data()));
-  texto.resize(tamanho);
-  return Cp1252(texto);
+void VistaPrincipal::RepintaLinhaStatus() {
+  if (status_ != nullptr) {
+    ::RedrawWindow(status_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+}
+
+void VistaPrincipal::DefineItemMenu(int id, std::string_view texto) {
+  const HMENU barra = ::GetMenu(Janela());
+  const UINT comando = static_cast<UINT>(kPrimeiroComando + id);
+  wchar_t atual[128] = {};
+  ::GetMenuStringW(barra, comando, atual, 128, MF_BYCOMMAND);
+  const std::wstring largo = Largo(texto);
+  if (largo == atual) return;
+  ::ModifyMenuW(barra, comando, MF_BYCOMMAND | MF_STRING, comando, largo.c_str());
+  ::DrawMenuBar(Janela());
 }
 
 void VistaPrincipal::CursorEspera(bool espera) {

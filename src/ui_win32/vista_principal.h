@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "ui_win32/vista.h"
@@ -37,8 +39,9 @@ enum Id : int {
 };
 }  // namespace principal
 
-// As partes da linha de status, embaixo da área do desenho.
-enum class ParteStatus { GeracaoAutomatica, Armado };
+// As partes da linha de status, embaixo da área do desenho, da esquerda para a direita: a última
+// geração automática, a falha do histórico das conversões e o que está armado.
+enum class ParteStatus { GeracaoAutomatica, Historico, Armado, kTotal };
 
 // O que a janela principal avisa além dos cliques nos controles e no menu.
 struct EventosVistaPrincipal {
@@ -63,8 +66,12 @@ class VistaPrincipal : public Vista {
   // Fecha a janela, o que termina o laço de mensagens com o código 0.
   void Fecha();
 
-  void DefineStatus(ParteStatus parte, std::string_view texto);
-  std::string Status(ParteStatus parte) const;
+  // Uma parte escondida não ocupa lugar; a dica aparece com o mouse parado sobre a parte.
+  void DefineStatus(ParteStatus parte, std::string_view texto, std::string_view dica, bool visivel);
+  // Pinta a linha de status agora, no meio de uma conversão.
+  void RepintaLinhaStatus();
+  // A legenda de um item da barra de menu.
+  void DefineItemMenu(int id, std::string_view texto);
   void CursorEspera(bool espera);
   // O relógio de um segundo, acertado ao segundo do relógio da máquina.
   void LigaRelogio(bool ligado);
@@ -75,11 +82,21 @@ class VistaPrincipal : public Vista {
   LRESULT Trata(UINT mensagem, WPARAM wp, LPARAM lp);
   void CriaLinhaStatus();
   void AjustaLinhaStatus();
+  void AjustaDicaStatus(ParteStatus parte, int indice);
+  int LarguraDoTexto(const std::string& texto) const;
   void Dimensiona(const RECT* sugerido);
   void ArmaRelogio();
 
+  struct Parte {
+    std::string texto;
+    std::string dica;
+    bool visivel = false;
+  };
+
   EventosVistaPrincipal eventos_;
   HWND status_ = nullptr;
+  HWND dicas_status_ = nullptr;
+  std::array<Parte, static_cast<std::size_t>(ParteStatus::kTotal)> partes_{};
   bool espera_ = false;
   bool relogio_ligado_ = false;
 };

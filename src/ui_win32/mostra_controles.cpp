@@ -1,0 +1,44 @@
+#include "ui_win32/mostra_controles.h"
+
+namespace quiramo::ui_win32 {
+
+void MostraTexto(Vista& vista, int id, const std::string& texto) {
+  if (vista.Texto(id) != texto) vista.DefineTexto(id, texto);
+}
+
+void MostraRotulo(Vista& vista, int id, const apresentacao::Rotulo& estado) {
+  MostraTexto(vista, id, estado.texto);
+  vista.DefineDica(id, estado.dica);
+  vista.DefineHabilitado(id, estado.habilitado);
+  vista.DefineVisivel(id, estado.visivel);
+}
+
+void MostraCaixa(Vista& vista, int id, const apresentacao::Caixa& estado) {
+  MostraTexto(vista, id, estado.texto);
+  vista.DefineMarcado(id, estado.marcada);
+  vista.DefineHabilitado(id, estado.habilitado);
+  vista.DefineVisivel(id, estado.visivel);
+}
+
+void MostraEdicao(Vista& vista, int id, const apresentacao::Edicao& estado) {
+  vista.DefineMaximo(id, estado.maximo);
+  MostraTexto(vista, id, estado.texto);
+  vista.DefineDica(id, estado.dica);
+}
+
+void MostraSeletor(Vista& vista, int id, const apresentacao::SeletorDeData& estado) {
+  if (!(vista.DataDe(id) == estado.data)) vista.DefineData(id, estado.data);
+  vista.DefineVisivel(id, estado.visivel);
+}
+
+void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, int marcada) {
+  if (vista.Itens(id) != itens) vista.DefineItens(id, itens);
+  vista.DefineSelecao(id, marcada);
+}
+
+void MostraMensagens(const std::vector<apresentacao::Mensagem>& mensagens, SaidaMensagens& saida) {
+  for (const apresentacao::Mensagem& mensagem : mensagens)
+    saida.Mostra(mensagem.icone, mensagem.texto);
+}
+
+}  // namespace quiramo::ui_win32
