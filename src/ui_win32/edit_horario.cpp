@@ -134,8 +134,9 @@ LRESULT EditHorario::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
       return ::DefSubclassProc(edit_, mensagem, wp, lp) & ~static_cast<LRESULT>(DLGC_HASSETSEL);
     case WM_SETFOCUS: {
       const LRESULT resultado = ::DefSubclassProc(edit_, mensagem, wp, lp);
-      // Pelo mouse, o clique põe o cursor onde foi.
-      if (::GetKeyState(VK_LBUTTON) >= 0) {
+      // Pelo mouse, o clique põe o cursor onde foi; levado pelas regras (a caixa marcada, o
+      // horário recusado), o cursor fica onde o modelo o deixou.
+      if (::GetKeyState(VK_TAB) < 0) {
         modelo_.PosicionaCursor(0);
         Mostra();
       }

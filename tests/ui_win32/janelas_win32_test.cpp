@@ -5,95 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../app/apoio_app.h"
+#include "apoio_janelas_win32.h"
 #include "automacao.h"
 #include "platform/relogio.h"
-#include "support/gerador.h"
 #include "support/instalacao.h"
-#include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::wstring kBotao = L"Button";
-const std::wstring kDialogo = L"#32770";
-
-std::wstring Largo(const std::string& texto) {
-  return std::wstring(texto.begin(), texto.end());
-}
-
-// O quiramo.exe de janela fica ao lado do quiramo.com de console, que roda a linha de comando
-// dos testes (QUIRAMO_EXECUTAVEL).
-std::wstring ProgramaJanela() {
-  const char* console = std::getenv("QUIRAMO_EXECUTAVEL");
-  if (console == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
-  return Largo(fs::path(console).replace_extension(".exe").string());
-}
-
-std::wstring TituloPrincipal() {
-  return L"Quiramo  " + Largo(QUIRAMO_VERSAO_PROJETO);
-}
-
-// O botão de um tipo com a legenda dada: "Por Dia" é o rádio e também a legenda do grupo das
-// datas.
-HWND BotaoDoTipo(HWND janela, const std::wstring& legenda, LONG_PTR tipo) {
-  for (HWND botao : Controles(janela, kBotao, &legenda)) {
-    if (TipoDeBotao(botao) == tipo) return botao;
-  }
-  return nullptr;
-}
-
-HWND Radio(HWND janela, const std::wstring& legenda) {
-  return BotaoDoTipo(janela, legenda, BS_AUTORADIOBUTTON);
-}
-
-HWND Grupo(HWND janela, const std::wstring& legenda) {
-  return BotaoDoTipo(janela, legenda, BS_GROUPBOX);
-}
-
-std::string Mmdd(const Data& dia) {
-  char mmdd[8];
-  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", dia.mes, dia.dia);
-  return mmdd;
-}
-
-// Uma instalação de exemplo com os logs de hoje, o dia que a janela abre escolhido, e a
-// configuração gravando em lst/.
-class JanelaWin32Teste : public ::testing::Test {
- protected:
-  JanelaWin32Teste() {
-    opcoes_.mmdd = Mmdd(RelogioSistema().Hoje());
-    opcoes_.grava_extensoes = true;
-    CriaInstalacaoExemplo(raiz_.Caminho(), opcoes_);
-  }
-
-  std::string Raiz() const { return raiz_.Caminho() + "\\"; }
-  std::string Conv() const { return Raiz() + "conv"; }
-  std::string Convertido() const { return Raiz() + "lst\\log_" + opcoes_.mmdd + ".txt"; }
-
-  // Abre o quiramo.exe e espera a janela principal.
-  HWND AbrePrincipal(ProcessoJanela& processo) {
-    return EsperaJanela(processo.Id(), L"Quiramo.TF_convlote", TituloPrincipal());
-  }
-
-  // "Encerra" termina o programa, sem pergunta, com o código 0.
-  void Encerra(HWND principal, ProcessoJanela& processo) {
-    const HWND encerra = Controle(principal, kBotao, L"Encerra");
-    ASSERT_NE(encerra, nullptr);
-    Clica(encerra);
-    EXPECT_EQ(processo.EsperaFim(), 0);
-  }
-
-  PastaTemporaria raiz_;
-  OpcoesInstalacaoExemplo opcoes_;
-};
 
 TEST_F(JanelaWin32Teste, AbreDaPastaConvComOsControlesAchadosPeloTexto) {
   ProcessoJanela processo(ProgramaJanela(), Conv());
@@ -147,8 +74,9 @@ TEST_F(JanelaWin32Teste, EncerraDoMenuPeloTecladoTerminaComZero) {
 
 TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
   std::string pela_janela;
+  PastaTemporaria historico;
   {
-    ProcessoJanela processo(ProgramaJanela(), Conv());
+    ProcessoJanela processo(ProgramaJanela(), Conv(), historico.Caminho());
     const HWND principal = AbrePrincipal(processo);
     ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
     Clica(Controle(principal, kBotao, L"Gera Arquivo"));
@@ -167,11 +95,43 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
   }
   ASSERT_FALSE(pela_janela.empty());
   fs::remove(Convertido());
+  // A conversão da janela fica no histórico, como as da linha de comando.
+  const std::string registrado = LeArquivoInteiro(historico.Caminho() + "\\historico.log");
+  EXPECT_NE(registrado.find("\tjanela\t"), std::string::npos) << registrado;
+  const auto linhas = std::count(pela_janela.begin(), pela_janela.end(), '\n');
+  EXPECT_NE(registrado.find("log_" + opcoes_.mmdd + ".txt\t" + std::to_string(linhas) + "\t0\t"),
+            std::string::npos)
+      << registrado;
 
   const ExecucaoQuiramo linha = ExecutaQuiramo(Conv(), {"-d" + opcoes_.mmdd, "-CONFIG"});
   ASSERT_TRUE(linha.terminou);
   ASSERT_EQ(linha.codigo, 0) << linha.erro;
   EXPECT_EQ(LeArquivoInteiro(Convertido()), pela_janela);
+}
+
+// A janela não tem saída de erro: um histórico que não pode ser gravado (aqui, uma pasta dentro
+// da instalação, que a conversão só lê) fica dito na linha de status, sem caixa nenhuma que pare a
+// janela, e o arquivo convertido sai como sempre.
+TEST_F(JanelaWin32Teste, HistoricoQueNaoGravaFicaNaLinhaDeStatus) {
+  ProcessoJanela processo(ProgramaJanela(), Conv(), Conv() + "\\historico");
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  Clica(Controle(principal, kBotao, L"Gera Arquivo"));
+  const CaixaMensagem resultado = EsperaCaixa(processo.Id());
+  ASSERT_NE(resultado.janela, nullptr) << "a caixa do resultado não apareceu";
+  EXPECT_NE(resultado.texto.find(L"gerado com sucesso."), std::wstring::npos)
+      << Utf8(resultado.texto);
+  ASSERT_TRUE(RespondeOk(resultado));
+
+  const std::vector<std::wstring> partes =
+      EsperaNaLinhaDeStatus(principal, L"Hist\u00f3rico n\u00e3o gravado");
+  EXPECT_NE(std::find(partes.begin(), partes.end(), L"Hist\u00f3rico n\u00e3o gravado"),
+            partes.end());
+  // Nenhuma outra caixa ficou sobre a janela.
+  EXPECT_TRUE(::IsWindowEnabled(principal));
+  EXPECT_FALSE(fs::exists(Conv() + "\\historico"));
+  EXPECT_FALSE(LeArquivoInteiro(Convertido()).empty());
+  Encerra(principal, processo);
 }
 
 TEST_F(JanelaWin32Teste, DialogosAbremPeloMenuEFechamPeloEscEPeloEncerra) {
