@@ -242,6 +242,16 @@ HWND Foco(HWND janela) {
   return info.hwndFocus;
 }
 
+void ClicaNoAnoDoSeletor(HWND seletor) {
+  constexpr int kFolgaDoBotao = 4;
+  RECT area;
+  ::GetClientRect(seletor, &area);
+  const int x = area.right - ::GetSystemMetrics(SM_CXVSCROLL) - kFolgaDoBotao;
+  const LPARAM ponto = MAKELPARAM(x, (area.bottom - area.top) / 2);
+  ::PostMessageW(seletor, WM_LBUTTONDOWN, MK_LBUTTON, ponto);
+  ::PostMessageW(seletor, WM_LBUTTONUP, 0, ponto);
+}
+
 void DefineTexto(HWND campo, const std::wstring& texto) {
   DWORD_PTR resultado = 0;
   ::SendMessageTimeoutW(campo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texto.c_str()),

@@ -72,6 +72,9 @@ void Tecla(HWND alvo, UINT tecla);
 void Digita(HWND alvo, const std::wstring& texto);
 // O controle com o foco no processo da janela, ou nullptr.
 HWND Foco(HWND janela);
+// Um clique de mouse no seletor de data (SysDateTimePick32) à direita do texto, longe do botão
+// do calendário: ele ganha o foco com o último campo, o do ano, escolhido para as setas.
+void ClicaNoAnoDoSeletor(HWND seletor);
 // O texto de um campo trocado como o usuário o trocaria (o campo avisa a janela).
 void DefineTexto(HWND campo, const std::wstring& texto);
 bool Marcado(HWND botao);

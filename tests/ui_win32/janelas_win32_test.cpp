@@ -109,6 +109,45 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
   EXPECT_EQ(LeArquivoInteiro(Convertido()), pela_janela);
 }
 
+// A data escolhida no seletor, pelo teclado como o usuário a escolhe (o clique no seletor, as
+// setas até o campo e a seta para baixo), é a que "Gera Arquivo" converte: no dia, o dia
+// anterior ao de hoje no mesmo mês, onde não há log; no período, um último dia um ano antes do
+// primeiro, que é recusado.
+TEST_F(JanelaWin32Teste, GeraArquivoConverteADataEscolhidaNoSeletor) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  const std::vector<HWND> seletores = Controles(principal, L"SysDateTimePick32");
+  ASSERT_EQ(seletores.size(), 3u);
+  const auto baixa_campo = [](HWND seletor, int campos_para_a_esquerda) {
+    const std::wstring antes = TextoDe(seletor);
+    ClicaNoAnoDoSeletor(seletor);
+    for (int i = 0; i < campos_para_a_esquerda; ++i) Tecla(seletor, VK_LEFT);
+    Tecla(seletor, VK_DOWN);
+    EXPECT_TRUE(EsperaAte([&] { return TextoDe(seletor) != antes; })) << Utf8(antes);
+  };
+  const auto gera_e_le_caixa = [&] {
+    Clica(Controle(principal, kBotao, L"Gera Arquivo"));
+    const CaixaMensagem caixa = EsperaCaixa(processo.Id());
+    EXPECT_NE(caixa.janela, nullptr) << "a caixa do resultado não apareceu";
+    if (caixa.janela != nullptr) {
+      EXPECT_TRUE(RespondeOk(caixa));
+    }
+    return caixa.texto;
+  };
+
+  baixa_campo(seletores[0], 2);  // do ano ao dia
+  const std::wstring sem_log = gera_e_le_caixa();
+  EXPECT_EQ(sem_log.find(L"N\u00e3o foi poss\u00edvel gerar ["), 0u) << Utf8(sem_log);
+  EXPECT_EQ(gera_e_le_caixa(), L"N\u00e3o existe a data selecionada");
+
+  Clica(Radio(principal, L"Por Per\u00edodo"));
+  ASSERT_TRUE(EsperaAte([&] { return ::IsWindowVisible(seletores[2]) != FALSE; }));
+  baixa_campo(seletores[2], 0);
+  EXPECT_EQ(gera_e_le_caixa(), L"Intervalo Inv\u00e1lido. Data Inicial maior do que a Data Final");
+  Encerra(principal, processo);
+}
+
 // A janela não tem saída de erro: um histórico que não pode ser gravado (aqui, uma pasta dentro
 // da instalação, que a conversão só lê) fica dito na linha de status, sem caixa nenhuma que pare a
 // janela, e o arquivo convertido sai como sempre.
