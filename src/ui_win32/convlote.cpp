@@ -128,7 +128,7 @@ void TF_convlote::AoEvento(int id, Evento evento) {
 }
 
 void TF_convlote::Aplica(const apresentacao::ReacaoPrincipal& reacao) {
-  MostraReacao(
+  apresentacao::MostraMensagensControlesEFoco(
       reacao, modelo_.Ctx().servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) {
         if (const int id = IdDe(controle); id >= 0) vista_.Foca(id);

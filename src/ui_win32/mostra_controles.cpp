@@ -36,9 +36,4 @@ void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, in
   vista.DefineSelecao(id, marcada);
 }
 
-void MostraMensagens(const std::vector<apresentacao::Mensagem>& mensagens, SaidaMensagens& saida) {
-  for (const apresentacao::Mensagem& mensagem : mensagens)
-    saida.Mostra(mensagem.icone, mensagem.texto);
-}
-
 }  // namespace quiramo::ui_win32

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "apresentacao/controles.h"
-#include "apresentacao/reacao.h"
-#include "platform/mensagens.h"
 #include "ui_win32/vista.h"
 
 namespace quiramo::ui_win32 {
@@ -22,19 +20,6 @@ void MostraSeletor(Vista& vista, int id, const apresentacao::SeletorDeData& esta
 void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, int marcada);
 // O texto só é trocado quando é outro.
 void MostraTexto(Vista& vista, int id, const std::string& texto);
-
-// As caixas de uma reação, uma depois da outra, pela saída de mensagens do programa.
-void MostraMensagens(const std::vector<apresentacao::Mensagem>& mensagens, SaidaMensagens& saida);
-
-// Os três primeiros passos de uma reação, iguais em toda janela: as caixas, os controles que
-// mudaram (`mostra`) e o foco (`foca`); abrir e fechar ficam com a janela.
-template <typename Controle, typename Mostra, typename Foca>
-void MostraReacao(const apresentacao::Reacao<Controle>& reacao, SaidaMensagens& saida,
-                  Mostra mostra, Foca foca) {
-  MostraMensagens(reacao.mensagens, saida);
-  for (const Controle mudado : reacao.atualiza) mostra(mudado);
-  if (reacao.foco) foca(*reacao.foco);
-}
 
 // Calado enquanto vive: os avisos que os controles mandam enquanto a ligação os mostra não
 // voltam ao modelo.

@@ -120,7 +120,7 @@ void TfrmCamposAdicionais::Foca(ControleCampos controle) {
 }
 
 void TfrmCamposAdicionais::Aplica(const apresentacao::ReacaoCampos& reacao) {
-  MostraReacao(
+  apresentacao::MostraMensagensControlesEFoco(
       reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) { Foca(controle); });
   if (reacao.fecha) vista_.Fecha(*reacao.fecha == apresentacao::Resultado::Aceito);

@@ -175,7 +175,7 @@ void TfrmConfiguracao::Foca(ControleConfiguracao controle) {
 }
 
 void TfrmConfiguracao::Aplica(const apresentacao::ReacaoConfiguracao& reacao) {
-  MostraReacao(
+  apresentacao::MostraMensagensControlesEFoco(
       reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) { Foca(controle); });
   if (reacao.abre == apresentacao::Dialogo::Diretorios) {

@@ -68,6 +68,17 @@ HWND JanelaWin32Teste::AbreDialogo(ProcessoJanela& processo, HWND principal, wch
   return EsperaJanela(processo.Id(), kDialogo, titulo);
 }
 
+std::wstring JanelaWin32Teste::GeraArquivo(ProcessoJanela& processo, HWND principal) {
+  Clica(Controle(principal, kBotao, L"Gera Arquivo"));
+  const CaixaMensagem caixa = EsperaCaixa(processo.Id());
+  if (caixa.janela == nullptr) {
+    ADD_FAILURE() << "a caixa do pedido não apareceu";
+    return {};
+  }
+  EXPECT_TRUE(RespondeOk(caixa));
+  return caixa.texto;
+}
+
 std::vector<std::wstring> JanelaWin32Teste::EsperaNaLinhaDeStatus(HWND principal,
                                                                   const std::wstring& texto) {
   const std::vector<HWND> linhas = Controles(principal, L"msctls_statusbar32");

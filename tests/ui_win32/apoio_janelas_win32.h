@@ -52,6 +52,9 @@ class JanelaWin32Teste : public ::testing::Test {
   // Abre um diálogo pela tecla do menu e espera por ele.
   HWND AbreDialogo(ProcessoJanela& processo, HWND principal, wchar_t letra,
                    const std::wstring& titulo);
+  // "Gera Arquivo": a caixa que o pedido mostra, lida e respondida. O texto dela, vazio quando
+  // ela não apareceu (e o teste falha).
+  std::wstring GeraArquivo(ProcessoJanela& processo, HWND principal);
   // A linha de status da janela principal, parte por parte, quando `texto` aparece nela.
   std::vector<std::wstring> EsperaNaLinhaDeStatus(HWND principal, const std::wstring& texto);
 

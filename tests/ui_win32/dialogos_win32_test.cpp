@@ -230,10 +230,7 @@ TEST_F(JanelaWin32Teste, CamposAdicionaisMudamDeOrdemEALinhaGanhaAsColunas) {
               std::string::npos)
         << LeArquivoInteiro(Converte());
 
-    Clica(Controle(principal, kBotao, L"Gera Arquivo"));
-    const CaixaMensagem resultado = EsperaCaixa(processo.Id());
-    ASSERT_NE(resultado.janela, nullptr) << "a caixa do resultado não apareceu";
-    ASSERT_TRUE(RespondeOk(resultado));
+    EXPECT_NE(GeraArquivo(processo, principal).find(L"gerado com sucesso."), std::wstring::npos);
 
     // Aberto de novo, o diálogo mostra o arquivo; o Esc o fecha sem gravar.
     const HWND de_novo = AbreDialogo(processo, principal, L'a', L"Configure os campos adicionais");

@@ -79,15 +79,10 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
     ProcessoJanela processo(ProgramaJanela(), Conv(), historico.Caminho());
     const HWND principal = AbrePrincipal(processo);
     ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
-    Clica(Controle(principal, kBotao, L"Gera Arquivo"));
-
-    const CaixaMensagem resultado = EsperaCaixa(processo.Id());
-    ASSERT_NE(resultado.janela, nullptr) << "a caixa do resultado não apareceu";
-    EXPECT_NE(resultado.texto.find(L"gerado com sucesso."), std::wstring::npos)
-        << Utf8(resultado.texto);
-    EXPECT_NE(resultado.texto.find(L"log_" + Largo(opcoes_.mmdd) + L".txt]"), std::wstring::npos)
-        << Utf8(resultado.texto);
-    ASSERT_TRUE(RespondeOk(resultado));
+    const std::wstring resultado = GeraArquivo(processo, principal);
+    EXPECT_NE(resultado.find(L"gerado com sucesso."), std::wstring::npos) << Utf8(resultado);
+    EXPECT_NE(resultado.find(L"log_" + Largo(opcoes_.mmdd) + L".txt]"), std::wstring::npos)
+        << Utf8(resultado);
     // Respondida a caixa, a janela segue aberta e pronta para outro pedido.
     EXPECT_TRUE(::IsWindowVisible(principal));
     Encerra(principal, processo);
@@ -126,25 +121,16 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteADataEscolhidaNoSeletor) {
     Tecla(seletor, VK_DOWN);
     EXPECT_TRUE(EsperaAte([&] { return TextoDe(seletor) != antes; })) << Utf8(antes);
   };
-  const auto gera_e_le_caixa = [&] {
-    Clica(Controle(principal, kBotao, L"Gera Arquivo"));
-    const CaixaMensagem caixa = EsperaCaixa(processo.Id());
-    EXPECT_NE(caixa.janela, nullptr) << "a caixa do resultado não apareceu";
-    if (caixa.janela != nullptr) {
-      EXPECT_TRUE(RespondeOk(caixa));
-    }
-    return caixa.texto;
-  };
-
   baixa_campo(seletores[0], 2);  // do ano ao dia
-  const std::wstring sem_log = gera_e_le_caixa();
+  const std::wstring sem_log = GeraArquivo(processo, principal);
   EXPECT_EQ(sem_log.find(L"N\u00e3o foi poss\u00edvel gerar ["), 0u) << Utf8(sem_log);
-  EXPECT_EQ(gera_e_le_caixa(), L"N\u00e3o existe a data selecionada");
+  EXPECT_EQ(GeraArquivo(processo, principal), L"N\u00e3o existe a data selecionada");
 
   Clica(Radio(principal, L"Por Per\u00edodo"));
   ASSERT_TRUE(EsperaAte([&] { return ::IsWindowVisible(seletores[2]) != FALSE; }));
   baixa_campo(seletores[2], 0);
-  EXPECT_EQ(gera_e_le_caixa(), L"Intervalo Inv\u00e1lido. Data Inicial maior do que a Data Final");
+  EXPECT_EQ(GeraArquivo(processo, principal),
+            L"Intervalo Inv\u00e1lido. Data Inicial maior do que a Data Final");
   Encerra(principal, processo);
 }
 
@@ -155,12 +141,8 @@ TEST_F(JanelaWin32Teste, HistoricoQueNaoGravaFicaNaLinhaDeStatus) {
   ProcessoJanela processo(ProgramaJanela(), Conv(), Conv() + "\\historico");
   const HWND principal = AbrePrincipal(processo);
   ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
-  Clica(Controle(principal, kBotao, L"Gera Arquivo"));
-  const CaixaMensagem resultado = EsperaCaixa(processo.Id());
-  ASSERT_NE(resultado.janela, nullptr) << "a caixa do resultado não apareceu";
-  EXPECT_NE(resultado.texto.find(L"gerado com sucesso."), std::wstring::npos)
-      << Utf8(resultado.texto);
-  ASSERT_TRUE(RespondeOk(resultado));
+  const std::wstring resultado = GeraArquivo(processo, principal);
+  EXPECT_NE(resultado.find(L"gerado com sucesso."), std::wstring::npos) << Utf8(resultado);
 
   const std::vector<std::wstring> partes =
       EsperaNaLinhaDeStatus(principal, L"Hist\u00f3rico n\u00e3o gravado");
