@@ -155,7 +155,8 @@ TEST_F(JanelaWin32Teste, HorarioRecusaOQueAMascaraRecusa) {
 
   Clica(CaixaDe(dialogo, L"Gerar Aplicativo Automaticamente"));
   ASSERT_TRUE(EsperaAte([&] { return ::IsWindowEnabled(horario) != FALSE; }));
-  EXPECT_EQ(Foco(dialogo), horario) << "marcado o automático, o foco vai para o horário";
+  EXPECT_TRUE(EsperaAte([&] { return Foco(dialogo) == horario; }))
+      << "marcado o automático, o foco vai para o horário";
   Digita(horario, L"1a2:3");
   EXPECT_TRUE(EsperaAte([&] { return TextoDe(horario) == L"12:3_:__"; })) << Utf8(TextoDe(horario));
 
@@ -281,6 +282,8 @@ TEST_F(JanelaWin32Teste, SeletorDePastasDevolveAPastaAbertaAConfiguracao) {
   EXPECT_EQ(linhas.back(), std::wstring(2 * (linhas.size() - 1), L' ') + L"conv")
       << "a pasta aberta é a última do caminho, um nível mais para dentro a cada pasta";
 
+  // O foco chega ao seletor quando ele fica ativo, pouco depois de aparecer.
+  ASSERT_TRUE(EsperaAte([&] { return ::IsChild(pastas, Foco(pastas)) != FALSE; }));
   Tecla(Foco(pastas), VK_TAB);
   ASSERT_TRUE(EsperaAte([&] { return Foco(pastas) == diret; })) << "o Tab não chegou às pastas";
   Tecla(diret, VK_UP);
