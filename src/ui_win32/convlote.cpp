@@ -28,7 +28,7 @@ struct Ligacao {
   C controle;
   int id;
 };
-constexpr std::array<Ligacao, 19> kLigacoes{{
+constexpr auto kLigacoes = std::to_array<Ligacao>({
     {C::GroupBox2, GroupBox2},
     {C::GroupBox3, GroupBox3},
     {C::rb_por_dia, rb_por_dia},
@@ -48,7 +48,7 @@ constexpr std::array<Ligacao, 19> kLigacoes{{
     {C::AdicionarCampos1, AdicionarCampos1},
     {C::ConfiguraCampos1, ConfiguraCampos1},
     {C::Encerra1, Encerra1},
-}};
+});
 
 int IdDe(C controle) {
   for (const Ligacao& ligacao : kLigacoes) {
@@ -63,11 +63,11 @@ struct ParteLigada {
   ParteStatus parte;
   apresentacao::Rotulo E::*rotulo;
 };
-constexpr std::array<ParteLigada, 3> kPartes{{
+constexpr auto kPartes = std::to_array<ParteLigada>({
     {C::lbl_geracao_automatica, ParteStatus::GeracaoAutomatica, &E::lbl_geracao_automatica},
     {C::lbl_historico, ParteStatus::Historico, &E::lbl_historico},
     {C::lbl_armado, ParteStatus::Armado, &E::lbl_armado},
-}};
+});
 
 }  // namespace
 

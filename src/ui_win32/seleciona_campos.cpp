@@ -20,7 +20,7 @@ struct Ligacao {
   apresentacao::Rotulo apresentacao::EstadoCampos::*rotulo;  // nullptr nas listas
 };
 using E = apresentacao::EstadoCampos;
-constexpr std::array<Ligacao, 12> kLigacoes{{
+constexpr auto kLigacoes = std::to_array<Ligacao>({
     {C::Label1, Label1, &E::Label1},
     {C::ListBox1, ListBox1, nullptr},
     {C::Label2, Label2, &E::Label2},
@@ -33,7 +33,7 @@ constexpr std::array<Ligacao, 12> kLigacoes{{
     {C::bt_todos, bt_todos, &E::bt_todos},
     {C::BitBtn1, BitBtn1, &E::BitBtn1},
     {C::BitBtn2, BitBtn2, &E::BitBtn2},
-}};
+});
 
 const Ligacao* LigacaoDe(C controle) {
   for (const Ligacao& ligacao : kLigacoes) {
@@ -47,7 +47,7 @@ struct Botao {
   int id;
   apresentacao::ReacaoCampos (DialogoCamposAdicionais::*acao)();
 };
-constexpr std::array<Botao, 8> kBotoes{{
+constexpr auto kBotoes = std::to_array<Botao>({
     {BitBtn3, &DialogoCamposAdicionais::BitBtn3Click},
     {BitBtn4, &DialogoCamposAdicionais::BitBtn4Click},
     {SpeedButton1, &DialogoCamposAdicionais::SpeedButton1Click},
@@ -56,7 +56,7 @@ constexpr std::array<Botao, 8> kBotoes{{
     {bt_todos, &DialogoCamposAdicionais::bt_todosClick},
     {BitBtn1, &DialogoCamposAdicionais::BitBtn1Click},
     {BitBtn2, &DialogoCamposAdicionais::BitBtn2Click},
-}};
+});
 
 }  // namespace
 

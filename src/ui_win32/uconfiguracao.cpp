@@ -22,7 +22,7 @@ struct Ligacao {
   Estado E::*estado;
 };
 
-constexpr std::array<Ligacao<apresentacao::Caixa>, 9> kCaixas{{
+constexpr auto kCaixas = std::to_array<Ligacao<apresentacao::Caixa>>({
     {C::CB_Rede_Stone, CB_Rede_Stone, &E::CB_Rede_Stone},
     {C::ChBAspas, ChBAspas, &E::ChBAspas},
     {C::check_ano_dt, check_ano_dt, &E::check_ano_dt},
@@ -32,9 +32,9 @@ constexpr std::array<Ligacao<apresentacao::Caixa>, 9> kCaixas{{
     {C::ck_nsu_host_12, ck_nsu_host_12, &E::ck_nsu_host_12},
     {C::CK_Gera_Automatico, CK_Gera_Automatico, &E::CK_Gera_Automatico},
     {C::CK_Gera_Automatico_Stone, CK_Gera_Automatico_Stone, &E::CK_Gera_Automatico_Stone},
-}};
+});
 
-constexpr std::array<Ligacao<apresentacao::Rotulo>, 8> kRotulos{{
+constexpr auto kRotulos = std::to_array<Ligacao<apresentacao::Rotulo>>({
     {C::GroupBox1, GroupBox1, &E::GroupBox1},
     {C::GroupBox2, GroupBox2, &E::GroupBox2},
     {C::Label1, Label1, &E::Label1},
@@ -43,12 +43,12 @@ constexpr std::array<Ligacao<apresentacao::Rotulo>, 8> kRotulos{{
     {C::Lbl_horario, Lbl_horario, &E::Lbl_horario},
     {C::bt_confirma, bt_confirma, &E::bt_confirma},
     {C::BitBtn2, BitBtn2, &E::BitBtn2},
-}};
+});
 
-constexpr std::array<Ligacao<apresentacao::Edicao>, 2> kEdicoes{{
+constexpr auto kEdicoes = std::to_array<Ligacao<apresentacao::Edicao>>({
     {C::txt_dir, txt_dir, &E::txt_dir},
     {C::edCodEmpresa, edCodEmpresa, &E::edCodEmpresa},
-}};
+});
 
 template <typename Estado, std::size_t N>
 const Ligacao<Estado>* PeloControle(const std::array<Ligacao<Estado>, N>& tabela, C controle) {
