@@ -486,10 +486,6 @@ void Vista::Foca(int id) {
   ::SetFocus(Controle(id));
 }
 
-bool Vista::TemFoco(int id) const {
-  return Controle(id) != nullptr && ::GetFocus() == Controle(id);
-}
-
 void Vista::DefineItens(int id, const std::vector<std::string>& itens) {
   const HWND controle = Controle(id);
   const bool lista = EhLista(Linha(id).papel);

@@ -54,7 +54,6 @@ class Vista {
   // Campos de texto: o máximo de caracteres (0, sem limite).
   void DefineMaximo(int id, int maximo);
   void Foca(int id);
-  bool TemFoco(int id) const;
   // O id da linha do controle, ou -1 quando ele não é desta janela.
   int IdDe(HWND controle) const;
   // Listas e a lista suspensa: os itens, e o marcado (-1 nenhum).

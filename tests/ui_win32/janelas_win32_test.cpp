@@ -1,7 +1,8 @@
 // As janelas do quiramo.exe dirigidas de fora, como um técnico e um leitor de tela as usam: a
 // janela principal aberta da pasta conv de uma instalação, os controles achados pelo texto,
-// "Gera Arquivo" convertendo o dia como a linha de comando, os diálogos abertos pelo menu e
-// fechados pelo Esc e pelo "Encerra", e "Encerra" terminando o programa com 0.
+// "Gera Arquivo" convertendo o dia como a linha de comando e a data escolhida no seletor, o
+// histórico das conversões da janela, os diálogos abertos pelo menu e fechados pelo Esc e pelo
+// "Encerra", e "Encerra" terminando o programa com 0.
 
 #include <gtest/gtest.h>
 
