@@ -1,5 +1,6 @@
 # Instalação (cmake --install) e pacotes (cpack). Cada sistema escolhe os seus geradores aqui:
-# no Linux, um pacote Debian; a construção para Windows acrescenta o ZIP dela no mesmo lugar.
+# no Linux, um pacote Debian; a construção para Windows acrescenta o ZIP dela no mesmo lugar, e o
+# pacote MSI sai do alvo instalador (instalador/CMakeLists.txt).
 
 include(GNUInstallDirs)
 
@@ -8,15 +9,34 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 if(WIN32)
-  # O ZIP do Windows é a pasta conv: o quiramo.exe (janela) e o quiramo.com (console), o README e
-  # a tarefa do dia anterior, lado a lado, para copiar inteira para a instalação.
-  install(TARGETS quiramo RUNTIME DESTINATION .)
+  # O que o Windows leva para a pasta conv da instalação, e uma lista só para o ZIP, o instalador
+  # (instalador/) e os testes dos dois: os dois programas, o quiramo.exe (janela: o do clique
+  # duplo e o dos atalhos) e o quiramo.com (console: o do script da tarefa diária e dos prompts),
+  # o script da tarefa do dia anterior e a página para quem está no Windows, no lugar do README
+  # inteiro, que é do Linux. Uma construção sem janelas tem só o quiramo.exe, de console.
+  set(QUIRAMO_PROGRAMAS_WINDOWS quiramo)
   if(TARGET quiramo_console)
-    install(TARGETS quiramo_console RUNTIME DESTINATION .)
+    list(APPEND QUIRAMO_PROGRAMAS_WINDOWS quiramo_console)
   endif()
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md
-                ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
-          DESTINATION .)
+  set(QUIRAMO_DOCUMENTOS_WINDOWS
+      ${PROJECT_SOURCE_DIR}/docs/windows/converte-dia-anterior.cmd
+      ${PROJECT_SOURCE_DIR}/docs/windows/quiramo-leia-me.html)
+  # O ZIP do Windows é a pasta conv, para copiar inteira para a instalação.
+  install(TARGETS ${QUIRAMO_PROGRAMAS_WINDOWS} RUNTIME DESTINATION .)
+  install(FILES ${QUIRAMO_DOCUMENTOS_WINDOWS} DESTINATION .)
+  # Os nomes dos arquivos da pasta conv, um por linha, que os testes do ZIP e do instalador
+  # comparam com o que cada pacote leva.
+  set(quiramo_nomes_conv)
+  foreach(alvo IN LISTS QUIRAMO_PROGRAMAS_WINDOWS)
+    list(APPEND quiramo_nomes_conv "$<TARGET_FILE_NAME:${alvo}>")
+  endforeach()
+  foreach(documento IN LISTS QUIRAMO_DOCUMENTOS_WINDOWS)
+    get_filename_component(nome ${documento} NAME)
+    list(APPEND quiramo_nomes_conv ${nome})
+  endforeach()
+  list(JOIN quiramo_nomes_conv "\n" quiramo_nomes_conv)
+  set(QUIRAMO_ARQUIVOS_CONV ${PROJECT_BINARY_DIR}/arquivos_conv.txt)
+  file(GENERATE OUTPUT ${QUIRAMO_ARQUIVOS_CONV} CONTENT "${quiramo_nomes_conv}\n")
 endif()
 
 # Dois pacotes que não convivem: o com janelas, para a máquina do servidor TEF com tela, e o sem

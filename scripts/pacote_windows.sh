@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Confere o ZIP do Windows de uma construção MinGW com as janelas: gera o pacote, extrai-o numa
-# pasta temporária e confere que ele traz exatamente o quiramo.exe (janela), o quiramo.com
-# (console), o README e o exemplo de agendamento; que os programas vão sem símbolos de
-# depuração, abaixo de 5 MB juntos, e só pedem DLLs do próprio Windows; e que o quiramo.com
-# extraído responde --version pelo Wine.
+# pasta temporária e confere que ele traz exatamente os arquivos da lista da pasta conv
+# (arquivos_conv.txt, a mesma do instalador): o quiramo.exe (janela), o quiramo.com (console), o
+# script da tarefa diária e a página do Windows, que faz as vezes do README; que os programas vão
+# sem símbolos de depuração, abaixo de 5 MB juntos, e só pedem DLLs do próprio Windows; que o
+# script chama o quiramo.com; e que o quiramo.com extraído responde --version pelo Wine.
 #
 #   bash scripts/pacote_windows.sh <pasta da construção> <objdump do MinGW> <wine>
 set -euo pipefail
@@ -26,9 +27,12 @@ zip=$(ls "$pasta"/cpack/quiramo-*-win64.zip)
 mkdir "$pasta/conv"
 (cd "$pasta/conv" && cmake -E tar xf "$zip")
 
-conteudo=$(cd "$pasta/conv" && find . -type f | sed 's|^\./||' | sort | tr '\n' ' ')
-esperado="README.md converte-dia-anterior.cmd quiramo.com quiramo.exe "
+conteudo=$(cd "$pasta/conv" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+esperado=$(LC_ALL=C sort "$construcao/arquivos_conv.txt" | tr '\n' ' ')
 [[ "$conteudo" == "$esperado" ]] || falha "o ZIP traz [$conteudo], e não [$esperado]"
+for programa in quiramo.exe quiramo.com; do
+  [[ -f "$pasta/conv/$programa" ]] || falha "o ZIP não traz o $programa"
+done
 
 tamanho=$(($(stat -c %s "$pasta/conv/quiramo.exe") + $(stat -c %s "$pasta/conv/quiramo.com")))
 ((tamanho < limite_bytes)) || falha "os dois programas somam $tamanho bytes"
@@ -47,8 +51,10 @@ grep -q 'Subsystem.*Windows GUI' <<<"$("$objdump" -p "$pasta/conv/quiramo.exe")"
 grep -q 'Subsystem.*Windows CUI' <<<"$("$objdump" -p "$pasta/conv/quiramo.com")" ||
   falha "o quiramo.com não é de console"
 
-grep -q '"%~dp0quiramo.com" ' "$pasta/conv/converte-dia-anterior.cmd" ||
-  falha "o exemplo de agendamento não chama o quiramo.com"
+grep -q '^set "PROGRAMA=%~dp0quiramo.com"' "$pasta/conv/converte-dia-anterior.cmd" ||
+  falha "o script da tarefa diária não chama o quiramo.com"
+grep -q '<h2>Códigos de saída' "$pasta/conv/quiramo-leia-me.html" ||
+  falha "a página do Windows não é a de docs/windows"
 
 versao=$("$wine" "$pasta/conv/quiramo.com" --version </dev/null 2>/dev/null | tr -d '\r')
 [[ "$versao" == "Quiramo "* ]] || falha "o quiramo.com extraído respondeu [$versao] a --version"

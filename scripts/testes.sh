@@ -4,7 +4,7 @@
 # servidores, e confere o pacote dela; roda cada alvo de fuzz por um número fixo de execuções; por
 # fim constrói a versão Windows com o MinGW-w64 e roda os testes dela, e o quiramo.exe na
 # instalação fixa do teste de ouro, pelo Wine, com as janelas do Windows abertas e dirigidas numa
-# tela virtual.
+# tela virtual, o ZIP, o instalador MSI e o script da tarefa diária.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,11 +66,20 @@ export WINEDEBUG=-all
 export WINEPREFIX="$PWD/build-mingw/wine"
 # O wineserver recusa um prefixo que ainda não existe (a primeira rodada num clone novo).
 mkdir -p "$WINEPREFIX"
+# O prefixo termina de se preparar antes de tudo: o wineboot volta antes disso, e um serviço
+# pedido nesse meio tempo (o Agendador de Tarefas, que o teste do instalador usa) não sobe mais
+# enquanto o mesmo wineserver viver. O -w espera o servidor da preparação acabar (e antes o -k
+# derruba o de uma rodada anterior interrompida, que nunca acabaria).
+wineserver -k </dev/null >/dev/null 2>&1 || true
+wineboot -i </dev/null >/dev/null 2>&1
+wineserver -w
 # O wineserver fica de pé do começo ao fim e sem a saída deste script: um servidor nascido de
 # um teste herdaria o pipe da CI e a seguraria aberta depois do fim. Ele nasce já com a tela, que
-# a área de trabalho do Wine guarda para todas as janelas do prefixo.
+# a área de trabalho do Wine guarda para todas as janelas do prefixo. O primeiro processo dele é o
+# wineboot, que sobe os serviços do Wine antes de qualquer teste (um teste que fosse o primeiro
+# ficaria preso na saída, esperando por eles). O termina_windows o derruba no fim.
 wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >/dev/null 2>&1
+wineboot </dev/null >/dev/null 2>&1
 constroi build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUIRAMO_JANELAS=ON
 # Com a máquina carregada, o Wine às vezes não chega a rodar um processo de teste (ele sai em
 # centésimos de segundo sem escrever uma linha): um teste que falha roda de novo uma vez, e o que

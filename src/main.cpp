@@ -116,11 +116,10 @@ int SemJanelas() {
 }
 #endif
 
-// A ajuda e a versão respondem antes de qualquer janela existir: funcionam num servidor sem
-// tela e fora da instalação.
+// A ajuda, a versão e o dia anterior respondem antes de qualquer janela existir: funcionam num
+// servidor sem tela e fora da instalação.
 int RespondeAjuda(quiramo::PedidoAjuda pedido) {
-  const std::string texto =
-      pedido == quiramo::PedidoAjuda::Ajuda ? quiramo::TextoAjuda() : quiramo::TextoVersao();
+  const std::string texto = quiramo::RespostaAjuda(pedido, quiramo::RelogioSistema().Hoje());
   return quiramo::EscreveNoTerminal(stdout, texto) ? quiramo::kSaidaSucesso
                                                    : quiramo::kSaidaPedidoAbandonado;
 }

@@ -1,9 +1,11 @@
 #include "app/ajuda.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "app/codigos_saida.h"
 #include "app/versao.h"
+#include "platform/caminhos.h"
 
 namespace quiramo {
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::string_view kParametrosAjuda[] = {"--help", "-h", "/?"};
 constexpr std::string_view kParametroVersao = "--version";
+constexpr std::string_view kParametroOntem = "--ontem";
 
 constexpr const char* kUso =
     "Uso (da pasta conv da instala\xe7\xe3o do servidor TEF):\n"
@@ -32,6 +35,7 @@ constexpr const char* kUso =
     "                                        estado do usu\xe1rio, ou na de QUIRAMO_HISTORICO\n"
     "  quiramo --help | -h | /?              esta ajuda\n"
     "  quiramo --version                     a vers\xe3o\n"
+    "  quiramo --ontem                       o dia anterior, MMDD (para scripts de agendamento)\n"
     "\n"
     "No Windows s\xe3o dois programas lado a lado. O quiramo.com \xe9 o de console, que o cmd\n"
     "e o PowerShell escolhem quando se digita \"quiramo\": use-o em scripts e no Agendador\n"
@@ -75,7 +79,8 @@ PedidoAjuda PedidoDeAjuda(const std::vector<std::string>& parametros) {
   for (std::string_view ajuda : kParametrosAjuda) {
     if (parametro == ajuda) return PedidoAjuda::Ajuda;
   }
-  return parametro == kParametroVersao ? PedidoAjuda::Versao : PedidoAjuda::Nenhum;
+  if (parametro == kParametroVersao) return PedidoAjuda::Versao;
+  return parametro == kParametroOntem ? PedidoAjuda::Ontem : PedidoAjuda::Nenhum;
 }
 
 std::string TextoAjuda() {
@@ -87,19 +92,43 @@ std::string TextoAjuda() {
   return texto;
 }
 
-std::string TextoConverteSemJanela() {
-  return "Para converter pela linha de comando, rode-o da pasta conv da instala\xe7\xe3o com ao "
-         "menos dois par\xe2metros, por exemplo:\n"
-         "  quiramo -d0914 -d/caminho/da/saida        (um dia, 14 de setembro)\n"
-         "  quiramo -p09140920 -d/caminho/da/saida -xx -xx -xx -xx -xx -xx -ps   (um per\xed"
-         "odo)\n"
-         "  quiramo -d0914 -CONFIG                    (com a configura\xe7\xe3o de "
-         "Configuracao.ini)\n"
-         "  quiramo --help                            (o uso inteiro)\n";
-}
-
 std::string TextoVersao() {
   return std::string("Quiramo ") + kVersaoPrograma + "\n";
+}
+
+std::string TextoOntem(const Data& hoje) {
+  const Data ontem = SomaDias(hoje, -1);
+  char mmdd[8];
+  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", ontem.mes, ontem.dia);
+  return std::string(mmdd) + "\n";
+}
+
+std::string RespostaAjuda(PedidoAjuda pedido, const Data& hoje) {
+  switch (pedido) {
+    case PedidoAjuda::Ajuda:
+      return TextoAjuda();
+    case PedidoAjuda::Versao:
+      return TextoVersao();
+    default:
+      return TextoOntem(hoje);
+  }
+}
+
+std::string TextoConverteSemJanela() {
+  const std::string saida = kExemploPastaSaida;
+  std::string texto =
+      "Para converter pela linha de comando, rode-o da pasta conv da instala\xe7\xe3o com ao "
+      "menos dois par\xe2metros, por exemplo:\n";
+  const auto exemplo = [&texto](const std::string& comando, const char* nota) {
+    texto += "  " + comando + std::string(comando.size() < 38 ? 38 - comando.size() : 1, ' ') +
+             nota + "\n";
+  };
+  exemplo("quiramo -d0914 -d" + saida, "(um dia, 14 de setembro)");
+  exemplo("quiramo -p09140920 -d" + saida + " -xx -xx -xx -xx -xx -xx -ps", "(um per\xedodo)");
+  exemplo("quiramo -d0914 -CONFIG", "(com a configura\xe7\xe3o de Configuracao.ini)");
+  exemplo("quiramo --help", "(o uso inteiro)");
+  return texto + "A pasta conv fica na instala\xe7\xe3o do servidor TEF (" + kExemploPastaConv +
+         ", por exemplo).\n";
 }
 
 }  // namespace quiramo

@@ -44,8 +44,11 @@ std::optional<std::string> MotivoSemLog(const Referencias& ref, const OpcoesPedi
   const std::string& empresa = opcoes.config.Empresa;
   const std::string pedido = servicos.painel.PorPeriodo() ? std::string("do per\xedodo")
                                                           : "[" + NomeDe(exec.MascaraLog) + "]";
-  const std::string empresas = empresa.empty() ? std::string("nas pastas das empresas")
-                                               : "na pasta da empresa [" + empresa + "]";
+  // PastaEmpresas termina no separador; o caminho mostrado, não.
+  const std::string& pasta_empresas = ref.caminhos.PastaEmpresas;
+  const std::string empresas = empresa.empty()
+                                   ? "nas pastas das empresas em [" + PastaDe(pasta_empresas) + "]"
+                                   : "na pasta da empresa [" + pasta_empresas + empresa + "]";
   return "Nenhum log " + pedido + " foi achado em [" + ref.caminhos.PastaLog + "] nem " + empresas +
          ".";
 }

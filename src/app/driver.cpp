@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/aviso_logs_pulados.h"
+#include "app/aviso_nada_convertido.h"
 #include "app/codigos_saida.h"
 #include "app/desfecho_conversao.h"
 #include "app/driver_interno.h"
@@ -123,6 +124,7 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const Referencias& ref,
   // Um Ctrl+C enquanto a abertura esperava (uma fila de saída sem leitor) não é uma falha de
   // criação: o pedido foi interrompido, e nada mudou.
   if (ParadaPedida()) return InterrompePedido(exec, servicos);
+  LiberaArquivoConvertido(exec);
   servicos.Mostra(IconeMensagem::Erro,
                   "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
   return DesfechoConversao::ArquivoNaoGravado;
@@ -274,7 +276,17 @@ bool ProcurouSemAchar(const EstadoExecucao& exec, DesfechoConversao desfecho) {
   if (desfecho != DesfechoConversao::ArquivoGravado && desfecho != DesfechoConversao::NadaGravado) {
     return false;
   }
-  return !exec.LogNaPastaPrincipal && !exec.LogEmPastaEmpresa;
+  return !LogAchado(exec);
+}
+
+// O aviso de sempre, seguido de onde os logs foram procurados: quem o lê sabe se errou o dia, a
+// empresa ou a pasta da instalação.
+void AvisaDataInexistente(const Programa& ctx) {
+  std::string texto = "N\xe3o existe a data selecionada";
+  if (const auto motivo = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.exec, ctx.servicos)) {
+    texto += ". " + *motivo;
+  }
+  ctx.servicos.Mostra(IconeMensagem::Erro, texto);
 }
 
 // Ambas as gerações automáticas: a passada padrão acabou, agora a Stone do mesmo pedido; a
@@ -303,6 +315,10 @@ void PrologoLinhaComando(OpcoesPedido& opcoes, EstadoExecucao& exec) {
 void ConverteDia(Programa& ctx, const std::string& mmdd, const FaixaProgresso& faixa) {
   ctx.exec.DiaLog = mmdd;
   ConvertePastasDoDia(ctx, ParteNomeLog(ctx.opcoes, mmdd), faixa);
+}
+
+bool LogAchado(const EstadoExecucao& exec) {
+  return exec.LogNaPastaPrincipal || exec.LogEmPastaEmpresa;
 }
 
 bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes) {
@@ -369,9 +385,7 @@ std::vector<PedidoConcluido> okClick(Programa& ctx) {
   const DesfechoConversao desfecho = ConduzConversao(ctx);
 
   painel.MostraGeracao(false);
-  if (ProcurouSemAchar(ctx.exec, desfecho)) {
-    ctx.servicos.Mostra(IconeMensagem::Erro, "N\xe3o existe a data selecionada");
-  }
+  if (ProcurouSemAchar(ctx.exec, desfecho)) AvisaDataInexistente(ctx);
   registro.Conclui(CodigoSaidaDe(desfecho));
   limpa_campos(ctx.servicos);
   painel.CursorEspera(false);
@@ -394,11 +408,15 @@ bool HorarioChegou(const std::string& horario, const HoraDoDia& agora) {
 }  // namespace
 
 std::vector<PedidoConcluido> Timer1Timer(Programa& ctx) {
+  return Timer1Timer(ctx, ctx.servicos.relogio.Agora());
+}
+
+std::vector<PedidoConcluido> Timer1Timer(Programa& ctx, const HoraDoDia& agora) {
   // Uma conversão em andamento (por exemplo parada numa caixa de mensagem) é dona do estado
   // da execução: este toque não muda nada, nem mesmo a marca de execução automática.
   if (ctx.exec.ConversaoEmAndamento) return {};
   ctx.exec.ExecucaoAutomatica = false;
-  if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, ctx.servicos.relogio.Agora())) return {};
+  if (!HorarioChegou(ctx.opcoes.config.HorarioAutomatico, agora)) return {};
   ctx.exec.ExecucaoAutomatica = true;
   // Na execução combinada a conversão padrão vem primeiro; okClick acrescenta a Stone.
   if (AmbasAutomaticasLigadas(ctx.opcoes)) ctx.opcoes.config.ModoStone = false;

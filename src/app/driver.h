@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/desfecho_conversao.h"
+#include "platform/datas.h"
 
 namespace quiramo {
 
@@ -29,6 +30,9 @@ struct PedidoConcluido {
 std::vector<PedidoConcluido> okClick(Programa& ctx);
 // O relógio de um segundo; os pedidos da geração automática que ele disparou.
 std::vector<PedidoConcluido> Timer1Timer(Programa& ctx);
+// O mesmo toque com a hora que quem o recebeu já leu do relógio: a janela decide o que fazer com o
+// toque e a conversão compara a mesma hora, sem que o segundo vire entre as duas leituras.
+std::vector<PedidoConcluido> Timer1Timer(Programa& ctx, const HoraDoDia& agora);
 // A geração automática que não pôde rodar no horário (uma caixa ou um diálogo estava aberto
 // nele), rodada agora, no mesmo dia: a conversão do relógio, sem conferir o horário, com
 // `motivo` (por que ela atrasou) no histórico. Nada quando uma conversão está em andamento ou a

@@ -39,6 +39,9 @@ void AvisaArquivoDoLogEncolhido(const EstadoExecucao& exec, const Servicos& serv
 // avisado), ou o pedido foi interrompido: nenhum log a mais deve ser lido.
 bool SaidaPerdida(const EstadoExecucao& exec);
 
+// Algum log do pedido foi achado, na pasta principal ou numa pasta de empresa.
+bool LogAchado(const EstadoExecucao& exec);
+
 // Com alguma geração automática ligada (padrão ou Stone) o dia convertido é sempre o de hoje, o
 // clique manual é recusado e o sucesso não é anunciado.
 bool GeracaoAutomaticaLigada(const OpcoesPedido& opcoes);

@@ -106,6 +106,7 @@ bool CriaNoProprioDestino(EstadoExecucao& exec, const Servicos& servicos) {
   exec.HandleArqConvertido = Arquivo::AbreDispositivo(exec.ArqConvertido);
   if (exec.HandleArqConvertido) return true;
   if (ParadaPedida()) return false;
+  LiberaArquivoConvertido(exec);
   servicos.Mostra(IconeMensagem::Erro,
                   "Problemas ao acessar o arquivo [" + exec.ArqConvertido + "].");
   return false;
@@ -196,7 +197,7 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
   // pedido), ou um temporário que não pôde tomar o lugar do nome final: elas se perderam, e isso
   // é uma falha de gravação, não "nada convertido".
   if ((!no_dispositivo && !tamanho && gravou_linhas) || (!vazio && !PoeNoLugar(exec))) {
-    ApagaTemporario(exec);
+    LiberaArquivoConvertido(exec);
     servicos.Mostra(IconeMensagem::Erro, ComArquivoAnterior("Problemas ao gravar no arquivo [" +
                                                                 exec.ArqConvertido + "].",
                                                             exec.ArqConvertido));
@@ -204,14 +205,19 @@ DesfechoConversao EtapaFinal(const OpcoesPedido& opcoes, EstadoExecucao& exec,
   }
   // Um pedido sem linhas não troca nada: o arquivo que já estava no nome final (o de um pedido
   // anterior, que o importador pode ainda não ter lido) não é deste pedido.
-  if (vazio) ApagaTemporario(exec);
-  // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado.
+  // O arquivo está no nome final, ou nada mudou nele: a reserva sai antes das caixas, que podem
+  // esperar o usuário por horas, e uma conversão agendada do mesmo arquivo não é recusada enquanto
+  // isso.
+  LiberaArquivoConvertido(exec);
+  // Só uma conversão pela janela, num programa aberto sem parâmetro nenhum, fala do resultado. Um
+  // dia sem log nenhum não é uma falha de gravação: quem o diz é o "Não existe a data
+  // selecionada" do okClick, com as pastas procuradas.
   if (IniciadoSemParametros(opcoes)) {
-    if (vazio) {
+    if (vazio && LogAchado(exec)) {
       servicos.Mostra(IconeMensagem::Erro,
                       "N\xe3o foi poss\xedvel gerar [" + exec.ArqConvertido + "].");
       if (pedido_por_dia) limpa_campos(servicos);
-    } else if (!GeracaoAutomaticaLigada(opcoes)) {
+    } else if (!vazio && !GeracaoAutomaticaLigada(opcoes)) {
       servicos.Mostra(IconeMensagem::Informacao,
                       "Arquivo [" + exec.ArqConvertido + "] gerado com sucesso.");
       limpa_campos(servicos);
@@ -242,7 +248,7 @@ DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
     exec.HandleArqConvertido->Fecha();
     exec.HandleArqConvertido.reset();
   }
-  ApagaTemporario(exec);
+  LiberaArquivoConvertido(exec);
   servicos.painel.CursorEspera(false);
   servicos.Mostra(IconeMensagem::Erro,
                   ComArquivoAnterior("Convers\xe3o interrompida: " + motivo, exec.ArqConvertido));
@@ -251,9 +257,7 @@ DesfechoConversao AbandonaPedido(EstadoExecucao& exec, const Servicos& servicos,
 
 DesfechoConversao InterrompePedido(EstadoExecucao& exec, const Servicos& servicos) {
   exec.HandleArqLog.reset();
-  exec.GravadorConvertido.reset();
-  exec.HandleArqConvertido.reset();
-  ApagaTemporario(exec);
+  LiberaArquivoConvertido(exec);
   servicos.painel.CursorEspera(false);
   servicos.Mostra(IconeMensagem::Erro,
                   "Convers\xe3o interrompida a pedido (Ctrl+C ou t\xe9rmino): o "

@@ -353,6 +353,17 @@ std::string TextoExecucao(const ExecucaoConcluida& e) {
   return texto;
 }
 
+std::string AvisoSemPastaDoHistorico() {
+  return std::string(
+             "O ambiente n\xe3o diz a pasta de estado do usu\xe1rio, onde fica o hist\xf3rico; "
+             "defina ") +
+         kVariavelHistorico + " com a pasta dele.";
+}
+
+std::string AvisoHistoricoVazio(const std::string& arquivo) {
+  return "Nenhuma convers\xe3o registrada no hist\xf3rico [" + arquivo + "].";
+}
+
 HistoricoEmArquivo::HistoricoEmArquivo(SaidaMensagens& avisos, std::optional<std::string> pasta)
     : avisos_(avisos), pasta_(std::move(pasta)) {}
 

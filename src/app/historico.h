@@ -35,6 +35,11 @@ std::vector<ExecucaoConcluida> UltimasExecucoes(const std::string& pasta, std::s
 // linha para o pedido, uma para o resultado, uma para cada log e uma para as mensagens.
 std::string TextoExecucao(const ExecucaoConcluida& execucao);
 
+// Os avisos de quem mostra o histórico (`quiramo --historico`, a janela "Histórico"): o ambiente
+// não diz onde ele fica, ou o arquivo `arquivo` ainda não tem conversão nenhuma.
+std::string AvisoSemPastaDoHistorico();
+std::string AvisoHistoricoVazio(const std::string& arquivo);
+
 // O histórico no arquivo da pasta dada (em geral PastaDoHistorico()). Um pedido que não pode ser
 // registrado (a pasta não pode ser criada, o disco está cheio, a pasta fica dentro da instalação)
 // não muda nada no pedido: a falha é dita uma vez só, em `avisos`, e os pedidos seguintes tentam de

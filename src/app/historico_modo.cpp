@@ -42,17 +42,14 @@ int ExecutaHistorico(const std::vector<std::string>& parametros,
     return kSaidaLinhaComandoInvalida;
   }
   if (!pasta) {
-    mensagens.Mostra(IconeMensagem::Erro,
-                     std::string("O ambiente n\xe3o diz a pasta de estado do usu\xe1rio, onde "
-                                 "fica o hist\xf3rico; defina ") +
-                         kVariavelHistorico + " com a pasta dele.");
+    mensagens.Mostra(IconeMensagem::Erro, AvisoSemPastaDoHistorico());
     return kSaidaNadaConvertido;
   }
   const std::string arquivo = JuntaCaminho(*pasta, kNomeHistorico);
   const std::vector<ExecucaoConcluida> execucoes = UltimasExecucoes(*pasta, *quantos);
   std::string texto;
   if (execucoes.empty()) {
-    texto = "Nenhuma convers\xe3o registrada no hist\xf3rico [" + arquivo + "].\n";
+    texto = AvisoHistoricoVazio(arquivo) + "\n";
   } else {
     texto =
         "\xdaltimas convers\xf5"

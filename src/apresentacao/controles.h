@@ -48,6 +48,13 @@ struct SeletorDeData {
   bool operator==(const SeletorDeData&) const = default;
 };
 
+// Um texto de várias linhas, separadas por "\n", que o usuário lê, rola, seleciona e copia, mas
+// não edita. A tela mostra o começo dele.
+struct TextoSoLeitura {
+  std::string texto;
+  bool operator==(const TextoSoLeitura&) const = default;
+};
+
 // Uma lista de linhas, com no máximo uma marcada (-1: nenhuma).
 struct Lista {
   std::vector<std::string> itens;

@@ -260,21 +260,28 @@ ReacaoConfiguracao DialogoConfiguracao::DialogoFechou(Dialogo dialogo, Resultado
   });
 }
 
-// Um horário incompleto nunca é igual à hora do relógio: a geração automática ficaria ligada
-// sem rodar nunca, e nada avisaria o usuário.
-bool DialogoConfiguracao::HorarioAceito() {
+// Um horário incompleto ou que não existe nunca é igual à hora do relógio: a geração automática
+// ficaria ligada sem rodar nunca, e nada avisaria o usuário. O aviso diz qual dos dois.
+std::optional<std::string> DialogoConfiguracao::HorarioRecusado() const {
   const bool algum_automatico =
       estado_.CK_Gera_Automatico.marcada || estado_.CK_Gera_Automatico_Stone.marcada;
-  return !algum_automatico || estado_.msk_horario_aut.HorarioCompleto().has_value();
+  const CampoHorario& campo = estado_.msk_horario_aut;
+  if (!algum_automatico || campo.HorarioCompleto()) return std::nullopt;
+  if (HorarioForaDaFaixa(campo.Texto())) {
+    const std::string& texto = campo.Texto();
+    return "O hor\xe1rio " + texto.substr(texto.find_first_not_of(' ')) +
+           " do campo Horario n\xe3o existe: as horas v\xe3o de 00 a 23, e os minutos e os "
+           "segundos de 00 a 59.";
+  }
+  return std::string(
+      "Preencha o campo Horario com horas, minutos e segundos, por exemplo 09:30:00: sem "
+      "um hor\xe1rio completo a gera\xe7\xe3o autom\xe1tica n\xe3o roda.");
 }
 
 ReacaoConfiguracao DialogoConfiguracao::bt_confirmaClick() {
   return Acao([this](ReacaoConfiguracao& reacao) {
-    if (!HorarioAceito()) {
-      reacao.mensagens.push_back(
-          {IconeMensagem::Informacao,
-           "Preencha o campo Horario com horas, minutos e segundos, por exemplo 09:30:00: sem "
-           "um hor\xe1rio completo a gera\xe7\xe3o autom\xe1tica n\xe3o roda."});
+    if (const std::optional<std::string> recusa = HorarioRecusado()) {
+      reacao.mensagens.push_back({IconeMensagem::Informacao, *recusa});
       foco_ = C::msk_horario_aut;
       return;
     }

@@ -120,8 +120,8 @@ class DialogoConfiguracao {
   ReacaoConfiguracao SpeedButton1Click();
   // O seletor de pastas fechou: com "Ok", txt_dir recebe a pasta aberta nele.
   ReacaoConfiguracao DialogoFechou(Dialogo dialogo, Resultado resultado);
-  // "Confirma": recusa um horário incompleto com um automático marcado, grava, relê, acerta o
-  // relógio e o modo Stone e fecha; uma gravação que falha deixa o diálogo aberto.
+  // "Confirma": recusa um horário incompleto ou que não existe com um automático marcado, grava,
+  // relê, acerta o relógio e o modo Stone e fecha; uma gravação que falha deixa o diálogo aberto.
   ReacaoConfiguracao bt_confirmaClick();
   // "Encerra" (e o Esc): fecha sem gravar.
   ReacaoConfiguracao BitBtn2Click();
@@ -134,7 +134,7 @@ class DialogoConfiguracao {
   void CK_Gera_AutomaticoClick();
   void LeCamposGlobais();
   void AplicaLayoutGrupo3(bool stone);
-  bool HorarioAceito();
+  std::optional<std::string> HorarioRecusado() const;
 
   Programa& ctx_;
   Temporizador& Timer1_;

@@ -11,6 +11,7 @@
 #include "apresentacao/linha_status.h"
 #include "apresentacao/mudancas.h"
 #include "platform/caminhos.h"
+#include "settings/horario_automatico.h"
 
 namespace quiramo::apresentacao {
 
@@ -23,7 +24,7 @@ constexpr int kMedidorMinimo = 0;
 constexpr int kMedidorMaximo = 100;
 constexpr int kIntervaloTimer1 = 1000;
 
-const std::array<LinhaDeControle<C, E>, 25> kControles{{
+const std::array<LinhaDeControle<C, E>, 26> kControles{{
     {C::F_convlote, &Mudou<&E::F_convlote>},
     {C::Screen, &Mudou<&E::Screen>},
     {C::GroupBox2, &Mudou<&E::GroupBox2>},
@@ -49,6 +50,7 @@ const std::array<LinhaDeControle<C, E>, 25> kControles{{
     {C::lbl_geracao_automatica, &Mudou<&E::lbl_geracao_automatica>},
     {C::lbl_armado, &Mudou<&E::lbl_armado>},
     {C::lbl_historico, &Mudou<&E::lbl_historico>},
+    {C::Historico1, &Mudou<&E::Historico1>},
 }};
 
 // Como os controles nascem, antes de FormCreate: os três seletores no dia de hoje e nenhum dos
@@ -74,9 +76,16 @@ EstadoPrincipal EstadoInicial(const Data& hoje) {
   e.AdicionarCampos1 = RotuloDe("Adicionar Campos");
   e.ConfiguraCampos1 = RotuloDe("&Configurar Campos");
   e.Encerra1 = RotuloDe("&Encerra");
+  e.Historico1 = RotuloDe("&Hist\xf3rico");
   e.Timer1 = Temporizador{false, kIntervaloTimer1};
   e.lbl_historico.visivel = false;
   return e;
+}
+
+// O horário da geração automática ligada; nenhum com ela desligada ou sem horário completo.
+std::optional<HoraDoDia> HorarioArmado(const Configuracao& config) {
+  if (!config.GerarAutomaticamente && !config.GerarAutomaticamenteStone) return std::nullopt;
+  return HoraDoHorario(config.HorarioAutomatico);
 }
 
 // Marca o tratador que entra no motor enquanto vive, também quando um erro sobe.
@@ -229,16 +238,62 @@ ReacaoPrincipal JanelaPrincipal::okClick() {
 
 ReacaoPrincipal JanelaPrincipal::Timer1Timer() {
   return Acao([this](ReacaoPrincipal&) {
-    if (EmTratamento()) return;
-    const Relogio& relogio = ctx_.servicos.relogio;
-    const Data dia = relogio.Hoje();
-    const HoraDoDia hora = relogio.Agora();
-    std::vector<PedidoConcluido> pedidos;
-    ExecutaNoMotor([&] { pedidos = quiramo::Timer1Timer(ctx_); });
+    const Instante agora = ctx_.servicos.relogio.AgoraComData();
+    const ToqueAutomatico toque =
+        vigia_.Toque(agora, HorarioArmado(ctx_.opcoes.config), Impedimento());
+    if (const auto& desistida = toque.desistida) {
+      MostraNaLinhaDeStatus(TextoAutomaticoDesistido(desistida->quando, desistida->motivo));
+    }
+    const std::vector<PedidoConcluido> pedidos = TocaOAutomatico(agora, toque);
     if (pedidos.empty()) return;
-    MostraGeracaoAutomatica(dia, hora, pedidos);
+    MostraGeracaoAutomatica(agora, pedidos, toque.motivo);
     AtualizaStatus();
   });
+}
+
+std::vector<PedidoConcluido> JanelaPrincipal::TocaOAutomatico(const Instante& agora,
+                                                              const ToqueAutomatico& toque) {
+  std::vector<PedidoConcluido> pedidos;
+  switch (toque.acao) {
+    case ToqueAutomatico::Acao::Espera:
+      // Uma conversão em andamento (parada numa caixa) é dona do estado da execução, e uma caixa
+      // ou um diálogo aberto espera o usuário: nada roda por baixo deles.
+      if (const auto& pendente = vigia_.Pendente()) {
+        MostraNaLinhaDeStatus(TextoAutomaticoPendente(pendente->quando, pendente->motivo));
+      }
+      break;
+    case ToqueAutomatico::Acao::Repetida:
+      // Como todo toque, desliga a marca da execução automática; a geração não roda de novo.
+      ctx_.exec.ExecucaoAutomatica = false;
+      break;
+    case ToqueAutomatico::Acao::Comum:
+      ExecutaNoMotor([&] { pedidos = quiramo::Timer1Timer(ctx_, agora.hora); });
+      break;
+    case ToqueAutomatico::Acao::Atrasada:
+      ExecutaNoMotor([&] { pedidos = GeracaoAutomaticaAtrasada(ctx_, toque.motivo); });
+      break;
+  }
+  return pedidos;
+}
+
+// O que não deixa a geração automática rodar agora, como o histórico e a linha de status o
+// contam; vazio quando nada impede.
+std::string JanelaPrincipal::Impedimento() const {
+  if (caixas_abertas_ > 0) return "uma caixa estava aberta";
+  if (dialogo_aberto_) {
+    switch (*dialogo_aberto_) {
+      case Dialogo::CamposAdicionais:
+        return "o di\xe1logo Adicionar Campos estava aberto";
+      case Dialogo::Configuracao:
+        return "o di\xe1logo Configurar Campos estava aberto";
+      case Dialogo::Diretorios:
+        return "o seletor de pastas estava aberto";
+      case Dialogo::Historico:
+        return "a janela Hist\xf3rico estava aberta";
+    }
+  }
+  if (EmTratamento()) return "uma convers\xe3o estava em andamento";
+  return {};
 }
 
 ReacaoPrincipal JanelaPrincipal::bt_encerraClick() {
@@ -267,11 +322,21 @@ ReacaoPrincipal JanelaPrincipal::ConfiguraCampos1Click() {
   });
 }
 
-ReacaoPrincipal JanelaPrincipal::DialogoFechou(Dialogo dialogo, Resultado) {
-  return Acao([this, dialogo](ReacaoPrincipal&) {
+ReacaoPrincipal JanelaPrincipal::Historico1Click() {
+  return Acao([this](ReacaoPrincipal& reacao) {
+    dialogo_aberto_ = Dialogo::Historico;
+    reacao.abre = Dialogo::Historico;
+  });
+}
+
+ReacaoPrincipal JanelaPrincipal::DialogoFechou(Dialogo dialogo, Resultado resultado) {
+  return Acao([this, dialogo, resultado](ReacaoPrincipal&) {
     dialogo_aberto_.reset();
     if (dialogo != Dialogo::Configuracao) return;
     SelecionaPorDia();
+    // O "Confirma" pode ter ligado o automático ou mudado o horário: um segundo que passou antes
+    // disso não é da geração que está armada agora.
+    if (resultado == Resultado::Aceito) vigia_.Rearma();
     // O "Confirma" pode ter ligado ou desligado o relógio (Timer1) e o modo Stone.
     AtualizaStatus();
   });
@@ -316,14 +381,20 @@ void JanelaPrincipal::AtualizaStatus() {
   estado_.lbl_armado.texto = TextoArmado(ctx_.opcoes.config);
 }
 
-void JanelaPrincipal::MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
-                                              const std::vector<PedidoConcluido>& pedidos) {
-  Rotulo& rotulo = estado_.lbl_geracao_automatica;
-  rotulo.texto = TextoGeracaoAutomatica(dia, hora, pedidos);
-  rotulo.dica.clear();
+void JanelaPrincipal::MostraGeracaoAutomatica(const Instante& quando,
+                                              const std::vector<PedidoConcluido>& pedidos,
+                                              const std::string& atraso) {
+  MostraNaLinhaDeStatus(TextoGeracaoAutomatica(quando.data, quando.hora, pedidos, atraso));
   for (const PedidoConcluido& pedido : pedidos) {
-    rotulo.dica += (rotulo.dica.empty() ? "" : "\n") + pedido.arquivo;
+    estado_.lbl_geracao_automatica.dica += "\n" + pedido.arquivo;
   }
+}
+
+// A dica guarda também o texto inteiro, para a tela que não o quebra em linhas.
+void JanelaPrincipal::MostraNaLinhaDeStatus(std::string texto) {
+  Rotulo& rotulo = estado_.lbl_geracao_automatica;
+  rotulo.dica = texto;
+  rotulo.texto = std::move(texto);
 }
 
 // Curto na linha de status, que a janela divide com o que está armado; a mensagem inteira, com a

@@ -8,6 +8,7 @@
 #include "app/programa.h"
 #include "apresentacao/controles.h"
 #include "apresentacao/reacao.h"
+#include "apresentacao/vigia_automatico.h"
 #include "estado/painel_conversao.h"
 #include "platform/mensagens.h"
 #include "platform/progresso.h"
@@ -42,6 +43,7 @@ enum class ControlePrincipal {
   lbl_geracao_automatica,  // a linha de status: a última geração automática...
   lbl_armado,              // ...o que está armado (o horário automático, o modo Stone)...
   lbl_historico,           // ...e a falha do histórico das conversões, quando houve uma
+  Historico1,              // o item "&Histórico" do menu, antes de "&Encerra"
 };
 
 // O estado dos controles da janela principal. Os painéis ok e bt_encerra e os itens do menu
@@ -69,9 +71,12 @@ struct EstadoPrincipal {
   Rotulo ConfiguraCampos1;
   Rotulo Encerra1;
   Temporizador Timer1;
-  Rotulo lbl_geracao_automatica;  // a dica lista os arquivos, um por linha
+  // O texto inteiro, com todos os arquivos: a tela o quebra em linhas em vez de cortá-lo. A dica
+  // repete o texto e lista os caminhos inteiros dos arquivos, um por linha.
+  Rotulo lbl_geracao_automatica;
   Rotulo lbl_armado;
   Rotulo lbl_historico;  // escondido até a primeira falha; a dica tem a mensagem inteira
+  Rotulo Historico1;
 };
 
 using ReacaoPrincipal = Reacao<ControlePrincipal>;
@@ -142,7 +147,10 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   // que o Enter a mais de quem fecha a caixa do resultado não converta de novo.
   ReacaoPrincipal okClick();
   // O toque de um segundo do relógio: converte no horário configurado e escreve na linha de
-  // status o que a geração automática gravou.
+  // status o que a geração automática gravou. Com uma caixa ou um diálogo aberto no segundo
+  // configurado, a geração espera (a linha de status diz por quê) e roda no primeiro toque depois
+  // que tudo fechou, no mesmo dia, com o atraso na linha de status e no histórico; também roda
+  // atrasada quando o relógio não tocou no segundo (vigia_automatico.h).
   ReacaoPrincipal Timer1Timer();
   ReacaoPrincipal bt_encerraClick();
   ReacaoPrincipal Encerra1Click();
@@ -150,6 +158,8 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   // fecha.
   ReacaoPrincipal AdicionarCampos1Click();
   ReacaoPrincipal ConfiguraCampos1Click();
+  // "&Histórico": abre a janela das últimas conversões (janela_historico.h).
+  ReacaoPrincipal Historico1Click();
   ReacaoPrincipal DialogoFechou(Dialogo dialogo, Resultado resultado);
 
  private:
@@ -199,9 +209,12 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   void EfeitoPorPeriodo();
   void PintaArrumacao();  // a escolha dia/período e os controles que ela mostra ou esconde
   void AtualizaStatus();
-  void MostraGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
-                               const std::vector<PedidoConcluido>& pedidos);
+  void MostraGeracaoAutomatica(const Instante& quando, const std::vector<PedidoConcluido>& pedidos,
+                               const std::string& atraso);
+  void MostraNaLinhaDeStatus(std::string texto);
   void MostraFalhaDoHistorico(const std::string& texto);
+  std::string Impedimento() const;
+  std::vector<PedidoConcluido> TocaOAutomatico(const Instante& agora, const ToqueAutomatico& toque);
 
   PinturaImediata& pintura_;
   int caixas_abertas_ = 0;
@@ -213,6 +226,7 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   bool em_tratamento_ = false;  // um tratador que entra no motor está rodando
   bool mostrada_ = false;
   std::optional<Dialogo> dialogo_aberto_;
+  VigiaDoAutomatico vigia_;
 };
 
 }  // namespace quiramo::apresentacao

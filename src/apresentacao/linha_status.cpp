@@ -21,6 +21,11 @@ std::string TextoPedido(const PedidoConcluido& pedido) {
   return nome + " n\xe3o gerado";
 }
 
+// "14/09 10:00:05": a linha de status tem a largura da janela, e o ano é o de hoje.
+std::string DiaEHora(const Data& dia, const HoraDoDia& hora) {
+  return FormataData(dia).substr(0, 5) + " " + FormataHora(hora);
+}
+
 }  // namespace
 
 std::string TextoArmado(const Configuracao& config) {
@@ -36,15 +41,26 @@ std::string TextoArmado(const Configuracao& config) {
 }
 
 std::string TextoGeracaoAutomatica(const Data& dia, const HoraDoDia& hora,
-                                   const std::vector<PedidoConcluido>& pedidos) {
-  // Curto: a linha de status tem a largura da janela e a divide com o que está armado.
-  std::string texto =
-      "\xdaltimo autom\xe1tico " + FormataData(dia).substr(0, 5) + " " + FormataHora(hora) + ": ";
+                                   const std::vector<PedidoConcluido>& pedidos,
+                                   const std::string& atraso) {
+  std::string texto = "\xdaltimo autom\xe1tico " + DiaEHora(dia, hora);
+  if (!atraso.empty()) texto += " (atrasado: " + atraso + ")";
+  texto += ": ";
   for (std::size_t i = 0; i < pedidos.size(); ++i) {
     if (i > 0) texto += "; ";
     texto += TextoPedido(pedidos[i]);
   }
   return texto;
+}
+
+std::string TextoAutomaticoPendente(const Instante& quando, const std::string& motivo) {
+  return "Autom\xe1tico de " + DiaEHora(quando.data, quando.hora) + " aguardando: " + motivo +
+         "; roda assim que nada mais estiver aberto";
+}
+
+std::string TextoAutomaticoDesistido(const Instante& quando, const std::string& motivo) {
+  return "Autom\xe1tico de " + DiaEHora(quando.data, quando.hora) + " n\xe3o rodou: " + motivo +
+         ", e o dia ou o hor\xe1rio mudou antes que pudesse rodar";
 }
 
 }  // namespace quiramo::apresentacao

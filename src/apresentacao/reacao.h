@@ -17,6 +17,7 @@ enum class Dialogo {
   CamposAdicionais,  // TfrmCamposAdicionais, "Adicionar Campos"
   Configuracao,      // TfrmConfiguracao, "&Configurar Campos"
   Diretorios,        // TfrmDiretorios, o "..." da configuração
+  Historico,         // TfrmHistorico, "&Histórico": as últimas conversões, só para ler
 };
 
 // Uma caixa de mensagem modal com um botão OK, título kTituloMensagens ("Quiramo"), o ícone e o

@@ -27,6 +27,9 @@ void DescartaArquivoConvertido(EstadoExecucao& exec, const Servicos& servicos) {
   if (!exec.ArqTemporario.empty()) ApagaArquivo(exec.ArqTemporario);
   exec.ArqTemporario.clear();
   exec.GravacaoFalhou = true;
+  // Nada mais deste pedido vai para o disco: a reserva sai antes da caixa, que pode esperar o
+  // usuário por horas, para que uma conversão agendada do mesmo arquivo não seja recusada.
+  exec.TravaConvertido.reset();
   servicos.Mostra(IconeMensagem::Erro,
                   ComArquivoAnterior("Problemas ao gravar no arquivo [" + exec.ArqConvertido + "].",
                                      exec.ArqConvertido));

@@ -5,11 +5,16 @@
 
 namespace quiramo {
 
-// Separador de pastas do sistema operacional.
+// Separador de pastas do sistema operacional, e as pastas que os exemplos das mensagens mostram,
+// na forma que quem lê digitaria neste sistema.
 #ifdef _WIN32
 inline constexpr char kSeparador = '\\';
+inline constexpr const char* kExemploPastaConv = "C:\\kavor\\conv";
+inline constexpr const char* kExemploPastaSaida = "C:\\conciliacao";
 #else
 inline constexpr char kSeparador = '/';
+inline constexpr const char* kExemploPastaConv = "/kavor/conv";
+inline constexpr const char* kExemploPastaSaida = "/srv/conciliacao";
 #endif
 
 // Troca cada "\" pelo separador nativo, para que os caminhos do servidor TEF

@@ -18,7 +18,7 @@ struct HoraDoDia {
   int hora = 0;
   int minuto = 0;
   int segundo = 0;
-  bool operator==(const HoraDoDia&) const = default;
+  auto operator<=>(const HoraDoDia&) const = default;
 };
 
 // Uma data e uma hora lidas juntas do relógio: lidas em duas vezes, a virada da meia-noite entre
@@ -26,7 +26,8 @@ struct HoraDoDia {
 struct Instante {
   Data data;
   HoraDoDia hora;
-  bool operator==(const Instante&) const = default;
+  // Na ordem do calendário: a data primeiro, depois a hora.
+  auto operator<=>(const Instante&) const = default;
 };
 
 bool AnoBissexto(int ano);

@@ -26,20 +26,45 @@ std::optional<int> Parte(std::string_view texto, std::size_t minimo_digitos) {
   return valor;
 }
 
-}  // namespace
-
-std::optional<std::string> HorarioCompleto(std::string_view texto) {
+// Horas, minutos e segundos com todos os dígitos, sem olhar se o horário existe.
+std::optional<std::array<int, 3>> Partes(std::string_view texto) {
   std::array<int, 3> valores{};
   for (std::size_t i = 0; i < valores.size(); ++i) {
     const std::size_t separador = i + 1 < valores.size() ? texto.find(':') : texto.size();
     if (separador == std::string_view::npos) return std::nullopt;
     // Só a hora pode ter um dígito; minutos e segundos têm sempre os dois.
     const std::optional<int> valor = Parte(texto.substr(0, separador), i == 0 ? 1 : 2);
-    if (!valor || *valor > kMaximos[i]) return std::nullopt;
+    if (!valor) return std::nullopt;
     valores[i] = *valor;
     texto.remove_prefix(separador == texto.size() ? separador : separador + 1);
   }
-  return FormataHora(HoraDoDia{valores[0], valores[1], valores[2]});
+  return valores;
+}
+
+bool ForaDaFaixa(const std::array<int, 3>& valores) {
+  for (std::size_t i = 0; i < valores.size(); ++i) {
+    if (valores[i] > kMaximos[i]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> HorarioCompleto(std::string_view texto) {
+  const std::optional<HoraDoDia> hora = HoraDoHorario(texto);
+  if (!hora) return std::nullopt;
+  return FormataHora(*hora);
+}
+
+std::optional<HoraDoDia> HoraDoHorario(std::string_view texto) {
+  const std::optional<std::array<int, 3>> valores = Partes(texto);
+  if (!valores || ForaDaFaixa(*valores)) return std::nullopt;
+  return HoraDoDia{(*valores)[0], (*valores)[1], (*valores)[2]};
+}
+
+bool HorarioForaDaFaixa(std::string_view texto) {
+  const std::optional<std::array<int, 3>> valores = Partes(texto);
+  return valores && ForaDaFaixa(*valores);
 }
 
 }  // namespace quiramo

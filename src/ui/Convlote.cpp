@@ -15,9 +15,11 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "ui/Historico.h"
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/aplica_visual.h"
@@ -106,6 +108,10 @@ void TF_convlote::LigaDialogos(TfrmCamposAdicionais& campos, TfrmConfiguracao& c
   frmConfiguracao_ = &configuracao;
 }
 
+void TF_convlote::LigaHistorico(TfrmHistorico& historico) {
+  frmHistorico_ = &historico;
+}
+
 void TF_convlote::CriaControles() {
   const apresentacao::EstadoPrincipal& e = modelo_.Estado();
   auto* cliente = new QWidget(this);
@@ -191,16 +197,22 @@ void TF_convlote::CriaMenu() {
   connect(AdicionarCampos1, &QAction::triggered, this, &TF_convlote::AdicionarCampos1Click);
   ConfiguraCampos1 = barra->addAction(Texto(e.ConfiguraCampos1.texto));
   connect(ConfiguraCampos1, &QAction::triggered, this, &TF_convlote::ConfiguraCampos1Click);
+  // Antes de "&Encerra", que fica no fim, como o fechar de toda barra de menu.
+  Historico1 = barra->addAction(Texto(e.Historico1.texto));
+  connect(Historico1, &QAction::triggered, this, &TF_convlote::Historico1Click);
   Encerra1 = barra->addAction(Texto(e.Encerra1.texto));
   connect(Encerra1, &QAction::triggered, this, &TF_convlote::Encerra1Click);
 }
 
 // Abaixo da área do desenho: a geração automática e o modo Stone armados, e o rastro da última
-// geração automática, que não abre caixa no sucesso.
+// geração automática, que não abre caixa no sucesso. O rastro quebra em linhas em vez de ser
+// cortado: os dois arquivos de uma geração padrão e Stone aparecem inteiros.
 void TF_convlote::CriaLinhaStatus() {
   StatusBar1 = statusBar();
   StatusBar1->setSizeGripEnabled(false);
   lbl_geracao_automatica = new QLabel(StatusBar1);
+  lbl_geracao_automatica->setWordWrap(true);
+  lbl_geracao_automatica->installEventFilter(this);
   StatusBar1->addWidget(lbl_geracao_automatica, 1);
   lbl_armado = new QLabel(StatusBar1);
   StatusBar1->addPermanentWidget(lbl_armado);
@@ -223,6 +235,7 @@ void TF_convlote::AbreDialogo(apresentacao::Dialogo dialogo) {
   QDialog* janela = nullptr;
   if (dialogo == apresentacao::Dialogo::CamposAdicionais) janela = frmCamposAdicionais_;
   if (dialogo == apresentacao::Dialogo::Configuracao) janela = frmConfiguracao_;
+  if (dialogo == apresentacao::Dialogo::Historico) janela = frmHistorico_;
   const bool aceito = janela != nullptr && janela->exec() == QDialog::Accepted;
   Aplica(modelo_.DialogoFechou(
       dialogo, aceito ? apresentacao::Resultado::Aceito : apresentacao::Resultado::Recusado));
@@ -334,6 +347,9 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
     case C::Encerra1:
       Encerra1->setText(Texto(e.Encerra1.texto));
       break;
+    case C::Historico1:
+      Historico1->setText(Texto(e.Historico1.texto));
+      break;
     case C::Timer1:
       Timer1_->setInterval(e.Timer1.intervalo_ms);
       if (!e.Timer1.ativo) {
@@ -343,7 +359,7 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
       }
       break;
     case C::lbl_geracao_automatica:
-      MostraRotulo(*lbl_geracao_automatica, e.lbl_geracao_automatica);
+      MostraLinhaDeStatus();
       break;
     case C::lbl_armado:
       MostraRotulo(*lbl_armado, e.lbl_armado);
@@ -360,6 +376,37 @@ void TF_convlote::MostraArquivo() {
                                                              lbl_arquivo->width()));
   lbl_arquivo->setToolTip(Texto(estado.dica));
   lbl_arquivo->setVisible(estado.visivel);
+}
+
+void TF_convlote::MostraLinhaDeStatus() {
+  MostraRotulo(*lbl_geracao_automatica, modelo_.Estado().lbl_geracao_automatica);
+  AjustaAlturaDaLinhaDeStatus();
+}
+
+// A janela tem tamanho fixo: ela cresce para baixo o que o rastro quebrado em linhas precisa na
+// largura que a linha de status lhe dá, e volta quando ele cabe numa linha. A largura só se sabe
+// depois que a barra se arruma: a altura é refeita a cada vez que ela muda.
+void TF_convlote::AjustaAlturaDaLinhaDeStatus() {
+  QLabel& rotulo = *lbl_geracao_automatica;
+  // A altura para a largura conta os limites que já estão lá: sem eles, é a do texto. Fixa, porque
+  // a altura que um rótulo quebrado pede sozinho é a de um bloco estreito, de várias linhas.
+  const int antes = rotulo.minimumHeight();
+  rotulo.setMinimumHeight(0);
+  rotulo.setMaximumHeight(QWIDGETSIZE_MAX);
+  const int altura = std::max(rotulo.heightForWidth(rotulo.width()), 0);
+  rotulo.setFixedHeight(altura);
+  if (altura == antes) return;
+  // O tamanho que a janela pede só conta a altura nova depois que a barra e a janela refazem o
+  // arranjo, na volta ao laço de mensagens.
+  QTimer::singleShot(0, this, [this] { setFixedSize(sizeHint()); });
+}
+
+bool TF_convlote::eventFilter(QObject* alvo, QEvent* evento) {
+  // Depois do arranjo que mudou a largura, não no meio dele.
+  if (alvo == lbl_geracao_automatica && evento->type() == QEvent::Resize) {
+    QTimer::singleShot(0, this, &TF_convlote::AjustaAlturaDaLinhaDeStatus);
+  }
+  return QMainWindow::eventFilter(alvo, evento);
 }
 
 void TF_convlote::MostraMedidor() {
@@ -423,6 +470,10 @@ void TF_convlote::AdicionarCampos1Click() {
 
 void TF_convlote::ConfiguraCampos1Click() {
   Aplica(modelo_.ConfiguraCampos1Click());
+}
+
+void TF_convlote::Historico1Click() {
+  Aplica(modelo_.Historico1Click());
 }
 
 bool TF_convlote::event(QEvent* evento) {

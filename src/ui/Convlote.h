@@ -23,6 +23,7 @@ namespace quiramo::ui {
 class PainelBotao;
 class TfrmCamposAdicionais;
 class TfrmConfiguracao;
+class TfrmHistorico;
 
 // A janela principal no Qt: os controles ligados ao modelo dela (apresentacao::JanelaPrincipal).
 // Cada sinal chama a ação do modelo e aplica a reação; o que o motor muda no meio de uma
@@ -44,6 +45,7 @@ class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
 
   // Os diálogos são criados depois da janela principal, que só os mostra.
   void LigaDialogos(TfrmCamposAdicionais& campos, TfrmConfiguracao& configuracao);
+  void LigaHistorico(TfrmHistorico& historico);
 
   // Os controles, com os nomes do desenho da janela.
   QLabel* Image2 = nullptr;
@@ -66,6 +68,7 @@ class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
   QProgressBar* Gauge = nullptr;
   QAction* AdicionarCampos1 = nullptr;
   QAction* ConfiguraCampos1 = nullptr;
+  QAction* Historico1 = nullptr;
   QAction* Encerra1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* lbl_geracao_automatica = nullptr;
@@ -78,12 +81,14 @@ class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
   void bt_encerraClick();
   void AdicionarCampos1Click();
   void ConfiguraCampos1Click();
+  void Historico1Click();
   void Encerra1Click();
   void Timer1Timer();
   void FormActivate();
 
  protected:
   bool event(QEvent* evento) override;
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
 
  private:
@@ -100,11 +105,14 @@ class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
   void MostraArquivo();
   void MostraMedidor();
   void MostraCursor();
+  void MostraLinhaDeStatus();
+  void AjustaAlturaDaLinhaDeStatus();
 
   apresentacao::JanelaPrincipal modelo_;
   QTimer* Timer1_ = nullptr;
   TfrmCamposAdicionais* frmCamposAdicionais_ = nullptr;
   TfrmConfiguracao* frmConfiguracao_ = nullptr;
+  TfrmHistorico* frmHistorico_ = nullptr;
   bool cursor_espera_ = false;
   bool centralizada_ = false;
 };

@@ -16,6 +16,7 @@
 #include "platform/relogio.h"
 #include "platform/terminal.h"
 #include "ui/Convlote.h"
+#include "ui/Historico.h"
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/caixas_mensagem.h"
@@ -94,6 +95,8 @@ int ExecutaJanelas(int argc, char** argv) {
   TfrmDiretorios frmDiretorios;
   TfrmConfiguracao frmConfiguracao(ctx, F_convlote.Modelo().Timer1(), frmDiretorios);
   F_convlote.LigaDialogos(frmCamposAdicionais, frmConfiguracao);
+  TfrmHistorico frmHistorico(PastaDoHistorico());
+  F_convlote.LigaHistorico(frmHistorico);
   F_convlote.show();
   return QApplication::exec();
 }

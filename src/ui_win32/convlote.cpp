@@ -148,6 +148,8 @@ void TF_convlote::AbreDialogo(Dialogo dialogo) {
       break;
     case Dialogo::Diretorios:
       break;  // abre do "..." da configuração, não da janela principal
+    case Dialogo::Historico:
+      break;  // o menu do Windows ainda não tem o item
   }
   Aplica(modelo_.DialogoFechou(dialogo, resultado));
 }
@@ -230,6 +232,8 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
     case C::Encerra1:
       vista_.DefineItemMenu(id, e.Encerra1.texto);
       break;
+    case C::Historico1:
+      break;  // o menu do Windows ainda não tem o item
     case C::Timer1:
       if (vista_.RelogioLigado() != e.Timer1.ativo) vista_.LigaRelogio(e.Timer1.ativo);
       break;

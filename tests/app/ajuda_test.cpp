@@ -1,5 +1,5 @@
-// --help e --version pelo executável, como um usuário de terminal os tenta: num servidor sem
-// tela e de qualquer pasta.
+// --help, --version e --ontem pelo executável, como um usuário de terminal os tenta: num servidor
+// sem tela e de qualquer pasta.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 #include "app/ajuda.h"
 #include "app/codigos_saida.h"
 #include "app/versao.h"
+#include "platform/caminhos.h"
+#include "platform/datas.h"
+#include "platform/relogio.h"
 #include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
 
@@ -29,12 +32,15 @@ TEST(Ajuda, SoUmParametroExatoPedeAjudaOuVersao) {
       {{"quiramo", "-h"}, PedidoAjuda::Ajuda},
       {{"quiramo", "/?"}, PedidoAjuda::Ajuda},
       {{"quiramo", "--version"}, PedidoAjuda::Versao},
+      {{"quiramo", "--ontem"}, PedidoAjuda::Ontem},
       // Outro parâmetro único abre a janela, e com dois a linha de comando converte.
       {{"quiramo", "-H"}, PedidoAjuda::Nenhum},
       {{"quiramo", "--HELP"}, PedidoAjuda::Nenhum},
       {{"quiramo", "-d0914"}, PedidoAjuda::Nenhum},
       {{"quiramo", "--help", "-d/tmp"}, PedidoAjuda::Nenhum},
       {{"quiramo", "-d0914", "--version"}, PedidoAjuda::Nenhum},
+      {{"quiramo", "--ONTEM"}, PedidoAjuda::Nenhum},
+      {{"quiramo", "--ontem", "-CONFIG"}, PedidoAjuda::Nenhum},
       {{"quiramo"}, PedidoAjuda::Nenhum},
   };
   for (const Caso& caso : casos) {
@@ -60,6 +66,42 @@ TEST(Ajuda, ExecutavelRespondeSemTelaESaiComZero) {
   const ExecucaoQuiramo versao = ExecutaQuiramo(pasta.Caminho(), {"--version"}, 60, true);
   EXPECT_EQ(versao.codigo, kSaidaSucesso) << versao.erro;
   EXPECT_EQ(versao.saida, "Quiramo 1.1.0.2\n");
+}
+
+// O dia que o script de agendamento converte: a virada do mês, do ano e o 29 de fevereiro.
+TEST(Ajuda, OntemEhODiaAnteriorNaFormaDaPosicaoUm) {
+  struct Caso {
+    Data hoje;
+    const char* esperado;
+  } casos[] = {
+      {{2026, 9, 15}, "0914\n"}, {{2026, 10, 1}, "0930\n"}, {{2027, 1, 1}, "1231\n"},
+      {{2028, 3, 1}, "0229\n"},  {{2027, 3, 1}, "0228\n"},  {{2026, 12, 10}, "1209\n"},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(TextoOntem(caso.hoje), caso.esperado) << FormataData(caso.hoje);
+  }
+}
+
+TEST(Ajuda, ExecutavelDizOntemSemTelaEForaDaInstalacao) {
+  PastaTemporaria pasta;
+  const std::string antes = TextoOntem(RelogioSistema().Hoje());
+  const ExecucaoQuiramo r = ExecutaQuiramo(pasta.Caminho(), {"--ontem"}, 60, true);
+  const std::string depois = TextoOntem(RelogioSistema().Hoje());
+  ASSERT_TRUE(r.terminou);
+  EXPECT_EQ(r.codigo, kSaidaSucesso) << r.erro;
+  // Um teste que roda à meia-noite vê um dos dois.
+  EXPECT_TRUE(r.saida == antes || r.saida == depois) << r.saida;
+  EXPECT_EQ(r.erro, "");
+}
+
+// Quem abre a construção sem janelas lê exemplos que pode digitar neste sistema: no Windows,
+// nenhuma pasta com "/" (que o cmd leria como chave).
+TEST(Ajuda, ExemplosDaConstrucaoSemJanelasComAsPastasDesteSistema) {
+  const std::string texto = TextoConverteSemJanela();
+  const char estrangeiro = kSeparador == '/' ? '\\' : '/';
+  EXPECT_EQ(texto.find(estrangeiro), std::string::npos) << texto;
+  EXPECT_NE(texto.find(std::string("-d") + kExemploPastaSaida + " "), std::string::npos) << texto;
+  EXPECT_NE(texto.find(kExemploPastaConv), std::string::npos) << texto;
 }
 
 // O número que começa `linha` logo depois de `prefixo` e vem seguido de `depois` (o fim da linha
@@ -96,9 +138,9 @@ std::set<int> CodigosDocumentados(const std::string& arquivo, const std::string&
   return codigos;
 }
 
-// A tabela de códigos da ajuda sai da mesma lista que o enum; o README, a página de manual e o
-// guia do agendamento (o que o monitoramento faz com cada código) a repetem e têm de ter os
-// mesmos códigos.
+// A tabela de códigos da ajuda sai da mesma lista que o enum; o README, a página de manual, o
+// guia do agendamento (o que o monitoramento faz com cada código), a página do Windows e o script
+// da tarefa diária a repetem e têm de ter os mesmos códigos.
 TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
   const std::string ajuda = TextoAjuda();
   std::set<int> do_codigo;
@@ -128,6 +170,17 @@ TEST(Ajuda, CodigosDeSaidaNaAjudaNoReadmeENoManual) {
                           "digo |",
                           "| ", " |", [](const std::string& l) { return !l.starts_with("|"); }),
       do_codigo);
+  EXPECT_EQ(CodigosDocumentados("docs/windows/quiramo-leia-me.html",
+                                "<h2>C\xc3\xb3"
+                                "digos de sa\xc3\xad"
+                                "da",
+                                "<tr><td>", "</td>",
+                                [](const std::string& l) { return l.starts_with("</table>"); }),
+            do_codigo);
+  EXPECT_EQ(CodigosDocumentados("docs/windows/converte-dia-anterior.cmd",
+                                "rem O codigo de saida do quiramo", "rem   ", "  ",
+                                [](const std::string& l) { return !l.starts_with("rem"); }),
+            do_codigo);
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ class ProgressoComAcao : public SaidaProgresso {
 };
 
 // Um pedido inteiro (pela linha de comando ou pela janela) sobre uma instalação de teste com a
-// pasta "saida", com os serviços falsos e o medidor com ação: a base dos testes que mexem em algo
-// no meio do pedido.
+// pasta "saida", com os serviços falsos, o medidor com ação e as mensagens com ação (o ponto em
+// que uma caixa esperaria o usuário): a base dos testes que mexem em algo no meio do pedido.
 struct PedidoNaInstalacao {
   PedidoNaInstalacao();
 
   InstalacaoTeste inst;
-  MensagensGravadas mensagens;
+  MensagensComAcao mensagens;
   ProgressoComAcao progresso;
   RelogioFalso relogio;
   PainelMemoria painel;

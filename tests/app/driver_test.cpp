@@ -15,6 +15,7 @@
 #include "app/linha_comando.h"
 #include "app/programa.h"
 #include "logs/caminhos_instalacao.h"
+#include "platform/caminhos.h"
 #include "settings/configuracao.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
@@ -221,14 +222,32 @@ TEST_F(DriverTeste, DatComMenosDeDoisRegistrosEncerraSoASuaPasta) {
   EXPECT_EQ(NsusDoConvertido(Saida("log_0914.txt")), Junta({Nsus(100001, 1), Nsus(200001, 2)}));
 }
 
+std::string SemData(const Programa& ctx, const std::string& mmdd) {
+  return "N\xe3o existe a data selecionada. Nenhum log [log_" + mmdd + ".*] foi achado em [" +
+         ctx.ref.caminhos.PastaLog + "] nem nas pastas das empresas em [" +
+         PastaDe(ctx.ref.caminhos.PastaEmpresas) + "].";
+}
+
+// Um dia sem log nenhum não é uma falha de gravação: o aviso é só o da data, com as pastas onde os
+// logs foram procurados. Um log achado que não deu linha nenhuma é o "Não foi possível gerar".
 TEST_F(DriverTeste, ArquivoVazioEApagadoEOAvisoDizSeAlgumLogFoiAchado) {
   const std::string arquivo = Saida("log_0914.txt");
   const Mensagem nao_gerado{IconeMensagem::Erro, "N\xe3o foi poss\xedvel gerar [" + arquivo + "]."};
-  const Mensagem sem_data{IconeMensagem::Erro, "N\xe3o existe a data selecionada"};
+  const Mensagem sem_data{IconeMensagem::Erro, SemData(*t, "0914")};
 
   okClick(*t);  // nenhum log do dia
-  EXPECT_EQ(t.mensagens.mensagens, (std::vector<Mensagem>{nao_gerado, sem_data}));
+  EXPECT_EQ(t.mensagens.mensagens, (std::vector<Mensagem>{sem_data}));
   EXPECT_TRUE(SaidaVazia());
+
+  // Com uma empresa configurada, a pasta dela é a procurada.
+  t.mensagens.mensagens.clear();
+  t->opcoes.config.Empresa = "00000002";
+  okClick(*t);
+  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+  EXPECT_TRUE(t.mensagens.mensagens[0].second.ends_with(
+      "nem na pasta da empresa [" + t->ref.caminhos.PastaEmpresas + "00000002]."))
+      << t.mensagens.mensagens[0].second;
+  t->opcoes.config.Empresa.clear();
 
   t.mensagens.mensagens.clear();
   inst.GravaLogPadrao("log/log_0914.dat", {});  // achado, mas sem registro nenhum
@@ -314,7 +333,7 @@ TEST_F(DriverTeste, ComUmParametroSoOPedidoDaJanelaTerminaCalado) {
   okClick(*t);
   EXPECT_FALSE(inst.Existe("saida/log_0915.txt"));
   EXPECT_EQ(t.mensagens.mensagens,
-            (std::vector<Mensagem>{{IconeMensagem::Erro, "N\xe3o existe a data selecionada"}}));
+            (std::vector<Mensagem>{{IconeMensagem::Erro, SemData(*t, "0915")}}));
 }
 
 TEST_F(DriverTeste, ErroDentroDeUmaExecucaoAbandonaOPedidoEGuardaOAnterior) {
@@ -428,9 +447,9 @@ TEST_F(RelogioTeste, ToqueDuranteUmaConversaoNaoAbreOutra) {
 
   Timer1Timer(ctx);
 
-  EXPECT_EQ(mensagens.textos.size(), 2u);  // "Não foi possível gerar" e "Não existe a data"
-  EXPECT_EQ(mensagens.em_andamento, (std::vector<bool>{true, true}));
-  EXPECT_EQ(mensagens.automatica, (std::vector<bool>{true, true}));
+  EXPECT_EQ(mensagens.textos.size(), 1u);  // "Não existe a data selecionada"
+  EXPECT_EQ(mensagens.em_andamento, (std::vector<bool>{true}));
+  EXPECT_EQ(mensagens.automatica, (std::vector<bool>{true}));
   EXPECT_FALSE(ctx.exec.ConversaoEmAndamento);
 }
 

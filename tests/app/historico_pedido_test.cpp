@@ -14,6 +14,7 @@
 #include "app/driver.h"
 #include "app/inicio.h"
 #include "app/linha_comando.h"
+#include "platform/caminhos.h"
 #include "settings/configuracao.h"
 #include "support/servicos_falsos.h"
 
@@ -140,19 +141,35 @@ TEST_F(HistoricoPedidoTeste, CombinadaRegistraCadaPassadaComOsSeusLogs) {
   EXPECT_EQ(stone.linhas, 2);
 }
 
-// As mensagens de erro do pedido vão para o histórico, e continuam chegando ao usuário.
+// As mensagens de erro do pedido vão para o histórico, e continuam chegando ao usuário: o dia
+// sem log diz onde os logs foram procurados.
 TEST_F(HistoricoPedidoTeste, PedidoSemLogGuardaAsMensagensDeErro) {
   t.painel.data_dia = Data{2026, 9, 15};
   okClick(*t);
 
   const ExecucaoConcluida& e = Unica();
-  const std::string arquivo = inst.Caminho("saida/log_0915.txt");
   EXPECT_EQ(e.codigo, kSaidaNadaConvertido);
   EXPECT_EQ(e.linhas, 0);
   EXPECT_TRUE(e.logs.empty());
   EXPECT_EQ(e.mensagem,
-            "N\xe3o foi poss\xedvel gerar [" + arquivo + "]. | N\xe3o existe a data selecionada");
-  EXPECT_EQ(t.mensagens.mensagens.size(), 2u);
+            "N\xe3o existe a data selecionada. Nenhum log [log_0915.*] foi achado em [" +
+                t->ref.caminhos.PastaLog + "] nem nas pastas das empresas em [" +
+                PastaDe(t->ref.caminhos.PastaEmpresas) + "].");
+  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
+  EXPECT_EQ(t.mensagens.mensagens[0].second, e.mensagem);
+
+  // Duas mensagens de erro do mesmo pedido ficam no mesmo campo, na ordem: o log que não abre (uma
+  // pasta com nome de log) e o abandono do pedido.
+  historico.execucoes.clear();
+  t.mensagens.mensagens.clear();
+  inst.CriaPasta("log/log_0915.dat");
+  okClick(*t);
+  const std::string log = inst.Caminho("log/log_0915.dat");
+  ASSERT_EQ(t.mensagens.mensagens.size(), 2u);
+  EXPECT_EQ(Unica().mensagem,
+            "Problemas ao acessar o arquivo [" + log + "]. | " + t.mensagens.mensagens[1].second);
+  EXPECT_EQ(t.mensagens.mensagens[1].second.rfind("Convers\xe3o interrompida: O log [" + log, 0),
+            0u);
 }
 
 // Uma geração automática que não roda (o período da janela está ao contrário) é um dia sem

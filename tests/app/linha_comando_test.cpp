@@ -15,6 +15,7 @@
 #include "app/codigos_saida.h"
 #include "app/inicio.h"
 #include "app/programa.h"
+#include "platform/caminhos.h"
 #include "support/servicos_falsos.h"
 #include "support/so_posix.h"
 
@@ -576,16 +577,18 @@ TEST_F(PedidoLinhaComandoTeste, CodigosDeSaidaDeCadaDesfecho) {
 TEST_F(PedidoLinhaComandoTeste, NadaConvertidoDizOMotivo) {
   inst.GravaLogPadrao("log/empresas/00000002/log_0914.dat", RegistrosComNsu(200001, 2, "00000002"));
   const std::string em_log = " foi achado em [" + t->ref.caminhos.PastaLog + "] nem ";
+  const std::string& empresas = t->ref.caminhos.PastaEmpresas;
+  const std::string em_empresas = "nas pastas das empresas em [" + PastaDe(empresas) + "].";
   struct Caso {
     std::vector<std::string> args;
     std::string motivo;
   };
   const Caso casos[] = {
-      {{"-d0915", Saida()}, "Nenhum log [log_0915.*]" + em_log + "nas pastas das empresas."},
+      {{"-d0915", Saida()}, "Nenhum log [log_0915.*]" + em_log + em_empresas},
       {{"-d0915", Saida(), "-e00000002"},
-       "Nenhum log [log_0915.*]" + em_log + "na pasta da empresa [00000002]."},
+       "Nenhum log [log_0915.*]" + em_log + "na pasta da empresa [" + empresas + "00000002]."},
       {{"-p09150916", Saida(), "-x", "-x", "-x", "-x", "-x", "-x", "-ps"},
-       "Nenhum log do per\xedodo" + em_log + "nas pastas das empresas."},
+       "Nenhum log do per\xedodo" + em_log + em_empresas},
       // O log existe, mas o filtro do -e não deixa passar nenhum dos seus registros.
       {{"-d0914", Saida(), "-e00000003"},
        "Nenhum registro dos logs achados foi convertido para a empresa [00000003]."},

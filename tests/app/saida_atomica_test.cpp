@@ -13,8 +13,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
+#include "estado/gravador_saida.h"
 #include "logs/caminhos_instalacao.h"
 #include "platform/arquivos.h"
 #include "platform/trava_arquivo.h"
@@ -155,6 +158,77 @@ TEST_F(SaidaAtomicaTeste, ArquivoReservadoPorOutraConversaoNaoEMexido) {
   std::sort(ficaram.begin(), ficaram.end());
   EXPECT_EQ(ficaram,
             (std::vector<std::string>{".log_0914.txt.copia.tmp", ".log_0915.txt.4242-0.tmp"}));
+}
+
+// Falha toda gravação, como um disco cheio desde o começo.
+class GravadorQueFalha : public GravadorSaida {
+ public:
+  bool Escreve(std::string_view) override { return false; }
+  bool Conclui() override { return false; }
+};
+
+class EscolhaQueFalha : public EscolhaGravador {
+ public:
+  std::unique_ptr<GravadorSaida> Para(std::unique_ptr<GravadorSaida>) override {
+    return std::make_unique<GravadorQueFalha>();
+  }
+};
+
+// Outra conversão do mesmo dia para o mesmo arquivo pela linha de comando, como uma tarefa
+// agendada a rodaria em outro processo: o código de saída dela.
+int ConversaoAgendada(const InstalacaoTeste& inst) {
+  MensagensGravadas mensagens;
+  ProgressoGravado progresso;
+  RelogioFalso relogio;
+  PainelMemoria painel;
+  Programa outra(Servicos{mensagens, progresso, relogio, painel});
+  DefineCaminhos(outra.ref, inst.PastaPrograma());
+  outra.opcoes.linha = LeParametros({"quiramo", "-d0914", "-d" + inst.Caminho("saida"), "-xs"});
+  return ExecutaLinhaComando(outra);
+}
+
+// A caixa do fim de uma conversão pela janela pode esperar o usuário por horas, mas o arquivo já
+// está no nome final, ou nada mudou nele: a reserva sai antes dela, e uma conversão agendada do
+// mesmo arquivo, enquanto a caixa está aberta, não é recusada com o código 7.
+TEST_F(SaidaAtomicaTeste, ReservaSaiAntesDasCaixasDoFimDoPedido) {
+  EscolhaQueFalha disco_cheio;
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    const char* caixa;  // o começo da caixa que o pedido da janela mostra
+    int agendada;       // o código da conversão agendada que roda com ela aberta
+  };
+  const Caso casos[] = {
+      {"gravado", [] {}, "Arquivo [", kSaidaSucesso},
+      {"log sem linha nenhuma", [&] { inst.GravaLogPadrao("log/log_0914.dat", {}); },
+       "N\xe3o foi poss\xedvel gerar [", kSaidaNadaConvertido},
+      {"gravação que falha", [&] { ctx.servicos.gravadores = &disco_cheio; },
+       "Problemas ao gravar no arquivo [", kSaidaSucesso},
+      {"pedido abandonado",
+       [&] { inst.GravaIni("config/KavorLiberacao.ini", "[MascaraCartao]\nBlocoFinal=x\n"); },
+       "Convers\xe3o interrompida: ", kSaidaPedidoAbandonado},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    caso.prepara();
+    std::vector<int> agendadas;
+    bool trava_com_a_caixa_aberta = true;
+    mensagens.mensagens.clear();
+    mensagens.ao_mostrar = [&](IconeMensagem, const std::string& texto) {
+      if (!texto.starts_with(caso.caixa)) return;
+      trava_com_a_caixa_aberta = inst.Existe("saida/.log_0914.txt.trava");
+      agendadas.push_back(ConversaoAgendada(inst));
+    };
+    ctx.opcoes.linha = LeParametros({});
+
+    okClick(ctx);
+
+    EXPECT_EQ(agendadas, std::vector<int>{caso.agendada});
+    EXPECT_FALSE(trava_com_a_caixa_aberta);
+    EXPECT_TRUE(Auxiliares(Saida(), "log_0914.txt").empty());
+    ctx.servicos.gravadores = nullptr;
+    inst.GravaLogPadrao("log/log_0914.dat", RegistrosComNsu(100001, 3));
+  }
 }
 
 // A limpeza das sobras de uma conversão morta só apaga o nome exato que o temporário tem,

@@ -7,6 +7,7 @@
 #include "apresentacao/controles.h"
 #include "apresentacao/dialogo_campos_adicionais.h"
 #include "apresentacao/dialogo_configuracao.h"
+#include "apresentacao/janela_historico.h"
 #include "apresentacao/janela_principal.h"
 #include "apresentacao/seletor_pastas.h"
 
@@ -21,10 +22,11 @@ std::vector<Controle> DoPrimeiroAo(Controle ultimo) {
 }
 
 TEST(Controles, CadaJanelaTemUmaLinhaPorControle) {
-  EXPECT_EQ(ControlesPrincipais(), DoPrimeiroAo(ControlePrincipal::lbl_historico));
+  EXPECT_EQ(ControlesPrincipais(), DoPrimeiroAo(ControlePrincipal::Historico1));
   EXPECT_EQ(ControlesConfiguracao(), DoPrimeiroAo(ControleConfiguracao::BitBtn2));
   EXPECT_EQ(ControlesCampos(), DoPrimeiroAo(ControleCampos::BitBtn2));
   EXPECT_EQ(ControlesPastas(), DoPrimeiroAo(ControlePastas::bt_cancelar));
+  EXPECT_EQ(ControlesHistorico(), DoPrimeiroAo(ControleHistorico::bt_encerra));
 }
 
 TEST(Controles, TextoDoMedidorComESemLegenda) {

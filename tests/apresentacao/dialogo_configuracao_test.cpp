@@ -308,10 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    kAusente, kAusente, kAusente, "265", false, true}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+const char* const kIncompleto = "Preencha o campo Horario com horas, minutos e segundos";
+
 struct CasoHorario {
   const char* nome;
   std::string digitado;
   std::string gravado;  // vazio: o "Confirma" recusa e nada é gravado
+  std::string aviso;    // o começo do aviso da recusa
 };
 
 void PrintTo(const CasoHorario& caso, std::ostream* saida) {
@@ -339,7 +342,7 @@ TEST_P(HorarioDigitado, GravaOQueORelogioComparaOuRecusa) {
     EXPECT_EQ(t.instalacao.Le("config/Configuracao.ini"), antes);
     ASSERT_EQ(r.mensagens.size(), 1u);
     EXPECT_EQ(r.mensagens[0].icone, IconeMensagem::Informacao);
-    EXPECT_NE(r.mensagens[0].texto.find("campo Horario"), std::string::npos);
+    EXPECT_EQ(r.mensagens[0].texto.rfind(caso.aviso, 0), 0u) << r.mensagens[0].texto;
     EXPECT_EQ(r.foco, C::msk_horario_aut);
     return;
   }
@@ -352,13 +355,23 @@ TEST_P(HorarioDigitado, GravaOQueORelogioComparaOuRecusa) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, HorarioDigitado,
-    ::testing::Values(CasoHorario{"hora_de_um_digito_com_os_dois_pontos", "9:30:00", "09:30:00"},
-                      CasoHorario{"branco_na_frente", " 9:30:00", "09:30:00"},
-                      CasoHorario{"branco_na_frente_so_os_digitos", " 93000", "09:30:00"},
-                      CasoHorario{"dois_digitos", "09:30:00", "09:30:00"},
-                      CasoHorario{"vazio", "", ""}, CasoHorario{"sem_os_segundos", "0930", ""},
-                      CasoHorario{"minuto_de_um_digito", "09:3:00", ""},
-                      CasoHorario{"hora_que_nao_existe", "250000", ""}),
+    ::testing::Values(CasoHorario{"hora_de_um_digito_com_os_dois_pontos", "9:30:00", "09:30:00",
+                                  ""},
+                      CasoHorario{"branco_na_frente", " 9:30:00", "09:30:00", ""},
+                      CasoHorario{"branco_na_frente_so_os_digitos", " 93000", "09:30:00", ""},
+                      CasoHorario{"dois_digitos", "09:30:00", "09:30:00", ""},
+                      CasoHorario{"vazio", "", "", kIncompleto},
+                      CasoHorario{"sem_os_segundos", "0930", "", kIncompleto},
+                      CasoHorario{"minuto_de_um_digito", "09:3:00", "", kIncompleto},
+                      // Completo, mas fora do relógio: o aviso diz que o horário não existe, não
+                      // que falta alguma coisa.
+                      CasoHorario{"hora_que_nao_existe", "250000", "",
+                                  "O hor\xe1rio 25:00:00 do campo Horario n\xe3o existe: as "
+                                  "horas v\xe3o de 00 a 23"},
+                      CasoHorario{"nada_existe", "259999", "",
+                                  "O hor\xe1rio 25:99:99 do campo Horario n\xe3o existe"},
+                      CasoHorario{"minuto_de_hora_de_um_digito", " 96000", "",
+                                  "O hor\xe1rio 9:60:00 do campo Horario n\xe3o existe"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Fora de uma instalação (sem a pasta config) o "Confirma" não tem onde gravar: ele diz isso e

@@ -38,10 +38,6 @@ bool Contem(const std::vector<C>& controles, C controle) {
   return std::find(controles.begin(), controles.end(), controle) != controles.end();
 }
 
-bool ComecaETermina(const std::string& texto, const std::string& inicio, const std::string& fim) {
-  return texto.starts_with(inicio) && texto.ends_with(fim);
-}
-
 void ArrumacaoPorDia(const EstadoPrincipal& e) {
   EXPECT_TRUE(e.rb_por_dia.marcada);
   EXPECT_FALSE(e.rb_por_periodo.marcada);
@@ -76,8 +72,9 @@ TEST(JanelaPrincipal, AbreNoDiaDeHojeComOMedidorParadoEORelogioLigado) {
   EXPECT_EQ(e.ok.texto, "Gera Arquivo");
   EXPECT_EQ(e.bt_encerra.texto, "Encerra");
   EXPECT_EQ((std::vector<std::string>{e.AdicionarCampos1.texto, e.ConfiguraCampos1.texto,
-                                      e.Encerra1.texto}),
-            (std::vector<std::string>{"Adicionar Campos", "&Configurar Campos", "&Encerra"}));
+                                      e.Historico1.texto, e.Encerra1.texto}),
+            (std::vector<std::string>{"Adicionar Campos", "&Configurar Campos", "&Hist\xf3rico",
+                                      "&Encerra"}));
   // A primeira reação mostra a janela inteira.
   EXPECT_EQ(t.criacao.atualiza, apresentacao::ControlesPrincipais());
   EXPECT_TRUE(t.mensagens.mensagens.empty());
@@ -244,7 +241,7 @@ TEST(JanelaPrincipal, RelogioConverteSoNoSegundoConfiguradoSemCaixaNoSucesso) {
     GravaConfiguracao(inst, kAutomaticoPadrao);
     inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
   });
-  for (const HoraDoDia hora : {HoraDoDia{10, 0, 4}, HoraDoDia{10, 0, 6}, HoraDoDia{22, 0, 5}}) {
+  for (const HoraDoDia hora : {HoraDoDia{10, 0, 3}, HoraDoDia{10, 0, 4}}) {
     t.relogio.agora = hora;
     EXPECT_TRUE(t.janela.Timer1Timer().atualiza.empty());
     EXPECT_FALSE(t.instalacao.Existe("lst/log_0914.txt"));
@@ -255,6 +252,14 @@ TEST(JanelaPrincipal, RelogioConverteSoNoSegundoConfiguradoSemCaixaNoSucesso) {
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_TRUE(Contem(r.atualiza, C::lbl_geracao_automatica));
   EXPECT_FALSE(r.foco.has_value());  // o relógio não mexe no foco de quem está usando a janela
+
+  // Os segundos seguintes, e o mesmo minuto e segundo de outra hora, não convertem de novo.
+  std::filesystem::remove(t.instalacao.Caminho("lst/log_0914.txt"));
+  for (const HoraDoDia hora : {HoraDoDia{10, 0, 6}, HoraDoDia{22, 0, 5}}) {
+    t.relogio.agora = hora;
+    EXPECT_TRUE(t.janela.Timer1Timer().atualiza.empty());
+    EXPECT_FALSE(t.instalacao.Existe("lst/log_0914.txt"));
+  }
 }
 
 struct CasoStatus {
@@ -290,8 +295,11 @@ TEST_P(LinhaDeStatus, MostraOArmadoEAGeracaoAutomatica) {
 
   EXPECT_EQ(t.e().lbl_geracao_automatica.texto, caso.rastro);
   EXPECT_EQ(t.e().lbl_armado.texto, caso.armado);
+  // A dica repete o texto inteiro, para a tela que não o quebra em linhas, e dá o caminho de cada
+  // arquivo.
   if (!caso.rastro.empty()) {
-    EXPECT_EQ(t.e().lbl_geracao_automatica.dica.find(t.instalacao.Caminho("lst/log_0914.txt")), 0u);
+    EXPECT_TRUE(t.e().lbl_geracao_automatica.dica.starts_with(
+        caso.rastro + "\n" + t.instalacao.Caminho("lst/log_0914.txt")));
   }
 }
 
@@ -354,9 +362,9 @@ TEST(JanelaPrincipal, FalhaDoHistoricoFicaNaLinhaDeStatusSemPararAGeracao) {
   }
 }
 
-// Sem log do dia, a conversão automática termina com duas caixas de erro. Enquanto cada uma
-// espera o usuário, o relógio toca no segundo configurado e o usuário clica no botão: nada
-// começa, e a janela sabe que há uma caixa aberta.
+// Sem log do dia, a conversão automática termina com uma caixa de erro. Enquanto ela espera o
+// usuário, o relógio toca no segundo configurado e o usuário clica no botão: nada começa, e a
+// janela sabe que há uma caixa aberta.
 TEST(JanelaPrincipal, ToqueECliqueDuranteUmaConversaoNaoAbremOutra) {
   JanelaTeste t([](const InstalacaoTeste& inst) { GravaConfiguracao(inst, kAutomaticoPadrao); });
   t.relogio.agora = {10, 0, 5};
@@ -369,17 +377,18 @@ TEST(JanelaPrincipal, ToqueECliqueDuranteUmaConversaoNaoAbremOutra) {
   t.janela.Timer1Timer();
 
   const std::vector<std::string> textos = t.mensagens.Textos();
-  ASSERT_EQ(textos.size(), 2u);
-  EXPECT_TRUE(ComecaETermina(textos[0], "N\xe3o foi poss\xedvel gerar [", "log_0914.txt]."));
-  EXPECT_EQ(textos[1], "N\xe3o existe a data selecionada");
-  EXPECT_EQ(modal_durante, (std::vector<bool>{true, true}));
+  ASSERT_EQ(textos.size(), 1u);
+  EXPECT_TRUE(textos[0].starts_with("N\xe3o existe a data selecionada. Nenhum log [log_0914.*]"));
+  EXPECT_EQ(modal_durante, (std::vector<bool>{true}));
   EXPECT_FALSE(t.janela.ModalAberto());
   EXPECT_FALSE(t.ctx().exec.ConversaoEmAndamento);
 
-  // Terminada a conversão, o próximo toque no segundo configurado volta a converter.
+  // Terminada a conversão, o segundo configurado do dia seguinte volta a converter.
   t.mensagens.ao_mostrar = nullptr;
+  t.relogio.hoje = Data{2026, 9, 15};
   t.janela.Timer1Timer();
-  EXPECT_EQ(t.mensagens.mensagens.size(), 4u);
+  ASSERT_EQ(t.mensagens.mensagens.size(), 2u);
+  EXPECT_NE(t.mensagens.mensagens[1].second.find("[log_0915.*]"), std::string::npos);
 }
 
 TEST(JanelaPrincipal, AtivacaoDuranteConversaoNaoDesligaOAutomatico) {
@@ -395,11 +404,11 @@ TEST(JanelaPrincipal, AtivacaoDuranteConversaoNaoDesligaOAutomatico) {
   t.relogio.agora = {10, 0, 5};
   t.janela.Timer1Timer();
 
+  // A segunda passada procurou o log Stone: não virou o clique recusado do automático ligado.
   const std::vector<std::string> textos = t.mensagens.Textos();
-  ASSERT_EQ(textos.size(), 4u);
-  EXPECT_TRUE(ComecaETermina(textos[0], "N\xe3o foi poss\xedvel gerar [", "log_0914.txt]."));
-  EXPECT_TRUE(ComecaETermina(textos[2], "N\xe3o foi poss\xedvel gerar [", "log_Stone_0914.txt]."));
-  EXPECT_EQ(textos[3], "N\xe3o existe a data selecionada");
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_TRUE(textos[0].starts_with("N\xe3o existe a data selecionada. Nenhum log [log_0914.*]"));
+  EXPECT_TRUE(textos[1].starts_with("N\xe3o existe a data selecionada. Nenhum log [log_0914.265]"));
   EXPECT_TRUE(t.ctx().opcoes.config.GerarAutomaticamenteStone);
 }
 

@@ -29,6 +29,8 @@ JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& pr
   configuracao =
       std::make_unique<ui::TfrmConfiguracao>(ctx(), janela->Modelo().Timer1(), *diretorios);
   janela->LigaDialogos(*campos, *configuracao);
+  historico = std::make_unique<ui::TfrmHistorico>(pasta_historico.Caminho());
+  janela->LigaHistorico(*historico);
 }
 
 void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de) {

@@ -9,8 +9,10 @@
 
 #include "platform/mensagens.h"
 #include "support/instalacao.h"
+#include "support/pasta_temporaria.h"
 #include "support/servicos_falsos.h"
 #include "ui/Convlote.h"
+#include "ui/Historico.h"
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/diret.h"
@@ -30,7 +32,7 @@ class PastaAtualTemporaria {
   std::string anterior_;
 };
 
-// As quatro janelas sobre uma instalação de teste, criadas na ordem do programa, com um relógio
+// As cinco janelas sobre uma instalação de teste, criadas na ordem do programa, com um relógio
 // falso (14/09/2026 10:00:00) e as mensagens gravadas. A pasta atual é a do programa enquanto
 // o objeto existe.
 class JanelasTeste {
@@ -47,6 +49,9 @@ class JanelasTeste {
   std::unique_ptr<ui::TfrmCamposAdicionais> campos;
   std::unique_ptr<ui::TfrmDiretorios> diretorios;
   std::unique_ptr<ui::TfrmConfiguracao> configuracao;
+  // A janela "Histórico" lê o histórico desta pasta, vazia no começo.
+  PastaTemporaria pasta_historico;
+  std::unique_ptr<ui::TfrmHistorico> historico;
 
   Programa& ctx() { return janela->Ctx(); }
 };

@@ -1,4 +1,4 @@
-// Fotografa as quatro janelas no seu estado principal, sobre uma instalação de teste, para o
+// Fotografa as cinco janelas no seu estado principal, sobre uma instalação de teste, para o
 // README: capturas_janelas <pasta de saída>. Roda sem tela (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "apoio_janelas.h"
+#include "app/historico.h"
 #include "support/registros.h"
 #include "ui/lista_pastas.h"
 #include "ui/painel_botao.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
 
   JanelasTeste t(PreparaInstalacao);
   t.janela->Timer1().stop();
+  // O histórico da janela "Histórico" tem a geração automática abaixo.
+  MensagensGravadas avisos;
+  HistoricoEmArquivo historico(avisos, t.pasta_historico.Caminho());
+  t.ctx().servicos.historico = &historico;
   // A janela depois da geração automática das 06:30, com o foco no "Gera Arquivo".
   t.relogio.agora = {6, 30, 0};
   t.janela->Timer1Timer();
@@ -82,5 +87,7 @@ int main(int argc, char** argv) {
   t.campos->hide();
   t.diretorios->AbrePasta(t.instalacao.Raiz());
   tudo = Grava(*t.diretorios, pasta, "pastas.png") && tudo;
+  t.diretorios->hide();
+  tudo = Grava(*t.historico, pasta, "historico.png") && tudo;
   return tudo ? 0 : 1;
 }

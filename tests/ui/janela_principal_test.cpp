@@ -11,15 +11,18 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 
 #include "apoio_janelas.h"
+#include "app/historico.h"
 #include "support/registros.h"
 #include "ui/caixas_mensagem.h"
 #include "ui/edit_horario.h"
@@ -91,6 +94,7 @@ class TesteJanelaPrincipal : public QObject {
   void foraDaInstalacaoAvisaUmaVezQuandoAparece();
   void digitosDepoisDeUmCliqueTrocamAParteDaData();
   void caixaDeMensagemCurtaCabeOTitulo();
+  void historicoAbrePeloMenuEFechaComEsc();
 };
 
 void TesteJanelaPrincipal::abreComOEstadoDoModelo() {
@@ -115,7 +119,8 @@ void TesteJanelaPrincipal::abreComOEstadoDoModelo() {
 
   QStringList menu;
   for (QAction* item : j.menuBar()->actions()) menu << item->text();
-  QCOMPARE(menu, (QStringList{"Adicionar Campos", "&Configurar Campos", "&Encerra"}));
+  QCOMPARE(menu, (QStringList{"Adicionar Campos", "&Configurar Campos",
+                              QStringLiteral("&Hist\u00f3rico"), "&Encerra"}));
   QCOMPARE(j.ok->Legenda(), QStringLiteral("Gera Arquivo"));
   QCOMPARE(j.ok->palette().color(QPalette::Window), QColor(255, 102, 0));
   QCOMPARE(j.bt_encerra->palette().color(QPalette::Window), QColor(102, 102, 102));
@@ -211,10 +216,20 @@ void TesteJanelaPrincipal::tabAlcancaOsPaineisEEnterClica() {
   QVERIFY(j.ok->BordaVisivel() && j.ok->FocoVisivel());
   QVERIFY(!j.bt_encerra->BordaVisivel());
 
+  // A caixa do resultado é a de verdade, e o Enter a fecha.
+  ui::CaixasMensagem caixas;
+  t.mensagens.ao_mostrar = [&](IconeMensagem icone, const std::string& texto) {
+    QuandoModalAbrir([](QWidget& caixa) { QTest::keyClick(&caixa, Qt::Key_Return); });
+    caixas.Mostra(icone, texto);
+  };
   QSignalSpy cliques(j.ok, &ui::PainelBotao::clicado);
   QTest::keyClick(j.ok, Qt::Key_Return);
   QCOMPARE(cliques.count(), 1);
   QCOMPARE(t.mensagens.mensagens.size(), std::size_t{1});  // o sucesso
+  // O sistema devolve a janela ao usuário quando a caixa fecha, com o foco onde ela o guardou.
+  QCOMPARE(j.focusWidget(), static_cast<QWidget*>(j.cb_nome_arq));
+  j.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&j));
 
   // O foco que o modelo pede depois do resultado chega ao seletor: o Enter a mais não converte.
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(j.cb_nome_arq));
@@ -366,25 +381,44 @@ void TesteJanelaPrincipal::ativacaoDaJanelaChegaAoModelo() {
   QVERIFY(!t.ctx().exec.ExecucaoAutomatica);
 }
 
+// Depois de uma geração padrão e Stone, a linha de status mostra os dois arquivos inteiros: o
+// texto do modelo quebra em linhas, e a janela cresce o que for preciso para mostrá-las todas.
 void TesteJanelaPrincipal::linhaDeStatusMostraOQueOModeloDiz() {
   JanelasTeste t([](const InstalacaoTeste& inst) {
     GravaConfiguracao(inst, kAutomaticoDuplo);
     inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+    inst.GravaLogStone("log/log_0914.265", {RegistroStone().st_nsu_tef("000001")});
   });
   auto& j = *t.janela;
   j.Timer1().stop();
+  j.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&j));
   QCOMPARE(j.lbl_armado->text(), QStringLiteral("Autom\u00e1tico \u00e0s 10:00:05  |  Stone"));
   QVERIFY(j.lbl_geracao_automatica->text().isEmpty());
+  const int altura_antes = j.height();
 
   t.relogio.agora = {10, 0, 5};
   j.Timer1Timer();
+  QCoreApplication::processEvents();
 
-  QCOMPARE(j.lbl_geracao_automatica->text(),
-           QStringLiteral("\u00daltimo autom\u00e1tico 14/09 10:00:05: log_0914.txt, 3 linhas; "
-                          "log_Stone_0914.txt n\u00e3o gerado"));
-  const QString arquivos = j.lbl_geracao_automatica->toolTip();
-  QCOMPARE(arquivos.split(u'\n').size(), 2);
-  QVERIFY(arquivos.startsWith(QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt"))));
+  const QString texto = j.lbl_geracao_automatica->text();
+  QCOMPARE(texto, QStringLiteral("\u00daltimo autom\u00e1tico 14/09 10:00:05: log_0914.txt, 3 "
+                                 "linhas; log_Stone_0914.txt, 1 linha"));
+  QLabel& rotulo = *j.lbl_geracao_automatica;
+  const QRect necessario = rotulo.fontMetrics().boundingRect(QRect(0, 0, rotulo.width(), 10000),
+                                                             Qt::TextWordWrap, texto);
+  QVERIFY2(necessario.height() > rotulo.fontMetrics().height(), "o texto cabia numa linha");
+  QVERIFY(rotulo.wordWrap());
+  QTRY_VERIFY(rotulo.height() >= necessario.height());
+  QTRY_VERIFY(j.height() > altura_antes);
+  QVERIFY(rotulo.mapTo(&j, QPoint(0, rotulo.height())).y() <= j.height());
+  // O desenho da janela fica como era: a linha de status cresce abaixo dele.
+  QVERIFY(j.StatusBar1->geometry().top() >= j.centralWidget()->geometry().bottom());
+  // A dica repete o texto e dá o caminho inteiro de cada arquivo.
+  const QStringList dica = rotulo.toolTip().split(u'\n');
+  QCOMPARE(dica.size(), 3);
+  QCOMPARE(dica[0], texto);
+  QCOMPARE(dica[1], QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt")));
 }
 
 void TesteJanelaPrincipal::caixasDeMensagemModaisComTituloEIcone_data() {
@@ -481,6 +515,47 @@ void TesteJanelaPrincipal::caixaDeMensagemCurtaCabeOTitulo() {
   caixas.Mostra(IconeMensagem::Nenhum, "Selecione o campo.");
   QVERIFY(largura_titulo > 0);
   QVERIFY(largura >= largura_titulo + 100);
+}
+
+// "Histórico" abre a janela das últimas conversões, com a que a janela acabou de gravar no
+// alto, só para ler; o Esc a fecha e a janela principal fica sem nada aberto.
+void TesteJanelaPrincipal::historicoAbrePeloMenuEFechaComEsc() {
+  JanelasTeste t([](const InstalacaoTeste& inst) {
+    GravaConfiguracao(inst);
+    inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+  });
+  auto& j = *t.janela;
+  j.Timer1().stop();
+  MensagensGravadas avisos;
+  HistoricoEmArquivo historico(avisos, t.pasta_historico.Caminho());
+  t.ctx().servicos.historico = &historico;
+  QTest::mouseClick(j.ok, Qt::LeftButton);
+  j.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&j));
+
+  QString texto;
+  bool so_leitura = false;
+  bool modal_no_modelo = false;
+  QWidget* aberta = nullptr;
+  QuandoModalAbrir([&](QWidget& modal) {
+    aberta = &modal;
+    texto = t.historico->mem_execucoes->toPlainText();
+    so_leitura = t.historico->mem_execucoes->isReadOnly();
+    modal_no_modelo = j.Modelo().ModalAberto();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  j.Historico1->trigger();
+
+  QCOMPARE(aberta, static_cast<QWidget*>(t.historico.get()));
+  QCOMPARE(t.historico->windowTitle(), QStringLiteral("Hist\u00f3rico"));
+  QVERIFY2(texto.contains(QStringLiteral(", janela: 14/09/2026")), qPrintable(texto));
+  QVERIFY(texto.contains(QString::fromStdString(t.instalacao.Caminho("lst/log_0914.txt"))));
+  QVERIFY(t.historico->lbl_arquivo->text().contains(
+      QString::fromStdString(t.pasta_historico.Caminho())));
+  QVERIFY(so_leitura);
+  QVERIFY(modal_no_modelo);
+  QVERIFY(!t.historico->isVisible());
+  QVERIFY(!j.Modelo().ModalAberto());
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)

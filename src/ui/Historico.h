@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+
+#include "apresentacao/janela_historico.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace quiramo::ui {
+
+class PainelBotao;
+
+// A janela "Histórico" no Qt: os controles ligados ao modelo dela (apresentacao::JanelaHistorico).
+// Cada abertura é um FormActivate; o Esc e a caixa de fechar valem "Encerra".
+class TfrmHistorico : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `pasta` é a do histórico (PastaDoHistorico()).
+  explicit TfrmHistorico(std::optional<std::string> pasta, QWidget* pai = nullptr);
+
+  apresentacao::JanelaHistorico& Modelo() { return modelo_; }
+
+  QLabel* lbl_arquivo = nullptr;
+  QPlainTextEdit* mem_execucoes = nullptr;
+  PainelBotao* bt_encerra = nullptr;
+
+ public slots:
+  void FormActivate();
+  void bt_encerraClick();
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+
+ private:
+  void CriaControles();
+  void Aplica(const apresentacao::ReacaoHistorico& reacao);
+  void Mostra(apresentacao::ControleHistorico controle);
+
+  apresentacao::JanelaHistorico modelo_;
+};
+
+}  // namespace quiramo::ui
