@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "ui_win32/historico.h"
 #include "ui_win32/mostra_controles.h"
 #include "ui_win32/seleciona_campos.h"
 #include "ui_win32/uconfiguracao.h"
@@ -45,8 +46,10 @@ constexpr auto kLigacoes = std::to_array<Ligacao>({
     {C::Label5, Label5},
     {C::lbl_arquivo, lbl_arquivo},
     {C::Gauge, Gauge},
+    {C::lbl_geracao_automatica, lbl_geracao_automatica},
     {C::AdicionarCampos1, AdicionarCampos1},
     {C::ConfiguraCampos1, ConfiguraCampos1},
+    {C::Historico1, Historico1},
     {C::Encerra1, Encerra1},
 });
 
@@ -64,7 +67,6 @@ struct ParteLigada {
   apresentacao::Rotulo E::*rotulo;
 };
 constexpr auto kPartes = std::to_array<ParteLigada>({
-    {C::lbl_geracao_automatica, ParteStatus::GeracaoAutomatica, &E::lbl_geracao_automatica},
     {C::lbl_historico, ParteStatus::Historico, &E::lbl_historico},
     {C::lbl_armado, ParteStatus::Armado, &E::lbl_armado},
 });
@@ -89,6 +91,10 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
 void TF_convlote::LigaDialogos(TfrmCamposAdicionais& campos, TfrmConfiguracao& configuracao) {
   frmCamposAdicionais_ = &campos;
   frmConfiguracao_ = &configuracao;
+}
+
+void TF_convlote::LigaHistorico(TfrmHistorico& historico) {
+  frmHistorico_ = &historico;
 }
 
 void TF_convlote::AoEvento(int id, Evento evento) {
@@ -119,6 +125,9 @@ void TF_convlote::AoEvento(int id, Evento evento) {
     case ConfiguraCampos1:
       Aplica(modelo_.ConfiguraCampos1Click());
       break;
+    case Historico1:
+      Aplica(modelo_.Historico1Click());
+      break;
     case Encerra1:
       Aplica(modelo_.Encerra1Click());
       break;
@@ -137,6 +146,9 @@ void TF_convlote::Aplica(const apresentacao::ReacaoPrincipal& reacao) {
   if (reacao.fecha) vista_.Fecha();
 }
 
+// O modelo sabe que o diálogo está aberto desde a ação que o pediu; ele fica sabendo que fechou
+// qualquer que seja o jeito (o "Confirma", o Esc, a caixa de fechar), e também quando o diálogo
+// nem chegou a abrir.
 void TF_convlote::AbreDialogo(Dialogo dialogo) {
   Resultado resultado = Resultado::Recusado;
   switch (dialogo) {
@@ -149,7 +161,8 @@ void TF_convlote::AbreDialogo(Dialogo dialogo) {
     case Dialogo::Diretorios:
       break;  // abre do "..." da configuração, não da janela principal
     case Dialogo::Historico:
-      break;  // o menu do Windows ainda não tem o item
+      if (frmHistorico_ != nullptr) resultado = frmHistorico_->Executa(Janela());
+      break;
   }
   Aplica(modelo_.DialogoFechou(dialogo, resultado));
 }
@@ -233,11 +246,16 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
       vista_.DefineItemMenu(id, e.Encerra1.texto);
       break;
     case C::Historico1:
-      break;  // o menu do Windows ainda não tem o item
+      vista_.DefineItemMenu(id, e.Historico1.texto);
+      break;
     case C::Timer1:
       if (vista_.RelogioLigado() != e.Timer1.ativo) vista_.LigaRelogio(e.Timer1.ativo);
       break;
     case C::lbl_geracao_automatica:
+      // Inteiro, quebrado em linhas; a dica repete o texto e tem os caminhos dos arquivos.
+      MostraRotulo(vista_, id, e.lbl_geracao_automatica);
+      vista_.AjustaGeracaoAutomatica();
+      break;
     case C::lbl_armado:
     case C::lbl_historico:
       break;  // as partes da linha de status, acima

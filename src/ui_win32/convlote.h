@@ -15,11 +15,15 @@ namespace quiramo::ui_win32 {
 
 class TfrmCamposAdicionais;
 class TfrmConfiguracao;
+class TfrmHistorico;
 
 // A janela principal no Win32: a vista ligada ao modelo dela (apresentacao::JanelaPrincipal),
 // como a do Qt. Cada evento (os cliques, o menu, as datas, o relógio, a ativação, a caixa de
 // fechar) chama a ação do modelo e aplica a reação; o que o motor muda no meio de uma conversão
-// chega por Pinta. O relógio e a saída de mensagens vêm de fora.
+// chega por Pinta. O relógio e a saída de mensagens vêm de fora. Todo diálogo que a reação abre
+// volta ao modelo por DialogoFechou quando fecha, e o relógio da janela continua tocando enquanto
+// um diálogo ou uma caixa espera o usuário (os laços modais do Win32 entregam o WM_TIMER): é
+// assim que a geração automática que passou do horário atrás deles roda quando eles fecham.
 class TF_convlote : public apresentacao::PinturaImediata {
  public:
   // `parametros` é a lista da linha de comando, com o programa na posição 0. A criação roda
@@ -37,6 +41,7 @@ class TF_convlote : public apresentacao::PinturaImediata {
 
   // Os diálogos são criados depois da janela principal, que só os abre.
   void LigaDialogos(TfrmCamposAdicionais& campos, TfrmConfiguracao& configuracao);
+  void LigaHistorico(TfrmHistorico& historico);
 
  private:
   void Pinta(apresentacao::ControlePrincipal controle) override;
@@ -49,6 +54,7 @@ class TF_convlote : public apresentacao::PinturaImediata {
   apresentacao::JanelaPrincipal modelo_;
   TfrmCamposAdicionais* frmCamposAdicionais_ = nullptr;
   TfrmConfiguracao* frmConfiguracao_ = nullptr;
+  TfrmHistorico* frmHistorico_ = nullptr;
   bool criada_ = false;
   bool calado_ = false;
 };

@@ -16,6 +16,7 @@
 #include "ui_win32/caixas_mensagem.h"
 #include "ui_win32/convlote.h"
 #include "ui_win32/diret.h"
+#include "ui_win32/historico.h"
 #include "ui_win32/seleciona_campos.h"
 #include "ui_win32/uconfiguracao.h"
 
@@ -68,6 +69,8 @@ int ExecutaJanelas(int argc, char** argv) {
   TfrmDiretorios frmDiretorios;
   TfrmConfiguracao frmConfiguracao(ctx, F_convlote.Modelo().Timer1(), frmDiretorios);
   F_convlote.LigaDialogos(frmCamposAdicionais, frmConfiguracao);
+  TfrmHistorico frmHistorico(PastaDoHistorico(), ctx.servicos.mensagens);
+  F_convlote.LigaHistorico(frmHistorico);
   F_convlote.Exibe();
   return LacoDeMensagens(F_convlote.Janela());
 }

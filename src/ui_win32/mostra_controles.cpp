@@ -2,6 +2,22 @@
 
 namespace quiramo::ui_win32 {
 
+namespace {
+
+// Um EDIT mostra um "\n" sozinho como um caractere, e não como o fim da linha; um CRLF que já
+// venha no texto fica como está.
+std::string ComFinsDeLinhaDoWindows(const std::string& texto) {
+  std::string convertido;
+  convertido.reserve(texto.size() + texto.size() / 16);
+  for (const char c : texto) {
+    if (c == '\n' && (convertido.empty() || convertido.back() != '\r')) convertido += '\r';
+    convertido += c;
+  }
+  return convertido;
+}
+
+}  // namespace
+
 void MostraTexto(Vista& vista, int id, const std::string& texto) {
   if (vista.Texto(id) != texto) vista.DefineTexto(id, texto);
 }
@@ -34,6 +50,11 @@ void MostraSeletor(Vista& vista, int id, const apresentacao::SeletorDeData& esta
 void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, int marcada) {
   if (vista.Itens(id) != itens) vista.DefineItens(id, itens);
   vista.DefineSelecao(id, marcada);
+}
+
+void MostraTextoSoLeitura(Vista& vista, int id, const apresentacao::TextoSoLeitura& estado) {
+  MostraTexto(vista, id, ComFinsDeLinhaDoWindows(estado.texto));
+  vista.RolaAoComeco(id);
 }
 
 }  // namespace quiramo::ui_win32

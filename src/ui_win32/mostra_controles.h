@@ -18,6 +18,8 @@ void MostraCaixa(Vista& vista, int id, const apresentacao::Caixa& estado);
 void MostraEdicao(Vista& vista, int id, const apresentacao::Edicao& estado);
 void MostraSeletor(Vista& vista, int id, const apresentacao::SeletorDeData& estado);
 void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, int marcada);
+// As linhas do modelo ("\n") com o CRLF que um EDIT do Win32 quebra, e o começo à vista.
+void MostraTextoSoLeitura(Vista& vista, int id, const apresentacao::TextoSoLeitura& estado);
 // O texto só é trocado quando é outro.
 void MostraTexto(Vista& vista, int id, const std::string& texto);
 

@@ -34,12 +34,20 @@ ClasseWin32 ClasseDe(Papel papel) {
       // SS_NOTIFY: sem ele o rótulo deixa o mouse passar, e a dica com o caminho inteiro nunca
       // apareceria.
       return {L"STATIC", SS_CENTER | SS_NOPREFIX | SS_PATHELLIPSIS | SS_NOTIFY, 0, false};
+    case Papel::RotuloQuebrado:
+      // SS_EDITCONTROL quebra também uma palavra que não cabe na largura (um caminho); SS_NOTIFY
+      // deixa o mouse chegar ao rótulo, e com ele a dica.
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL | SS_NOTIFY, 0, false};
     case Papel::Caixa:
       return {L"BUTTON", BS_AUTOCHECKBOX, 0, true};
     case Papel::Radio:
       return {L"BUTTON", BS_AUTORADIOBUTTON, 0, false};
     case Papel::Edicao:
       return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, true};
+    case Papel::TextoSoLeitura:
+      // Sem ES_AUTOHSCROLL: uma linha comprida quebra, e nada fica escondido à direita.
+      return {L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
+              true};
     case Papel::Botao:
       return {L"BUTTON", BS_PUSHBUTTON, 0, true};
     case Papel::PainelAgir:
@@ -90,6 +98,7 @@ constexpr int kAlturaCaixa = 17;
 constexpr int kFolgaCaixa = 6;
 // A seta dos botões de ordem.
 constexpr int kLadoSeta = 16;
+constexpr UINT_PTR kSubclasseSoLeitura = 4;
 
 std::wstring SemPrefixo(const std::wstring& legenda) {
   std::wstring limpo;
@@ -110,6 +119,22 @@ SYSTEMTIME ParaSystemtime(const Data& data) {
 
 Data ParaData(const SYSTEMTIME& st) {
   return Data{st.wYear, st.wMonth, st.wDay};
+}
+
+// Um EDIT de várias linhas pede ao gerenciador de diálogos todas as teclas e, chegando pelo Tab,
+// a seleção de tudo, que levaria o cursor e a vista ao fim do texto. Só para ler, ele deixa o
+// Esc, o Enter e o Tab com o diálogo, como os outros controles, e fica com as setas e as
+// páginas, que o rolam.
+LRESULT CALLBACK SoLeituraNoDialogo(HWND controle, UINT mensagem, WPARAM wp, LPARAM lp, UINT_PTR,
+                                    DWORD_PTR) {
+  if (mensagem == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(controle, &SoLeituraNoDialogo, kSubclasseSoLeitura);
+  } else if (mensagem == WM_GETDLGCODE) {
+    constexpr LRESULT kDoDialogo =
+        DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB | DLGC_HASSETSEL;
+    return ::DefSubclassProc(controle, mensagem, wp, lp) & ~kDoDialogo;
+  }
+  return ::DefSubclassProc(controle, mensagem, wp, lp);
 }
 
 bool EhLista(Papel papel) {
@@ -211,6 +236,9 @@ void Vista::CriaControles(HWND janela) {
         break;
       case Papel::SeletorData:
         ::SendMessageW(controle, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(L"dd/MM/yyyy"));
+        break;
+      case Papel::TextoSoLeitura:
+        ::SetWindowSubclass(controle, &SoLeituraNoDialogo, kSubclasseSoLeitura, 0);
         break;
       case Papel::Faixa:
         if (faixa_ == nullptr) {
@@ -406,7 +434,9 @@ std::optional<LRESULT> Vista::TrataCor(WPARAM wp, LPARAM lp) {
   if (Controle(id) != controle || Linha(id).cor != Cor::CinzaEscuro) return std::nullopt;
   const auto dc = reinterpret_cast<HDC>(wp);
   const Papel papel = Linha(id).papel;
-  const bool campo = papel == Papel::Edicao || papel == Papel::Lista || papel == Papel::Unidades;
+  // O EDIT só para ler pede as cores de um rótulo, mas é um campo: o fundo branco de quem lê.
+  const bool campo = papel == Papel::Edicao || papel == Papel::TextoSoLeitura ||
+                     papel == Papel::Lista || papel == Papel::Unidades;
   const int fundo = campo && ::IsWindowEnabled(controle) ? COLOR_WINDOW : COLOR_BTNFACE;
   ::SetTextColor(dc, ::IsWindowEnabled(controle) ? kCinzaEscuro : ::GetSysColor(COLOR_GRAYTEXT));
   ::SetBkColor(dc, ::GetSysColor(fundo));
@@ -550,6 +580,11 @@ void Vista::DefineMedidor(int id, int posicao) {
 
 int Vista::Medidor(int id) const {
   return static_cast<int>(::SendMessageW(Controle(id), PBM_GETPOS, 0, 0));
+}
+
+void Vista::RolaAoComeco(int id) {
+  ::SendMessageW(Controle(id), EM_SETSEL, 0, 0);
+  ::SendMessageW(Controle(id), EM_SCROLLCARET, 0, 0);
 }
 
 void Vista::Repinta(int id) {

@@ -68,6 +68,8 @@ class Vista {
   // O medidor: posição de 0 a 100.
   void DefineMedidor(int id, int posicao);
   int Medidor(int id) const;
+  // O texto de várias linhas com o começo à vista e o cursor nele.
+  void RolaAoComeco(int id);
   // Pinta o controle agora: uma conversão roda sem deixar o laço de mensagens trabalhar.
   void Repinta(int id);
 

@@ -29,6 +29,11 @@ constexpr int kLarguraArmado = 190;
 // O que a parte do histórico deixa de cada lado do texto.
 constexpr int kFolgaParte = 12;
 constexpr int kLarguraDicaStatus = 480;
+// O rastro da geração automática: logo abaixo do desenho, na largura do medidor, com uma folga
+// até a linha de status.
+constexpr int kEsquerdaAutomatica = 12;
+constexpr int kLarguraAutomatica = 519;
+constexpr int kFolgaAutomatica = 4;
 
 constexpr Cor kCinza = Cor::CinzaEscuro;
 
@@ -54,6 +59,8 @@ constexpr std::array<DesenhoControle, kControles> kDesenho{{
   // Até a borda direita do medidor; o meio de um caminho comprido dá lugar a "...".
   {lbl_arquivo,     pnl_fundo,   Papel::RotuloCentro,  "",                                   107, 249, 418,  16,       Fonte::Arial9, kCinza, kOculto, nullptr},
   {Gauge,           pnl_fundo,   Papel::Medidor,       "",                                   6,   274, 519,  25,       Fonte::Arial9Negrito, kCinza, kNenhuma, nullptr},
+  // A altura é a das linhas do texto (AjustaGeracaoAutomatica); sem texto, escondido.
+  {lbl_geracao_automatica, kSemPai, Papel::RotuloQuebrado, "", kEsquerdaAutomatica, kAlturaCliente, kLarguraAutomatica, 14, Fonte::Arial8, kCinza, kOculto, nullptr},
 }};
 // clang-format on
 
@@ -61,8 +68,10 @@ struct ItemMenu {
   int id;
   const char* legenda;
 };
-constexpr std::array<ItemMenu, 3> kMenu{{{AdicionarCampos1, "Adicionar Campos"},
+// "&Encerra" fica no fim, como o fechar de toda barra de menu.
+constexpr std::array<ItemMenu, 4> kMenu{{{AdicionarCampos1, "Adicionar Campos"},
                                          {ConfiguraCampos1, "&Configurar Campos"},
+                                         {Historico1, "&Hist\xf3rico"},
                                          {Encerra1, "&Encerra"}}};
 
 // Um item sem letra marcada ("Adicionar Campos") é escolhido pela tecla da primeira letra, como
@@ -192,6 +201,7 @@ LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
       break;
     case WM_DPICHANGED:
       AplicaDpi(HIWORD(wp));
+      PoeGeracaoAutomatica();
       if (status_ != nullptr) {
         ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), TRUE);
       }
@@ -235,7 +245,6 @@ void VistaPrincipal::CriaLinhaStatus() {
   if (dicas_status_ != nullptr) {
     ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
   }
-  partes_[static_cast<std::size_t>(ParteStatus::GeracaoAutomatica)].visivel = true;
   partes_[static_cast<std::size_t>(ParteStatus::Armado)].visivel = true;
 }
 
@@ -250,7 +259,7 @@ int VistaPrincipal::LarguraDoTexto(const std::string& texto) const {
   return tamanho.cx + 2 * Escala(kFolgaParte, Dpi());
 }
 
-// Só as partes visíveis ocupam lugar: a da geração automática fica com o que sobra das outras.
+// Só as partes visíveis ocupam lugar: a da esquerda fica com o que sobra das outras.
 void VistaPrincipal::AjustaLinhaStatus() {
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SIZE, 0, 0);
@@ -302,14 +311,60 @@ void VistaPrincipal::AjustaDicaStatus(ParteStatus parte, int indice) {
   ::SendMessageW(dicas_status_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
 }
 
-// A área cliente é a do desenho, mais a linha de status embaixo; centrada no monitor na
-// primeira vez, no lugar que o sistema sugere quando a janela muda de monitor.
-void VistaPrincipal::Dimensiona(const RECT* sugerido) {
+// A altura que o texto do rastro pede na largura dele, quebrado como o STATIC o quebra; 0 sem
+// texto.
+int VistaPrincipal::AlturaDaGeracaoAutomatica() const {
+  const HWND rotulo = Controle(lbl_geracao_automatica);
+  if (rotulo == nullptr) return 0;
+  const std::wstring texto = TextoDaJanela(rotulo);
+  if (texto.empty()) return 0;
+  RECT area{0, 0, Escala(kLarguraAutomatica, Dpi()), 0};
+  const HDC dc = ::GetDC(rotulo);
+  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(Fonte::Arial8));
+  ::DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &area,
+              DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+  ::SelectObject(dc, anterior);
+  ::ReleaseDC(rotulo, dc);
+  return area.bottom - area.top;
+}
+
+bool VistaPrincipal::PoeGeracaoAutomatica() {
+  const int altura = AlturaDaGeracaoAutomatica();
+  if (altura > 0) {
+    // Em pixels do desenho, arredondado para cima: a última linha não perde o pé.
+    const int no_desenho = (altura * kDpiDoDesenho + Dpi() - 1) / Dpi();
+    MudaLugar(lbl_geracao_automatica, kEsquerdaAutomatica, kAlturaCliente, kLarguraAutomatica,
+              no_desenho);
+  }
+  DefineVisivel(lbl_geracao_automatica, altura > 0);
+  const bool mudou = altura != altura_automatica_;
+  altura_automatica_ = altura;
+  return mudou;
+}
+
+void VistaPrincipal::AjustaGeracaoAutomatica() {
+  if (!PoeGeracaoAutomatica()) return;
+  // Cresce para baixo, do lugar em que o usuário deixou a janela.
+  RECT atual;
+  ::GetWindowRect(Janela(), &atual);
+  Dimensiona(&atual);
+  ::RedrawWindow(Janela(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// O desenho, o rastro da geração automática quando há um, e a linha de status embaixo.
+SIZE VistaPrincipal::ClienteInteiro() const {
   RECT status{0, 0, 0, 0};
   if (status_ != nullptr) ::GetWindowRect(status_, &status);
-  const SIZE cliente = Cliente();
-  PoeNoLugar(Janela(), SIZE{cliente.cx, cliente.cy + (status.bottom - status.top)}, kEstilo, 0,
-             true, Dpi(), sugerido);
+  const SIZE desenho = Cliente();
+  const int automatica =
+      altura_automatica_ > 0 ? altura_automatica_ + Escala(kFolgaAutomatica, Dpi()) : 0;
+  return SIZE{desenho.cx, desenho.cy + automatica + (status.bottom - status.top)};
+}
+
+// Centrada no monitor na primeira vez; depois no lugar que o sistema sugere quando a janela muda
+// de monitor, ou no canto em que ela está quando o rastro muda de altura.
+void VistaPrincipal::Dimensiona(const RECT* sugerido) {
+  PoeNoLugar(Janela(), ClienteInteiro(), kEstilo, 0, true, Dpi(), sugerido);
   AjustaLinhaStatus();
 }
 

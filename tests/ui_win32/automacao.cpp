@@ -264,6 +264,57 @@ bool Marcado(HWND botao) {
   return estado == BST_CHECKED;
 }
 
+HWND EsperaControleComTexto(HWND janela, const std::wstring& classe, const std::wstring& inicio,
+                            const std::wstring& trecho, int limite_ms) {
+  HWND achado = nullptr;
+  EsperaAte(
+      [&] {
+        for (HWND controle : Controles(janela, classe)) {
+          const std::wstring texto = TextoDe(controle);
+          if (texto.starts_with(inicio) && texto.find(trecho) != std::wstring::npos) {
+            achado = controle;
+            return true;
+          }
+        }
+        return false;
+      },
+      limite_ms);
+  return achado;
+}
+
+int PrimeiraLinhaVisivel(HWND edit) {
+  DWORD_PTR linha = 0;
+  ::SendMessageTimeoutW(edit, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs,
+                        &linha);
+  return static_cast<int>(linha);
+}
+
+int LinhasDoTexto(HWND edit) {
+  DWORD_PTR linhas = 0;
+  ::SendMessageTimeoutW(edit, EM_GETLINECOUNT, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs, &linhas);
+  return static_cast<int>(linhas);
+}
+
+int AlturaDoTextoQuebrado(HWND janela, const std::wstring& texto, int largura, int pontos) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  const auto por_janela = reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(
+      ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const HDC dc = ::GetDC(nullptr);
+  int dpi = por_janela != nullptr ? static_cast<int>(por_janela(janela)) : 0;
+  if (dpi == 0) dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+  const HFONT fonte = ::CreateFontW(-::MulDiv(pontos, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                    CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+  const HGDIOBJ anterior = ::SelectObject(dc, fonte);
+  RECT area{0, 0, largura, 0};
+  ::DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &area,
+              DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+  ::SelectObject(dc, anterior);
+  ::DeleteObject(fonte);
+  ::ReleaseDC(nullptr, dc);
+  return area.bottom - area.top;
+}
+
 std::vector<std::wstring> LinhasDaLista(HWND lista) {
   DWORD_PTR total = 0;
   ::SendMessageTimeoutW(lista, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs, &total);

@@ -94,6 +94,18 @@ CaixaMensagem EsperaCaixa(DWORD processo, int limite_ms = kEsperaJanelaMs);
 // Aperta o OK da caixa e espera ela fechar.
 bool RespondeOk(const CaixaMensagem& caixa);
 
+// O controle filho de `janela` com a classe dada cujo texto começa por `inicio` e contém
+// `trecho`, esperando até `limite_ms`; nullptr quando não apareceu.
+HWND EsperaControleComTexto(HWND janela, const std::wstring& classe, const std::wstring& inicio,
+                            const std::wstring& trecho = {}, int limite_ms = kEsperaJanelaMs);
+
+// Um EDIT de várias linhas: a primeira linha à vista e quantas linhas o texto tem.
+int PrimeiraLinhaVisivel(HWND edit);
+int LinhasDoTexto(HWND edit);
+// A altura, em pixels, de `texto` quebrado em linhas na `largura` dada, em Arial de `pontos`
+// pontos nos pontos por polegada de `janela`, como um STATIC que quebra palavras o desenha.
+int AlturaDoTextoQuebrado(HWND janela, const std::wstring& texto, int largura, int pontos);
+
 // As linhas de uma lista (LISTBOX).
 std::vector<std::wstring> LinhasDaLista(HWND lista);
 // O texto de cada parte da linha de status (msctls_statusbar32) de outro processo, lido pela

@@ -108,7 +108,8 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
 // A data escolhida no seletor, pelo teclado como o usuário a escolhe (o clique no seletor, as
 // setas até o campo e a seta para baixo), é a que "Gera Arquivo" converte: no dia, o dia
 // anterior ao de hoje no mesmo mês, onde não há log; no período, um último dia um ano antes do
-// primeiro, que é recusado.
+// primeiro, que é recusado. A caixa do período seguinte mostra também que o dia sem log não
+// deixou outra caixa para depois.
 TEST_F(JanelaWin32Teste, GeraArquivoConverteADataEscolhidaNoSeletor) {
   ProcessoJanela processo(ProgramaJanela(), Conv());
   const HWND principal = AbrePrincipal(processo);
@@ -123,9 +124,12 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteADataEscolhidaNoSeletor) {
     EXPECT_TRUE(EsperaAte([&] { return TextoDe(seletor) != antes; })) << Utf8(antes);
   };
   baixa_campo(seletores[0], 2);  // do ano ao dia
+  // Uma caixa só, que diz onde os logs do dia foram procurados, sem parecer falha de gravação.
   const std::wstring sem_log = GeraArquivo(processo, principal);
-  EXPECT_EQ(sem_log.find(L"N\u00e3o foi poss\u00edvel gerar ["), 0u) << Utf8(sem_log);
-  EXPECT_EQ(GeraArquivo(processo, principal), L"N\u00e3o existe a data selecionada");
+  EXPECT_EQ(sem_log.find(L"N\u00e3o existe a data selecionada. Nenhum log [log_"), 0u)
+      << Utf8(sem_log);
+  EXPECT_NE(sem_log.find(L"[" + Largo(Raiz()) + L"log]"), std::wstring::npos) << Utf8(sem_log);
+  EXPECT_EQ(sem_log.find(L"N\u00e3o foi poss\u00edvel gerar"), std::wstring::npos) << Utf8(sem_log);
 
   Clica(Radio(principal, L"Por Per\u00edodo"));
   ASSERT_TRUE(EsperaAte([&] { return ::IsWindowVisible(seletores[2]) != FALSE; }));
