@@ -209,7 +209,10 @@ void Vista::CriaControles(HWND janela) {
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, janela, nullptr, instancia, nullptr);
   // Uma dica comprida quebra em linhas em vez de atravessar a tela.
-  if (dicas_ != nullptr) ::SendMessageW(dicas_, TTM_SETMAXTIPWIDTH, 0, Escala(360, dpi_));
+  if (dicas_ != nullptr) {
+    ::SendMessageW(dicas_, TTM_SETMAXTIPWIDTH, 0, Escala(360, dpi_));
+    ::SendMessageW(dicas_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
+  }
 
   for (const DesenhoControle& linha : desenho_) {
     const ClasseWin32 classe = ClasseDe(linha.papel);

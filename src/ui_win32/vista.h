@@ -24,7 +24,11 @@ using AoEvento = std::function<void(int controle, Evento evento)>;
 // esta base, longe de IDOK e IDCANCEL, que o gerenciador de diálogos manda no Enter e no Esc.
 inline constexpr int kPrimeiroComando = 1000;
 
-// A parte comum das quatro janelas: cria os controles de uma tabela de desenho, os põe no lugar
+// Quanto tempo uma dica fica à vista com o mouse parado: o bastante para ler um caminho inteiro
+// (o sistema a tira em 5 segundos).
+inline constexpr int kDicaAVistaMs = 30000;
+
+// A parte comum das cinco janelas: cria os controles de uma tabela de desenho, os põe no lugar
 // nos pontos por polegada do monitor, dá a eles as fontes e as cores da marca, pinta os painéis
 // que fazem papel de botão, a faixa e as setas, e oferece a cada controle, pelo id da sua linha,
 // os acessos que uma regra precisa (texto, marcado, habilitado, visível, seleção, data, medidor).

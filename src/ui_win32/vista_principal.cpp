@@ -241,9 +241,10 @@ void VistaPrincipal::CriaLinhaStatus() {
       ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, Janela(), nullptr, instancia, nullptr);
-  // A dica da geração automática tem um arquivo por linha.
+  // A dica da falha do histórico tem a pasta e o que fazer.
   if (dicas_status_ != nullptr) {
     ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
+    ::SendMessageW(dicas_status_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
   }
   partes_[static_cast<std::size_t>(ParteStatus::Armado)].visivel = true;
 }
