@@ -1,4 +1,4 @@
-// As fotos das quatro janelas do Windows para o README, tiradas pelo Wine: abre o quiramo.exe
+// As fotos das cinco janelas do Windows para o README, tiradas pelo Wine: abre o quiramo.exe
 // sobre uma instalação de exemplo, abre cada diálogo como o usuário (pelas teclas do menu e pelo
 // "..."), copia da tela o retângulo de cada janela para um BMP e fecha tudo. Não é um teste; roda
 // à mão numa área de trabalho virtual do Wine, que desenha as bordas e os títulos (README,
@@ -99,14 +99,9 @@ void GravaConfiguracao(const std::string& raiz, const std::string& horario,
                  horario + "\r\nRede_Especifica=" + rede + "\r\n");
 }
 
-// O rastro da geração automática na linha de status, que aparece quando o relógio dela toca.
+// O rastro da geração automática acima da linha de status, que aparece quando o relógio dela toca.
 bool EsperaGeracaoAutomatica(HWND principal) {
-  const std::vector<HWND> linhas = Controles(principal, L"msctls_statusbar32");
-  if (linhas.size() != 1) return false;
-  return EsperaAte([&] {
-    const std::vector<std::wstring> partes = PartesDaLinhaDeStatus(linhas.front());
-    return !partes.empty() && partes.front().starts_with(L"\u00daltimo autom\u00e1tico");
-  });
+  return EsperaControleComTexto(principal, L"Static", L"\u00daltimo autom\u00e1tico") != nullptr;
 }
 
 }  // namespace
@@ -168,6 +163,14 @@ int main(int argc, char** argv) {
   Captura(campos, pasta + "/campos_adicionais.bmp");
   Clica(Controle(campos, L"Button", L"Encerra"));
   EsperaSumir(campos);
+
+  // O histórico com a geração automática que acabou de rodar no alto.
+  TeclaDeMenu(principal, L'h');
+  const HWND historico = EsperaJanela(processo.Id(), kDialogo, L"Hist\u00f3rico");
+  if (historico == nullptr) return Falha("o histórico não abriu");
+  Captura(historico, pasta + "/historico.bmp");
+  TeclaEsc(historico);
+  EsperaSumir(historico);
 
   Clica(Controle(principal, L"Button", L"Encerra"));
   return processo.EsperaFim() == 0 ? 0 : Falha("o quiramo.exe não terminou com 0");
