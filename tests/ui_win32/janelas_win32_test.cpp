@@ -1,8 +1,8 @@
 // As janelas do quiramo.exe dirigidas de fora, como um técnico e um leitor de tela as usam: a
 // janela principal aberta da pasta conv de uma instalação, os controles achados pelo texto,
-// "Gera Arquivo" convertendo o dia como a linha de comando e a data escolhida no seletor, o
-// histórico das conversões da janela, os diálogos abertos pelo menu e fechados pelo Esc e pelo
-// "Encerra", e "Encerra" terminando o programa com 0.
+// "Gera Arquivo" convertendo o dia como a linha de comando e a data escolhida no seletor, o foco
+// na data depois do resultado, o histórico das conversões da janela, os diálogos abertos pelo
+// menu e fechados pelo Esc e pelo "Encerra", e "Encerra" terminando o programa com 0.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +103,35 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
   ASSERT_TRUE(linha.terminou);
   ASSERT_EQ(linha.codigo, 0) << linha.erro;
   EXPECT_EQ(LeArquivoInteiro(Convertido()), pela_janela);
+}
+
+// Pelo teclado, como o técnico converte: o Tab até "Gera Arquivo", o Enter converte, o Enter fecha
+// a caixa do resultado, e o foco está na data, onde um Enter a mais não converte de novo.
+TEST_F(JanelaWin32Teste, EnterQueFechaOResultadoDeixaOFocoNaData) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  const HWND ok = Controle(principal, kBotao, L"Gera Arquivo");
+  ASSERT_NE(ok, nullptr);
+  for (int i = 0; i < 8 && Foco(principal) != ok; ++i) {
+    const HWND antes = Foco(principal);
+    Tecla(antes != nullptr ? antes : principal, VK_TAB);
+    EsperaAte([&] { return Foco(principal) != antes; }, 5000);
+  }
+  ASSERT_EQ(Foco(principal), ok) << "o Tab não chegou a \"Gera Arquivo\"";
+  Tecla(ok, VK_RETURN);
+  const CaixaMensagem caixa = EsperaCaixa(processo.Id());
+  ASSERT_NE(caixa.janela, nullptr) << "o Enter não converteu";
+  EXPECT_NE(caixa.texto.find(L"gerado com sucesso."), std::wstring::npos) << Utf8(caixa.texto);
+  ASSERT_TRUE(EsperaAte([&] { return ::IsChild(caixa.janela, Foco(caixa.janela)) != FALSE; }));
+  Tecla(Foco(caixa.janela), VK_RETURN);
+  ASSERT_TRUE(EsperaSumir(caixa.janela)) << "o Enter não fechou a caixa";
+
+  const HWND dia = Controles(principal, L"SysDateTimePick32").front();
+  EXPECT_TRUE(EsperaAte([&] { return Foco(principal) == dia; }))
+      << "o foco ficou em " << Utf8(ClasseDe(Foco(principal))) << " "
+      << Utf8(TextoDe(Foco(principal)));
+  Encerra(principal, processo);
 }
 
 // A data escolhida no seletor, pelo teclado como o usuário a escolhe (o clique no seletor, as
