@@ -24,7 +24,7 @@ constexpr int kMedidorMinimo = 0;
 constexpr int kMedidorMaximo = 100;
 constexpr int kIntervaloTimer1 = 1000;
 
-const std::array<LinhaDeControle<C, E>, 25> kControles{{
+const std::array<LinhaDeControle<C, E>, 26> kControles{{
     {C::F_convlote, &Mudou<&E::F_convlote>},
     {C::Screen, &Mudou<&E::Screen>},
     {C::GroupBox2, &Mudou<&E::GroupBox2>},
@@ -49,6 +49,7 @@ const std::array<LinhaDeControle<C, E>, 25> kControles{{
     {C::Timer1, &Mudou<&E::Timer1>},
     {C::lbl_geracao_automatica, &Mudou<&E::lbl_geracao_automatica>},
     {C::lbl_armado, &Mudou<&E::lbl_armado>},
+    {C::lbl_historico, &Mudou<&E::lbl_historico>},
     {C::Historico1, &Mudou<&E::Historico1>},
 }};
 
@@ -77,6 +78,7 @@ EstadoPrincipal EstadoInicial(const Data& hoje) {
   e.Encerra1 = RotuloDe("&Encerra");
   e.Historico1 = RotuloDe("&Hist\xf3rico");
   e.Timer1 = Temporizador{false, kIntervaloTimer1};
+  e.lbl_historico.visivel = false;
   return e;
 }
 
@@ -113,6 +115,10 @@ void JanelaPrincipal::CaixasContadas::Mostra(IconeMensagem icone, const std::str
     ~Conta() { --abertas; }
   } conta(abertas_);
   caixas_.Mostra(icone, texto);
+}
+
+void JanelaPrincipal::AvisoNaLinhaStatus::Mostra(IconeMensagem, const std::string& texto) {
+  janela_.MostraFalhaDoHistorico(texto);
 }
 
 JanelaPrincipal::JanelaPrincipal(std::vector<std::string> parametros, Relogio& relogio,
@@ -389,6 +395,14 @@ void JanelaPrincipal::MostraNaLinhaDeStatus(std::string texto) {
   Rotulo& rotulo = estado_.lbl_geracao_automatica;
   rotulo.dica = texto;
   rotulo.texto = std::move(texto);
+}
+
+// Curto na linha de status, que a janela divide com o que está armado; a mensagem inteira, com a
+// pasta e o que fazer, fica na dica. A conversão que falhou em registrar já terminou como
+// terminaria.
+void JanelaPrincipal::MostraFalhaDoHistorico(const std::string& texto) {
+  estado_.lbl_historico = RotuloDe("Hist\xf3rico n\xe3o gravado", texto);
+  pintura_.Pinta(C::lbl_historico);
 }
 
 bool JanelaPrincipal::PorPeriodo() const {

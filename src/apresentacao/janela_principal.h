@@ -41,7 +41,8 @@ enum class ControlePrincipal {
   Encerra1,
   Timer1,
   lbl_geracao_automatica,  // a linha de status: a última geração automática...
-  lbl_armado,              // ...e o que está armado (o horário automático, o modo Stone)
+  lbl_armado,              // ...o que está armado (o horário automático, o modo Stone)...
+  lbl_historico,           // ...e a falha do histórico das conversões, quando houve uma
   Historico1,              // o item "&Histórico" do menu, antes de "&Encerra"
 };
 
@@ -74,6 +75,7 @@ struct EstadoPrincipal {
   // repete o texto e lista os caminhos inteiros dos arquivos, um por linha.
   Rotulo lbl_geracao_automatica;
   Rotulo lbl_armado;
+  Rotulo lbl_historico;  // escondido até a primeira falha; a dica tem a mensagem inteira
   Rotulo Historico1;
 };
 
@@ -119,6 +121,11 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   // Há uma caixa de mensagem ou um diálogo aberto sobre a janela.
   bool ModalAberto() const { return caixas_abertas_ > 0 || dialogo_aberto_.has_value(); }
   std::optional<Dialogo> DialogoAberto() const { return dialogo_aberto_; }
+  // Por onde o histórico das conversões (HistoricoEmArquivo) diz que não pôde gravar: na linha
+  // de status (lbl_historico), pintada na hora. Uma caixa pararia a janela até alguém a fechar,
+  // e com ela a passada Stone de uma geração automática combinada; a janela não tem saída de
+  // erro.
+  SaidaMensagens& AvisosDoHistorico() { return aviso_historico_; }
 
   // A criação da janela, uma vez, depois que o front-end criou os controles: o estado inicial
   // (o dia de hoje, por dia, o medidor parado, o relógio ligado) e a preparação do motor
@@ -165,6 +172,14 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
     SaidaMensagens& caixas_;
     int& abertas_;
   };
+  class AvisoNaLinhaStatus : public SaidaMensagens {
+   public:
+    explicit AvisoNaLinhaStatus(JanelaPrincipal& janela) : janela_(janela) {}
+    void Mostra(IconeMensagem icone, const std::string& texto) override;
+
+   private:
+    JanelaPrincipal& janela_;
+  };
 
   // O painel da conversão e o medidor, que o motor usa por ctx.servicos.
   bool PorPeriodo() const override;
@@ -197,12 +212,14 @@ class JanelaPrincipal : private PainelConversao, private SaidaProgresso {
   void MostraGeracaoAutomatica(const Instante& quando, const std::vector<PedidoConcluido>& pedidos,
                                const std::string& atraso);
   void MostraNaLinhaDeStatus(std::string texto);
+  void MostraFalhaDoHistorico(const std::string& texto);
   std::string Impedimento() const;
   std::vector<PedidoConcluido> TocaOAutomatico(const Instante& agora, const ToqueAutomatico& toque);
 
   PinturaImediata& pintura_;
   int caixas_abertas_ = 0;
   CaixasContadas caixas_;
+  AvisoNaLinhaStatus aviso_historico_{*this};
   Programa ctx_;
   EstadoPrincipal estado_;
   EstadoPrincipal visto_;       // o que a tela mostra: o estado da última reação

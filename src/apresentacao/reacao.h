@@ -48,4 +48,15 @@ struct Reacao {
   std::optional<Resultado> fecha;
 };
 
+// Os três primeiros passos de uma reação, iguais em toda janela de todo front-end: as caixas pela
+// `saida`, cada controle que mudou (`mostra`) e o foco (`foca`). Abrir e fechar ficam com a
+// janela.
+template <typename Controle, typename Mostra, typename Foca>
+void MostraMensagensControlesEFoco(const Reacao<Controle>& reacao, SaidaMensagens& saida,
+                                   Mostra mostra, Foca foca) {
+  for (const Mensagem& mensagem : reacao.mensagens) saida.Mostra(mensagem.icone, mensagem.texto);
+  for (const Controle mudado : reacao.atualiza) mostra(mudado);
+  if (reacao.foco) foca(*reacao.foco);
+}
+
 }  // namespace quiramo::apresentacao

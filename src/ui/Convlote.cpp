@@ -364,6 +364,8 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
     case C::lbl_armado:
       MostraRotulo(*lbl_armado, e.lbl_armado);
       break;
+    case C::lbl_historico:
+      break;  // no Linux a falha do histórico vai ao terminal de onde a janela abriu (janelas.cpp)
   }
 }
 

@@ -81,9 +81,4 @@ int LinhaMarcada(const QListWidget& lista) {
   return marcadas.isEmpty() ? -1 : lista.row(marcadas.front());
 }
 
-void MostraMensagens(const std::vector<apresentacao::Mensagem>& mensagens, SaidaMensagens& saida) {
-  for (const apresentacao::Mensagem& mensagem : mensagens)
-    saida.Mostra(mensagem.icone, mensagem.texto);
-}
-
 }  // namespace quiramo::ui

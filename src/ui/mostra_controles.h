@@ -34,18 +34,14 @@ void MostraLista(QListWidget& lista, const std::vector<std::string>& itens, int 
 // A linha marcada de uma lista, ou -1: a linha corrente só conta quando está selecionada.
 int LinhaMarcada(const QListWidget& lista);
 
-// As caixas de uma reação, uma depois da outra, pela saída de mensagens do programa.
-void MostraMensagens(const std::vector<apresentacao::Mensagem>& mensagens, SaidaMensagens& saida);
-
-// Os três primeiros passos de uma reação, iguais em toda janela: as caixas, os controles que
-// mudaram (`mostra`) e o foco no controle que `controle` acha; abrir e fechar ficam com a janela.
+// Os três primeiros passos de uma reação (apresentacao::MostraMensagensControlesEFoco), com o foco
+// no controle que `controle` acha; abrir e fechar ficam com a janela.
 template <typename Controle, typename Mostra, typename AchaControle>
 void MostraReacao(const apresentacao::Reacao<Controle>& reacao, SaidaMensagens& saida,
                   Mostra mostra, AchaControle controle) {
-  MostraMensagens(reacao.mensagens, saida);
-  for (const Controle mudado : reacao.atualiza) mostra(mudado);
-  if (!reacao.foco) return;
-  if (QWidget* alvo = controle(*reacao.foco)) alvo->setFocus();
+  apresentacao::MostraMensagensControlesEFoco(reacao, saida, mostra, [&controle](Controle alvo) {
+    if (QWidget* widget = controle(alvo)) widget->setFocus();
+  });
 }
 
 }  // namespace quiramo::ui

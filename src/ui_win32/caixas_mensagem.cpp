@@ -30,9 +30,11 @@ UINT EstiloDe(IconeMensagem icone) {
 
 void CaixasMensagem::Mostra(IconeMensagem icone, const std::string& texto) {
   // A janela ativa deste programa (um diálogo aberto, ou a principal): a caixa fica sobre ela e
-  // a mantém parada até o OK.
-  ::MessageBoxW(::GetActiveWindow(), Largo(texto).c_str(), Largo(kTituloMensagens).c_str(),
-                MB_OK | EstiloDe(icone));
+  // a mantém parada até o OK. Com outro programa na frente (a geração automática, com a janela
+  // atrás), nenhuma janela daqui é a ativa: a caixa para todas elas.
+  const HWND ativa = ::GetActiveWindow();
+  ::MessageBoxW(ativa, Largo(texto).c_str(), Largo(kTituloMensagens).c_str(),
+                MB_OK | EstiloDe(icone) | (ativa == nullptr ? MB_TASKMODAL : 0));
 }
 
 }  // namespace quiramo::ui_win32

@@ -1,77 +1,62 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
 #include "app/programa.h"
-#include "estado/painel_conversao.h"
+#include "apresentacao/janela_principal.h"
 #include "platform/mensagens.h"
-#include "platform/progresso.h"
 #include "platform/relogio.h"
-#include "ui_win32/vista_campos_adicionais.h"
-#include "ui_win32/vista_configuracao.h"
-#include "ui_win32/vista_pastas.h"
 #include "ui_win32/vista_principal.h"
 
 namespace quiramo::ui_win32 {
 
-// A janela principal ligada ao motor: dona do estado do processo (o Programa), presta ao
-// condutor o painel da conversão e o medidor, e leva "Gera Arquivo", o relógio e "Encerra" às
-// rotinas de app. O menu abre os diálogos; as regras deles chegam quando as vistas forem ligadas
-// ao modelo das janelas.
-class TF_convlote : public PainelConversao, public SaidaProgresso {
+class TfrmCamposAdicionais;
+class TfrmConfiguracao;
+class TfrmHistorico;
+
+// A janela principal no Win32: a vista ligada ao modelo dela (apresentacao::JanelaPrincipal),
+// como a do Qt. Cada evento (os cliques, o menu, as datas, o relógio, a ativação, a caixa de
+// fechar) chama a ação do modelo e aplica a reação; o que o motor muda no meio de uma conversão
+// chega por Pinta. O relógio e a saída de mensagens vêm de fora. Todo diálogo que a reação abre
+// volta ao modelo por DialogoFechou quando fecha, e o relógio da janela continua tocando enquanto
+// um diálogo ou uma caixa espera o usuário (os laços modais do Win32 entregam o WM_TIMER): é
+// assim que a geração automática que passou do horário atrás deles roda quando eles fecham.
+class TF_convlote : public apresentacao::PinturaImediata {
  public:
   // `parametros` é a lista da linha de comando, com o programa na posição 0. A criação roda
   // FormCreate: a pasta atual do processo tem de ser a pasta do programa na instalação.
   TF_convlote(std::vector<std::string> parametros, Relogio& relogio, SaidaMensagens& mensagens);
+  TF_convlote(const TF_convlote&) = delete;
+  TF_convlote& operator=(const TF_convlote&) = delete;
 
-  Programa& Ctx() { return contexto_; }
+  apresentacao::JanelaPrincipal& Modelo() { return modelo_; }
+  Programa& Ctx() { return modelo_.Ctx(); }
   bool Criada() const { return criada_; }
   HWND Janela() const { return vista_.Janela(); }
-  void Mostra() { vista_.Mostra(); }
+  // Mostra a janela; depois que ela aparece, FormShow.
+  void Exibe() { vista_.Mostra(); }
 
-  // O painel da conversão.
-  bool PorPeriodo() const override;
-  void SelecionaPorDia() override;
-  void SelecionaPorPeriodo() override;
-  Data DataDia() const override;
-  void DefineDataDia(const Data& data) override;
-  Data DataInicial() const override;
-  void DefineDataInicial(const Data& data) override;
-  Data DataFinal() const override;
-  void DefineDataFinal(const Data& data) override;
-  void MostraGeracao(bool visivel) override;
-  void DefineArquivo(const std::string& caminho) override;
-  void DefineLogLido(const std::string& dia, const std::string& log) override;
-  void CursorEspera(bool espera) override;
-
-  // O medidor.
-  void Posiciona(int posicao) override;
-  void Habilita(bool habilitado) override;
+  // Os diálogos são criados depois da janela principal, que só os abre.
+  void LigaDialogos(TfrmCamposAdicionais& campos, TfrmConfiguracao& configuracao);
+  void LigaHistorico(TfrmHistorico& historico);
 
  private:
-  void FormCreate();
-  void AoEvento(int controle, Evento evento);
-  void okClick();
-  void Timer1Timer();
-  void FormActivate();
-  void rb_por_diaClick();
-  void rb_por_periodoClick();
-  void AdicionarCampos1Click();
-  void ConfiguraCampos1Click();
-  void Encerra();
-  void AvisaForaDaInstalacao();
-  template <typename Rotina>
-  void ExecutaNoMotor(Rotina rotina);
+  void Pinta(apresentacao::ControlePrincipal controle) override;
+  void Mostra(apresentacao::ControlePrincipal controle);
+  void Aplica(const apresentacao::ReacaoPrincipal& reacao);
+  void AbreDialogo(apresentacao::Dialogo dialogo);
+  void AoEvento(int id, Evento evento);
 
-  Programa contexto_;
   VistaPrincipal vista_;
-  VistaCamposAdicionais frmCamposAdicionais_;
-  VistaPastas frmDiretorios_;
-  VistaConfiguracao frmConfiguracao_;
+  apresentacao::JanelaPrincipal modelo_;
+  TfrmCamposAdicionais* frmCamposAdicionais_ = nullptr;
+  TfrmConfiguracao* frmConfiguracao_ = nullptr;
+  TfrmHistorico* frmHistorico_ = nullptr;
   bool criada_ = false;
-  bool em_tratamento_ = false;  // um tratador do motor está rodando
-  bool cursor_espera_ = false;
+  bool calado_ = false;
 };
 
 }  // namespace quiramo::ui_win32

@@ -4,7 +4,7 @@
 
 namespace quiramo::ui_win32 {
 
-// As cores da marca, as mesmas nas quatro janelas e nas janelas do Linux.
+// As cores da marca, as mesmas nas cinco janelas e nas janelas do Linux.
 inline constexpr COLORREF kLaranja = RGB(255, 102, 0);
 inline constexpr COLORREF kCinza = RGB(102, 102, 102);
 inline constexpr COLORREF kCinzaEscuro = RGB(51, 51, 51);

@@ -10,14 +10,16 @@ namespace quiramo::ui_win32 {
 
 // O que o controle é; decide a classe e o estilo do Win32.
 enum class Papel : std::uint8_t {
-  Moldura,       // só dá o lugar aos filhos (um painel sem borda): não vira controle
-  Grupo,         // caixa de grupo com legenda (BUTTON, BS_GROUPBOX)
-  Rotulo,        // texto fixo (STATIC)
-  RotuloCentro,  // texto fixo centrado, que corta o meio de um caminho comprido
-  Caixa,         // caixa de marcar
-  Radio,         // botão de rádio; o primeiro do grupo leva kInicioGrupo
-  Edicao,        // campo de texto de uma linha
-  Botao,         // botão comum
+  Moldura,         // só dá o lugar aos filhos (um painel sem borda): não vira controle
+  Grupo,           // caixa de grupo com legenda (BUTTON, BS_GROUPBOX)
+  Rotulo,          // texto fixo (STATIC)
+  RotuloCentro,    // texto fixo centrado, que corta o meio de um caminho comprido
+  RotuloQuebrado,  // texto fixo que quebra em linhas na largura dele, com dica
+  Caixa,           // caixa de marcar
+  Radio,           // botão de rádio; o primeiro do grupo leva kInicioGrupo
+  Edicao,          // campo de texto de uma linha
+  TextoSoLeitura,  // texto de várias linhas que se rola, seleciona e copia, mas não se edita
+  Botao,           // botão comum
   PainelAgir,  // painel que faz papel de botão, Tag 2: laranja ("Gera Arquivo", "Confirma", "Ok")
   PainelFechar,  // painel que faz papel de botão, Tag 1: cinza ("Encerra", "Cancelar")
   SetaCima,      // botão com a seta para cima

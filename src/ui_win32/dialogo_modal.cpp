@@ -77,17 +77,13 @@ INT_PTR DialogoModal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
   switch (mensagem) {
     case WM_COMMAND:
       // O gerenciador de diálogos manda IDCANCEL no Esc e na caixa de fechar, e IDOK no Enter
-      // fora dos painéis, que não tem efeito nenhum.
-      if (LOWORD(wp) == IDCANCEL) {
+      // fora dos painéis (que agem sozinhos no Enter).
+      if (LOWORD(wp) == IDCANCEL && HIWORD(wp) == BN_CLICKED) {
         Emite(dialogo_.painel_fechar, Evento::Clique);
-        Fecha(false);
         return TRUE;
       }
-      if (LOWORD(wp) == IDOK) return TRUE;
-      if (static_cast<int>(LOWORD(wp)) - kPrimeiroComando == dialogo_.painel_fechar &&
-          HIWORD(wp) == BN_CLICKED) {
-        Emite(dialogo_.painel_fechar, Evento::Clique);
-        Fecha(false);
+      if (LOWORD(wp) == IDOK && HIWORD(wp) == BN_CLICKED) {
+        if (const int id = IdDe(::GetFocus()); id >= 0) Emite(id, Evento::Enter);
         return TRUE;
       }
       break;

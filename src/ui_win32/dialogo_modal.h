@@ -15,14 +15,16 @@ struct DesenhoDialogo {
   const char* titulo;    // Windows-1252; vazio é sem legenda
   bool caixa_de_fechar;  // só o seletor de pastas tem
   int painel_fechar;     // o id do "Encerra"/"Cancelar": o Esc e a caixa de fechar valem um clique
-                         // nele
+                         // nele, e quem liga o diálogo às regras o fecha
   int icone;             // recurso do ícone da janela, ou 0
 };
 
 // Um diálogo modal (a classe de diálogo do sistema, #32770, como as caixas de mensagem): abre
-// centrado sobre a tela, desabilita a janela de baixo até fechar, anda pelos controles com Tab e
-// com as setas, e fecha pelo "Encerra" (ou "Cancelar"), pelo Esc e pela caixa de fechar. Os
-// controles são criados a cada abertura; o que eles mostram vem de quem abre, por `ao_abrir`.
+// centrado sobre a tela, desabilita a janela de baixo até fechar e anda pelos controles com Tab e
+// com as setas. O Esc e a caixa de fechar chegam como um clique no "Encerra" (ou "Cancelar"), e o
+// Enter num controle que não o trata, como Evento::Enter nele; quem liga o diálogo às regras
+// decide quando fechar (Fecha). Os controles são criados a cada abertura; o que eles mostram vem
+// de quem abre, por `ao_abrir`.
 class DialogoModal : public Vista {
  public:
   // Só volta quando o diálogo fecha; true quando quem o ligou às regras chamou Fecha(true).

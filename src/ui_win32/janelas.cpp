@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "app/codigos_saida.h"
+#include "app/historico.h"
 #include "app/inicio.h"
+#include "platform/historico_arquivo.h"
 #include "platform/nomes_sistema.h"
 #include "platform/relogio.h"
 #include "ui_win32/caixas_mensagem.h"
 #include "ui_win32/convlote.h"
+#include "ui_win32/diret.h"
+#include "ui_win32/historico.h"
+#include "ui_win32/seleciona_campos.h"
+#include "ui_win32/uconfiguracao.h"
 
 namespace quiramo::ui_win32 {
 
@@ -45,14 +51,27 @@ int ExecutaJanelas(int argc, char** argv) {
   RelogioSistema relogio;
   TF_convlote F_convlote(std::move(parametros), relogio, caixas);
   Programa& ctx = F_convlote.Ctx();
-  // Com dois ou mais parâmetros a conversão roda uma vez e o processo termina sem mostrar a
-  // janela.
-  if (ctx.opcoes.linha.converte_sem_janela) return ExecutaLinhaComando(ctx);
+  const bool sem_janela = ctx.opcoes.linha.converte_sem_janela;
+  // As conversões da janela e do relógio ficam no histórico, como as da linha de comando. A
+  // janela não tem saída de erro: uma falha dele fica na linha de status, e a conversão segue.
+  HistoricoEmArquivo historico(sem_janela ? caixas : F_convlote.Modelo().AvisosDoHistorico(),
+                               PastaDoHistorico());
+  ctx.servicos.historico = &historico;
+  // Com dois ou mais parâmetros a conversão roda uma vez e o processo termina antes de os
+  // diálogos existirem, sem mostrar a janela.
+  if (sem_janela) return ExecutaLinhaComando(ctx);
   if (!F_convlote.Criada()) {
     caixas.Mostra(IconeMensagem::Erro, "N\xe3o foi poss\xedvel abrir a janela do Quiramo.");
     return kSaidaPedidoAbandonado;
   }
-  F_convlote.Mostra();
+
+  TfrmCamposAdicionais frmCamposAdicionais(ctx);
+  TfrmDiretorios frmDiretorios;
+  TfrmConfiguracao frmConfiguracao(ctx, F_convlote.Modelo().Timer1(), frmDiretorios);
+  F_convlote.LigaDialogos(frmCamposAdicionais, frmConfiguracao);
+  TfrmHistorico frmHistorico(PastaDoHistorico(), ctx.servicos.mensagens);
+  F_convlote.LigaHistorico(frmHistorico);
+  F_convlote.Exibe();
   return LacoDeMensagens(F_convlote.Janela());
 }
 

@@ -15,10 +15,6 @@ namespace {
 constexpr UINT_PTR kSubclasseMedidor = 2;
 const wchar_t* const kFonteMedidor = L"Quiramo.FonteMedidor";
 
-std::wstring TextoDoMedidor(HWND medidor, int posicao) {
-  return TextoDaJanela(medidor) + std::to_wstring(posicao) + L"%";
-}
-
 void Pinta(HWND medidor) {
   PAINTSTRUCT pintura;
   const HDC dc = ::BeginPaint(medidor, &pintura);
@@ -43,7 +39,8 @@ void Pinta(HWND medidor) {
   const HGDIOBJ anterior = fonte != nullptr ? ::SelectObject(dc, fonte) : nullptr;
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, kBranco);
-  const std::wstring texto = TextoDoMedidor(medidor, posicao);
+  // O texto é o da janela do medidor, que quem o liga põe junto com a posição.
+  const std::wstring texto = TextoDaJanela(medidor);
   ::DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &area,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
   if (anterior != nullptr) ::SelectObject(dc, anterior);

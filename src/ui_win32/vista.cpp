@@ -31,13 +31,23 @@ ClasseWin32 ClasseDe(Papel papel) {
     case Papel::Rotulo:
       return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, false};
     case Papel::RotuloCentro:
-      return {L"STATIC", SS_CENTER | SS_NOPREFIX | SS_PATHELLIPSIS, 0, false};
+      // SS_NOTIFY: sem ele o rótulo deixa o mouse passar, e a dica com o caminho inteiro nunca
+      // apareceria.
+      return {L"STATIC", SS_CENTER | SS_NOPREFIX | SS_PATHELLIPSIS | SS_NOTIFY, 0, false};
+    case Papel::RotuloQuebrado:
+      // SS_EDITCONTROL quebra também uma palavra que não cabe na largura (um caminho); SS_NOTIFY
+      // deixa o mouse chegar ao rótulo, e com ele a dica.
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL | SS_NOTIFY, 0, false};
     case Papel::Caixa:
       return {L"BUTTON", BS_AUTOCHECKBOX, 0, true};
     case Papel::Radio:
       return {L"BUTTON", BS_AUTORADIOBUTTON, 0, false};
     case Papel::Edicao:
       return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, true};
+    case Papel::TextoSoLeitura:
+      // Sem ES_AUTOHSCROLL: uma linha comprida quebra, e nada fica escondido à direita.
+      return {L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
+              true};
     case Papel::Botao:
       return {L"BUTTON", BS_PUSHBUTTON, 0, true};
     case Papel::PainelAgir:
@@ -88,6 +98,7 @@ constexpr int kAlturaCaixa = 17;
 constexpr int kFolgaCaixa = 6;
 // A seta dos botões de ordem.
 constexpr int kLadoSeta = 16;
+constexpr UINT_PTR kSubclasseSoLeitura = 4;
 
 std::wstring SemPrefixo(const std::wstring& legenda) {
   std::wstring limpo;
@@ -110,8 +121,40 @@ Data ParaData(const SYSTEMTIME& st) {
   return Data{st.wYear, st.wMonth, st.wDay};
 }
 
+// Um EDIT de várias linhas pede ao gerenciador de diálogos todas as teclas e, chegando pelo Tab,
+// a seleção de tudo, que levaria o cursor e a vista ao fim do texto. Só para ler, ele deixa o
+// Esc, o Enter e o Tab com o diálogo, como os outros controles, e fica com as setas e as
+// páginas, que o rolam.
+LRESULT CALLBACK SoLeituraNoDialogo(HWND controle, UINT mensagem, WPARAM wp, LPARAM lp, UINT_PTR,
+                                    DWORD_PTR) {
+  if (mensagem == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(controle, &SoLeituraNoDialogo, kSubclasseSoLeitura);
+  } else if (mensagem == WM_GETDLGCODE) {
+    constexpr LRESULT kDoDialogo =
+        DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB | DLGC_HASSETSEL;
+    return ::DefSubclassProc(controle, mensagem, wp, lp) & ~kDoDialogo;
+  }
+  return ::DefSubclassProc(controle, mensagem, wp, lp);
+}
+
 bool EhLista(Papel papel) {
   return papel == Papel::Lista;
+}
+
+// Um rótulo com SS_NOTIFY também manda BN_CLICKED (STN_CLICKED), que não é um clique de botão.
+bool Clicavel(Papel papel) {
+  switch (papel) {
+    case Papel::Caixa:
+    case Papel::Radio:
+    case Papel::Botao:
+    case Papel::PainelAgir:
+    case Papel::PainelFechar:
+    case Papel::SetaCima:
+    case Papel::SetaBaixo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -156,6 +199,7 @@ void Vista::CriaControles(HWND janela) {
   LiberaFontes();
   CriaFontes();
   controles_.assign(desenho_.size(), nullptr);
+  textos_dicas_.assign(desenho_.size(), std::string());
   lugares_.clear();
   for (const DesenhoControle& linha : desenho_) {
     lugares_.push_back(Lugar{linha.esquerda, linha.topo, linha.largura, linha.altura});
@@ -165,7 +209,10 @@ void Vista::CriaControles(HWND janela) {
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, janela, nullptr, instancia, nullptr);
   // Uma dica comprida quebra em linhas em vez de atravessar a tela.
-  if (dicas_ != nullptr) ::SendMessageW(dicas_, TTM_SETMAXTIPWIDTH, 0, Escala(360, dpi_));
+  if (dicas_ != nullptr) {
+    ::SendMessageW(dicas_, TTM_SETMAXTIPWIDTH, 0, Escala(360, dpi_));
+    ::SendMessageW(dicas_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
+  }
 
   for (const DesenhoControle& linha : desenho_) {
     const ClasseWin32 classe = ClasseDe(linha.papel);
@@ -193,6 +240,9 @@ void Vista::CriaControles(HWND janela) {
       case Papel::SeletorData:
         ::SendMessageW(controle, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(L"dd/MM/yyyy"));
         break;
+      case Papel::TextoSoLeitura:
+        ::SetWindowSubclass(controle, &SoLeituraNoDialogo, kSubclasseSoLeitura, 0);
+        break;
       case Papel::Faixa:
         if (faixa_ == nullptr) {
           faixa_ = static_cast<HBITMAP>(::LoadImageW(instancia, MAKEINTRESOURCEW(IDB_FAIXA),
@@ -202,21 +252,40 @@ void Vista::CriaControles(HWND janela) {
       default:
         break;
     }
-    if (linha.dica != nullptr) CriaDica(linha.id);
+    if (linha.dica != nullptr) DefineDica(linha.id, linha.dica);
   }
   Posiciona();
 }
 
-void Vista::CriaDica(int id) {
-  if (dicas_ == nullptr) return;
-  const std::wstring texto = Largo(Linha(id).dica);
+void Vista::DefineDica(int id, std::string_view texto) {
+  const HWND controle = Controle(id);
+  if (dicas_ == nullptr || controle == nullptr) return;
+  std::string& atual = textos_dicas_[static_cast<std::size_t>(id)];
+  if (atual == texto) return;
+  const bool existia = !atual.empty();
+  atual = std::string(texto);
+  std::wstring largo = Largo(texto);
   TOOLINFOW ferramenta{};
   ferramenta.cbSize = sizeof ferramenta;
   ferramenta.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   ferramenta.hwnd = janela_;
-  ferramenta.uId = reinterpret_cast<UINT_PTR>(Controle(id));
-  ferramenta.lpszText = const_cast<wchar_t*>(texto.c_str());
-  ::SendMessageW(dicas_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+  ferramenta.uId = reinterpret_cast<UINT_PTR>(controle);
+  ferramenta.lpszText = largo.data();
+  if (texto.empty()) {
+    ::SendMessageW(dicas_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+  } else {
+    ::SendMessageW(dicas_, existia ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+                   reinterpret_cast<LPARAM>(&ferramenta));
+  }
+}
+
+void Vista::DefineMaximo(int id, int maximo) {
+  ::SendMessageW(Controle(id), EM_LIMITTEXT, static_cast<WPARAM>(maximo), 0);
+}
+
+int Vista::IdDe(HWND controle) const {
+  const int id = ::GetDlgCtrlID(controle) - kPrimeiroComando;
+  return controle != nullptr && Controle(id) == controle ? id : -1;
 }
 
 void Vista::DefineOrdemTab(std::span<const int> ordem) {
@@ -356,7 +425,7 @@ std::optional<LRESULT> Vista::TrataComando(WPARAM wp, LPARAM lp) {
     if (codigo == CBN_SELCHANGE) Emite(id, Evento::Mudou);
   } else if (papel == Papel::Edicao) {
     if (codigo == EN_CHANGE) Emite(id, Evento::Mudou);
-  } else if (codigo == BN_CLICKED) {
+  } else if (codigo == BN_CLICKED && Clicavel(papel)) {
     Emite(id, Evento::Clique);
   }
   return 0;
@@ -368,7 +437,9 @@ std::optional<LRESULT> Vista::TrataCor(WPARAM wp, LPARAM lp) {
   if (Controle(id) != controle || Linha(id).cor != Cor::CinzaEscuro) return std::nullopt;
   const auto dc = reinterpret_cast<HDC>(wp);
   const Papel papel = Linha(id).papel;
-  const bool campo = papel == Papel::Edicao || papel == Papel::Lista || papel == Papel::Unidades;
+  // O EDIT só para ler pede as cores de um rótulo, mas é um campo: o fundo branco de quem lê.
+  const bool campo = papel == Papel::Edicao || papel == Papel::TextoSoLeitura ||
+                     papel == Papel::Lista || papel == Papel::Unidades;
   const int fundo = campo && ::IsWindowEnabled(controle) ? COLOR_WINDOW : COLOR_BTNFACE;
   ::SetTextColor(dc, ::IsWindowEnabled(controle) ? kCinzaEscuro : ::GetSysColor(COLOR_GRAYTEXT));
   ::SetBkColor(dc, ::GetSysColor(fundo));
@@ -448,10 +519,6 @@ void Vista::Foca(int id) {
   ::SetFocus(Controle(id));
 }
 
-bool Vista::TemFoco(int id) const {
-  return Controle(id) != nullptr && ::GetFocus() == Controle(id);
-}
-
 void Vista::DefineItens(int id, const std::vector<std::string>& itens) {
   const HWND controle = Controle(id);
   const bool lista = EhLista(Linha(id).papel);
@@ -516,6 +583,11 @@ void Vista::DefineMedidor(int id, int posicao) {
 
 int Vista::Medidor(int id) const {
   return static_cast<int>(::SendMessageW(Controle(id), PBM_GETPOS, 0, 0));
+}
+
+void Vista::RolaAoComeco(int id) {
+  ::SendMessageW(Controle(id), EM_SETSEL, 0, 0);
+  ::SendMessageW(Controle(id), EM_SCROLLCARET, 0, 0);
 }
 
 void Vista::Repinta(int id) {

@@ -15,15 +15,20 @@
 
 namespace quiramo::ui_win32 {
 
-// O que um controle avisa; quem liga a janela às regras decide o que fazer.
-enum class Evento { Clique, DuploClique, Mudou };
+// O que um controle avisa; quem liga a janela às regras decide o que fazer. Enter: a tecla num
+// controle que não a trata sozinho (num diálogo, a do controle com o foco).
+enum class Evento { Clique, DuploClique, Mudou, Enter };
 using AoEvento = std::function<void(int controle, Evento evento)>;
 
 // Os identificadores de comando dos controles e dos itens de menu: o id da linha do desenho mais
 // esta base, longe de IDOK e IDCANCEL, que o gerenciador de diálogos manda no Enter e no Esc.
 inline constexpr int kPrimeiroComando = 1000;
 
-// A parte comum das quatro janelas: cria os controles de uma tabela de desenho, os põe no lugar
+// Quanto tempo uma dica fica à vista com o mouse parado: o bastante para ler um caminho inteiro
+// (o sistema a tira em 5 segundos).
+inline constexpr int kDicaAVistaMs = 30000;
+
+// A parte comum das cinco janelas: cria os controles de uma tabela de desenho, os põe no lugar
 // nos pontos por polegada do monitor, dá a eles as fontes e as cores da marca, pinta os painéis
 // que fazem papel de botão, a faixa e as setas, e oferece a cada controle, pelo id da sua linha,
 // os acessos que uma regra precisa (texto, marcado, habilitado, visível, seleção, data, medidor).
@@ -48,8 +53,13 @@ class Vista {
   bool Habilitado(int id) const;
   void DefineVisivel(int id, bool visivel);
   bool Visivel(int id) const;
+  // A dica que aparece com o mouse parado sobre o controle; vazia, nenhuma.
+  void DefineDica(int id, std::string_view texto);
+  // Campos de texto: o máximo de caracteres (0, sem limite).
+  void DefineMaximo(int id, int maximo);
   void Foca(int id);
-  bool TemFoco(int id) const;
+  // O id da linha do controle, ou -1 quando ele não é desta janela.
+  int IdDe(HWND controle) const;
   // Listas e a lista suspensa: os itens, e o marcado (-1 nenhum).
   void DefineItens(int id, const std::vector<std::string>& itens);
   std::vector<std::string> Itens(int id) const;
@@ -62,6 +72,8 @@ class Vista {
   // O medidor: posição de 0 a 100.
   void DefineMedidor(int id, int posicao);
   int Medidor(int id) const;
+  // O texto de várias linhas com o começo à vista e o cursor nele.
+  void RolaAoComeco(int id);
   // Pinta o controle agora: uma conversão roda sem deixar o laço de mensagens trabalhar.
   void Repinta(int id);
 
@@ -94,7 +106,6 @@ class Vista {
   void Posiciona();
   void CriaFontes();
   void LiberaFontes();
-  void CriaDica(int id);
   bool TrataDesenho(const DRAWITEMSTRUCT& item);
   std::optional<LRESULT> TrataComando(WPARAM wp, LPARAM lp);
   std::optional<LRESULT> TrataCor(WPARAM wp, LPARAM lp);
@@ -103,6 +114,7 @@ class Vista {
   int largura_cliente_, altura_cliente_;
   HWND janela_ = nullptr;
   HWND dicas_ = nullptr;
+  std::vector<std::string> textos_dicas_;  // o que cada dica mostra, por id
   int dpi_ = 96;
   std::vector<HWND> controles_;
   std::vector<Lugar> lugares_;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "estado/dados_adicionais.h"
 #include "ui_win32/recursos/recursos.h"
 
 namespace quiramo::ui_win32 {
@@ -51,8 +50,6 @@ VistaCamposAdicionais::VistaCamposAdicionais() : DialogoModal(kDesenho, kDialogo
 
 void VistaCamposAdicionais::DepoisDeCriar() {
   DefineOrdemTab(kOrdemTab);
-  // Os itens fixos do desenho, na ordem em que a linha padrão os conhece.
-  DefineItens(ListBox1, CamposAdicionaisDisponiveis());
 }
 
 }  // namespace quiramo::ui_win32

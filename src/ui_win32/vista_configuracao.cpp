@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "apresentacao/dialogo_configuracao.h"
+
 namespace quiramo::ui_win32 {
 
 namespace {
@@ -10,17 +12,8 @@ using namespace configuracao;
 
 constexpr Cor kCinza = Cor::CinzaEscuro;
 constexpr Fonte kArial9 = Fonte::Arial9;
-constexpr int kTamCodEmpresa = 8;
-constexpr int kTamHorario = 8;
-
-struct LayoutGrupoAutomatico {
-  int altura;
-  bool caixa_stone_visivel;
-  int topo_rotulo;
-  int topo_horario;
-};
-constexpr LayoutGrupoAutomatico kCompacto{65, false, 36, 33};
-constexpr LayoutGrupoAutomatico kStone{89, true, 62, 59};
+// O grupo do automático nasce na arrumação sem a caixa Stone; o modelo troca as duas.
+constexpr apresentacao::LayoutGrupoAutomatico kCompacto = apresentacao::kGrupoCompacto;
 
 // clang-format off
 constexpr std::array<DesenhoControle, kControles> kDesenho{{
@@ -70,22 +63,15 @@ VistaConfiguracao::VistaConfiguracao() : DialogoModal(kDesenho, kDialogo) {}
 
 void VistaConfiguracao::DepoisDeCriar() {
   DefineOrdemTab(kOrdemTab);
-  ::SendMessageW(Controle(edCodEmpresa), EM_LIMITTEXT, kTamCodEmpresa, 0);
-  ::SendMessageW(Controle(msk_horario_aut), EM_LIMITTEXT, kTamHorario, 0);
-  layout_stone_ = false;
 }
 
-void VistaConfiguracao::AplicaLayoutGrupo3(bool stone) {
-  const LayoutGrupoAutomatico& layout = stone ? kStone : kCompacto;
-  layout_stone_ = stone;
+void VistaConfiguracao::ArrumaGrupoAutomatico(int altura, int topo_rotulo, int topo_horario) {
   const DesenhoControle& grupo = Linha(GroupBox3);
-  MudaLugar(GroupBox3, grupo.esquerda, grupo.topo, grupo.largura, layout.altura);
-  DefineVisivel(CK_Gera_Automatico_Stone, layout.caixa_stone_visivel);
+  MudaLugar(GroupBox3, grupo.esquerda, grupo.topo, grupo.largura, altura);
   const DesenhoControle& rotulo = Linha(Lbl_horario);
-  MudaLugar(Lbl_horario, rotulo.esquerda, layout.topo_rotulo, rotulo.largura, rotulo.altura);
+  MudaLugar(Lbl_horario, rotulo.esquerda, topo_rotulo, rotulo.largura, rotulo.altura);
   const DesenhoControle& horario = Linha(msk_horario_aut);
-  MudaLugar(msk_horario_aut, horario.esquerda, layout.topo_horario, horario.largura,
-            horario.altura);
+  MudaLugar(msk_horario_aut, horario.esquerda, topo_horario, horario.largura, horario.altura);
 }
 
 }  // namespace quiramo::ui_win32

@@ -41,14 +41,12 @@ class VistaConfiguracao : public DialogoModal {
  public:
   VistaConfiguracao();
 
-  // As duas arrumações de GroupBox3: a caixa do automático Stone só aparece na arrumação Stone.
-  void AplicaLayoutGrupo3(bool stone);
-  bool LayoutStone() const { return layout_stone_; }
+  // A arrumação de GroupBox3 (pixels do desenho, relativos ao grupo): a altura dele e o topo do
+  // rótulo e do campo do horário, que descem quando a caixa do automático Stone aparece.
+  void ArrumaGrupoAutomatico(int altura, int topo_rotulo, int topo_horario);
 
  private:
   void DepoisDeCriar() override;
-
-  bool layout_stone_ = false;
 };
 
 }  // namespace quiramo::ui_win32

@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui_win32/escala.h"
 #include "ui_win32/recursos/recursos.h"
@@ -25,6 +26,14 @@ const wchar_t* const kClasseJanela = L"Quiramo.TF_convlote";
 constexpr DWORD kEstilo = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // A parte da direita da linha de status: o horário automático e o modo Stone.
 constexpr int kLarguraArmado = 190;
+// O que a parte do histórico deixa de cada lado do texto.
+constexpr int kFolgaParte = 12;
+constexpr int kLarguraDicaStatus = 480;
+// O rastro da geração automática: logo abaixo do desenho, na largura do medidor, com uma folga
+// até a linha de status.
+constexpr int kEsquerdaAutomatica = 12;
+constexpr int kLarguraAutomatica = 519;
+constexpr int kFolgaAutomatica = 4;
 
 constexpr Cor kCinza = Cor::CinzaEscuro;
 
@@ -50,6 +59,8 @@ constexpr std::array<DesenhoControle, kControles> kDesenho{{
   // Até a borda direita do medidor; o meio de um caminho comprido dá lugar a "...".
   {lbl_arquivo,     pnl_fundo,   Papel::RotuloCentro,  "",                                   107, 249, 418,  16,       Fonte::Arial9, kCinza, kOculto, nullptr},
   {Gauge,           pnl_fundo,   Papel::Medidor,       "",                                   6,   274, 519,  25,       Fonte::Arial9Negrito, kCinza, kNenhuma, nullptr},
+  // A altura é a das linhas do texto (AjustaGeracaoAutomatica); sem texto, escondido.
+  {lbl_geracao_automatica, kSemPai, Papel::RotuloQuebrado, "", kEsquerdaAutomatica, kAlturaCliente, kLarguraAutomatica, 14, Fonte::Arial8, kCinza, kOculto, nullptr},
 }};
 // clang-format on
 
@@ -57,8 +68,10 @@ struct ItemMenu {
   int id;
   const char* legenda;
 };
-constexpr std::array<ItemMenu, 3> kMenu{{{AdicionarCampos1, "Adicionar Campos"},
+// "&Encerra" fica no fim, como o fechar de toda barra de menu.
+constexpr std::array<ItemMenu, 4> kMenu{{{AdicionarCampos1, "Adicionar Campos"},
                                          {ConfiguraCampos1, "&Configurar Campos"},
+                                         {Historico1, "&Hist\xf3rico"},
                                          {Encerra1, "&Encerra"}}};
 
 // Um item sem letra marcada ("Adicionar Campos") é escolhido pela tecla da primeira letra, como
@@ -184,12 +197,16 @@ LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_SIZE:
-      if (status_ != nullptr) ::SendMessageW(status_, WM_SIZE, 0, 0);
+      AjustaLinhaStatus();
       break;
     case WM_DPICHANGED:
       AplicaDpi(HIWORD(wp));
+      PoeGeracaoAutomatica();
       if (status_ != nullptr) {
         ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), TRUE);
+      }
+      if (dicas_status_ != nullptr) {
+        ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
       }
       Dimensiona(reinterpret_cast<const RECT*>(lp));
       return 0;
@@ -215,46 +232,166 @@ LRESULT VistaPrincipal::Trata(UINT mensagem, WPARAM wp, LPARAM lp) {
 }
 
 void VistaPrincipal::CriaLinhaStatus() {
+  const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
   status_ = ::CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                              Janela(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+                              Janela(), nullptr, instancia, nullptr);
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), FALSE);
+  dicas_status_ =
+      ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Janela(), nullptr, instancia, nullptr);
+  // A dica da falha do histórico tem a pasta e o que fazer.
+  if (dicas_status_ != nullptr) {
+    ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
+    ::SendMessageW(dicas_status_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
+  }
+  partes_[static_cast<std::size_t>(ParteStatus::Armado)].visivel = true;
 }
 
+int VistaPrincipal::LarguraDoTexto(const std::string& texto) const {
+  const std::wstring largo = Largo(texto);
+  SIZE tamanho{0, 0};
+  const HDC dc = ::GetDC(status_);
+  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(Fonte::Arial8));
+  ::GetTextExtentPoint32W(dc, largo.c_str(), static_cast<int>(largo.size()), &tamanho);
+  ::SelectObject(dc, anterior);
+  ::ReleaseDC(status_, dc);
+  return tamanho.cx + 2 * Escala(kFolgaParte, Dpi());
+}
+
+// Só as partes visíveis ocupam lugar: a da esquerda fica com o que sobra das outras.
 void VistaPrincipal::AjustaLinhaStatus() {
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SIZE, 0, 0);
-  const int largura = Cliente().cx;
-  const int partes[2] = {largura - Escala(kLarguraArmado, Dpi()), -1};
-  ::SendMessageW(status_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(partes));
+  std::vector<ParteStatus> visiveis;
+  std::vector<int> larguras;
+  for (std::size_t i = 0; i < partes_.size(); ++i) {
+    if (!partes_[i].visivel) continue;
+    const auto parte = static_cast<ParteStatus>(i);
+    visiveis.push_back(parte);
+    larguras.push_back(parte == ParteStatus::Armado      ? Escala(kLarguraArmado, Dpi())
+                       : parte == ParteStatus::Historico ? LarguraDoTexto(partes_[i].texto)
+                                                         : 0);
+  }
+  int direita = Cliente().cx;
+  std::vector<int> bordas(visiveis.size(), -1);
+  for (std::size_t i = visiveis.size(); i-- > 1;) {
+    direita -= larguras[i];
+    bordas[i - 1] = direita;
+  }
+  if (bordas.empty()) bordas.push_back(-1);
+  ::SendMessageW(status_, SB_SETPARTS, bordas.size(), reinterpret_cast<LPARAM>(bordas.data()));
+  for (std::size_t i = 0; i < visiveis.size(); ++i) {
+    const Parte& parte = partes_[static_cast<std::size_t>(visiveis[i])];
+    const std::wstring texto = Largo(parte.texto);
+    ::SendMessageW(status_, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(texto.c_str()));
+    AjustaDicaStatus(visiveis[i], static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < partes_.size(); ++i) {
+    if (!partes_[i].visivel) AjustaDicaStatus(static_cast<ParteStatus>(i), -1);
+  }
 }
 
-// A área cliente é a do desenho, mais a linha de status embaixo; centrada no monitor na
-// primeira vez, no lugar que o sistema sugere quando a janela muda de monitor.
-void VistaPrincipal::Dimensiona(const RECT* sugerido) {
+// A dica de uma parte é uma ferramenta sobre o retângulo dela na linha de status; -1: a parte
+// não está lá.
+void VistaPrincipal::AjustaDicaStatus(ParteStatus parte, int indice) {
+  if (dicas_status_ == nullptr) return;
+  TOOLINFOW ferramenta{};
+  ferramenta.cbSize = sizeof ferramenta;
+  ferramenta.uFlags = TTF_SUBCLASS;
+  ferramenta.hwnd = status_;
+  ferramenta.uId = static_cast<UINT_PTR>(parte);
+  ::SendMessageW(dicas_status_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+  const std::string& dica = partes_[static_cast<std::size_t>(parte)].dica;
+  if (indice < 0 || dica.empty()) return;
+  ::SendMessageW(status_, SB_GETRECT, static_cast<WPARAM>(indice),
+                 reinterpret_cast<LPARAM>(&ferramenta.rect));
+  std::wstring texto = Largo(dica);
+  ferramenta.lpszText = texto.data();
+  ::SendMessageW(dicas_status_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ferramenta));
+}
+
+// A altura que o texto do rastro pede na largura dele, quebrado como o STATIC o quebra; 0 sem
+// texto.
+int VistaPrincipal::AlturaDaGeracaoAutomatica() const {
+  const HWND rotulo = Controle(lbl_geracao_automatica);
+  if (rotulo == nullptr) return 0;
+  const std::wstring texto = TextoDaJanela(rotulo);
+  if (texto.empty()) return 0;
+  RECT area{0, 0, Escala(kLarguraAutomatica, Dpi()), 0};
+  const HDC dc = ::GetDC(rotulo);
+  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(Fonte::Arial8));
+  ::DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &area,
+              DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+  ::SelectObject(dc, anterior);
+  ::ReleaseDC(rotulo, dc);
+  return area.bottom - area.top;
+}
+
+bool VistaPrincipal::PoeGeracaoAutomatica() {
+  const int altura = AlturaDaGeracaoAutomatica();
+  if (altura > 0) {
+    // Em pixels do desenho, arredondado para cima: a última linha não perde o pé.
+    const int no_desenho = (altura * kDpiDoDesenho + Dpi() - 1) / Dpi();
+    MudaLugar(lbl_geracao_automatica, kEsquerdaAutomatica, kAlturaCliente, kLarguraAutomatica,
+              no_desenho);
+  }
+  DefineVisivel(lbl_geracao_automatica, altura > 0);
+  const bool mudou = altura != altura_automatica_;
+  altura_automatica_ = altura;
+  return mudou;
+}
+
+void VistaPrincipal::AjustaGeracaoAutomatica() {
+  if (!PoeGeracaoAutomatica()) return;
+  // Cresce para baixo, do lugar em que o usuário deixou a janela.
+  RECT atual;
+  ::GetWindowRect(Janela(), &atual);
+  Dimensiona(&atual);
+  ::RedrawWindow(Janela(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// O desenho, o rastro da geração automática quando há um, e a linha de status embaixo.
+SIZE VistaPrincipal::ClienteInteiro() const {
   RECT status{0, 0, 0, 0};
   if (status_ != nullptr) ::GetWindowRect(status_, &status);
-  const SIZE cliente = Cliente();
-  PoeNoLugar(Janela(), SIZE{cliente.cx, cliente.cy + (status.bottom - status.top)}, kEstilo, 0,
-             true, Dpi(), sugerido);
+  const SIZE desenho = Cliente();
+  const int automatica =
+      altura_automatica_ > 0 ? altura_automatica_ + Escala(kFolgaAutomatica, Dpi()) : 0;
+  return SIZE{desenho.cx, desenho.cy + automatica + (status.bottom - status.top)};
+}
+
+// Centrada no monitor na primeira vez; depois no lugar que o sistema sugere quando a janela muda
+// de monitor, ou no canto em que ela está quando o rastro muda de altura.
+void VistaPrincipal::Dimensiona(const RECT* sugerido) {
+  PoeNoLugar(Janela(), ClienteInteiro(), kEstilo, 0, true, Dpi(), sugerido);
   AjustaLinhaStatus();
 }
 
-void VistaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto) {
-  if (status_ == nullptr) return;
-  const std::wstring largo = Largo(texto);
-  ::SendMessageW(status_, SB_SETTEXTW, parte == ParteStatus::Armado ? 1 : 0,
-                 reinterpret_cast<LPARAM>(largo.c_str()));
+void VistaPrincipal::DefineStatus(ParteStatus parte, std::string_view texto, std::string_view dica,
+                                  bool visivel) {
+  Parte& atual = partes_[static_cast<std::size_t>(parte)];
+  if (atual.texto == texto && atual.dica == dica && atual.visivel == visivel) return;
+  atual = Parte{std::string(texto), std::string(dica), visivel};
+  AjustaLinhaStatus();
 }
 
-std::string VistaPrincipal::Status(ParteStatus parte) const {
-  if (status_ == nullptr) return {};
-  const WPARAM indice = parte == ParteStatus::Armado ? 1 : 0;
-  const auto tamanho = LOWORD(::SendMessageW(status_, SB_GETTEXTLENGTHW, indice, 0));
-  std::wstring texto(static_cast<std::size_t>(tamanho) + 1, L'\0');
-  ::SendMessageW(status_, SB_GETTEXTW, indice, reinterpret_cast<LPARAM>(texto.data()));
-  texto.resize(tamanho);
-  return Cp1252(texto);
+void VistaPrincipal::RepintaLinhaStatus() {
+  if (status_ != nullptr) {
+    ::RedrawWindow(status_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+}
+
+void VistaPrincipal::DefineItemMenu(int id, std::string_view texto) {
+  const HMENU barra = ::GetMenu(Janela());
+  const UINT comando = static_cast<UINT>(kPrimeiroComando + id);
+  wchar_t atual[128] = {};
+  ::GetMenuStringW(barra, comando, atual, 128, MF_BYCOMMAND);
+  const std::wstring largo = Largo(texto);
+  if (largo == atual) return;
+  ::ModifyMenuW(barra, comando, MF_BYCOMMAND | MF_STRING, comando, largo.c_str());
+  ::DrawMenuBar(Janela());
 }
 
 void VistaPrincipal::CursorEspera(bool espera) {

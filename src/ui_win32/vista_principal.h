@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "ui_win32/vista.h"
@@ -30,15 +32,20 @@ enum Id : int {
   Label5,
   lbl_arquivo,
   Gauge,
+  lbl_geracao_automatica,  // abaixo do desenho, acima da linha de status
   kControles,
   AdicionarCampos1 = kControles,
   ConfiguraCampos1,
+  Historico1,
   Encerra1,
 };
 }  // namespace principal
 
-// As partes da linha de status, embaixo da área do desenho.
-enum class ParteStatus { GeracaoAutomatica, Armado };
+// As partes da linha de status, da esquerda para a direita: a falha do histórico das conversões e
+// o que está armado. O rastro da geração automática fica acima dela, em lbl_geracao_automatica:
+// uma parte da linha de status não quebra em linhas, e o rastro de uma geração padrão e Stone
+// atrasada não cabe numa.
+enum class ParteStatus { Historico, Armado, kTotal };
 
 // O que a janela principal avisa além dos cliques nos controles e no menu.
 struct EventosVistaPrincipal {
@@ -49,9 +56,9 @@ struct EventosVistaPrincipal {
 };
 
 // A janela principal (TF_convlote) no Win32: a faixa, a escolha de dia ou período com os
-// seletores de data, "Gera Arquivo" e "Encerra", os rótulos da geração, o medidor, o menu com os
-// três itens, a linha de status e o relógio de um segundo. Só a vista: as regras chegam pelos
-// eventos e voltam pelos acessos.
+// seletores de data, "Gera Arquivo" e "Encerra", os rótulos da geração, o medidor, o rastro da
+// geração automática, o menu com os quatro itens, a linha de status e o relógio de um segundo. Só
+// a vista: as regras chegam pelos eventos e voltam pelos acessos.
 class VistaPrincipal : public Vista {
  public:
   VistaPrincipal();
@@ -63,8 +70,16 @@ class VistaPrincipal : public Vista {
   // Fecha a janela, o que termina o laço de mensagens com o código 0.
   void Fecha();
 
-  void DefineStatus(ParteStatus parte, std::string_view texto);
-  std::string Status(ParteStatus parte) const;
+  // Uma parte escondida não ocupa lugar; a dica aparece com o mouse parado sobre a parte.
+  void DefineStatus(ParteStatus parte, std::string_view texto, std::string_view dica, bool visivel);
+  // Pinta a linha de status agora, no meio de uma conversão.
+  void RepintaLinhaStatus();
+  // Dá ao rastro da geração automática as linhas que o texto dele pede na largura da janela, e à
+  // janela a altura para mostrá-las todas, crescendo ou encolhendo para baixo; sem texto, ele não
+  // ocupa lugar.
+  void AjustaGeracaoAutomatica();
+  // A legenda de um item da barra de menu.
+  void DefineItemMenu(int id, std::string_view texto);
   void CursorEspera(bool espera);
   // O relógio de um segundo, acertado ao segundo do relógio da máquina.
   void LigaRelogio(bool ligado);
@@ -75,11 +90,26 @@ class VistaPrincipal : public Vista {
   LRESULT Trata(UINT mensagem, WPARAM wp, LPARAM lp);
   void CriaLinhaStatus();
   void AjustaLinhaStatus();
+  void AjustaDicaStatus(ParteStatus parte, int indice);
+  int LarguraDoTexto(const std::string& texto) const;
+  int AlturaDaGeracaoAutomatica() const;
+  // Põe o rastro no lugar e na altura do texto; true quando a altura mudou.
+  bool PoeGeracaoAutomatica();
+  SIZE ClienteInteiro() const;
   void Dimensiona(const RECT* sugerido);
   void ArmaRelogio();
 
+  struct Parte {
+    std::string texto;
+    std::string dica;
+    bool visivel = false;
+  };
+
   EventosVistaPrincipal eventos_;
   HWND status_ = nullptr;
+  HWND dicas_status_ = nullptr;
+  std::array<Parte, static_cast<std::size_t>(ParteStatus::kTotal)> partes_{};
+  int altura_automatica_ = 0;  // pixels do monitor; 0 sem rastro
   bool espera_ = false;
   bool relogio_ligado_ = false;
 };

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "apoio_apresentacao.h"
+#include "app/historico.h"
+#include "platform/historico_arquivo.h"
 #include "support/registros.h"
 
 namespace quiramo::teste {
@@ -318,6 +320,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "GerarAutomaticamente=1\nHorarioAutomatico=10:3 :00\n", true,
                    "Autom\xe1tico sem hor\xe1rio", ""}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// O histórico de uma janela não tem saída de erro onde falhar: a falha fica na linha de status,
+// uma vez, e nenhuma caixa espera o usuário no meio da geração automática combinada, cuja passada
+// Stone vem depois do registro da padrão. Um histórico que grava não mostra nada.
+TEST(JanelaPrincipal, FalhaDoHistoricoFicaNaLinhaDeStatusSemPararAGeracao) {
+  for (const bool dentro_da_instalacao : {false, true}) {
+    SCOPED_TRACE(dentro_da_instalacao ? "pasta dentro da instala\xe7\xe3o" : "pasta fora dela");
+    PastaTemporaria fora;
+    JanelaTeste t([](const InstalacaoTeste& inst) {
+      GravaConfiguracao(inst, kAutomaticoDuplo);
+      inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
+      inst.GravaLogStone("log/log_0914.265", {RegistroStone().st_nsu_tef("000001")});
+    });
+    const std::string pasta =
+        dentro_da_instalacao ? t.instalacao.Caminho("conv/historico") : fora.Caminho();
+    HistoricoEmArquivo historico(t.janela.AvisosDoHistorico(), pasta);
+    t.ctx().servicos.historico = &historico;
+    t.relogio.agora = {10, 0, 5};
+    t.pinturas.pinturas.clear();
+
+    const ReacaoPrincipal r = t.janela.Timer1Timer();
+
+    EXPECT_TRUE(t.instalacao.Existe("lst/log_0914.txt"));
+    EXPECT_TRUE(t.instalacao.Existe("lst/log_Stone_0914.txt"));
+    EXPECT_TRUE(t.mensagens.mensagens.empty());
+    EXPECT_EQ(t.e().lbl_historico.visivel, dentro_da_instalacao);
+    EXPECT_EQ(Contem(r.atualiza, C::lbl_historico), dentro_da_instalacao);
+    const auto pintadas = std::count_if(t.pinturas.pinturas.begin(), t.pinturas.pinturas.end(),
+                                        [](const auto& p) { return p.first == C::lbl_historico; });
+    EXPECT_EQ(pintadas, dentro_da_instalacao ? 1 : 0);  // dito uma vez nas duas passadas
+    if (!dentro_da_instalacao) {
+      EXPECT_FALSE(LeHistorico(pasta).empty());
+      continue;
+    }
+    EXPECT_EQ(t.e().lbl_historico.texto, "Hist\xf3rico n\xe3o gravado");
+    EXPECT_NE(t.e().lbl_historico.dica.find("[" + pasta + "] fica dentro da instala\xe7\xe3o"),
+              std::string::npos)
+        << t.e().lbl_historico.dica;
+    EXPECT_FALSE(std::filesystem::exists(pasta));
+  }
+}
 
 // Sem log do dia, a conversão automática termina com uma caixa de erro. Enquanto ela espera o
 // usuário, o relógio toca no segundo configurado e o usuário clica no botão: nada começa, e a

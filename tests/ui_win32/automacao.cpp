@@ -1,7 +1,10 @@
 #include "automacao.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <stdexcept>
 
@@ -64,6 +67,42 @@ std::wstring CaminhoDeLinha(std::wstring linha) {
   return L"\"" + linha + L"\"";
 }
 
+// Uma área na memória do processo de uma janela, para as mensagens cujo ponteiro o sistema não
+// leva de um processo ao outro.
+class MemoriaRemota {
+ public:
+  MemoriaRemota(HWND janela, std::size_t bytes) : bytes_(bytes) {
+    DWORD id = 0;
+    ::GetWindowThreadProcessId(janela, &id);
+    processo_ = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    if (processo_ != nullptr) {
+      area_ = ::VirtualAllocEx(processo_, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE);
+    }
+  }
+  ~MemoriaRemota() {
+    if (area_ != nullptr) ::VirtualFreeEx(processo_, area_, 0, MEM_RELEASE);
+    if (processo_ != nullptr) ::CloseHandle(processo_);
+  }
+  MemoriaRemota(const MemoriaRemota&) = delete;
+  MemoriaRemota& operator=(const MemoriaRemota&) = delete;
+
+  LPARAM Endereco() const { return reinterpret_cast<LPARAM>(area_); }
+  bool Valida() const { return area_ != nullptr; }
+  std::wstring Texto(std::size_t caracteres) const {
+    std::wstring texto(caracteres, L'\0');
+    SIZE_T lidos = 0;
+    ::ReadProcessMemory(processo_, area_, texto.data(),
+                        std::min(bytes_, caracteres * sizeof(wchar_t)), &lidos);
+    texto.resize(lidos / sizeof(wchar_t));
+    return texto;
+  }
+
+ private:
+  std::size_t bytes_;
+  HANDLE processo_ = nullptr;
+  void* area_ = nullptr;
+};
+
 }  // namespace
 
 std::string Utf8(const std::wstring& texto) {
@@ -76,15 +115,21 @@ std::string Utf8(const std::wstring& texto) {
   return utf8;
 }
 
-ProcessoJanela::ProcessoJanela(const std::wstring& executavel, const std::string& pasta) {
+ProcessoJanela::ProcessoJanela(const std::wstring& executavel, const std::string& pasta,
+                               const std::string& historico) {
   std::wstring linha = CaminhoDeLinha(executavel);
   const std::wstring pasta_larga(pasta.begin(), pasta.end());
   STARTUPINFOW inicio{};
   inicio.cb = sizeof inicio;
-  if (!::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        pasta_larga.c_str(), &inicio, &processo_)) {
-    throw std::runtime_error("CreateProcessW do quiramo.exe falhou");
-  }
+  // O processo herda o ambiente do teste, com a pasta do histórico dele.
+  const char* antes = std::getenv("QUIRAMO_HISTORICO");
+  const std::string anterior = antes != nullptr ? antes : "";
+  ::_putenv_s("QUIRAMO_HISTORICO",
+              historico.empty() ? historico_.Caminho().c_str() : historico.c_str());
+  const BOOL criou = ::CreateProcessW(nullptr, linha.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                      pasta_larga.c_str(), &inicio, &processo_);
+  ::_putenv_s("QUIRAMO_HISTORICO", anterior.c_str());
+  if (!criou) throw std::runtime_error("CreateProcessW do quiramo.exe falhou");
   // Pronto para receber mensagens: a janela já pode ser procurada.
   ::WaitForInputIdle(processo_.hProcess, kEsperaJanelaMs);
 }
@@ -105,6 +150,14 @@ long ProcessoJanela::EsperaFim(int limite_ms) {
   DWORD codigo = 0;
   ::GetExitCodeProcess(processo_.hProcess, &codigo);
   return static_cast<long>(codigo);
+}
+
+bool EsperaAte(const std::function<bool()>& condicao, int limite_ms) {
+  for (int esperado = 0; esperado < limite_ms; esperado += kPassoMs) {
+    if (condicao()) return true;
+    ::Sleep(kPassoMs);
+  }
+  return condicao();
 }
 
 std::wstring TextoDe(HWND janela) {
@@ -168,17 +221,136 @@ void Clica(HWND botao) {
 }
 
 void TeclaEsc(HWND janela) {
+  const HWND foco = Foco(janela);
+  Tecla(foco != nullptr && ::IsChild(janela, foco) ? foco : janela, VK_ESCAPE);
+}
+
+void Tecla(HWND alvo, UINT tecla) {
+  const LPARAM varredura = static_cast<LPARAM>(::MapVirtualKeyW(tecla, MAPVK_VK_TO_VSC)) << 16;
+  ::PostMessageW(alvo, WM_KEYDOWN, tecla, 1 | varredura);
+  ::PostMessageW(alvo, WM_KEYUP, tecla, 1 | varredura | (3LL << 30));
+}
+
+void Digita(HWND alvo, const std::wstring& texto) {
+  for (const wchar_t caractere : texto) ::PostMessageW(alvo, WM_CHAR, caractere, 1);
+}
+
+HWND Foco(HWND janela) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  HWND alvo = janela;
-  if (::GetGUIThreadInfo(::GetWindowThreadProcessId(janela, nullptr), &info) &&
-      info.hwndFocus != nullptr && ::IsChild(janela, info.hwndFocus)) {
-    alvo = info.hwndFocus;
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(janela, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+void ClicaNoAnoDoSeletor(HWND seletor) {
+  constexpr int kFolgaDoBotao = 4;
+  RECT area;
+  ::GetClientRect(seletor, &area);
+  const int x = area.right - ::GetSystemMetrics(SM_CXVSCROLL) - kFolgaDoBotao;
+  const LPARAM ponto = MAKELPARAM(x, (area.bottom - area.top) / 2);
+  ::PostMessageW(seletor, WM_LBUTTONDOWN, MK_LBUTTON, ponto);
+  ::PostMessageW(seletor, WM_LBUTTONUP, 0, ponto);
+}
+
+void DefineTexto(HWND campo, const std::wstring& texto) {
+  DWORD_PTR resultado = 0;
+  ::SendMessageTimeoutW(campo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texto.c_str()),
+                        SMTO_ABORTIFHUNG, kLimiteMensagemMs, &resultado);
+}
+
+bool Marcado(HWND botao) {
+  DWORD_PTR estado = 0;
+  ::SendMessageTimeoutW(botao, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs, &estado);
+  return estado == BST_CHECKED;
+}
+
+HWND EsperaControleComTexto(HWND janela, const std::wstring& classe, const std::wstring& inicio,
+                            const std::wstring& trecho, int limite_ms) {
+  HWND achado = nullptr;
+  EsperaAte(
+      [&] {
+        for (HWND controle : Controles(janela, classe)) {
+          const std::wstring texto = TextoDe(controle);
+          if (texto.starts_with(inicio) && texto.find(trecho) != std::wstring::npos) {
+            achado = controle;
+            return true;
+          }
+        }
+        return false;
+      },
+      limite_ms);
+  return achado;
+}
+
+int PrimeiraLinhaVisivel(HWND edit) {
+  DWORD_PTR linha = 0;
+  ::SendMessageTimeoutW(edit, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs,
+                        &linha);
+  return static_cast<int>(linha);
+}
+
+int LinhasDoTexto(HWND edit) {
+  DWORD_PTR linhas = 0;
+  ::SendMessageTimeoutW(edit, EM_GETLINECOUNT, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs, &linhas);
+  return static_cast<int>(linhas);
+}
+
+int AlturaDoTextoQuebrado(HWND janela, const std::wstring& texto, int largura, int pontos) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  const auto por_janela = reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(
+      ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const HDC dc = ::GetDC(nullptr);
+  int dpi = por_janela != nullptr ? static_cast<int>(por_janela(janela)) : 0;
+  if (dpi == 0) dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+  const HFONT fonte = ::CreateFontW(-::MulDiv(pontos, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                    CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+  const HGDIOBJ anterior = ::SelectObject(dc, fonte);
+  RECT area{0, 0, largura, 0};
+  ::DrawTextW(dc, texto.c_str(), static_cast<int>(texto.size()), &area,
+              DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+  ::SelectObject(dc, anterior);
+  ::DeleteObject(fonte);
+  ::ReleaseDC(nullptr, dc);
+  return area.bottom - area.top;
+}
+
+std::vector<std::wstring> LinhasDaLista(HWND lista) {
+  DWORD_PTR total = 0;
+  ::SendMessageTimeoutW(lista, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs, &total);
+  std::vector<std::wstring> linhas;
+  for (WPARAM i = 0; i < total; ++i) {
+    DWORD_PTR tamanho = 0;
+    ::SendMessageTimeoutW(lista, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs,
+                          &tamanho);
+    std::wstring texto(static_cast<std::size_t>(tamanho) + 1, L'\0');
+    DWORD_PTR copiados = 0;
+    ::SendMessageTimeoutW(lista, LB_GETTEXT, i, reinterpret_cast<LPARAM>(texto.data()),
+                          SMTO_ABORTIFHUNG, kLimiteMensagemMs, &copiados);
+    texto.resize(static_cast<std::size_t>(copiados));
+    linhas.push_back(texto);
   }
-  const UINT varredura = ::MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
-  ::PostMessageW(alvo, WM_KEYDOWN, VK_ESCAPE, 1 | (static_cast<LPARAM>(varredura) << 16));
-  ::PostMessageW(alvo, WM_KEYUP, VK_ESCAPE,
-                 1 | (static_cast<LPARAM>(varredura) << 16) | (3LL << 30));
+  return linhas;
+}
+
+std::vector<std::wstring> PartesDaLinhaDeStatus(HWND status) {
+  constexpr std::size_t kMaximoCaracteres = 1024;
+  MemoriaRemota memoria(status, kMaximoCaracteres * sizeof(wchar_t));
+  std::vector<std::wstring> partes;
+  if (!memoria.Valida()) return partes;
+  DWORD_PTR total = 0;
+  ::SendMessageTimeoutW(status, SB_GETPARTS, 0, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs, &total);
+  for (WPARAM i = 0; i < total; ++i) {
+    DWORD_PTR tamanho = 0;
+    ::SendMessageTimeoutW(status, SB_GETTEXTLENGTHW, i, 0, SMTO_ABORTIFHUNG, kLimiteMensagemMs,
+                          &tamanho);
+    const std::size_t caracteres = std::min<std::size_t>(LOWORD(tamanho), kMaximoCaracteres - 1);
+    DWORD_PTR copiados = 0;
+    ::SendMessageTimeoutW(status, SB_GETTEXTW, i, memoria.Endereco(), SMTO_ABORTIFHUNG,
+                          kLimiteMensagemMs, &copiados);
+    partes.push_back(memoria.Texto(caracteres));
+  }
+  return partes;
 }
 
 void TeclaDeMenu(HWND janela, wchar_t letra) {

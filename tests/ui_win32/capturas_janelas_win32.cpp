@@ -1,4 +1,4 @@
-// As fotos das quatro janelas do Windows para o README, tiradas pelo Wine: abre o quiramo.exe
+// As fotos das cinco janelas do Windows para o README, tiradas pelo Wine: abre o quiramo.exe
 // sobre uma instalação de exemplo, abre cada diálogo como o usuário (pelas teclas do menu e pelo
 // "..."), copia da tela o retângulo de cada janela para um BMP e fecha tudo. Não é um teste; roda
 // à mão numa área de trabalho virtual do Wine, que desenha as bordas e os títulos (README,
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "automacao.h"
 #include "platform/relogio.h"
@@ -67,6 +68,42 @@ int Falha(const char* motivo) {
   return 1;
 }
 
+void GravaTexto(const std::string& caminho, const std::string& texto) {
+  std::ofstream(caminho, std::ios::binary | std::ios::trunc) << texto;
+}
+
+// Daqui a alguns segundos, "HH:MM:SS": a geração automática roda enquanto a foto espera.
+std::string HorarioLogoMais() {
+  constexpr int kSegundosDoDia = 24 * 60 * 60;
+  constexpr int kFolga = 4;
+  SYSTEMTIME agora;
+  ::GetLocalTime(&agora);
+  const int segundos =
+      (agora.wHour * 3600 + agora.wMinute * 60 + agora.wSecond + kFolga) % kSegundosDoDia;
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", segundos / 3600, segundos / 60 % 60,
+                segundos % 60);
+  return texto;
+}
+
+// `rede` é a Rede_Especifica: a janela principal sai no modo padrão e a configuração na
+// arrumação Stone, a mais cheia, como nas fotos do Linux.
+void GravaConfiguracao(const std::string& raiz, const std::string& horario,
+                       const std::string& rede) {
+  GravaTexto(raiz + "\\config\\Configuracao.ini",
+             "[Configuracao]\r\nPathArqDestino=" + raiz +
+                 "\\lst\r\nIncluirSeparadores=1\r\nEmpresa=\r\nIncluirAnoLancamento=1\r\n"
+                 "DesprezaRegInvalido=1\r\nDataRedeLocal=0\r\nIncluirRedeAutoriz=1\r\n"
+                 "IncluirCNPJ=0\r\nNsu_host_tam12=0\r\nGerarAutomaticamente=1\r\n"
+                 "HorarioAutomatico=" +
+                 horario + "\r\nRede_Especifica=" + rede + "\r\n");
+}
+
+// O rastro da geração automática acima da linha de status, que aparece quando o relógio dela toca.
+bool EsperaGeracaoAutomatica(HWND principal) {
+  return EsperaControleComTexto(principal, L"Static", L"\u00daltimo autom\u00e1tico") != nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,13 +116,22 @@ int main(int argc, char** argv) {
   std::snprintf(mmdd, sizeof mmdd, "%02d%02d", hoje.mes, hoje.dia);
   opcoes.mmdd = mmdd;
   CriaInstalacaoExemplo(raiz.Caminho(), opcoes);
+  const std::string horario = HorarioLogoMais();
+  GravaConfiguracao(raiz.Caminho(), horario, "");
+  GravaTexto(raiz.Caminho() + "\\config\\Converte.ini",
+             "[DadosAdicionais]\r\nDoc Cancel=1\r\nValor Saque=2\r\nTerminal L\xf3gico=3\r\n");
 
   const std::filesystem::path programa =
       std::filesystem::path(argv[0]).parent_path().parent_path().parent_path() / "quiramo.exe";
   ProcessoJanela processo(programa.wstring(), raiz.Caminho() + "\\conv");
   const HWND principal = EsperaJanela(processo.Id(), L"Quiramo.TF_convlote", L"");
   if (principal == nullptr) return Falha("a janela principal não abriu");
+  // A janela depois da geração automática, com o que ela gravou na linha de status.
+  if (!EsperaGeracaoAutomatica(principal))
+    return Falha("a gera\xe7\xe3o autom\xe1tica n\xe3o rodou");
   Captura(principal, pasta + "/janela_principal.bmp");
+
+  GravaConfiguracao(raiz.Caminho(), horario, "265");
 
   TeclaDeMenu(principal, L'c');
   const HWND configuracao = EsperaJanela(processo.Id(), kDialogo, L"Configurar Campos");
@@ -108,9 +154,23 @@ int main(int argc, char** argv) {
   TeclaDeMenu(principal, L'a');
   const HWND campos = EsperaJanela(processo.Id(), kDialogo, L"Configure os campos adicionais");
   if (campos == nullptr) return Falha("os campos adicionais não abriram");
+  // Um campo marcado entre os disponíveis, como quem vai acrescentá-lo.
+  for (HWND lista : Controles(campos, L"ListBox")) {
+    if (LinhasDaLista(lista).size() != 6) continue;
+    Tecla(lista, VK_HOME);
+    Tecla(lista, VK_DOWN);
+  }
   Captura(campos, pasta + "/campos_adicionais.bmp");
   Clica(Controle(campos, L"Button", L"Encerra"));
   EsperaSumir(campos);
+
+  // O histórico com a geração automática que acabou de rodar no alto.
+  TeclaDeMenu(principal, L'h');
+  const HWND historico = EsperaJanela(processo.Id(), kDialogo, L"Hist\u00f3rico");
+  if (historico == nullptr) return Falha("o histórico não abriu");
+  Captura(historico, pasta + "/historico.bmp");
+  TeclaEsc(historico);
+  EsperaSumir(historico);
 
   Clica(Controle(principal, L"Button", L"Encerra"));
   return processo.EsperaFim() == 0 ? 0 : Falha("o quiramo.exe não terminou com 0");

@@ -1,99 +1,27 @@
 // As janelas do quiramo.exe dirigidas de fora, como um técnico e um leitor de tela as usam: a
 // janela principal aberta da pasta conv de uma instalação, os controles achados pelo texto,
-// "Gera Arquivo" convertendo o dia como a linha de comando, os diálogos abertos pelo menu e
-// fechados pelo Esc e pelo "Encerra", e "Encerra" terminando o programa com 0.
+// "Gera Arquivo" convertendo o dia como a linha de comando e a data escolhida no seletor, o foco
+// na data depois do resultado, o histórico das conversões da janela, os diálogos abertos pelo
+// menu e fechados pelo Esc e pelo "Encerra", e "Encerra" terminando o programa com 0.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../app/apoio_app.h"
+#include "apoio_janelas_win32.h"
 #include "automacao.h"
 #include "platform/relogio.h"
-#include "support/gerador.h"
 #include "support/instalacao.h"
-#include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::wstring kBotao = L"Button";
-const std::wstring kDialogo = L"#32770";
-
-std::wstring Largo(const std::string& texto) {
-  return std::wstring(texto.begin(), texto.end());
-}
-
-// O quiramo.exe de janela fica ao lado do quiramo.com de console, que roda a linha de comando
-// dos testes (QUIRAMO_EXECUTAVEL).
-std::wstring ProgramaJanela() {
-  const char* console = std::getenv("QUIRAMO_EXECUTAVEL");
-  if (console == nullptr) throw std::runtime_error("QUIRAMO_EXECUTAVEL não definido");
-  return Largo(fs::path(console).replace_extension(".exe").string());
-}
-
-std::wstring TituloPrincipal() {
-  return L"Quiramo  " + Largo(QUIRAMO_VERSAO_PROJETO);
-}
-
-// O botão de um tipo com a legenda dada: "Por Dia" é o rádio e também a legenda do grupo das
-// datas.
-HWND BotaoDoTipo(HWND janela, const std::wstring& legenda, LONG_PTR tipo) {
-  for (HWND botao : Controles(janela, kBotao, &legenda)) {
-    if (TipoDeBotao(botao) == tipo) return botao;
-  }
-  return nullptr;
-}
-
-HWND Radio(HWND janela, const std::wstring& legenda) {
-  return BotaoDoTipo(janela, legenda, BS_AUTORADIOBUTTON);
-}
-
-HWND Grupo(HWND janela, const std::wstring& legenda) {
-  return BotaoDoTipo(janela, legenda, BS_GROUPBOX);
-}
-
-std::string Mmdd(const Data& dia) {
-  char mmdd[8];
-  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", dia.mes, dia.dia);
-  return mmdd;
-}
-
-// Uma instalação de exemplo com os logs de hoje, o dia que a janela abre escolhido, e a
-// configuração gravando em lst/.
-class JanelaWin32Teste : public ::testing::Test {
- protected:
-  JanelaWin32Teste() {
-    opcoes_.mmdd = Mmdd(RelogioSistema().Hoje());
-    opcoes_.grava_extensoes = true;
-    CriaInstalacaoExemplo(raiz_.Caminho(), opcoes_);
-  }
-
-  std::string Raiz() const { return raiz_.Caminho() + "\\"; }
-  std::string Conv() const { return Raiz() + "conv"; }
-  std::string Convertido() const { return Raiz() + "lst\\log_" + opcoes_.mmdd + ".txt"; }
-
-  // Abre o quiramo.exe e espera a janela principal.
-  HWND AbrePrincipal(ProcessoJanela& processo) {
-    return EsperaJanela(processo.Id(), L"Quiramo.TF_convlote", TituloPrincipal());
-  }
-
-  // "Encerra" termina o programa, sem pergunta, com o código 0.
-  void Encerra(HWND principal, ProcessoJanela& processo) {
-    const HWND encerra = Controle(principal, kBotao, L"Encerra");
-    ASSERT_NE(encerra, nullptr);
-    Clica(encerra);
-    EXPECT_EQ(processo.EsperaFim(), 0);
-  }
-
-  PastaTemporaria raiz_;
-  OpcoesInstalacaoExemplo opcoes_;
-};
 
 TEST_F(JanelaWin32Teste, AbreDaPastaConvComOsControlesAchadosPeloTexto) {
   ProcessoJanela processo(ProgramaJanela(), Conv());
@@ -147,19 +75,15 @@ TEST_F(JanelaWin32Teste, EncerraDoMenuPeloTecladoTerminaComZero) {
 
 TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
   std::string pela_janela;
+  PastaTemporaria historico;
   {
-    ProcessoJanela processo(ProgramaJanela(), Conv());
+    ProcessoJanela processo(ProgramaJanela(), Conv(), historico.Caminho());
     const HWND principal = AbrePrincipal(processo);
     ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
-    Clica(Controle(principal, kBotao, L"Gera Arquivo"));
-
-    const CaixaMensagem resultado = EsperaCaixa(processo.Id());
-    ASSERT_NE(resultado.janela, nullptr) << "a caixa do resultado não apareceu";
-    EXPECT_NE(resultado.texto.find(L"gerado com sucesso."), std::wstring::npos)
-        << Utf8(resultado.texto);
-    EXPECT_NE(resultado.texto.find(L"log_" + Largo(opcoes_.mmdd) + L".txt]"), std::wstring::npos)
-        << Utf8(resultado.texto);
-    ASSERT_TRUE(RespondeOk(resultado));
+    const std::wstring resultado = GeraArquivo(processo, principal);
+    EXPECT_NE(resultado.find(L"gerado com sucesso."), std::wstring::npos) << Utf8(resultado);
+    EXPECT_NE(resultado.find(L"log_" + Largo(opcoes_.mmdd) + L".txt]"), std::wstring::npos)
+        << Utf8(resultado);
     // Respondida a caixa, a janela segue aberta e pronta para outro pedido.
     EXPECT_TRUE(::IsWindowVisible(principal));
     Encerra(principal, processo);
@@ -167,11 +91,102 @@ TEST_F(JanelaWin32Teste, GeraArquivoConverteODiaComoALinhaDeComando) {
   }
   ASSERT_FALSE(pela_janela.empty());
   fs::remove(Convertido());
+  // A conversão da janela fica no histórico, como as da linha de comando.
+  const std::string registrado = LeArquivoInteiro(historico.Caminho() + "\\historico.log");
+  EXPECT_NE(registrado.find("\tjanela\t"), std::string::npos) << registrado;
+  const auto linhas = std::count(pela_janela.begin(), pela_janela.end(), '\n');
+  EXPECT_NE(registrado.find("log_" + opcoes_.mmdd + ".txt\t" + std::to_string(linhas) + "\t0\t"),
+            std::string::npos)
+      << registrado;
 
   const ExecucaoQuiramo linha = ExecutaQuiramo(Conv(), {"-d" + opcoes_.mmdd, "-CONFIG"});
   ASSERT_TRUE(linha.terminou);
   ASSERT_EQ(linha.codigo, 0) << linha.erro;
   EXPECT_EQ(LeArquivoInteiro(Convertido()), pela_janela);
+}
+
+// Pelo teclado, como o técnico converte: o Tab até "Gera Arquivo", o Enter converte, o Enter fecha
+// a caixa do resultado, e o foco está na data, onde um Enter a mais não converte de novo.
+TEST_F(JanelaWin32Teste, EnterQueFechaOResultadoDeixaOFocoNaData) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  const HWND ok = Controle(principal, kBotao, L"Gera Arquivo");
+  ASSERT_NE(ok, nullptr);
+  for (int i = 0; i < 8 && Foco(principal) != ok; ++i) {
+    const HWND antes = Foco(principal);
+    Tecla(antes != nullptr ? antes : principal, VK_TAB);
+    EsperaAte([&] { return Foco(principal) != antes; }, 5000);
+  }
+  ASSERT_EQ(Foco(principal), ok) << "o Tab não chegou a \"Gera Arquivo\"";
+  Tecla(ok, VK_RETURN);
+  const CaixaMensagem caixa = EsperaCaixa(processo.Id());
+  ASSERT_NE(caixa.janela, nullptr) << "o Enter não converteu";
+  EXPECT_NE(caixa.texto.find(L"gerado com sucesso."), std::wstring::npos) << Utf8(caixa.texto);
+  ASSERT_TRUE(EsperaAte([&] { return ::IsChild(caixa.janela, Foco(caixa.janela)) != FALSE; }));
+  Tecla(Foco(caixa.janela), VK_RETURN);
+  ASSERT_TRUE(EsperaSumir(caixa.janela)) << "o Enter não fechou a caixa";
+
+  const HWND dia = Controles(principal, L"SysDateTimePick32").front();
+  EXPECT_TRUE(EsperaAte([&] { return Foco(principal) == dia; }))
+      << "o foco ficou em " << Utf8(ClasseDe(Foco(principal))) << " "
+      << Utf8(TextoDe(Foco(principal)));
+  Encerra(principal, processo);
+}
+
+// A data escolhida no seletor, pelo teclado como o usuário a escolhe (o clique no seletor, as
+// setas até o campo e a seta para baixo), é a que "Gera Arquivo" converte: no dia, o dia
+// anterior ao de hoje no mesmo mês, onde não há log; no período, um último dia um ano antes do
+// primeiro, que é recusado. A caixa do período seguinte mostra também que o dia sem log não
+// deixou outra caixa para depois.
+TEST_F(JanelaWin32Teste, GeraArquivoConverteADataEscolhidaNoSeletor) {
+  ProcessoJanela processo(ProgramaJanela(), Conv());
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  const std::vector<HWND> seletores = Controles(principal, L"SysDateTimePick32");
+  ASSERT_EQ(seletores.size(), 3u);
+  const auto baixa_campo = [](HWND seletor, int campos_para_a_esquerda) {
+    const std::wstring antes = TextoDe(seletor);
+    ClicaNoAnoDoSeletor(seletor);
+    for (int i = 0; i < campos_para_a_esquerda; ++i) Tecla(seletor, VK_LEFT);
+    Tecla(seletor, VK_DOWN);
+    EXPECT_TRUE(EsperaAte([&] { return TextoDe(seletor) != antes; })) << Utf8(antes);
+  };
+  baixa_campo(seletores[0], 2);  // do ano ao dia
+  // Uma caixa só, que diz onde os logs do dia foram procurados, sem parecer falha de gravação.
+  const std::wstring sem_log = GeraArquivo(processo, principal);
+  EXPECT_EQ(sem_log.find(L"N\u00e3o existe a data selecionada. Nenhum log [log_"), 0u)
+      << Utf8(sem_log);
+  EXPECT_NE(sem_log.find(L"[" + Largo(Raiz()) + L"log]"), std::wstring::npos) << Utf8(sem_log);
+  EXPECT_EQ(sem_log.find(L"N\u00e3o foi poss\u00edvel gerar"), std::wstring::npos) << Utf8(sem_log);
+
+  Clica(Radio(principal, L"Por Per\u00edodo"));
+  ASSERT_TRUE(EsperaAte([&] { return ::IsWindowVisible(seletores[2]) != FALSE; }));
+  baixa_campo(seletores[2], 0);
+  EXPECT_EQ(GeraArquivo(processo, principal),
+            L"Intervalo Inv\u00e1lido. Data Inicial maior do que a Data Final");
+  Encerra(principal, processo);
+}
+
+// A janela não tem saída de erro: um histórico que não pode ser gravado (aqui, uma pasta dentro
+// da instalação, que a conversão só lê) fica dito na linha de status, sem caixa nenhuma que pare a
+// janela, e o arquivo convertido sai como sempre.
+TEST_F(JanelaWin32Teste, HistoricoQueNaoGravaFicaNaLinhaDeStatus) {
+  ProcessoJanela processo(ProgramaJanela(), Conv(), Conv() + "\\historico");
+  const HWND principal = AbrePrincipal(processo);
+  ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
+  const std::wstring resultado = GeraArquivo(processo, principal);
+  EXPECT_NE(resultado.find(L"gerado com sucesso."), std::wstring::npos) << Utf8(resultado);
+
+  const std::vector<std::wstring> partes =
+      EsperaNaLinhaDeStatus(principal, L"Hist\u00f3rico n\u00e3o gravado");
+  EXPECT_NE(std::find(partes.begin(), partes.end(), L"Hist\u00f3rico n\u00e3o gravado"),
+            partes.end());
+  // Nenhuma outra caixa ficou sobre a janela.
+  EXPECT_TRUE(::IsWindowEnabled(principal));
+  EXPECT_FALSE(fs::exists(Conv() + "\\historico"));
+  EXPECT_FALSE(LeArquivoInteiro(Convertido()).empty());
+  Encerra(principal, processo);
 }
 
 TEST_F(JanelaWin32Teste, DialogosAbremPeloMenuEFechamPeloEscEPeloEncerra) {
