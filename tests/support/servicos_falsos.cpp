@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "logs/caminhos_instalacao.h"
+#include "platform/arquivos.h"
 #include "platform/caminhos.h"
 
 namespace quiramo::teste {
@@ -21,6 +22,9 @@ void ProgramaTeste::PreparaDia0914(const InstalacaoTeste& instalacao, const std:
 
 void ProgramaTeste::AbreConvertido() {
   convertido.reset();
+  // O que um teste anterior deixou no nome final não é deste: sem linhas, a conclusão não troca o
+  // nome final, e FechaELeConvertido leria o arquivo de outro caso.
+  ApagaArquivo(ctx.andamento.ArqConvertido);
   convertido.emplace(ctx.andamento.ArqConvertido, ctx.servicos.gravadores);
   if (convertido->Reserva() != ArquivoConvertido::ResultadoReserva::Reservado ||
       convertido->Cria() != ArquivoConvertido::ResultadoCriacao::Criado) {

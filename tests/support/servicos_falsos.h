@@ -82,8 +82,8 @@ struct ProgramaTeste {
   void PreparaJanela0914(const InstalacaoTeste& instalacao);
 
   // O arquivo convertido de ctx.andamento.ArqConvertido como o condutor o deixa antes da primeira
-  // linha de um teste que chama uma execução ou um montador de linha direto: reservado e criado.
-  // Abrir de novo abandona o anterior e começa um arquivo do zero.
+  // linha de um teste que chama uma execução ou um montador de linha direto: reservado e criado,
+  // sem nada no nome final. Abrir de novo abandona o anterior e começa um arquivo do zero.
   void AbreConvertido();
   // O pedido em curso como o condutor o passa à execução e à linha: as partes de ctx, com as
   // opções de ctx e as linhas indo para o arquivo aberto por AbreConvertido (nenhum antes dele).
