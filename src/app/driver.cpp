@@ -135,32 +135,37 @@ std::optional<DesfechoConversao> AbreArquivoConvertido(const ContextoPedido& c,
   return DesfechoConversao::ArquivoNaoGravado;
 }
 
-// Roda `conversao`; um erro que a interrompa abandona o pedido, e o desfecho do abandono volta.
-// Um erro que vem depois de uma parada pedida (um log que deixou de abrir porque as tentativas
-// foram cortadas) é a parada: o pedido é interrompido, não abandonado.
+// Roda `conversao`; um erro que escape dela (nenhum passo o lança de propósito: os motivos de
+// parar voltam como FimAntecipado) abandona o pedido como qualquer outro motivo.
 template <typename Conversao>
-std::optional<DesfechoConversao> ConverteOuAbandona(const ContextoPedido& c,
-                                                    ArquivoConvertido& convertido,
-                                                    Conversao conversao) {
+FimDaBusca ConverteOuAbandona(Conversao conversao) {
   try {
-    conversao();
-    return std::nullopt;
+    return conversao();
   } catch (const std::exception& erro) {
-    if (ParadaPedida()) return InterrompePedido(c, convertido);
-    return AbandonaPedido(c, convertido, erro.what());
+    return FimAntecipado{FimAntecipado::Motivo::Abandono, erro.what()};
   }
 }
 
-// Depois dos logs: a parada, uma gravação que falhou no meio ou a etapa final.
+// Depois dos logs: a parada, um fim antes do último log ou a etapa final. Um motivo que vem
+// depois de uma parada pedida (um log que deixou de abrir porque as tentativas foram cortadas) é
+// a parada: o pedido é interrompido, não abandonado.
 DesfechoConversao FimDoPedido(const ContextoPedido& c, ArquivoConvertido& convertido,
-                              bool pedido_por_dia) {
+                              const FimDaBusca& fim, bool pedido_por_dia) {
   if (ParadaPedida()) return InterrompePedido(c, convertido);
-  if (SaidaPerdida(c)) return FalhaDeGravacao(c.andamento, c.servicos);
-  return EtapaFinal(c, convertido, pedido_por_dia);
+  if (!fim) return EtapaFinal(c, convertido, pedido_por_dia);
+  switch (fim->motivo) {
+    case FimAntecipado::Motivo::GravacaoFalhou:
+      return FalhaDeGravacao(c.andamento, c.servicos);
+    case FimAntecipado::Motivo::Abandono:
+      return AbandonaPedido(c, convertido, fim->texto);
+    case FimAntecipado::Motivo::Parada:
+      break;
+  }
+  return InterrompePedido(c, convertido);
 }
 
 // O arquivo convertido de um pedido: criado aqui, dono do temporário e da reserva, e concluído ou
-// abandonado antes de `conversao` voltar, por qualquer caminho.
+// abandonado antes de voltar, por qualquer caminho.
 template <typename Conversao>
 DesfechoConversao ConverteNoArquivo(Programa& ctx, const OpcoesPedido& opcoes,
                                     const DestinoPedido& destino, bool pedido_por_dia,
@@ -168,10 +173,8 @@ DesfechoConversao ConverteNoArquivo(Programa& ctx, const OpcoesPedido& opcoes,
   ArquivoConvertido convertido(JuntaCaminho(destino.pasta, destino.nome), ctx.servicos.gravadores);
   const ContextoPedido c = ContextoDe(ctx, opcoes, &convertido);
   if (const auto fim = AbreArquivoConvertido(c, destino, convertido)) return *fim;
-  if (const auto abandono = ConverteOuAbandona(c, convertido, [&] { conversao(c); })) {
-    return *abandono;
-  }
-  return FimDoPedido(c, convertido, pedido_por_dia);
+  const FimDaBusca fim = ConverteOuAbandona([&] { return conversao(c); });
+  return FimDoPedido(c, convertido, fim, pedido_por_dia);
 }
 
 DesfechoConversao ConduzDia(Programa& ctx, const OpcoesPedido& opcoes, bool linha_comando) {
@@ -186,8 +189,9 @@ DesfechoConversao ConduzDia(Programa& ctx, const OpcoesPedido& opcoes, bool linh
     nome = NomeConvertidoDia(opcoes, mmdd);
   }
   ctx.log.DiaLog = mmdd;
-  return ConverteNoArquivo(ctx, opcoes, DestinoDoPedido(opcoes, linha_comando, nome), true,
-                           [&](const ContextoPedido& c) { ConverteDia(c, ctx.atual, mmdd); });
+  return ConverteNoArquivo(
+      ctx, opcoes, DestinoDoPedido(opcoes, linha_comando, nome), true,
+      [&](const ContextoPedido& c) { return ConverteDia(c, ctx.atual, mmdd); });
 }
 
 // Os dias do período, do primeiro ao último; 0 quando o último vem antes.
@@ -200,15 +204,19 @@ std::size_t DiasDoPeriodo(const Data& primeiro, const Data& ultimo) {
 // O laço tem o seu próprio dia: o primeiro seletor da janela só o mostra (já no dia seguinte,
 // como sempre mostrou), e nada que mude nele no meio do pedido (uma caixa de mensagem deixa a
 // janela viva) muda os dias convertidos.
-void ConverteDiasDoPeriodo(const ContextoPedido& c, RegistroCorrente& atual,
-                           const PeriodoPedido& periodo) {
+FimDaBusca ConverteDiasDoPeriodo(const ContextoPedido& c, RegistroCorrente& atual,
+                                 const PeriodoPedido& periodo) {
   const std::size_t dias = DiasDoPeriodo(periodo.primeiro, periodo.ultimo);
   std::size_t i = 0;
-  for (Data dia = periodo.primeiro; !(dia > periodo.ultimo) && !SaidaPerdida(c);
-       dia = SomaDias(dia, 1), ++i) {
+  for (Data dia = periodo.primeiro; !(dia > periodo.ultimo); dia = SomaDias(dia, 1), ++i) {
+    if (ParadaPedida()) return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
     c.servicos.painel.DefineDataInicial(SomaDias(dia, 1));
-    ConverteDia(c, atual, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias));
+    if (FimDaBusca fim =
+            ConverteDia(c, atual, MesDiaDe(FormataData(dia)), FaixaProgresso{}.Parte(i, dias))) {
+      return fim;
+    }
   }
+  return std::nullopt;
 }
 
 void RestauraSeletoresDoPeriodo(const Sessao& sessao, const Servicos& servicos) {
@@ -246,7 +254,7 @@ DesfechoConversao ConduzPeriodo(Programa& ctx, const OpcoesPedido& opcoes, bool 
   return ConverteNoArquivo(ctx, opcoes, DestinoDoPedido(opcoes, linha_comando, nome), false,
                            [&](const ContextoPedido& c) {
                              const Restaura restaura{ctx};
-                             ConverteDiasDoPeriodo(c, ctx.atual, periodo);
+                             return ConverteDiasDoPeriodo(c, ctx.atual, periodo);
                            });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace quiramo {
 
 class BuscaLogsDoDia;
 struct ContextoPedido;
+struct FimAntecipado;
 struct OpcoesPedido;
 struct ProximoLog;
 struct Programa;
@@ -46,11 +48,12 @@ std::vector<PedidoConcluido> GeracaoAutomaticaAtrasada(Programa& ctx, const std:
 DesfechoConversao providencia_conversao(Programa& ctx, const OpcoesPedido& opcoes);
 // O arquivo que a busca do dia achou (`arquivo`), no layout padrão: um log diário (DAT) ou
 // numerado vai a Gera_txt; um log diário que não rende dois registros encerra a pasta (`busca`).
-void GeraArquivo(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
-                 const ProximoLog& arquivo);
+// Vazio quando o pedido segue; senão, por que ele para.
+std::optional<FimAntecipado> GeraArquivo(const ContextoPedido& c, RegistroCorrente& atual,
+                                         BuscaLogsDoDia& busca, const ProximoLog& arquivo);
 // O mesmo no layout Stone, por Gera_txt_Stone, sem olhar a extensão.
-void GeraArquivoStone(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
-                      const ProximoLog& arquivo);
+std::optional<FimAntecipado> GeraArquivoStone(const ContextoPedido& c, RegistroCorrente& atual,
+                                              BuscaLogsDoDia& busca, const ProximoLog& arquivo);
 // Zera o medidor e o desabilita.
 void limpa_campos(const Servicos& servicos);
 

@@ -9,7 +9,6 @@
 #include "app/driver.h"
 #include "app/driver_interno.h"
 #include "app/driver_nomes.h"
-#include "app/erro_conversao.h"
 #include "app/gera_txt.h"
 #include "app/gera_txt_stone.h"
 #include "estado/contexto_pedido.h"
@@ -35,34 +34,68 @@ constexpr int kMaiorExtensaoNumerica = 800;
 // esse nome ("log_MMDD.001").
 constexpr std::size_t kDigitosLogNumerado = 3;
 
+std::string NaoAbriu(const std::string& log) {
+  return "O log [" + log +
+         "] n\xe3o p\xf4"
+         "de ser aberto.";
+}
+
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
-// incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final.
-void ConfereLogAberto(const LogCorrente& log) {
-  // Uma parada no meio das tentativas de abrir não é falha do log: o pedido é interrompido.
-  if (!log.LogNaoAberto || ParadaPedida()) return;
-  throw ErroConversao("O log [" + log.ArqLogAtual +
-                      "] n\xe3o p\xf4"
-                      "de ser aberto.");
+// incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final. Parado no meio das
+// tentativas de abrir, o log não é culpado de nada: o pedido é interrompido.
+FimAntecipado LogQueNaoAbriu(const ContextoPedido& c, const ResultadoExecucao& resultado) {
+  if (ParadaPedida()) return {FimAntecipado::Motivo::Parada, {}};
+  const std::string& log = c.log.ArqLogAtual;
+  const std::string acesso = "Problemas ao acessar o arquivo [" + log + "].";
+  // O log padrão já tentou três vezes, e o usuário ouve o acesso que falhou; o Stone, de uma
+  // tentativa só, fala só de um erro inesperado, e sem ícone.
+  if (resultado.fim == ResultadoExecucao::Fim::ErroNaAbertura) {
+    c.servicos.Mostra(IconeMensagem::Nenhum, acesso);
+  } else if (!c.opcoes.config.ModoStone) {
+    c.servicos.Mostra(IconeMensagem::Erro, acesso);
+  }
+  return {FimAntecipado::Motivo::Abandono, NaoAbriu(log)};
+}
+
+// O que o resultado de uma execução diz ao pedido: vazio quando ele segue (o log foi lido até o
+// fim, tenha diminuído ou não); senão, por que ele para.
+FimDaBusca DepoisDaExecucao(const ContextoPedido& c, const ResultadoExecucao& resultado) {
+  using Fim = ResultadoExecucao::Fim;
+  if (resultado.encolhido) c.andamento.LogsEncolhidos.push_back(*resultado.encolhido);
+  switch (resultado.fim) {
+    case Fim::Convertido:
+    case Fim::PoucosRegistros:
+    case Fim::Encolheu:
+      return std::nullopt;
+    case Fim::GravacaoFalhou:
+      return FimAntecipado{FimAntecipado::Motivo::GravacaoFalhou, {}};
+    case Fim::Parado:
+      return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
+    case Fim::ConfiguracaoInvalida:
+      return FimAntecipado{FimAntecipado::Motivo::Abandono, resultado.motivo};
+    case Fim::NaoAbriu:
+    case Fim::ErroNaAbertura:
+      break;
+  }
+  return LogQueNaoAbriu(c, resultado);
 }
 
 // Um log numerado é convertido, e a busca segue qualquer que seja o resultado. O que não abre
 // para o teste de tamanho interrompe o pedido como qualquer log achado que não abre; o de
 // tamanho quebrado fica de fora, mas o pedido o diz no fim: 600 linhas de um dia de 800 não
 // podem passar pelo dia inteiro.
-void ConverteLogNumerado(const ContextoPedido& c, RegistroCorrente& atual, int numero) {
+FimDaBusca ConverteLogNumerado(const ContextoPedido& c, RegistroCorrente& atual, int numero) {
   const ExameLogNumerado exame = ExaminaLogNumerado(c.log.ArqLogAtual, c.servicos, numero);
-  if (!exame.tamanho && !ParadaPedida()) {
-    throw ErroConversao("O log [" + exame.caminho +
-                        "] n\xe3o p\xf4"
-                        "de ser aberto.");
+  if (!exame.tamanho) {
+    if (ParadaPedida()) return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
+    return FimAntecipado{FimAntecipado::Motivo::Abandono, NaoAbriu(exame.caminho)};
   }
-  if (!exame.tamanho) return;
   if (!exame.RegistrosInteiros()) {
     c.andamento.LogsNumeradosPulados.emplace_back(exame.caminho, *exame.tamanho);
-    return;
+    return std::nullopt;
   }
-  if (!Gera_txt(c, atual)) ConfereLogAberto(c.log);
+  return DepoisDaExecucao(c, Gera_txt(c, atual));
 }
 
 // O log que a busca achou passa a ser o corrente: o caminho, e o dia e o log na janela.
@@ -109,35 +142,36 @@ bool LogPadraoConvertido(const std::string& extensao) {
 
 namespace {
 
-void GeraArquivoDaBusca(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
-                        const ProximoLog& arquivo) {
-  if (c.opcoes.config.ModoStone) {
-    GeraArquivoStone(c, atual, busca, arquivo);
-  } else {
-    GeraArquivo(c, atual, busca, arquivo);
-  }
+FimDaBusca GeraArquivoDaBusca(const ContextoPedido& c, RegistroCorrente& atual,
+                              BuscaLogsDoDia& busca, const ProximoLog& arquivo) {
+  if (c.opcoes.config.ModoStone) return GeraArquivoStone(c, atual, busca, arquivo);
+  return GeraArquivo(c, atual, busca, arquivo);
+}
+
+FimDaBusca Parada() {
+  return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
 }
 
 // Percorre a busca de uma pasta; `faixa` é a parte do medidor que cabe a esta pasta neste dia,
 // repartida entre os seus arquivos.
-void ConverteArquivosDaBusca(const ContextoPedido& c, RegistroCorrente& atual,
-                             BuscaLogsDoDia& busca, const FaixaProgresso& faixa) {
+FimDaBusca ConverteArquivosDaBusca(const ContextoPedido& c, RegistroCorrente& atual,
+                                   BuscaLogsDoDia& busca, const FaixaProgresso& faixa) {
   while (const ProximoLog arquivo = busca.Proximo()) {
-    if (ParadaPedida()) return;
+    if (ParadaPedida()) return Parada();
     c.log.FaixaLog = faixa.Parte(arquivo.indice, arquivo.quantidade);
     // O arquivo convertido do pedido, gravado numa pasta de log, casa com "log_MMDD.*" mas não é
     // log nenhum: achá-lo não pode contar como log do dia.
     if (MesmoArquivo(arquivo.caminho, c.andamento.ArqConvertido)) continue;
     c.andamento.LogAchado = true;
-    GeraArquivoDaBusca(c, atual, busca, arquivo);
-    if (SaidaPerdida(c)) return;
+    if (FimDaBusca fim = GeraArquivoDaBusca(c, atual, busca, arquivo)) return fim;
   }
+  return std::nullopt;
 }
 
-void ConvertePasta(const ContextoPedido& c, RegistroCorrente& atual, const std::string& pasta,
-                   const std::string& parte_nome, const FaixaProgresso& faixa) {
+FimDaBusca ConvertePasta(const ContextoPedido& c, RegistroCorrente& atual, const std::string& pasta,
+                         const std::string& parte_nome, const FaixaProgresso& faixa) {
   BuscaLogsDoDia busca(pasta, parte_nome);
-  ConverteArquivosDaBusca(c, atual, busca, faixa);
+  return ConverteArquivosDaBusca(c, atual, busca, faixa);
 }
 
 // As pastas de empresa do dia: todas, ou só a de Empresa quando ela existe.
@@ -151,63 +185,62 @@ std::vector<std::string> PastasDeEmpresa(const Referencias& ref, const OpcoesPed
 
 // Os logs do dia (parte do nome `parte_nome`) da pasta principal de log e depois das pastas de
 // empresa (todas, ou só a de Empresa); `faixa` é a parte do medidor que cabe ao dia.
-void ConvertePastasDoDia(const ContextoPedido& c, RegistroCorrente& atual,
-                         const std::string& parte_nome, const FaixaProgresso& faixa) {
+FimDaBusca ConvertePastasDoDia(const ContextoPedido& c, RegistroCorrente& atual,
+                               const std::string& parte_nome, const FaixaProgresso& faixa) {
   const std::vector<std::string> empresas = PastasDeEmpresa(c.ref, c.opcoes);
   const std::size_t pastas = empresas.size() + 1;
-  ConvertePasta(c, atual, c.ref.caminhos.PastaLog, parte_nome, faixa.Parte(0, pastas));
-  for (std::size_t i = 0; i < empresas.size() && !SaidaPerdida(c); ++i) {
-    ConvertePasta(c, atual, c.ref.caminhos.PastaEmpresas + empresas[i], parte_nome,
-                  faixa.Parte(i + 1, pastas));
+  if (FimDaBusca fim =
+          ConvertePasta(c, atual, c.ref.caminhos.PastaLog, parte_nome, faixa.Parte(0, pastas))) {
+    return fim;
   }
+  for (std::size_t i = 0; i < empresas.size(); ++i) {
+    if (ParadaPedida()) return Parada();
+    if (FimDaBusca fim = ConvertePasta(c, atual, c.ref.caminhos.PastaEmpresas + empresas[i],
+                                       parte_nome, faixa.Parte(i + 1, pastas))) {
+      return fim;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void GeraArquivo(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
-                 const ProximoLog& arquivo) {
+FimDaBusca GeraArquivo(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                       const ProximoLog& arquivo) {
   DefineArqLogAtual(c, arquivo);
   const std::string extensao = ExtensaoEmMaiusculas(arquivo.nome);
   if (extensao == "DAT") {
+    const ResultadoExecucao resultado = Gera_txt(c, atual);
+    if (FimDaBusca fim = DepoisDaExecucao(c, resultado)) return fim;
     // O log diário que não rende dois registros encerra a pasta: os numerados do mesmo dia
     // que viriam depois dele na listagem não são lidos. O medidor não volta a zero aqui: ele
     // mede o pedido inteiro, que segue pelas outras pastas e dias.
-    if (!Gera_txt(c, atual)) {
-      ConfereLogAberto(c.log);
-      busca.Encerra();
-    }
-    return;
+    if (!resultado.RendeuDois()) busca.Encerra();
+    return std::nullopt;
   }
   const int numero = NumeroDoLog(extensao);
-  if (numero >= 0 && !ExtensaoIgnorada(numero)) {
-    ConverteLogNumerado(c, atual, numero);
-  } else if (NumeradoForaDoPadrao(extensao)) {
+  if (numero >= 0 && !ExtensaoIgnorada(numero)) return ConverteLogNumerado(c, atual, numero);
+  if (NumeradoForaDoPadrao(extensao)) {
     c.andamento.NumeradosForaDoPadrao.push_back(c.log.ArqLogAtual);
   }
+  return std::nullopt;
 }
 
-void GeraArquivoStone(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
-                      const ProximoLog& arquivo) {
+FimDaBusca GeraArquivoStone(const ContextoPedido& c, RegistroCorrente& atual, BuscaLogsDoDia& busca,
+                            const ProximoLog& arquivo) {
   DefineArqLogAtual(c, arquivo);
-  if (!Gera_txt_Stone(c, atual)) {
-    ConfereLogAberto(c.log);
-    busca.Encerra();
-  }
+  const ResultadoExecucao resultado = Gera_txt_Stone(c, atual);
+  if (FimDaBusca fim = DepoisDaExecucao(c, resultado)) return fim;
+  if (!resultado.RendeuDois()) busca.Encerra();
+  return std::nullopt;
 }
 
-bool SaidaPerdida(const ContextoPedido& c) {
-  if (ParadaPedida()) return true;
-  // Com um rastro as linhas não vão a arquivo nenhum: não há saída que se perca.
-  if (c.rastro != nullptr) return false;
-  return c.andamento.GravacaoFalhou;
-}
-
-void ConverteDia(const ContextoPedido& c, RegistroCorrente& atual, const std::string& mmdd,
-                 const FaixaProgresso& faixa) {
+FimDaBusca ConverteDia(const ContextoPedido& c, RegistroCorrente& atual, const std::string& mmdd,
+                       const FaixaProgresso& faixa) {
   c.log.DiaLog = mmdd;
   const std::string parte_nome = ParteNomeLog(c.opcoes, mmdd);
   c.andamento.UltimaBusca = parte_nome;
-  ConvertePastasDoDia(c, atual, parte_nome, faixa);
+  return ConvertePastasDoDia(c, atual, parte_nome, faixa);
 }
 
 }  // namespace quiramo

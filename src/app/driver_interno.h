@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/desfecho_conversao.h"
@@ -18,10 +19,23 @@ struct Servicos;
 // (ContextoPedido: as opções fixas dele, o que ele acumula, o log corrente e por onde as linhas
 // saem) e o registro corrente.
 
+// Por que o condutor parou de ler logs antes do fim do pedido.
+struct FimAntecipado {
+  enum class Motivo {
+    Parada,          // Ctrl+C ou término pedido
+    GravacaoFalhou,  // o arquivo convertido já foi abandonado: nenhuma linha a mais tem onde ficar
+    Abandono,        // um log achado que não abre, uma configuração que não deixa converter
+  };
+  Motivo motivo;
+  std::string texto;  // no Abandono, o motivo que o usuário ouve
+};
+// O que cada passo da busca responde: vazio quando o pedido segue.
+using FimDaBusca = std::optional<FimAntecipado>;
+
 // Converte os logs do dia `mmdd`: a pasta principal e as pastas de empresa; `faixa` é a parte do
 // medidor que cabe ao dia.
-void ConverteDia(const ContextoPedido& c, RegistroCorrente& atual, const std::string& mmdd,
-                 const FaixaProgresso& faixa = {});
+FimDaBusca ConverteDia(const ContextoPedido& c, RegistroCorrente& atual, const std::string& mmdd,
+                       const FaixaProgresso& faixa = {});
 
 // A execução padrão converte um log com esta extensão (em maiúsculas): DAT, ou um número de três
 // dígitos até 800 que não seja o de um log de layout próprio (114, 194, 206, 265, 295).
@@ -32,10 +46,6 @@ void AvisaLogsEncolhidos(const AndamentoPedido& andamento, const Servicos& servi
 // Depois desses avisos, num pedido que terminou em DesfechoConversao::LogEncolhido: o que houve
 // com o arquivo convertido (o anterior ficou, ou um dispositivo já recebeu as linhas).
 void AvisaArquivoDoLogEncolhido(const AndamentoPedido& andamento, const Servicos& servicos);
-
-// Uma gravação falhou no meio do pedido (o arquivo convertido já foi abandonado), ou o pedido foi
-// interrompido: nenhum log a mais deve ser lido.
-bool SaidaPerdida(const ContextoPedido& c);
 
 // Com alguma geração automática ligada (padrão ou Stone) o dia convertido é sempre o de hoje, o
 // clique manual é recusado e o sucesso não é anunciado.

@@ -235,8 +235,9 @@ int ExecutaExplica(Programa& ctx, std::FILE* saida) {
     RegrasCartao regras;
     if (*layout == Layout::Stone) {
       PreparaExecucaoStone(ctx.ref, ctx.log);
-    } else {
-      regras = PreparaExecucaoPadrao(ctx.ref, ctx.log);
+    } else if (const auto recusa = PreparaExecucaoPadrao(ctx.ref, ctx.log, regras)) {
+      ctx.servicos.Mostra(IconeMensagem::Erro, "Explica\xe7\xe3o interrompida: " + *recusa);
+      return kSaidaPedidoAbandonado;
     }
     for (std::uint64_t numero = pedido.primeiro; numero <= pedido.ultimo; ++numero) {
       if (numero != pedido.primeiro) texto += "\n";

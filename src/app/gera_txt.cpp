@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
-#include "app/erro_conversao.h"
 #include "app/percorre_log.h"
 #include "decoding/cartao_log.h"
 #include "decoding/extratores.h"
@@ -34,17 +34,19 @@ constexpr int kBlocoFinalSemArquivo = 0;
 constexpr int kBlocoFinalSemChave = 4;
 constexpr int kRedeClubCard = 23;
 
-// Quantos dígitos finais do cartão ficam claros na regra das redes 4 e 125. Um valor
-// que não é número abandona o pedido: converter com uma máscara que o usuário não escolheu
-// poderia deixar números de cartão à mostra.
-int LeBlocoFinal(const Referencias& ref) {
+// Quantos dígitos finais do cartão ficam claros na regra das redes 4 e 125; o motivo quando o
+// valor não é número.
+std::optional<std::string> LeBlocoFinal(const Referencias& ref, int& bloco_final) {
   const std::string caminho = ref.caminhos.DirRaiz + CaminhoNativo("config\\KavorLiberacao.ini");
-  if (!ArquivoExiste(caminho)) return kBlocoFinalSemArquivo;
+  bloco_final = kBlocoFinalSemArquivo;
+  if (!ArquivoExiste(caminho)) return std::nullopt;
+  bloco_final = kBlocoFinalSemChave;
   const auto texto = ArquivoIni::Carrega(caminho).Le("MascaraCartao", "BlocoFinal");
-  if (!texto) return kBlocoFinalSemChave;
+  if (!texto) return std::nullopt;
   const auto valor = ComoNumeroInteiro(*texto);
-  if (!valor) throw ErroConversao("Valor inv\xe1lido de BlocoFinal em [" + caminho + "].");
-  return *valor;
+  if (!valor) return "Valor inv\xe1lido de BlocoFinal em [" + caminho + "].";
+  bloco_final = *valor;
+  return std::nullopt;
 }
 
 bool ClubCardLiberado(const Referencias& ref, RegrasCartao& regras) {
@@ -83,13 +85,14 @@ void ReescreveCartao(const Referencias& ref, RastroConversao* rastro, RegistroCo
 
 }  // namespace
 
-RegrasCartao PreparaExecucaoPadrao(const Referencias& ref, LogCorrente& log) {
-  RegrasCartao regras;
-  regras.bloco_final = LeBlocoFinal(ref);
+std::optional<std::string> PreparaExecucaoPadrao(const Referencias& ref, LogCorrente& log,
+                                                 RegrasCartao& regras) {
+  regras = RegrasCartao{};
+  if (auto motivo = LeBlocoFinal(ref, regras.bloco_final)) return motivo;
   log.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
   ResolveExtensoesDoLog(log);
   PreparaColunasAdicionais(ref, log.ColunasAdicionaisDoLog);
-  return regras;
+  return std::nullopt;
 }
 
 bool ConverteRegistroPadrao(const ContextoPedido& c, RegistroCorrente& atual,
@@ -118,15 +121,21 @@ bool ConverteRegistroPadrao(const ContextoPedido& c, RegistroCorrente& atual,
   return true;
 }
 
-bool Gera_txt(const ContextoPedido& c, RegistroCorrente& atual) {
-  RegrasCartao regras = PreparaExecucaoPadrao(c.ref, c.log);
+ResultadoExecucao Gera_txt(const ContextoPedido& c, RegistroCorrente& atual) {
+  ResultadoExecucao resultado;
+  RegrasCartao regras;
+  if (auto motivo = PreparaExecucaoPadrao(c.ref, c.log, regras)) {
+    resultado.fim = ResultadoExecucao::Fim::ConfiguracaoInvalida;
+    resultado.motivo = std::move(*motivo);
+    return resultado;
+  }
   c.log.QtdeRegistros = 0;
-  const std::optional<std::size_t> cabecalho = AbreArqDeLog(c.log, atual, c.servicos);
-  if (!cabecalho) return false;
+  const AberturaLog abertura = AbreArqDeLog(c.log, atual, c.servicos);
+  if (abertura.situacao != AberturaLog::Situacao::Aberto) return resultado;
   const FechaLogAoSair fecha(c.log);
 
-  return PercorreRegistros(c, c.log.HandleArqLog->Tamanho().value_or(0), *cabecalho, atual.reg,
-                           [&] { return ConverteRegistroPadrao(c, atual, regras); });
+  return PercorreRegistros(c, c.log.HandleArqLog->Tamanho().value_or(0), abertura.cabecalho,
+                           atual.reg, [&] { return ConverteRegistroPadrao(c, atual, regras); });
 }
 
 }  // namespace quiramo

@@ -62,14 +62,20 @@ void PreparaExecucaoStone(const Referencias& ref, LogCorrente& log) {
   log.AumentaTamNomeProduto = LeAumentaTamNomeProduto(ref);
 }
 
-bool Gera_txt_Stone(const ContextoPedido& c, RegistroCorrente& atual) {
+ResultadoExecucao Gera_txt_Stone(const ContextoPedido& c, RegistroCorrente& atual) {
   PreparaExecucaoStone(c.ref, c.log);
   c.log.QtdeRegistros = 0;
-  const std::optional<std::size_t> cabecalho = AbreArqDeLogStone(c.log, atual, c.servicos);
-  if (!cabecalho) return false;
+  const AberturaLog abertura = AbreArqDeLogStone(c.log, atual);
+  if (abertura.situacao != AberturaLog::Situacao::Aberto) {
+    ResultadoExecucao resultado;
+    resultado.fim = abertura.situacao == AberturaLog::Situacao::ErroNaAbertura
+                        ? ResultadoExecucao::Fim::ErroNaAbertura
+                        : ResultadoExecucao::Fim::NaoAbriu;
+    return resultado;
+  }
   const FechaLogAoSair fecha(c.log);
 
-  return PercorreRegistros(c, c.log.TamArqLog, *cabecalho, atual.reg_stone,
+  return PercorreRegistros(c, c.log.TamArqLog, abertura.cabecalho, atual.reg_stone,
                            [&] { return ConverteRegistroStone(c, atual); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/resultado_execucao.h"
+
 namespace quiramo {
 
 struct ContextoPedido;
@@ -9,8 +11,8 @@ struct RegistroCorrente;
 
 // A execução Stone sobre o log corrente (c.log.ArqLogAtual), registro a registro em `atual`.
 
-// true quando o log abriu e ao menos dois registros foram aceitos.
-bool Gera_txt_Stone(const ContextoPedido& c, RegistroCorrente& atual);
+// Como Gera_txt, no layout Stone.
+ResultadoExecucao Gera_txt_Stone(const ContextoPedido& c, RegistroCorrente& atual);
 
 // O que a execução lê da instalação antes do primeiro registro (AumentaTamNomeProduto, em log).
 void PreparaExecucaoStone(const Referencias& ref, LogCorrente& log);

@@ -58,10 +58,16 @@ std::optional<int> LeDiaComRastro(Programa& ctx, const std::string& mmdd, Rastro
                                   const char* interrompido, const char* fora_de) {
   ctx.andamento.LogsEncolhidos.clear();
   ctx.andamento.NumeradosForaDoPadrao.clear();
+  FimDaBusca fim;
   try {
-    ConverteDia(ContextoDe(ctx, ctx.opcoes, nullptr, &rastro), ctx.atual, mmdd);
+    fim = ConverteDia(ContextoDe(ctx, ctx.opcoes, nullptr, &rastro), ctx.atual, mmdd);
   } catch (const std::exception& erro) {
-    ctx.servicos.Mostra(IconeMensagem::Erro, std::string(interrompido) + erro.what());
+    fim = FimAntecipado{FimAntecipado::Motivo::Abandono, erro.what()};
+  }
+  // Sem arquivo nenhum, só um motivo da instalação interrompe a leitura; uma parada pedida a
+  // encerra como ela estiver.
+  if (fim && fim->motivo == FimAntecipado::Motivo::Abandono) {
+    ctx.servicos.Mostra(IconeMensagem::Erro, std::string(interrompido) + fim->texto);
     return kSaidaPedidoAbandonado;
   }
   if (const auto sem_log = MotivoSemLog(ctx.ref, ctx.opcoes, ctx.andamento, ctx.servicos)) {

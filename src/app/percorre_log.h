@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "app/resultado_execucao.h"
 #include "estado/contexto_pedido.h"
 #include "estado/registro_corrente.h"
 #include "logs/acesso_log.h"
@@ -17,9 +18,6 @@
 namespace quiramo {
 
 // O que as execuções padrão e Stone fazem igual sobre um log já aberto.
-
-// Um log que não rende ao menos dois registros aceitos não conta como convertido.
-inline constexpr int kMinimoRegistrosAceitos = 2;
 
 // Abertura de terminal e inicialização nunca viram linha.
 inline bool CodigoTrnDescartado(int cod_trn) {
@@ -59,17 +57,20 @@ class AnotaLogLido {
 };
 
 // Lê de c.log.HandleArqLog (o cabeçalho já lido, com `lidos_cabecalho` bytes) um registro por vez
-// até o fim, copia cada registro inteiro para `corrente` e chama `converte`; true quando ao menos
-// dois registros foram aceitos. `converte` responde false quando a gravação da linha falhou: a
-// leitura para ali, e o log não conta como convertido. Um Ctrl+C também para a leitura, entre
+// até o fim, copia cada registro inteiro para `corrente` e chama `converte`, que responde false
+// quando a gravação da linha falhou: a leitura para ali. Um Ctrl+C também para a leitura, entre
 // dois registros. `tamanho_log` é a base da fração lida que o medidor mostra. Um log que diminuiu
-// durante a leitura vai para c.andamento.LogsEncolhidos.
+// durante a leitura termina em Encolheu, com os tamanhos.
 template <typename Registro, typename Converte>
-bool PercorreRegistros(const ContextoPedido& c, std::uint64_t tamanho_log,
-                       std::size_t lidos_cabecalho, Registro& corrente, Converte converte) {
+ResultadoExecucao PercorreRegistros(const ContextoPedido& c, std::uint64_t tamanho_log,
+                                    std::size_t lidos_cabecalho, Registro& corrente,
+                                    Converte converte) {
   LogCorrente& log = c.log;
+  ResultadoExecucao resultado;
+  resultado.fim = ResultadoExecucao::Fim::Convertido;
   MedidorLog medidor(c.servicos.progresso, tamanho_log, log.FaixaLog);
   AnotaLogLido anota(c.andamento, log);
+  const int linhas_antes = c.andamento.LinhasGravadas;
   medidor.Avanca(lidos_cabecalho);
   const std::uint64_t no_comeco = log.HandleArqLog->Tamanho().value_or(0);
   std::uint64_t lidos = lidos_cabecalho;
@@ -78,28 +79,38 @@ bool PercorreRegistros(const ContextoPedido& c, std::uint64_t tamanho_log,
     // Um registro incompleto no fim é o que o servidor ainda está gravando: o leitor não o
     // entrega, e ele nem entra no registro corrente, onde seu cartão ficaria sem máscara.
     LeitorRegistros leitor(*log.HandleArqLog, Registro::kTamanho);
-    while (!ParadaPedida()) {
+    for (;;) {
+      if (ParadaPedida()) {
+        resultado.fim = ResultadoExecucao::Fim::Parado;
+        break;
+      }
       const std::span<const std::uint8_t> lido = leitor.Proximo();
       if (lido.empty()) break;
       std::copy(lido.begin(), lido.end(), corrente.bytes.begin());
       medidor.Avanca(lido.size());
       ++anota.lidos;
-      if (!converte()) return false;
+      ++resultado.lidos;
+      if (!converte()) {
+        resultado.fim = ResultadoExecucao::Fim::GravacaoFalhou;
+        break;
+      }
     }
     lidos += leitor.Lidos();
+    resultado.sobra = leitor.Sobra();
   }
+  resultado.aceitos = log.QtdeRegistros;
+  resultado.linhas = c.andamento.LinhasGravadas - linhas_antes;
+  if (resultado.fim == ResultadoExecucao::Fim::GravacaoFalhou) return resultado;
   // O fim de um log que só cresceu é o registro incompleto que o servidor ainda grava; o de um
   // log que alguém cortou no meio da leitura deixa registros de fora, e isso não pode passar
   // calado por um dia completo.
-  if (!ParadaPedida()) {
-    if (auto encolhido =
-            ConfereLogEncolhido(log.ArqLogAtual, *log.HandleArqLog, no_comeco, lidos)) {
-      c.andamento.LogsEncolhidos.push_back(std::move(*encolhido));
-    }
+  if (resultado.fim != ResultadoExecucao::Fim::Parado) {
+    resultado.encolhido = ConfereLogEncolhido(log.ArqLogAtual, *log.HandleArqLog, no_comeco, lidos);
+    resultado.fim = resultado.encolhido      ? ResultadoExecucao::Fim::Encolheu
+                    : resultado.RendeuDois() ? ResultadoExecucao::Fim::Convertido
+                                             : ResultadoExecucao::Fim::PoucosRegistros;
   }
-
-  const bool resultado = log.QtdeRegistros >= kMinimoRegistrosAceitos;
-  if (resultado) medidor.Completa();
+  if (resultado.RendeuDois()) medidor.Completa();
   return resultado;
 }
 

@@ -28,8 +28,6 @@ struct LogEncolhido {
 struct AndamentoPedido {
   std::string ArqConvertido;  // o nome final, como o pedido o escreveu
   int LinhasGravadas = 0;     // no arquivo convertido
-  // Uma gravação deste pedido falhou e o arquivo foi abandonado: nenhum log a mais é lido.
-  bool GravacaoFalhou = false;
   // Algum log do pedido foi achado, na pasta principal ou numa pasta de empresa.
   bool LogAchado = false;
   // A parte do nome que a busca procurou no último dia ("log_0914.*"), para dizer onde nada foi

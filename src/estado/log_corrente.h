@@ -35,8 +35,6 @@ struct LogCorrente {
   // De Converte.ini, lido no começo de cada execução: 1 alarga a coluna do produto da largura
   // fixa de 11 para 20.
   int AumentaTamNomeProduto = 0;
-  // O log não abriu (AbreArqDeLog ou AbreArqDeLogStone falhou).
-  bool LogNaoAberto = false;
   // Os arquivos de extensão do dia na pasta do log, de todas as redes que os têm, e a pasta de
   // onde são abertos (ResolveExtensoesDoLog).
   PastaLeitura PastaExtensoes;

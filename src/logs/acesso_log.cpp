@@ -19,10 +19,6 @@ constexpr int kTentativasAbertura = 3;
 constexpr int kEsperaEntreTentativasMs = 2000;
 constexpr std::size_t kTamNomeDiaLog = 8;  // "log_" + MMDD
 
-std::string MensagemAcesso(const std::string& caminho) {
-  return "Problemas ao acessar o arquivo [" + caminho + "].";
-}
-
 // Os logs são do servidor TEF, que pode estar gravando neles agora: só leitura, compartilhado.
 std::optional<Arquivo> AbreLogCompartilhado(const std::string& caminho) {
   return Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
@@ -44,9 +40,7 @@ void FechaArqDeLog(LogCorrente& log) {
   handle.reset();
 }
 
-std::optional<std::size_t> AbreArqDeLog(LogCorrente& log, RegistroCorrente& atual,
-                                        const Servicos& servicos) {
-  log.LogNaoAberto = false;
+AberturaLog AbreArqDeLog(LogCorrente& log, RegistroCorrente& atual, const Servicos& servicos) {
   for (int tentativa = 1; tentativa <= kTentativasAbertura && !ParadaPedida(); ++tentativa) {
     log.TamRegistro = padrao::kTamRegistro;
     log.HandleArqLog = AbreLogCompartilhado(log.ArqLogAtual);
@@ -56,32 +50,23 @@ std::optional<std::size_t> AbreArqDeLog(LogCorrente& log, RegistroCorrente& atua
     }
     // O cabeçalho fica no registro corrente. Um log de versão diferente de "020" é convertido
     // do mesmo jeito: a versão não decide nada.
-    return LeBlocoInteiro(*log.HandleArqLog, atual.reg.Bytes());
+    return {AberturaLog::Situacao::Aberto, LeBlocoInteiro(*log.HandleArqLog, atual.reg.Bytes())};
   }
-  log.LogNaoAberto = true;
-  // Parado no meio das tentativas, o log não é culpado de nada: o aviso é o da interrupção.
-  if (!ParadaPedida()) servicos.Mostra(IconeMensagem::Erro, MensagemAcesso(log.ArqLogAtual));
-  return std::nullopt;
+  return {AberturaLog::Situacao::NaoAbriu, 0};
 }
 
-std::optional<std::size_t> AbreArqDeLogStone(LogCorrente& log, RegistroCorrente& atual,
-                                             const Servicos& servicos) {
-  log.LogNaoAberto = false;
+AberturaLog AbreArqDeLogStone(LogCorrente& log, RegistroCorrente& atual) {
   try {
     log.TamRegistro = stone::kTamRegistro;
     log.TamArqLog = TamanhoDoArquivo(log.ArqLogAtual).value_or(0);
     log.HandleArqLog = AbreLogCompartilhado(log.ArqLogAtual);
   } catch (const std::exception&) {
     log.HandleArqLog.reset();
-    log.LogNaoAberto = true;
-    servicos.Mostra(IconeMensagem::Nenhum, MensagemAcesso(log.ArqLogAtual));
-    return std::nullopt;
+    return {AberturaLog::Situacao::ErroNaAbertura, 0};
   }
-  if (!log.HandleArqLog) {
-    log.LogNaoAberto = true;
-    return std::nullopt;
-  }
-  return LeBlocoInteiro(*log.HandleArqLog, atual.reg_stone.Bytes());
+  if (!log.HandleArqLog) return {AberturaLog::Situacao::NaoAbriu, 0};
+  return {AberturaLog::Situacao::Aberto,
+          LeBlocoInteiro(*log.HandleArqLog, atual.reg_stone.Bytes())};
 }
 
 bool ExameLogNumerado::RegistrosInteiros() const {

@@ -11,16 +11,25 @@ struct LogCorrente;
 struct RegistroCorrente;
 struct Servicos;
 
-// Abertura e tamanho dos logs.
+// Abertura e tamanho dos logs. Nada aqui fala com o usuário: quem abre diz o que houve.
 
-// Abre log.ArqLogAtual como log padrão (três tentativas) e lê o cabeçalho no registro corrente.
-// Devolve quantos bytes do cabeçalho leu (0 num log vazio, que não tem registro a ler); vazio
-// quando o log não abriu.
-std::optional<std::size_t> AbreArqDeLog(LogCorrente& log, RegistroCorrente& atual,
-                                        const Servicos& servicos);
-// Abre log.ArqLogAtual como log Stone e lê o cabeçalho, com a mesma resposta.
-std::optional<std::size_t> AbreArqDeLogStone(LogCorrente& log, RegistroCorrente& atual,
-                                             const Servicos& servicos);
+// Como terminou a abertura de um log: aberto, com os bytes do cabeçalho lidos (0 num log vazio,
+// que não tem registro a ler), ou por que não.
+struct AberturaLog {
+  enum class Situacao {
+    Aberto,
+    NaoAbriu,        // não abriu (no log padrão, depois das três tentativas ou da parada pedida)
+    ErroNaAbertura,  // um erro inesperado no meio da abertura do log Stone
+  };
+  Situacao situacao = Situacao::NaoAbriu;
+  std::size_t cabecalho = 0;
+};
+
+// Abre log.ArqLogAtual como log padrão (três tentativas, dois segundos entre elas) e lê o
+// cabeçalho no registro corrente.
+AberturaLog AbreArqDeLog(LogCorrente& log, RegistroCorrente& atual, const Servicos& servicos);
+// Abre log.ArqLogAtual como log Stone (uma tentativa), mede-o e lê o cabeçalho.
+AberturaLog AbreArqDeLogStone(LogCorrente& log, RegistroCorrente& atual);
 // O log numerado `numero` do dia de `log_atual` (mesma pasta, extensão de três dígitos) e o seu
 // tamanho, tentado como a abertura de um log (três vezes, dois segundos entre elas); sem
 // tamanho quando não abriu.

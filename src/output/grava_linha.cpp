@@ -10,15 +10,10 @@ bool GravaLinhaConvertida(const ContextoPedido& c, std::string_view linha) {
     c.rastro->Linha(linha);
     return true;
   }
-  // Depois de uma falha o arquivo já foi abandonado: os logs que ainda vierem só terminam.
-  AndamentoPedido& andamento = c.andamento;
-  if (andamento.GravacaoFalhou || c.saida == nullptr) return false;
-  if (c.saida->Grava(linha)) {
-    ++andamento.LinhasGravadas;
-    return true;
-  }
-  andamento.GravacaoFalhou = true;
-  return false;
+  // Depois de uma falha o arquivo já foi abandonado e não recebe mais nada.
+  if (c.saida == nullptr || !c.saida->Grava(linha)) return false;
+  ++c.andamento.LinhasGravadas;
+  return true;
 }
 
 }  // namespace quiramo

@@ -31,6 +31,7 @@ struct Arquivo::Impl {
   std::size_t fim_leitura = 0;
   std::string escrita;  // bytes aceitos por Escreve e ainda não gravados
   bool falhou = false;  // alguma gravação falhou: o arquivo não está como o chamador pensa
+  bool leitura_falhou = false;  // alguma leitura parou num erro, e não no fim do arquivo
 
   std::size_t PendentesLeitura() const { return fim_leitura - inicio_leitura; }
 
@@ -113,6 +114,10 @@ const std::string& Arquivo::Caminho() const {
   return impl_ ? impl_->caminho : kSemCaminho;
 }
 
+bool Arquivo::LeituraFalhou() const {
+  return Aberto() && impl_->leitura_falhou;
+}
+
 std::size_t Arquivo::Le(void* destino, std::size_t quantidade) {
   if (!Aberto() || quantidade == 0) return 0;
   Impl& im = *impl_;
@@ -126,10 +131,12 @@ std::size_t Arquivo::Le(void* destino, std::size_t quantidade) {
       if (falta >= kTamanhoBuffer) {
         const std::int64_t r = sistema::Le(im.fd, saida + entregue, falta);
         if (r > 0) entregue += static_cast<std::size_t>(r);
+        if (r < 0) im.leitura_falhou = true;
         break;
       }
       if (im.leitura.size() != kTamanhoBuffer) im.leitura.resize(kTamanhoBuffer);
       const std::int64_t r = sistema::Le(im.fd, im.leitura.data(), kTamanhoBuffer);
+      if (r < 0) im.leitura_falhou = true;
       if (r <= 0) break;
       im.inicio_leitura = 0;
       im.fim_leitura = static_cast<std::size_t>(r);

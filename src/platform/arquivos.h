@@ -47,8 +47,10 @@ class Arquivo {
   const std::string& Caminho() const;
 
   // Lê até `quantidade` bytes a partir da posição atual; devolve quantos leu (0 no fim do
-  // arquivo ou em erro).
+  // arquivo ou em erro: LeituraFalhou diz qual).
   std::size_t Le(void* destino, std::size_t quantidade);
+  // Alguma leitura parou num erro do sistema, e não no fim do arquivo.
+  bool LeituraFalhou() const;
   // Leva a posição de leitura e gravação a `deslocamento` bytes do início.
   bool Posiciona(std::uint64_t deslocamento);
   std::optional<std::uint64_t> Tamanho() const;

@@ -16,15 +16,29 @@ std::span<const std::uint8_t> LeitorRegistros::Proximo() {
 }
 
 bool LeitorRegistros::EncheBloco() {
-  if (parou_ || tamanho_ == 0) return false;
+  // Depois de um registro incompleto ou de um erro, nada mais.
+  if (parada_ == Parada::RegistroIncompleto || parada_ == Parada::ErroDeLeitura) return false;
+  if (tamanho_ == 0) {
+    parada_ = Parada::FimDoArquivo;
+    return false;
+  }
   const std::size_t lidos = LeBlocoInteiro(arquivo_, bloco_);
   lidos_ += lidos;
+  posicao_ = 0;
+  fim_ = lidos - lidos % tamanho_;
   // Um bloco curto que acaba entre dois registros não encerra a leitura: como quem lê um
   // registro por vez, a próxima chamada tenta de novo e vê o que o servidor acrescentou desde
   // então. Sobra de registro, sim: a leitura para ali.
-  parou_ = lidos % tamanho_ != 0;
-  posicao_ = 0;
-  fim_ = lidos - lidos % tamanho_;
+  if (arquivo_.LeituraFalhou()) {
+    parada_ = Parada::ErroDeLeitura;
+  } else if (lidos % tamanho_ != 0) {
+    parada_ = Parada::RegistroIncompleto;
+    sobra_ = lidos % tamanho_;
+  } else if (fim_ == 0) {
+    parada_ = Parada::FimDoArquivo;
+  } else {
+    parada_ = Parada::Lendo;
+  }
   return fim_ != 0;
 }
 

@@ -20,6 +20,7 @@ using teste::CampoStone;
 using teste::InstalacaoTeste;
 using teste::ProgramaTeste;
 using teste::RegistroStone;
+using Fim = ResultadoExecucao::Fim;
 
 constexpr const char* kLog = "log/log_0914.265";
 
@@ -84,14 +85,14 @@ TEST_F(GeraTxtStoneTeste, BytesDeControleNumCampoViramBranco) {
 
 TEST_F(GeraTxtStoneTeste, LogSoComCabecalhoDaFalso) {
   GravaLog({});
-  EXPECT_FALSE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::PoucosRegistros);
   EXPECT_TRUE(Linhas().empty());
   EXPECT_TRUE(LogFechado());
 }
 
 TEST_F(GeraTxtStoneTeste, CabecalhoEDoisRegistrosAceitosDaCerto) {
   GravaLog({RegistroStone().st_nsu_tef("000001"), RegistroStone().st_nsu_tef("000002")});
-  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(t->log.QtdeRegistros, 2);
   EXPECT_EQ(Linhas().size(), 2u);
   ASSERT_FALSE(t.progresso.posicoes.empty());
@@ -101,7 +102,7 @@ TEST_F(GeraTxtStoneTeste, CabecalhoEDoisRegistrosAceitosDaCerto) {
 
 TEST_F(GeraTxtStoneTeste, CodigosUmEDoisNaoViramLinhaNemContam) {
   GravaLog({RegistroStone().st_cod_trn(2), RegistroStone().st_cod_trn(1), RegistroStone()});
-  EXPECT_FALSE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::PoucosRegistros);
   EXPECT_EQ(t->log.QtdeRegistros, 1);
   EXPECT_EQ(Linhas().size(), 1u);
 }
@@ -116,7 +117,7 @@ TEST_F(GeraTxtStoneTeste, CadaLinhaLevaOQueFoiDecididoDoSeuRegistro) {
       RegistroStone().st_terminal("").st_cod_trn(32),  // sem terminal: não vira linha
       RegistroStone().st_terminal("PDV00006").st_cod_trn(35).st_cod_status(4).st_resposta("12"),
   });
-  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_FALSE(t->atual.decidido.vale);
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 3u);
@@ -133,7 +134,7 @@ TEST_F(GeraTxtStoneTeste, CadaLinhaLevaOQueFoiDecididoDoSeuRegistro) {
 TEST_F(GeraTxtStoneTeste, CartaoSempreMascarado) {
   GravaLog({RegistroStone().cartao("4111111111111111"),
             RegistroStone().st_cartao_bruto("5555666677778888")});
-  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(LeCampo(t->atual.reg_stone.Bytes(), CampoStone("st_cartao").deslocamento,
                     CampoStone("st_cartao").tamanho),
             "555566******8888");
@@ -148,7 +149,7 @@ TEST_F(GeraTxtStoneTeste, RegistroIncompletoNoFimNaoEConvertido) {
   const RegistroLogStone parcial = RegistroStone().st_cartao_bruto("5555666677778888");
   inst.GravaArquivo(
       kLog, inst.Le(kLog) + std::string(reinterpret_cast<const char*>(parcial.bytes.data()), 300));
-  EXPECT_TRUE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(t->log.QtdeRegistros, 2);
   const auto linhas = Linhas();
   EXPECT_EQ(linhas.size(), 2u);
@@ -157,7 +158,7 @@ TEST_F(GeraTxtStoneTeste, RegistroIncompletoNoFimNaoEConvertido) {
 }
 
 TEST_F(GeraTxtStoneTeste, LogAusenteDaFalsoSemAviso) {
-  EXPECT_FALSE(Gera_txt_Stone(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt_Stone(t.Contexto(), t->atual).fim, Fim::NaoAbriu);
   EXPECT_TRUE(t.mensagens.mensagens.empty());
 }
 

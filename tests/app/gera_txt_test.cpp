@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/erro_conversao.h"
 #include "extensoes/extensoes_rede.h"
 #include "extensoes/gera_txt_extensao.h"
 #include "platform/arquivos.h"
@@ -29,6 +28,7 @@ using teste::CampoPadrao;
 using teste::InstalacaoTeste;
 using teste::ProgramaTeste;
 using teste::RegistroPadrao;
+using Fim = ResultadoExecucao::Fim;
 
 constexpr const char* kLog = "log/log_0914.dat";
 
@@ -72,7 +72,7 @@ class GeraTxtTeste : public ::testing::Test {
 
 TEST_F(GeraTxtTeste, LogSoComCabecalhoNaoConverteNada) {
   GravaLog({});
-  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::PoucosRegistros);
   EXPECT_EQ(t->log.QtdeRegistros, 0);
   EXPECT_TRUE(Linhas().empty());
   EXPECT_TRUE(LogFechado());
@@ -80,13 +80,13 @@ TEST_F(GeraTxtTeste, LogSoComCabecalhoNaoConverteNada) {
 
 TEST_F(GeraTxtTeste, SoComDoisRegistrosAceitosOLogDaCerto) {
   GravaLog({RegistroPadrao().nsu_tef("000001")});
-  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::PoucosRegistros);
   EXPECT_EQ(t->log.QtdeRegistros, 1);
   EXPECT_TRUE(LogFechado());
 
   GravaLog({RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002")});
   t.progresso.posicoes.clear();
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(t->log.QtdeRegistros, 2);
   ASSERT_FALSE(t.progresso.posicoes.empty());
   EXPECT_EQ(t.progresso.posicoes.back(), 100);
@@ -97,14 +97,14 @@ TEST_F(GeraTxtTeste, SoComDoisRegistrosAceitosOLogDaCerto) {
 
 TEST_F(GeraTxtTeste, CabecalhoDeOutraVersaoConverteIgual) {
   GravaLog({RegistroPadrao(), RegistroPadrao()}, "019");
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(Linhas().size(), 2u);
 }
 
 TEST_F(GeraTxtTeste, CodigosUmEDoisNuncaViramLinha) {
   GravaLog(
       {RegistroPadrao().cod_trn(1), RegistroPadrao().cod_trn(2), RegistroPadrao().cod_trn(32)});
-  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::PoucosRegistros);
   EXPECT_EQ(t->log.QtdeRegistros, 1);
   EXPECT_EQ(Linhas().size(), 1u);
 }
@@ -113,7 +113,7 @@ TEST_F(GeraTxtTeste, RegistroSemTerminalOuTrnNovaNaoViraLinhaNemConta) {
   // O código 241 não tem nome de transação: "TRN NOVA".
   GravaLog({RegistroPadrao().cod_terminal(""), RegistroPadrao().cod_trn(241), RegistroPadrao(),
             RegistroPadrao()});
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(t->log.QtdeRegistros, 2);
   EXPECT_EQ(Linhas().size(), 2u);
 }
@@ -135,7 +135,7 @@ TEST_F(GeraTxtTeste, NomeDaTransacaoDeCadaRegistroComOsSeusIndicadorEModo) {
   std::vector<RegistroLog> registros;
   for (const auto& caso : casos) registros.push_back(caso.registro);
   GravaLog(registros);
-  ASSERT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  ASSERT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   const std::vector<std::string> linhas = Linhas();
   ASSERT_EQ(linhas.size(), std::size(casos));
   for (std::size_t i = 0; i < linhas.size(); ++i) {
@@ -148,7 +148,7 @@ TEST_F(GeraTxtTeste, NomeDaTransacaoDeCadaRegistroComOsSeusIndicadorEModo) {
 TEST_F(GeraTxtTeste, MedidorSobeSoQuandoMudaETerminaCheio) {
   std::vector<RegistroLog> registros(300, RegistroPadrao());
   GravaLog(registros);
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   const auto& posicoes = t.progresso.posicoes;
   ASSERT_FALSE(posicoes.empty());
   EXPECT_TRUE(std::adjacent_find(posicoes.begin(), posicoes.end(),
@@ -162,7 +162,7 @@ TEST_F(GeraTxtTeste, RegistroIncompletoNoFimNaoEConvertido) {
   GravaLog({RegistroPadrao().cartao("4111111111111111"), RegistroPadrao()});
   const RegistroLog parcial = RegistroPadrao().num_cartao_bruto("5555666677778888");
   AcrescentaAoLog(std::string(reinterpret_cast<const char*>(parcial.bytes.data()), 100));
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   EXPECT_EQ(t->log.QtdeRegistros, 2);
   const auto linhas = Linhas();
   EXPECT_EQ(linhas.size(), 2u);
@@ -177,16 +177,16 @@ TEST_F(GeraTxtTeste, FalhaDeGravacaoEncerraALeituraNoRegistro) {
             RegistroPadrao().nsu_tef("000003")});
   // O arquivo convertido já foi descartado por uma falha anterior do pedido.
   t.convertido->Abandona();
-  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::GravacaoFalhou);
   EXPECT_EQ(LeCampo(t->atual.reg.Bytes(), CampoPadrao("nsu_tef").deslocamento, 7), "000001");
   EXPECT_TRUE(LogFechado());
 }
 
-TEST_F(GeraTxtTeste, LogAusenteDaFalsoComOAvisoDoAcesso) {
-  EXPECT_FALSE(Gera_txt(t.Contexto(), t->atual));
-  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
-  EXPECT_EQ(t.mensagens.mensagens[0].second,
-            "Problemas ao acessar o arquivo [" + inst.Caminho(kLog) + "].");
+// A execução só diz que o log não abriu; o aviso é de quem conduz o pedido.
+TEST_F(GeraTxtTeste, LogAusenteDizQueNaoAbriuSemAviso) {
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::NaoAbriu);
+  EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_TRUE(Linhas().empty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(GeraTxtCartaoTeste, Rede23SoFicaClaraQuandoLiberada) {
 
 TEST_F(GeraTxtTeste, CartaoJaClaroNoLogTambemEMascarado) {
   GravaLog({RegistroPadrao().num_cartao_bruto("4111111111111111"), RegistroPadrao()});
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_NE(linhas[0].find("411111******1111"), std::string::npos) << linhas[0];
@@ -249,24 +249,22 @@ TEST_F(GeraTxtTeste, CartaoJaClaroNoLogTambemEMascarado) {
 TEST_F(GeraTxtTeste, ClubCardLiberadoSaiClaroNaLinha) {
   inst.GravaIni("config/KavorLiberacao.ini", "[ConsultaCartao]\n23=1\n");
   GravaLog({RegistroPadrao().cod_rede(23).cartao("6060123456789012"), RegistroPadrao()});
-  EXPECT_TRUE(Gera_txt(t.Contexto(), t->atual));
+  EXPECT_EQ(Gera_txt(t.Contexto(), t->atual).fim, Fim::Convertido);
   const auto linhas = Linhas();
   ASSERT_EQ(linhas.size(), 2u);
   EXPECT_NE(linhas[0].find("6060123456789012"), std::string::npos) << linhas[0];
 }
 
-TEST_F(GeraTxtTeste, BlocoFinalQueNaoENumeroAbandonaOPedido) {
+TEST_F(GeraTxtTeste, BlocoFinalQueNaoENumeroNaoDeixaConverter) {
   for (const char* valor : {"abc", "4.5", "6x"}) {
     inst.GravaIni("config/KavorLiberacao.ini",
                   std::string("[MascaraCartao]\nBlocoFinal=") + valor + "\n");
     GravaLog({RegistroPadrao(), RegistroPadrao()});
-    try {
-      Gera_txt(t.Contexto(), t->atual);
-      ADD_FAILURE() << "sem erro para " << valor;
-    } catch (const ErroConversao& erro) {
-      EXPECT_EQ(std::string(erro.what()), "Valor inv\xe1lido de BlocoFinal em [" +
-                                              inst.Caminho("config/KavorLiberacao.ini") + "].");
-    }
+    const ResultadoExecucao resultado = Gera_txt(t.Contexto(), t->atual);
+    EXPECT_EQ(resultado.fim, Fim::ConfiguracaoInvalida) << valor;
+    EXPECT_EQ(resultado.motivo, "Valor inv\xe1lido de BlocoFinal em [" +
+                                    inst.Caminho("config/KavorLiberacao.ini") + "].");
+    EXPECT_EQ(resultado.lidos, 0) << valor;
     EXPECT_TRUE(LogFechado()) << valor;
   }
   EXPECT_TRUE(Linhas().empty());

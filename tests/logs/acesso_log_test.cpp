@@ -26,21 +26,22 @@ using teste::RegistroStone;
 class AcessoLogTeste : public ::testing::Test {
  protected:
   void UsaLog(const std::string& relativo) { t->log.ArqLogAtual = inst.Caminho(relativo); }
-  std::string Mensagem() const {
-    return "Problemas ao acessar o arquivo [" + t.ctx.log.ArqLogAtual + "].";
+  // Os bytes do cabeçalho de um log que abriu; vazio quando não abriu.
+  static std::optional<std::size_t> Cabecalho(const AberturaLog& abertura) {
+    if (abertura.situacao != AberturaLog::Situacao::Aberto) return std::nullopt;
+    return abertura.cabecalho;
   }
 
   InstalacaoTeste inst;
   ProgramaTeste t{inst};
 };
 
-TEST_F(AcessoLogTeste, LogAusenteTentaTresVezesEAvisaUmaVez) {
+// Quem abriu o log é que avisa: a abertura só diz que não abriu.
+TEST_F(AcessoLogTeste, LogAusenteTentaTresVezesEDizQueNaoAbriu) {
   UsaLog("log/log_0914.dat");
-  EXPECT_FALSE(AbreArqDeLog(t->log, t->atual, t->servicos).has_value());
+  EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos).situacao, AberturaLog::Situacao::NaoAbriu);
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
-  ASSERT_EQ(t.mensagens.mensagens.size(), 1u);
-  EXPECT_EQ(t.mensagens.mensagens[0].first, IconeMensagem::Erro);
-  EXPECT_EQ(t.mensagens.mensagens[0].second, Mensagem());
+  EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_FALSE(t->log.HandleArqLog.has_value());
 }
 
@@ -53,7 +54,7 @@ TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
   t.relogio.ao_esperar = [&](int espera) {
     if (espera == 2) trava.reset();
   };
-  EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos), kTamRegistroPadrao);
+  EXPECT_EQ(Cabecalho(AbreArqDeLog(t->log, t->atual, t->servicos)), kTamRegistroPadrao);
   EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000}));
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   FechaArqDeLog(t->log);
@@ -62,7 +63,7 @@ TEST_F(AcessoLogTeste, LogPresoPorUmInstanteAbreNaTerceiraTentativaSemAviso) {
 TEST_F(AcessoLogTeste, CabecalhoDeOutraVersaoAbreIgual) {
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()}, "019");
   UsaLog("log/log_0914.dat");
-  EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos), kTamRegistroPadrao);
+  EXPECT_EQ(Cabecalho(AbreArqDeLog(t->log, t->atual, t->servicos)), kTamRegistroPadrao);
   EXPECT_TRUE(t.relogio.esperas.empty());
   EXPECT_EQ(t->log.TamRegistro, kTamRegistroPadrao);
   EXPECT_EQ(t->atual.reg.Byte(CampoPadrao("versao_log").deslocamento + 2),
@@ -76,7 +77,7 @@ TEST_F(AcessoLogTeste, LogMaisCurtoQueUmRegistroAbreComOQueLeu) {
   for (std::size_t tamanho : {std::size_t{0}, std::size_t{100}}) {
     inst.GravaArquivo("log/log_0914.dat", std::string(tamanho, 'x'));
     UsaLog("log/log_0914.dat");
-    EXPECT_EQ(AbreArqDeLog(t->log, t->atual, t->servicos), tamanho);
+    EXPECT_EQ(Cabecalho(AbreArqDeLog(t->log, t->atual, t->servicos)), tamanho);
     FechaArqDeLog(t->log);
   }
 }
@@ -85,7 +86,7 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
   // O servidor TEF continua podendo abrir o log enquanto ele é lido.
   inst.GravaLogPadrao("log/log_0914.dat", {RegistroPadrao()});
   UsaLog("log/log_0914.dat");
-  ASSERT_TRUE(AbreArqDeLog(t->log, t->atual, t->servicos).has_value());
+  ASSERT_TRUE(Cabecalho(AbreArqDeLog(t->log, t->atual, t->servicos)).has_value());
   EXPECT_TRUE(Arquivo::AbreLeitura(t->log.ArqLogAtual, Compartilhamento::Compartilhado));
   EXPECT_TRUE(VerificarSeArqAberto(t->log.ArqLogAtual));
   FechaArqDeLog(t->log);
@@ -94,7 +95,7 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
 
 TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
   UsaLog("log/log_0914.265");
-  EXPECT_FALSE(AbreArqDeLogStone(t->log, t->atual, t->servicos).has_value());
+  EXPECT_EQ(AbreArqDeLogStone(t->log, t->atual).situacao, AberturaLog::Situacao::NaoAbriu);
   EXPECT_TRUE(t.mensagens.mensagens.empty());
   EXPECT_TRUE(t.relogio.esperas.empty());
 }
@@ -102,7 +103,7 @@ TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
 TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
   inst.GravaLogStone("log/log_0914.265", {RegistroStone(), RegistroStone()});
   UsaLog("log/log_0914.265");
-  EXPECT_EQ(AbreArqDeLogStone(t->log, t->atual, t->servicos), kTamRegistroStone);
+  EXPECT_EQ(Cabecalho(AbreArqDeLogStone(t->log, t->atual)), kTamRegistroStone);
   EXPECT_EQ(t->log.TamRegistro, kTamRegistroStone);
   EXPECT_EQ(t->log.TamArqLog, 3 * kTamRegistroStone);
   FechaArqDeLog(t->log);

@@ -39,7 +39,7 @@ TEST(GravaLinha, FalhaParaOPedidoSemAvisoDaLinha) {
   saida.teste.AbreConvertido();
 
   EXPECT_FALSE(GravaLinhaConvertida(saida.teste.Contexto(), "um\r\n"));
-  EXPECT_TRUE(ctx.andamento.GravacaoFalhou);
+  EXPECT_FALSE(saida.teste.convertido->Aberto());
   ctx.atual.reg = RegistroExemplo();
   EXPECT_FALSE(MontaLinha(saida.teste.Contexto(), ctx.atual));
   EXPECT_EQ(ctx.andamento.LinhasGravadas, 0);

@@ -47,7 +47,8 @@ class LeitorRegistrosTeste : public ::testing::Test {
 };
 
 // Os tamanhos em volta das bordas do bloco (3 registros): cada registro inteiro sai uma vez, em
-// ordem, e a sobra do fim nunca.
+// ordem, e a sobra do fim nunca; o leitor diz se parou entre dois registros ou no meio de um, e
+// quantos bytes deixou.
 TEST_F(LeitorRegistrosTeste, EntregaOsRegistrosInteirosAtravessandoOsBlocos) {
   const std::size_t tamanhos[] = {
       0, 1, kTam - 1, kTam, 3 * kTam - 1, 3 * kTam, 3 * kTam + 2, 6 * kTam, 7 * kTam + 4};
@@ -59,6 +60,11 @@ TEST_F(LeitorRegistrosTeste, EntregaOsRegistrosInteirosAtravessandoOsBlocos) {
     LeitorRegistros leitor(*arquivo, kTam, kPorBloco);
     EXPECT_EQ(LeTodos(leitor), Separados(bytes));
     EXPECT_TRUE(leitor.Proximo().empty());
+    const std::size_t sobra = tamanho % kTam;
+    EXPECT_EQ(leitor.Parou(), sobra == 0 ? LeitorRegistros::Parada::FimDoArquivo
+                                         : LeitorRegistros::Parada::RegistroIncompleto);
+    EXPECT_EQ(leitor.Sobra(), sobra);
+    EXPECT_EQ(leitor.Lidos(), tamanho);
   }
 }
 
@@ -80,10 +86,14 @@ TEST_F(LeitorRegistrosTeste, ORegistroQueChegaDepoisSoContaSeOFimNaoForIncomplet
   ASSERT_TRUE(arquivo);
   LeitorRegistros leitor(*arquivo, kTam, kPorBloco);
   ASSERT_EQ(LeTodos(leitor).size(), 2u);
+  EXPECT_EQ(leitor.Parou(), LeitorRegistros::Parada::FimDoArquivo);
   inst.GravaArquivo("log.dat", Registros(4) + "xy");
   EXPECT_EQ(LeTodos(leitor), Separados(Registros(2, 2)));
+  EXPECT_EQ(leitor.Parou(), LeitorRegistros::Parada::RegistroIncompleto);
+  EXPECT_EQ(leitor.Sobra(), 2u);
   inst.GravaArquivo("log.dat", Registros(6));
   EXPECT_TRUE(leitor.Proximo().empty());
+  EXPECT_EQ(leitor.Parou(), LeitorRegistros::Parada::RegistroIncompleto);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ void ProgramaTeste::AbreConvertido() {
     throw std::runtime_error("o arquivo convertido do teste n\xe3o abriu: " +
                              ctx.andamento.ArqConvertido);
   }
-  ctx.andamento.GravacaoFalhou = false;
 }
 
 ContextoPedido ProgramaTeste::Contexto() {
