@@ -22,20 +22,6 @@ namespace quiramo {
 
 namespace {
 
-void DesligaChaves(OpcoesPedido& opcoes, Sessao& sessao) {
-  Configuracao& config = opcoes.config;
-  sessao.ExecucaoAutomatica = false;
-  config.IncluirAnoLancamento = false;
-  config.IncluirSeparadores = false;
-  config.DesprezaRegInvalido = false;
-  config.IncluirRedeAutoriz = false;
-  config.IncluirCNPJ = false;
-  config.ModoStone = false;
-  config.Nsu_host_tam12 = false;
-  config.GerarAutomaticamente = false;
-  config.GerarAutomaticamenteStone = false;
-}
-
 // A configuração vem do arquivo numa abertura sem parâmetros e no modo configuração; com
 // parâmetros explícitos a linha de comando é a única fonte.
 bool LeConfiguracaoNoInicio(const OpcoesPedido& opcoes) {
@@ -63,7 +49,8 @@ void DefinePastaLog(Referencias& ref) {
 }  // namespace
 
 void FormCreate(Programa& ctx) {
-  DesligaChaves(ctx.opcoes, ctx.sessao);
+  ctx.sessao.ExecucaoAutomatica = false;
+  DesligaChaves(ctx.opcoes.config);
   ctx.servicos.painel.DefineArquivo("");
   limpa_campos(ctx.servicos);
 

@@ -40,22 +40,29 @@ const std::array<LinhaDeControle<C, E>, 23> kControles{{
     {C::BitBtn2, &Mudou<&E::BitBtn2>},
 }};
 
-// As caixas de marcar, pelo controle.
+// As caixas de marcar, pelo controle, com o campo de Configuracao que cada uma mostra e grava, na
+// ordem em que LeCamposGlobais as marca: a rede Stone antes dos automáticos, cujas regras dependem
+// dela.
 struct CaixaDoDialogo {
   C controle;
   Caixa E::*membro;
+  bool Configuracao::*campo;
 };
 constexpr std::array<CaixaDoDialogo, 9> kCaixas{{
-    {C::CB_Rede_Stone, &E::CB_Rede_Stone},
-    {C::ChBAspas, &E::ChBAspas},
-    {C::check_ano_dt, &E::check_ano_dt},
-    {C::cb_despreza_reg_inv, &E::cb_despreza_reg_inv},
-    {C::Ck_IncluirRede, &E::Ck_IncluirRede},
-    {C::Ck_IncluirCNPJ, &E::Ck_IncluirCNPJ},
-    {C::ck_nsu_host_12, &E::ck_nsu_host_12},
-    {C::CK_Gera_Automatico, &E::CK_Gera_Automatico},
-    {C::CK_Gera_Automatico_Stone, &E::CK_Gera_Automatico_Stone},
+    {C::ChBAspas, &E::ChBAspas, &Configuracao::IncluirSeparadores},
+    {C::ck_nsu_host_12, &E::ck_nsu_host_12, &Configuracao::Nsu_host_tam12},
+    {C::check_ano_dt, &E::check_ano_dt, &Configuracao::IncluirAnoLancamento},
+    {C::cb_despreza_reg_inv, &E::cb_despreza_reg_inv, &Configuracao::DesprezaRegInvalido},
+    {C::Ck_IncluirRede, &E::Ck_IncluirRede, &Configuracao::IncluirRedeAutoriz},
+    {C::CB_Rede_Stone, &E::CB_Rede_Stone, &Configuracao::ModoStone},
+    {C::Ck_IncluirCNPJ, &E::Ck_IncluirCNPJ, &Configuracao::IncluirCNPJ},
+    {C::CK_Gera_Automatico, &E::CK_Gera_Automatico, &Configuracao::GerarAutomaticamente},
+    {C::CK_Gera_Automatico_Stone, &E::CK_Gera_Automatico_Stone,
+     &Configuracao::GerarAutomaticamenteStone},
 }};
+
+// O código da rede Stone, o único que a caixa da rede específica escolhe.
+constexpr const char* kRedeStone = "265";
 
 EstadoConfiguracao EstadoInicial() {
   EstadoConfiguracao e;
@@ -123,22 +130,17 @@ ReacaoConfiguracao DialogoConfiguracao::Acao(Regra regra) {
   return reacao;
 }
 
-ValoresDialogoConfiguracao DialogoConfiguracao::Valores() const {
+Configuracao DialogoConfiguracao::Valores() const {
   const EstadoConfiguracao& e = estado_;
-  ValoresDialogoConfiguracao valores;
+  Configuracao valores;
   valores.PathArqDestino = e.txt_dir.texto;
-  valores.IncluirSeparadores = e.ChBAspas.marcada;
   valores.Empresa = e.edCodEmpresa.texto;
-  valores.IncluirAnoLancamento = e.check_ano_dt.marcada;
-  valores.DesprezaRegInvalido = e.cb_despreza_reg_inv.marcada;
+  for (const CaixaDoDialogo& caixa : kCaixas) valores.*caixa.campo = (e.*caixa.membro).marcada;
   valores.DataRedeLocal = e.RG_data.marcado == 1 ? 1 : 0;
-  valores.IncluirRedeAutoriz = e.Ck_IncluirRede.marcada;
-  valores.IncluirCNPJ = e.Ck_IncluirCNPJ.marcada;
-  valores.Nsu_host_tam12 = e.ck_nsu_host_12.marcada;
-  valores.GerarAutomaticamente = e.CK_Gera_Automatico.marcada;
-  valores.GerarAutomaticamenteStone = e.CK_Gera_Automatico_Stone.marcada;
-  valores.Horario = e.msk_horario_aut.HorarioCompleto().value_or(e.msk_horario_aut.Texto());
-  valores.RedeStone = e.CB_Rede_Stone.marcada;
+  // Um só horário, gravado nas duas chaves de horário.
+  valores.HorarioAutomatico =
+      e.msk_horario_aut.HorarioCompleto().value_or(e.msk_horario_aut.Texto());
+  valores.Rede_Especifica = e.CB_Rede_Stone.marcada ? kRedeStone : "";
   return valores;
 }
 
@@ -193,15 +195,7 @@ void DialogoConfiguracao::LeCamposGlobais() {
   estado_.txt_dir.texto = config.PathArqDestino;
   estado_.edCodEmpresa.texto = TextoCodigoEmpresa(config.Empresa);
   estado_.msk_horario_aut.Esvazia();
-  marca_do_zero(&E::ChBAspas, config.IncluirSeparadores);
-  marca_do_zero(&E::ck_nsu_host_12, config.Nsu_host_tam12);
-  marca_do_zero(&E::check_ano_dt, config.IncluirAnoLancamento);
-  marca_do_zero(&E::cb_despreza_reg_inv, config.DesprezaRegInvalido);
-  marca_do_zero(&E::Ck_IncluirRede, config.IncluirRedeAutoriz);
-  marca_do_zero(&E::CB_Rede_Stone, config.ModoStone);
-  marca_do_zero(&E::Ck_IncluirCNPJ, config.IncluirCNPJ);
-  marca_do_zero(&E::CK_Gera_Automatico, config.GerarAutomaticamente);
-  marca_do_zero(&E::CK_Gera_Automatico_Stone, config.GerarAutomaticamenteStone);
+  for (const CaixaDoDialogo& caixa : kCaixas) marca_do_zero(caixa.membro, config.*caixa.campo);
   // O horário que o relógio compara: a hora de um dígito, como o INI aparado e o campo antigo a
   // devolvem (" 9:30:00", "9 :30:00"), aparece com o zero.
   const std::string& horario = config.HorarioAutomatico;

@@ -104,8 +104,8 @@ class DialogoConfiguracao {
 
   const EstadoConfiguracao& Estado() const { return estado_; }
   CampoHorario& msk_horario_aut() { return estado_.msk_horario_aut; }
-  // Os valores dos controles, como GravaArqConfiguracao os grava.
-  ValoresDialogoConfiguracao Valores() const;
+  // Os valores dos controles como a configuração que GravaArqConfiguracao grava.
+  Configuracao Valores() const;
 
   // Cada abertura: limpa a rede Stone e o automático Stone, relê o arquivo e o mostra
   // (LeCamposGlobais); o foco começa no primeiro campo.

@@ -11,34 +11,23 @@ struct Referencias;
 
 struct CaminhosInstalacao;
 
-// Os valores dos controles do diálogo de configuração, na ordem em que as chaves são gravadas.
-// O diálogo só preenche esta estrutura; GravaArqConfiguracao faz o resto.
-struct ValoresDialogoConfiguracao {
-  std::string PathArqDestino;
-  bool IncluirSeparadores = false;
-  std::string Empresa;
-  bool IncluirAnoLancamento = false;
-  bool DesprezaRegInvalido = false;
-  int DataRedeLocal = 0;
-  bool IncluirRedeAutoriz = false;
-  bool IncluirCNPJ = false;
-  bool Nsu_host_tam12 = false;
-  bool GerarAutomaticamente = false;
-  bool GerarAutomaticamenteStone = false;
-  std::string Horario;     // gravado nas duas chaves de horário
-  bool RedeStone = false;  // Rede_Especifica "265"
-};
+// Configuracao.ini, pelas chaves de settings/chaves_configuracao.h.
 
-// Carrega Configuracao.ini em opcoes.config; false quando o arquivo não foi achado.
+// Carrega Configuracao.ini em opcoes.config; false quando o arquivo não foi achado (e então só os
+// campos com valor de fábrica mudam: a pasta lst, os separadores e o desprezo dos inválidos).
 bool LeArqConfiguracao(const Referencias& ref, OpcoesPedido& opcoes);
 // DirConfig + "\Configuracao.ini".
 std::string CaminhoConfiguracao(const CaminhosInstalacao& caminhos);
 // false quando Configuracao.ini existe mas não se deixa ler (em UTF-16, travado, sem
 // permissão): LeArqConfiguracao o achou e não leu chave nenhuma.
 bool ConfiguracaoLegivel(const CaminhosInstalacao& caminhos);
-// Grava os valores do diálogo em Configuracao.ini, na ordem das chaves, removendo os pares
-// automáticos desligados; não toca em opcoes.config. false quando o arquivo não pôde ser gravado
-// (a pasta config não existe, o arquivo está travado): o anterior fica como estava.
-bool GravaArqConfiguracao(const Referencias& ref, const ValoresDialogoConfiguracao& valores);
+// Grava `valores` (os do diálogo de configuração) em Configuracao.ini, na ordem das chaves,
+// removendo os pares automáticos desligados; as chaves e seções alheias ficam. Não toca em
+// opcoes.config. false quando o arquivo não pôde ser gravado (a pasta config não existe, o
+// arquivo está travado): o anterior fica como estava.
+bool GravaArqConfiguracao(const Referencias& ref, const Configuracao& valores);
+// Desliga os campos que o programa começa desligados (as chaves de liga e desliga, os
+// agendamentos e o modo Stone); os textos e DataRedeLocal ficam.
+void DesligaChaves(Configuracao& config);
 
 }  // namespace quiramo

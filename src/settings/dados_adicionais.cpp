@@ -8,12 +8,13 @@
 #include "platform/arquivo_ini.h"
 #include "platform/arquivos.h"
 #include "platform/caminhos.h"
+#include "settings/chaves_configuracao.h"
 
 namespace quiramo {
 
 namespace {
 
-constexpr const char* kSecaoDados = "DadosAdicionais";
+constexpr const char* kSecaoDados = kColunasAdicionais.secao;
 
 std::string CaminhoConverte(const Referencias& ref) {
   return ref.caminhos.DirConfig + CaminhoNativo("\\Converte.ini");
@@ -57,8 +58,9 @@ bool CriaArquivoDadosAdicionais(const Referencias& ref, const DadosAdicionais& l
 
 int LeAumentaTamNomeProduto(const Referencias& ref) {
   const std::string caminho = ref.caminhos.DirRaiz + CaminhoNativo("config\\Converte.ini");
-  if (!ArquivoExiste(caminho)) return 0;
-  return ArquivoIni::Carrega(caminho).LeInteiro("ConfNomeProd", "AumentaTamNomeProduto", 0);
+  const ChaveConverte& chave = kAumentaTamNomeProduto;
+  if (!ArquivoExiste(caminho)) return chave.padrao;
+  return ArquivoIni::Carrega(caminho).LeInteiro(chave.secao, chave.chave, chave.padrao);
 }
 
 }  // namespace quiramo

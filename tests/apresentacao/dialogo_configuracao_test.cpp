@@ -428,12 +428,13 @@ TEST(DialogoConfiguracao, ValoresSaoOsDosControles) {
   d.MarcaCaixa(C::ck_nsu_host_12, true);
   d.MarcaCaixa(C::Ck_IncluirCNPJ, true);
   d.MarcaCaixa(C::CB_Rede_Stone, true);
-  const ValoresDialogoConfiguracao v = d.Valores();
+  const Configuracao v = d.Valores();
   EXPECT_EQ(v.PathArqDestino, "/relat\xf3rios");
   EXPECT_EQ(v.DataRedeLocal, 1);
-  EXPECT_TRUE(v.Nsu_host_tam12 && v.IncluirCNPJ && v.RedeStone);
+  EXPECT_TRUE(v.Nsu_host_tam12 && v.IncluirCNPJ && v.ModoStone);
+  EXPECT_EQ(v.Rede_Especifica, "265");
   EXPECT_FALSE(v.IncluirAnoLancamento || v.GerarAutomaticamente);
-  EXPECT_EQ(v.Horario, kHorarioVazio);
+  EXPECT_EQ(v.HorarioAutomatico, kHorarioVazio);
 }
 
 TEST(DialogoConfiguracao, SeletorDePastasPreencheOCaminhoSoComOk) {

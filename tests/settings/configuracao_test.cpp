@@ -193,8 +193,9 @@ TEST_F(ConfiguracaoTeste, ArquivoQueNaoPodeSerLidoGuardaOsValoresAnteriores) {
   EXPECT_TRUE(teste.mensagens.mensagens.empty());
 }
 
-ValoresDialogoConfiguracao ValoresCompletos() {
-  ValoresDialogoConfiguracao v;
+// Os valores do diálogo com todos os campos preenchidos.
+Configuracao ValoresCompletos() {
+  Configuracao v;
   v.PathArqDestino =
       "C:\\sa\xed"
       "da";
@@ -208,8 +209,9 @@ ValoresDialogoConfiguracao ValoresCompletos() {
   v.Nsu_host_tam12 = false;
   v.GerarAutomaticamente = true;
   v.GerarAutomaticamenteStone = true;
-  v.Horario = "23:59:00";
-  v.RedeStone = true;
+  v.HorarioAutomatico = "23:59:00";
+  v.ModoStone = true;
+  v.Rede_Especifica = "265";
   return v;
 }
 
@@ -246,10 +248,11 @@ TEST_F(ConfiguracaoTeste, GravacaoGuardaOQueNaoEDoPrograma) {
                 "GerarAutomaticamente=1\n"
                 "HorarioAutomatico=06:00:00\n"
                 "HorarioAutomaticoStone=06:00:00\n");
-  ValoresDialogoConfiguracao v = ValoresCompletos();
+  Configuracao v = ValoresCompletos();
   v.GerarAutomaticamente = false;
   v.GerarAutomaticamenteStone = false;
-  v.RedeStone = false;
+  v.ModoStone = false;
+  v.Rede_Especifica.clear();
   GravaArqConfiguracao(ctx.ref, v);
 
   const std::string texto = inst.Le(kArquivo);

@@ -41,7 +41,7 @@ TEST(GravacaoPorAtalho, OsDoisInisDosDialogosGravamNoAlvoEOAtalhoFica) {
   const fs::path antes_configuracao = fs::read_symlink(atalho_configuracao);
   const fs::path antes_converte = fs::read_symlink(atalho_converte);
 
-  ValoresDialogoConfiguracao valores;
+  Configuracao valores;
   valores.PathArqDestino = "/nova";
   ASSERT_TRUE(GravaArqConfiguracao(ctx.ref, valores));
   ASSERT_TRUE(CriaArquivoDadosAdicionais(ctx.ref, {"Valor Saque"}));
