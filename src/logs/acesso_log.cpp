@@ -89,23 +89,4 @@ ExameLogNumerado ExaminaLogNumerado(const std::string& log_atual, const Servicos
   return exame;
 }
 
-bool VerificaTamLogPadrao(const std::string& log_atual, const Servicos& servicos, int numero) {
-  return ExaminaLogNumerado(log_atual, servicos, numero).RegistrosInteiros();
-}
-
-std::optional<std::uint64_t> TamArquivo(const std::string& caminho) {
-  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Exclusivo);
-  if (!arquivo) return std::nullopt;
-  const auto tamanho = arquivo->Tamanho();
-  arquivo->Fecha();
-  return tamanho;
-}
-
-bool VerificarSeArqAberto(const std::string& caminho) {
-  auto arquivo = Arquivo::AbreLeitura(caminho, Compartilhamento::Exclusivo);
-  if (!arquivo) return true;
-  arquivo->Fecha();
-  return false;
-}
-
 }  // namespace quiramo

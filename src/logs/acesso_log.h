@@ -40,13 +40,6 @@ struct ExameLogNumerado {
 };
 ExameLogNumerado ExaminaLogNumerado(const std::string& log_atual, const Servicos& servicos,
                                     int numero);
-// O log numerado de `log_atual` abre e tem tamanho múltiplo de 214.
-bool VerificaTamLogPadrao(const std::string& log_atual, const Servicos& servicos, int numero);
-// Tamanho abrindo exclusivo; vazio quando não abre.
-std::optional<std::uint64_t> TamArquivo(const std::string& caminho);
-// true quando o arquivo não abre exclusivo (está aberto ou não existe).
-bool VerificarSeArqAberto(const std::string& caminho);
-
 // Fecha log.HandleArqLog, quando aberto; um erro ao fechar é ignorado (o log só foi lido).
 void FechaArqDeLog(LogCorrente& log);
 

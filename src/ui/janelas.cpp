@@ -9,7 +9,6 @@
 #include "app/ajuda.h"
 #include "app/codigos_saida.h"
 #include "app/historico.h"
-#include "app/inicio.h"
 #include "app/saida_terminal.h"
 #include "platform/historico_arquivo.h"
 #include "platform/nomes_sistema.h"
@@ -87,9 +86,6 @@ int ExecutaJanelas(int argc, char** argv) {
   SaidaTerminal avisos_historico;
   HistoricoEmArquivo historico(avisos_historico, PastaDoHistorico());
   ctx.servicos.historico = &historico;
-  // Com dois ou mais parâmetros a conversão roda uma vez e o processo termina antes de os
-  // diálogos existirem, sem mostrar a janela.
-  if (ctx.opcoes.linha.converte_sem_janela) return ExecutaLinhaComando(ctx);
 
   TfrmCamposAdicionais frmCamposAdicionais(ctx);
   TfrmDiretorios frmDiretorios;

@@ -88,9 +88,9 @@ TEST_F(AcessoLogTeste, LogPadraoFicaAbertoCompartilhado) {
   UsaLog("log/log_0914.dat");
   ASSERT_TRUE(Cabecalho(AbreArqDeLog(t->log, t->atual, t->servicos)).has_value());
   EXPECT_TRUE(Arquivo::AbreLeitura(t->log.ArqLogAtual, Compartilhamento::Compartilhado));
-  EXPECT_TRUE(VerificarSeArqAberto(t->log.ArqLogAtual));
+  EXPECT_FALSE(Arquivo::AbreLeitura(t->log.ArqLogAtual, Compartilhamento::Exclusivo));
   FechaArqDeLog(t->log);
-  EXPECT_FALSE(VerificarSeArqAberto(t->log.ArqLogAtual));
+  EXPECT_TRUE(Arquivo::AbreLeitura(t->log.ArqLogAtual, Compartilhamento::Exclusivo));
 }
 
 TEST_F(AcessoLogTeste, LogStoneAusenteFalhaSemAvisoNemEspera) {
@@ -109,39 +109,34 @@ TEST_F(AcessoLogTeste, LogStoneGuardaOTamanhoELeOCabecalho) {
   FechaArqDeLog(t->log);
 }
 
+// O teste de tamanho de um log numerado: registros inteiros de 214 bytes (o vazio conta), e o
+// caminho e o tamanho para o aviso de um que ficou de fora.
 TEST_F(AcessoLogTeste, TamanhoDoLogNumeradoEmRegistrosInteiros) {
   UsaLog("log/log_0914.dat");
+  const auto registros_inteiros = [&](int numero) {
+    return ExaminaLogNumerado(t->log.ArqLogAtual, t->servicos, numero).RegistrosInteiros();
+  };
   struct Caso {
     std::size_t tamanho;
     bool aceito;
   } casos[] = {{428, true}, {429, false}, {0, true}, {214, true}, {213, false}};
   for (const auto& c : casos) {
     inst.GravaArquivo("log/log_0914.045", std::string(c.tamanho, '\0'));
-    EXPECT_EQ(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 45), c.aceito) << c.tamanho;
+    const ExameLogNumerado exame = ExaminaLogNumerado(t->log.ArqLogAtual, t->servicos, 45);
+    EXPECT_EQ(exame.caminho, inst.Caminho("log/log_0914.045"));
+    EXPECT_EQ(exame.tamanho, c.tamanho);
+    EXPECT_EQ(exame.RegistrosInteiros(), c.aceito) << c.tamanho;
   }
   // O número vira a extensão de três dígitos do mesmo dia e da mesma pasta.
   inst.GravaArquivo("log/log_0914.045", std::string(428, '\0'));
   inst.GravaArquivo("log/log_0914.001", std::string(429, '\0'));
   inst.GravaArquivo("log/log_0915.045", std::string(429, '\0'));
-  EXPECT_FALSE(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 1));
-  EXPECT_TRUE(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 45));
-  EXPECT_FALSE(VerificaTamLogPadrao(t->log.ArqLogAtual, t->servicos, 46));  // não existe
-}
-
-TEST_F(AcessoLogTeste, TamArquivoEVerificarSeArqAberto) {
-  inst.GravaArquivo("lst/saida.txt", std::string(37, 'a'));
-  const std::string caminho = inst.Caminho("lst/saida.txt");
-  EXPECT_EQ(TamArquivo(caminho), 37u);
-  EXPECT_FALSE(VerificarSeArqAberto(caminho));
-  {
-    auto outro = Arquivo::AbreLeitura(caminho, Compartilhamento::Compartilhado);
-    ASSERT_TRUE(outro.has_value());
-    EXPECT_TRUE(VerificarSeArqAberto(caminho));
-    EXPECT_FALSE(TamArquivo(caminho).has_value());
-  }
-  EXPECT_FALSE(VerificarSeArqAberto(caminho));
-  EXPECT_TRUE(VerificarSeArqAberto(inst.Caminho("lst/nao_existe.txt")));
-  EXPECT_FALSE(TamArquivo(inst.Caminho("lst/nao_existe.txt")).has_value());
+  EXPECT_FALSE(registros_inteiros(1));
+  EXPECT_TRUE(registros_inteiros(45));
+  // Um que não existe não abre em nenhuma das três tentativas: sem tamanho.
+  t.relogio.esperas.clear();
+  EXPECT_FALSE(ExaminaLogNumerado(t->log.ArqLogAtual, t->servicos, 46).tamanho.has_value());
+  EXPECT_EQ(t.relogio.esperas, (std::vector<int>{2000, 2000, 2000}));
 }
 
 }  // namespace
