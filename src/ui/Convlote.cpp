@@ -92,7 +92,7 @@ TF_convlote::TF_convlote(std::vector<std::string> parametros, Relogio& relogio,
   // O horário é comparado ao segundo: um relógio grosso (±5%) pularia segundos de vez em quando,
   // e o segundo pulado pode ser o da geração automática do dia.
   Timer1_->setTimerType(Qt::PreciseTimer);
-  connect(Timer1_, &QTimer::timeout, this, &TF_convlote::Timer1Timer);
+  connect(Timer1_, &QTimer::timeout, this, &TF_convlote::ToqueDoRelogio);
   AplicaVisual(*this);
   AplicaCoresJanela();
   Aplica(modelo_.FormCreate());
@@ -135,10 +135,10 @@ void TF_convlote::CriaControles() {
 
   ok = new PainelBotao(Texto(e.ok.texto), 2, pnl_fundo);
   ok->setGeometry(312, 210, 102, 25);
-  connect(ok, &PainelBotao::clicado, this, &TF_convlote::okClick);
+  connect(ok, &PainelBotao::clicado, this, &TF_convlote::GeraArquivo);
   bt_encerra = new PainelBotao(Texto(e.bt_encerra.texto), 1, pnl_fundo);
   bt_encerra->setGeometry(420, 210, 102, 25);
-  connect(bt_encerra, &PainelBotao::clicado, this, &TF_convlote::bt_encerraClick);
+  connect(bt_encerra, &PainelBotao::clicado, this, &TF_convlote::Encerra);
 
   Label5 = Rotulo(e.Label5, pnl_fundo, 3, 249);
   lbl_arquivo = new QLabel(pnl_fundo);
@@ -164,10 +164,10 @@ void TF_convlote::CriaSelecaoData() {
   const apresentacao::EstadoPrincipal& e = modelo_.Estado();
   rb_por_dia = new QRadioButton(Texto(e.rb_por_dia.texto), GroupBox3);
   rb_por_dia->setGeometry(9, 29, 77, 17);
-  connect(rb_por_dia, &QRadioButton::clicked, this, &TF_convlote::rb_por_diaClick);
+  connect(rb_por_dia, &QRadioButton::clicked, this, &TF_convlote::EscolhePorDia);
   rb_por_periodo = new QRadioButton(Texto(e.rb_por_periodo.texto), GroupBox3);
   rb_por_periodo->setGeometry(92, 29, 91, 17);
-  connect(rb_por_periodo, &QRadioButton::clicked, this, &TF_convlote::rb_por_periodoClick);
+  connect(rb_por_periodo, &QRadioButton::clicked, this, &TF_convlote::EscolhePorPeriodo);
 
   group_opcao = new QGroupBox(Texto(e.group_opcao.texto), GroupBox3);
   group_opcao->setGeometry(12, 58, 477, 71);
@@ -194,14 +194,14 @@ void TF_convlote::CriaMenu() {
   const apresentacao::EstadoPrincipal& e = modelo_.Estado();
   auto* barra = menuBar();
   AdicionarCampos1 = barra->addAction(Texto(e.AdicionarCampos1.texto));
-  connect(AdicionarCampos1, &QAction::triggered, this, &TF_convlote::AdicionarCampos1Click);
+  connect(AdicionarCampos1, &QAction::triggered, this, &TF_convlote::AbreCamposAdicionais);
   ConfiguraCampos1 = barra->addAction(Texto(e.ConfiguraCampos1.texto));
-  connect(ConfiguraCampos1, &QAction::triggered, this, &TF_convlote::ConfiguraCampos1Click);
+  connect(ConfiguraCampos1, &QAction::triggered, this, &TF_convlote::AbreConfiguracao);
   // Antes de "&Encerra", que fica no fim, como o fechar de toda barra de menu.
   Historico1 = barra->addAction(Texto(e.Historico1.texto));
-  connect(Historico1, &QAction::triggered, this, &TF_convlote::Historico1Click);
+  connect(Historico1, &QAction::triggered, this, &TF_convlote::AbreHistorico);
   Encerra1 = barra->addAction(Texto(e.Encerra1.texto));
-  connect(Encerra1, &QAction::triggered, this, &TF_convlote::Encerra1Click);
+  connect(Encerra1, &QAction::triggered, this, &TF_convlote::EncerraPeloMenu);
 }
 
 // Abaixo da área do desenho: a geração automática e o modo Stone armados, e o rastro da última
@@ -436,11 +436,11 @@ void TF_convlote::Pinta(ControlePrincipal controle) {
   if (widget && widget->isVisible()) widget->repaint();
 }
 
-void TF_convlote::okClick() {
+void TF_convlote::GeraArquivo() {
   Aplica(modelo_.okClick());
 }
 
-void TF_convlote::Timer1Timer() {
+void TF_convlote::ToqueDoRelogio() {
   Aplica(modelo_.Timer1Timer());
 }
 
@@ -448,31 +448,31 @@ void TF_convlote::FormActivate() {
   Aplica(modelo_.FormActivate());
 }
 
-void TF_convlote::rb_por_diaClick() {
+void TF_convlote::EscolhePorDia() {
   Aplica(modelo_.rb_por_diaClick());
 }
 
-void TF_convlote::rb_por_periodoClick() {
+void TF_convlote::EscolhePorPeriodo() {
   Aplica(modelo_.rb_por_periodoClick());
 }
 
-void TF_convlote::bt_encerraClick() {
+void TF_convlote::Encerra() {
   Aplica(modelo_.bt_encerraClick());
 }
 
-void TF_convlote::Encerra1Click() {
+void TF_convlote::EncerraPeloMenu() {
   Aplica(modelo_.Encerra1Click());
 }
 
-void TF_convlote::AdicionarCampos1Click() {
+void TF_convlote::AbreCamposAdicionais() {
   Aplica(modelo_.AdicionarCampos1Click());
 }
 
-void TF_convlote::ConfiguraCampos1Click() {
+void TF_convlote::AbreConfiguracao() {
   Aplica(modelo_.ConfiguraCampos1Click());
 }
 
-void TF_convlote::Historico1Click() {
+void TF_convlote::AbreHistorico() {
   Aplica(modelo_.Historico1Click());
 }
 

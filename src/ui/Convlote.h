@@ -75,15 +75,16 @@ class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
   QLabel* lbl_armado = nullptr;
 
  public slots:
-  void rb_por_diaClick();
-  void rb_por_periodoClick();
-  void okClick();
-  void bt_encerraClick();
-  void AdicionarCampos1Click();
-  void ConfiguraCampos1Click();
-  void Historico1Click();
-  void Encerra1Click();
-  void Timer1Timer();
+  // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
+  void EscolhePorDia();  // rb_por_diaClick
+  void EscolhePorPeriodo();  // rb_por_periodoClick
+  void GeraArquivo();  // okClick
+  void Encerra();  // bt_encerraClick
+  void AbreCamposAdicionais();  // AdicionarCampos1Click
+  void AbreConfiguracao();  // ConfiguraCampos1Click
+  void AbreHistorico();  // Historico1Click
+  void EncerraPeloMenu();  // Encerra1Click
+  void ToqueDoRelogio();  // Timer1Timer
   void FormActivate();
 
  protected:

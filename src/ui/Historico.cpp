@@ -65,7 +65,7 @@ void TfrmHistorico::CriaControles() {
   bt_encerra = new PainelBotao(Texto(modelo_.Estado().bt_encerra.texto), 1, this);
   bt_encerra->setGeometry(kLarguraCliente - kMargem - kLarguraBotao, topo_botao, kLarguraBotao,
                           kAlturaBotao);
-  connect(bt_encerra, &PainelBotao::clicado, this, &TfrmHistorico::bt_encerraClick);
+  connect(bt_encerra, &PainelBotao::clicado, this, &TfrmHistorico::Encerra);
 }
 
 void TfrmHistorico::Mostra(ControleHistorico controle) {
@@ -98,7 +98,7 @@ void TfrmHistorico::FormActivate() {
   Aplica(modelo_.FormActivate());
 }
 
-void TfrmHistorico::bt_encerraClick() {
+void TfrmHistorico::Encerra() {
   Aplica(modelo_.bt_encerraClick());
 }
 
@@ -111,7 +111,7 @@ void TfrmHistorico::showEvent(QShowEvent* evento) {
 // O Esc vale "Encerra", como nos outros diálogos.
 void TfrmHistorico::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) {
-    bt_encerraClick();
+    Encerra();
     return;
   }
   QDialog::keyPressEvent(evento);

@@ -29,8 +29,9 @@ class TfrmHistorico : public QDialog {
   PainelBotao* bt_encerra = nullptr;
 
  public slots:
+  // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
   void FormActivate();
-  void bt_encerraClick();
+  void Encerra();  // bt_encerraClick
 
  protected:
   void showEvent(QShowEvent* evento) override;

@@ -75,7 +75,7 @@ void TfrmCamposAdicionais::CriaControles() {
   connect(BitBtn1, &PainelBotao::clicado, this, [this] { Aplica(modelo_.BitBtn1Click()); });
   BitBtn2 = new PainelBotao(Texto(e.BitBtn2.texto), 1, this);
   BitBtn2->setGeometry(270, 262, 75, 25);
-  connect(BitBtn2, &PainelBotao::clicado, this, &TfrmCamposAdicionais::BitBtn2Click);
+  connect(BitBtn2, &PainelBotao::clicado, this, &TfrmCamposAdicionais::Encerra);
 
   QWidget* const ordem[] = {ListBox1,     ListCamposSelecionados,
                             BitBtn3,      BitBtn4,
@@ -196,7 +196,7 @@ void TfrmCamposAdicionais::FormActivate() {
   Aplica(modelo_.FormActivate());
 }
 
-void TfrmCamposAdicionais::BitBtn2Click() {
+void TfrmCamposAdicionais::Encerra() {
   Aplica(modelo_.BitBtn2Click());
 }
 
@@ -209,7 +209,7 @@ void TfrmCamposAdicionais::showEvent(QShowEvent* evento) {
 // O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
 void TfrmCamposAdicionais::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) {
-    BitBtn2Click();
+    Encerra();
     return;
   }
   QDialog::keyPressEvent(evento);

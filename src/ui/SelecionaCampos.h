@@ -43,8 +43,9 @@ class TfrmCamposAdicionais : public QDialog {
   PainelBotao* BitBtn2 = nullptr;
 
  public slots:
+  // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
   void FormActivate();
-  void BitBtn2Click();
+  void Encerra();  // BitBtn2Click
 
  protected:
   void showEvent(QShowEvent* evento) override;

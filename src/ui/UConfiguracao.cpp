@@ -115,7 +115,7 @@ void TfrmConfiguracao::CriaControles() {
   negrito.setBold(true);
   SpeedButton1->setFont(negrito);
   SpeedButton1->setAutoDefault(false);  // o Enter num campo não abre o seletor de pastas
-  connect(SpeedButton1, &QPushButton::clicked, this, &TfrmConfiguracao::SpeedButton1Click);
+  connect(SpeedButton1, &QPushButton::clicked, this, &TfrmConfiguracao::EscolhePasta);
 
   Label16 = NovoRotulo(e.Label16, GroupBox2, 34, 58);
   edCodEmpresa = new QLineEdit(GroupBox2);
@@ -130,10 +130,10 @@ void TfrmConfiguracao::CriaControles() {
 
   bt_confirma = new PainelBotao(Texto(e.bt_confirma.texto), 2, GroupBox1);
   bt_confirma->setGeometry(249, 400, 85, 25);
-  connect(bt_confirma, &PainelBotao::clicado, this, &TfrmConfiguracao::bt_confirmaClick);
+  connect(bt_confirma, &PainelBotao::clicado, this, &TfrmConfiguracao::Confirma);
   BitBtn2 = new PainelBotao(Texto(e.BitBtn2.texto), 1, GroupBox1);
   BitBtn2->setGeometry(340, 400, 85, 25);
-  connect(BitBtn2, &PainelBotao::clicado, this, &TfrmConfiguracao::BitBtn2Click);
+  connect(BitBtn2, &PainelBotao::clicado, this, &TfrmConfiguracao::Encerra);
 
   DefineOrdemTeclado();
   DicaSoNoProprioControle(*GroupBox2);
@@ -303,15 +303,15 @@ void TfrmConfiguracao::FormActivate() {
   Aplica(modelo_.FormActivate());
 }
 
-void TfrmConfiguracao::SpeedButton1Click() {
+void TfrmConfiguracao::EscolhePasta() {
   Aplica(modelo_.SpeedButton1Click());
 }
 
-void TfrmConfiguracao::bt_confirmaClick() {
+void TfrmConfiguracao::Confirma() {
   Aplica(modelo_.bt_confirmaClick());
 }
 
-void TfrmConfiguracao::BitBtn2Click() {
+void TfrmConfiguracao::Encerra() {
   Aplica(modelo_.BitBtn2Click());
 }
 
@@ -325,7 +325,7 @@ void TfrmConfiguracao::showEvent(QShowEvent* evento) {
 // O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
 void TfrmConfiguracao::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) {
-    BitBtn2Click();
+    Encerra();
     return;
   }
   QDialog::keyPressEvent(evento);

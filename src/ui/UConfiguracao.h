@@ -57,10 +57,11 @@ class TfrmConfiguracao : public QDialog {
   PainelBotao* BitBtn2 = nullptr;
 
  public slots:
+  // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
   void FormActivate();
-  void SpeedButton1Click();
-  void bt_confirmaClick();
-  void BitBtn2Click();
+  void EscolhePasta();  // SpeedButton1Click
+  void Confirma();  // bt_confirmaClick
+  void Encerra();  // BitBtn2Click
 
  protected:
   void showEvent(QShowEvent* evento) override;

@@ -66,9 +66,9 @@ void TfrmDiretorios::CriaControles() {
   bt_cancelar = new PainelBotao(Texto(e.bt_cancelar.texto), 1, Panel1);
   bt_cancelar->setGeometry(188, 224, 75, 25);
 
-  connect(bt_ok, &PainelBotao::clicado, this, &TfrmDiretorios::bt_okClick);
-  connect(bt_cancelar, &PainelBotao::clicado, this, &TfrmDiretorios::bt_cancelarClick);
-  connect(drive, &QComboBox::activated, this, &TfrmDiretorios::driveChange);
+  connect(bt_ok, &PainelBotao::clicado, this, &TfrmDiretorios::AbreAPasta);
+  connect(bt_cancelar, &PainelBotao::clicado, this, &TfrmDiretorios::Cancela);
+  connect(drive, &QComboBox::activated, this, &TfrmDiretorios::TrocaUnidade);
   connect(diret, &QListWidget::itemSelectionChanged, this,
           [this] { Aplica(modelo_.diretClick(LinhaMarcada(*diret))); });
   connect(diret, &ListaPastas::abreLinha, this,
@@ -136,15 +136,15 @@ QString TfrmDiretorios::PastaAberta() const {
   return Texto(modelo_.PastaAberta());
 }
 
-void TfrmDiretorios::bt_okClick() {
+void TfrmDiretorios::AbreAPasta() {
   Aplica(modelo_.bt_okClick());
 }
 
-void TfrmDiretorios::bt_cancelarClick() {
+void TfrmDiretorios::Cancela() {
   Aplica(modelo_.bt_cancelarClick());
 }
 
-void TfrmDiretorios::driveChange(int indice) {
+void TfrmDiretorios::TrocaUnidade(int indice) {
   Aplica(modelo_.driveChange(indice));
 }
 

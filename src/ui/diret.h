@@ -38,9 +38,10 @@ class TfrmDiretorios : public QDialog {
   PainelBotao* bt_cancelar = nullptr;
 
  public slots:
-  void bt_okClick();
-  void bt_cancelarClick();
-  void driveChange(int indice);
+  // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
+  void AbreAPasta();  // bt_okClick
+  void Cancela();  // bt_cancelarClick
+  void TrocaUnidade(int indice);  // driveChange
 
  protected:
   void showEvent(QShowEvent* evento) override;

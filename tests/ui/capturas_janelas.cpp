@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   t.ctx().servicos.historico = &historico;
   // A janela depois da geração automática das 06:30, com o foco no "Gera Arquivo".
   t.relogio.agora = {6, 30, 0};
-  t.janela->Timer1Timer();
+  t.janela->ToqueDoRelogio();
   t.janela->show();
   t.janela->activateWindow();
   t.janela->ok->setFocus();

@@ -398,7 +398,7 @@ void TesteJanelaPrincipal::linhaDeStatusMostraOQueOModeloDiz() {
   const int altura_antes = j.height();
 
   t.relogio.agora = {10, 0, 5};
-  j.Timer1Timer();
+  j.ToqueDoRelogio();
   QCoreApplication::processEvents();
 
   const QString texto = j.lbl_geracao_automatica->text();
