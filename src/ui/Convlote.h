@@ -76,15 +76,15 @@ class TF_convlote : public QMainWindow, public apresentacao::PinturaImediata {
 
  public slots:
   // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
-  void EscolhePorDia();  // rb_por_diaClick
-  void EscolhePorPeriodo();  // rb_por_periodoClick
-  void GeraArquivo();  // okClick
-  void Encerra();  // bt_encerraClick
+  void EscolhePorDia();         // rb_por_diaClick
+  void EscolhePorPeriodo();     // rb_por_periodoClick
+  void GeraArquivo();           // okClick
+  void Encerra();               // bt_encerraClick
   void AbreCamposAdicionais();  // AdicionarCampos1Click
-  void AbreConfiguracao();  // ConfiguraCampos1Click
-  void AbreHistorico();  // Historico1Click
-  void EncerraPeloMenu();  // Encerra1Click
-  void ToqueDoRelogio();  // Timer1Timer
+  void AbreConfiguracao();      // ConfiguraCampos1Click
+  void AbreHistorico();         // Historico1Click
+  void EncerraPeloMenu();       // Encerra1Click
+  void ToqueDoRelogio();        // Timer1Timer
   void FormActivate();
 
  protected:

@@ -60,8 +60,8 @@ class TfrmConfiguracao : public QDialog {
   // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
   void FormActivate();
   void EscolhePasta();  // SpeedButton1Click
-  void Confirma();  // bt_confirmaClick
-  void Encerra();  // BitBtn2Click
+  void Confirma();      // bt_confirmaClick
+  void Encerra();       // BitBtn2Click
 
  protected:
   void showEvent(QShowEvent* evento) override;

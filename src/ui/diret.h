@@ -39,8 +39,8 @@ class TfrmDiretorios : public QDialog {
 
  public slots:
   // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
-  void AbreAPasta();  // bt_okClick
-  void Cancela();  // bt_cancelarClick
+  void AbreAPasta();              // bt_okClick
+  void Cancela();                 // bt_cancelarClick
   void TrocaUnidade(int indice);  // driveChange
 
  protected:
