@@ -22,35 +22,13 @@
 #include "app/linha_comando.h"
 #include "app/programa.h"
 #include "estado/gravador_saida.h"
+#include "support/gravador_que_enche.h"
 #include "support/servicos_falsos.h"
 
 namespace quiramo::teste {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Passa adiante até `limite` bytes do pedido e falha daí em diante, como um disco que enche; com
-// o limite no tamanho exato, falha só na entrega final.
-class GravadorQueEnche : public GravadorSaida {
- public:
-  GravadorQueEnche(std::unique_ptr<GravadorSaida> seguinte, std::size_t limite, bool falha_no_fim)
-      : seguinte_(std::move(seguinte)), limite_(limite), falha_no_fim_(falha_no_fim) {}
-
-  bool Escreve(std::string_view dados) override {
-    const std::size_t cabe = limite_ - std::min(limite_, passados_);
-    passados_ += std::min(cabe, dados.size());
-    if (dados.size() <= cabe) return seguinte_->Escreve(dados);
-    seguinte_->Escreve(dados.substr(0, cabe));
-    return false;
-  }
-  bool Conclui() override { return !falha_no_fim_ && seguinte_->Conclui(); }
-
- private:
-  std::unique_ptr<GravadorSaida> seguinte_;
-  std::size_t limite_;
-  bool falha_no_fim_;
-  std::size_t passados_ = 0;
-};
 
 // Guarda na memória uma cópia de tudo o que passa.
 class GravadorCopia : public GravadorSaida {

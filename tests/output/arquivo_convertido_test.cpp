@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/gravador_que_enche.h"
 #include "support/instalacao.h"
 
 namespace quiramo::teste {
@@ -27,30 +28,10 @@ namespace fs = std::filesystem;
 
 const std::string kAnterior = "do pedido anterior\r\n";
 
-// Passa adiante até `limite` bytes e falha daí em diante; `falha_no_fim` faz falhar a entrega
-// final.
-class GravadorQueFalha : public GravadorSaida {
- public:
-  GravadorQueFalha(std::unique_ptr<GravadorSaida> seguinte, std::size_t limite, bool falha_no_fim)
-      : seguinte_(std::move(seguinte)), limite_(limite), falha_no_fim_(falha_no_fim) {}
-  bool Escreve(std::string_view dados) override {
-    if (passados_ + dados.size() > limite_) return false;
-    passados_ += dados.size();
-    return seguinte_->Escreve(dados);
-  }
-  bool Conclui() override { return !falha_no_fim_ && seguinte_->Conclui(); }
-
- private:
-  std::unique_ptr<GravadorSaida> seguinte_;
-  std::size_t limite_;
-  bool falha_no_fim_;
-  std::size_t passados_ = 0;
-};
-
 class Escolha : public EscolhaGravador {
  public:
   std::unique_ptr<GravadorSaida> Para(std::unique_ptr<GravadorSaida> do_arquivo) override {
-    return std::make_unique<GravadorQueFalha>(std::move(do_arquivo), limite, falha_no_fim);
+    return std::make_unique<GravadorQueEnche>(std::move(do_arquivo), limite, falha_no_fim);
   }
   std::size_t limite = static_cast<std::size_t>(-1);
   bool falha_no_fim = false;
