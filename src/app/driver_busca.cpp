@@ -40,6 +40,13 @@ std::string NaoAbriu(const std::string& log) {
          "de ser aberto.";
 }
 
+std::string NaoLido(const std::string& log, const ResultadoExecucao& resultado) {
+  return "O log [" + log +
+         "] n\xe3o p\xf4"
+         "de ser lido at\xe9 o fim: o sistema devolveu um erro de leitura depois de " +
+         std::to_string(resultado.lidos) + " registros.";
+}
+
 // Um log que a busca achou e que não abre (preso pelo servidor, apagado depois da listagem)
 // deixaria o arquivo convertido sem as suas transações, e o pedido terminaria num sucesso
 // incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final. Parado no meio das
@@ -74,6 +81,10 @@ FimDaBusca DepoisDaExecucao(const ContextoPedido& c, const ResultadoExecucao& re
       return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
     case Fim::ConfiguracaoInvalida:
       return FimAntecipado{FimAntecipado::Motivo::Abandono, resultado.motivo};
+    case Fim::ErroDeLeitura:
+      // O arquivo convertido ficaria sem as transações do resto do log: o pedido é abandonado,
+      // e o arquivo anterior fica.
+      return FimAntecipado{FimAntecipado::Motivo::Abandono, NaoLido(c.log.ArqLogAtual, resultado)};
     case Fim::NaoAbriu:
     case Fim::ErroNaAbertura:
       break;

@@ -97,10 +97,22 @@ ResultadoExecucao PercorreRegistros(const ContextoPedido& c, std::uint64_t taman
     }
     lidos += leitor.Lidos();
     resultado.sobra = leitor.Sobra();
+    if (resultado.fim == ResultadoExecucao::Fim::Convertido &&
+        leitor.Parou() == LeitorRegistros::Parada::ErroDeLeitura) {
+      resultado.fim = ResultadoExecucao::Fim::ErroDeLeitura;
+    }
   }
   resultado.aceitos = log.QtdeRegistros;
   resultado.linhas = c.andamento.LinhasGravadas - linhas_antes;
-  if (resultado.fim == ResultadoExecucao::Fim::GravacaoFalhou) return resultado;
+  // Um erro de leitura deixa menos bytes lidos que o tamanho do log, e não pode passar por um log
+  // que diminuiu: quem chama diz o erro.
+  if (resultado.fim == ResultadoExecucao::Fim::GravacaoFalhou ||
+      resultado.fim == ResultadoExecucao::Fim::ErroDeLeitura) {
+    return resultado;
+  }
+  // Uma parada pedida depois do último registro também para o pedido: o aviso de um log que
+  // diminuiu viria depois do "interrompida a pedido".
+  if (ParadaPedida()) resultado.fim = ResultadoExecucao::Fim::Parado;
   // O fim de um log que só cresceu é o registro incompleto que o servidor ainda grava; o de um
   // log que alguém cortou no meio da leitura deixa registros de fora, e isso não pode passar
   // calado por um dia completo.

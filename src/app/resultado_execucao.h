@@ -22,7 +22,10 @@ struct ResultadoExecucao {
     ErroNaAbertura,        // um erro inesperado no meio da abertura do log Stone
     ConfiguracaoInvalida,  // a instalação não deixa converter: `motivo` diz por quê
     GravacaoFalhou,        // uma linha não pôde ser gravada, e a leitura parou nela
-    Parado,                // a parada foi pedida (Ctrl+C, término) no meio do log
+    // O sistema devolveu um erro no meio da leitura do log (um disco ou uma pasta da rede que
+    // falha): os registros dali em diante não foram lidos, e o log não acabou nem diminuiu.
+    ErroDeLeitura,
+    Parado,  // a parada foi pedida (Ctrl+C, término) no meio do log
   };
   Fim fim = Fim::NaoAbriu;
   long long lidos = 0;  // registros lidos depois do cabeçalho

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "estado/contexto_registro.h"
 #include "estado/valores_trabalho.h"
 
 namespace quiramo {
 
-struct ContextoRegistro;
 struct RegistroCorrente;
 
 namespace regras_trn {
@@ -92,7 +92,8 @@ class EntradasTransacao {
   void LeSqcf();
   void LeSigacred();
 
-  const ContextoRegistro& contexto_;
+  // Uma cópia (o log e o rastro): o contexto que se passa costuma ser um temporário.
+  const ContextoRegistro contexto_;
   RegistroCorrente& atual_;
   ValoresTrabalho valores_;
   bool cielo_lido_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/erro_de_leitura.h"
 #include "support/instalacao.h"
 
 namespace quiramo {
@@ -94,6 +95,22 @@ TEST_F(LeitorRegistrosTeste, ORegistroQueChegaDepoisSoContaSeOFimNaoForIncomplet
   inst.GravaArquivo("log.dat", Registros(6));
   EXPECT_TRUE(leitor.Proximo().empty());
   EXPECT_EQ(leitor.Parou(), LeitorRegistros::Parada::RegistroIncompleto);
+}
+
+// Um erro do sistema no meio da leitura não é o fim do arquivo: os registros inteiros de antes
+// dele saem, o leitor diz que parou num erro, e nada depois dele é lido.
+TEST_F(LeitorRegistrosTeste, ErroDeLeituraNaoEhOFimDoArquivo) {
+  const teste::LeituraQueFalha falha;
+  if (!falha.FimLegivel()) GTEST_SKIP() << "sem um arquivo que falhe no meio (/proc/self/mem)";
+  auto arquivo = Arquivo::AbreLeitura(falha.Caminho(), Compartilhamento::Compartilhado);
+  ASSERT_TRUE(arquivo);
+  ASSERT_TRUE(arquivo->Posiciona(*falha.FimLegivel() - 4 * kTam));
+  LeitorRegistros leitor(*arquivo, kTam, kPorBloco);
+  EXPECT_EQ(LeTodos(leitor).size(), 4u);
+  EXPECT_EQ(leitor.Parou(), LeitorRegistros::Parada::ErroDeLeitura);
+  EXPECT_EQ(leitor.Sobra(), 0u);
+  EXPECT_EQ(leitor.Lidos(), 4 * kTam);
+  EXPECT_TRUE(leitor.Proximo().empty());
 }
 
 }  // namespace
