@@ -19,7 +19,7 @@
 #include "pasta_atual_teste.h"
 #include "platform/arquivo_ini.h"
 #include "support/bytes_padrao.h"
-#include "support/entradas_especiais.h"
+#include "support/entradas_nao_regulares.h"
 #include "support/instalacao.h"
 #include "support/so_posix.h"
 

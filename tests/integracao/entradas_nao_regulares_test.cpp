@@ -28,7 +28,7 @@
 #include "../app/apoio_seguranca.h"
 #include "app/codigos_saida.h"
 #include "platform/texto_cp1252.h"
-#include "support/entradas_especiais.h"
+#include "support/entradas_nao_regulares.h"
 
 namespace quiramo::teste {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/entradas_especiais.h"
+#include "support/entradas_nao_regulares.h"
 
 #ifndef _WIN32
 #include <sys/socket.h>
