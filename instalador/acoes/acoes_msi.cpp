@@ -56,12 +56,12 @@ bool RecusaVersaoMaisVelha(const SessaoMsi& sessao) {
 // Numa troca de pasta a tarefa guardada rodaria o script da pasta antiga, que sai com a versão
 // anterior: a atualização é recusada até dizer o horário, e a tarefa é criada de novo na nova.
 bool GuardaTarefaDaVersaoAnterior(const SessaoMsi& sessao, const Escolhas& escolhas) {
-  const std::wstring anteriores = sessao.Propriedade(kPropriedadeAnterior);
-  if (escolhas.tarefa || anteriores.empty()) return true;
+  if (escolhas.tarefa) return true;
+  const std::optional<std::wstring> anterior = VersaoAnterior(sessao);
+  if (!anterior) return true;
   const std::optional<std::wstring> xml = XmlDaTarefaDoAutor(kNomeTarefa, kAutorTarefa);
   if (!xml) return true;
-  const std::optional<std::wstring> raiz_anterior =
-      RaizRegistrada(CodigosDaLista(anteriores).front());
+  const std::optional<std::wstring> raiz_anterior = RaizRegistrada(*anterior);
   if (raiz_anterior && _wcsicmp(raiz_anterior->c_str(), escolhas.raiz.c_str()) != 0) {
     sessao.MostraErro(L"A tarefa \"" + std::wstring(kNomeTarefa) + L"\" roda o script de " +
                       *raiz_anterior +

@@ -7,21 +7,17 @@
 
 namespace quiramo::instalador {
 
-namespace {
-
-std::optional<std::wstring> PrimeiraAnterior(const SessaoMsi& sessao) {
+std::optional<std::wstring> VersaoAnterior(const SessaoMsi& sessao) {
   const std::vector<std::wstring> codigos =
       CodigosDaLista(sessao.Propriedade(kPropriedadeAnterior));
   if (codigos.empty()) return std::nullopt;
   return codigos.front();
 }
 
-}  // namespace
-
 std::optional<PedidoDaSessao> LePedido(const SessaoMsi& sessao, std::wstring& erro) {
   PedidoDaSessao lido;
   lido.pedido.tarefa = sessao.Propriedade(kPropriedadeTarefa);
-  const std::optional<std::wstring> anterior = PrimeiraAnterior(sessao);
+  const std::optional<std::wstring> anterior = VersaoAnterior(sessao);
 
   const std::wstring atalho = sessao.Propriedade(kPropriedadeAtalho);
   const SimNao atalho_pedido = LeSimNao(atalho);

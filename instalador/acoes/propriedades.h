@@ -20,6 +20,9 @@ inline constexpr wchar_t kPropriedadeMaisNova[] = L"VERSAO_MAIS_NOVA";
 inline constexpr wchar_t kRecursoPrograma[] = L"Programa";
 inline constexpr wchar_t kRecursoAtalho[] = L"AtalhoAreaDeTrabalho";
 
+// O código de produto da primeira versão instalada que esta substitui; vazio quando não há.
+std::optional<std::wstring> VersaoAnterior(const SessaoMsi& sessao);
+
 struct PedidoDaSessao {
   Pedido pedido;
   std::wstring origem;  // de onde veio a raiz, para o registro da instalação
