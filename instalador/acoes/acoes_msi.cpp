@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "agendador.h"
@@ -40,6 +41,21 @@ DataCivil PrimeiroDia(Horario horario) {
   return {agora.wYear, agora.wMonth, agora.wDay};
 }
 
+// A tarefa como as mensagens e o registro da instalação a nomeiam.
+std::wstring TarefaDiaria() {
+  return L"tarefa \"" + std::wstring(kNomeTarefa) + L"\"";
+}
+
+// Registra `xml` como a tarefa diária; quando o Agendador recusa, a instalação para dizendo o que
+// não pôde `fazer` com ela.
+bool RegistraTarefaDiaria(const SessaoMsi& sessao, std::wstring_view xml, const wchar_t* fazer) {
+  const std::optional<std::wstring> erro = RegistraTarefa(kNomeTarefa, xml);
+  if (!erro) return true;
+  sessao.MostraErro(L"N\u00e3o foi poss\u00edvel " + std::wstring(fazer) + L" a " + TarefaDiaria() +
+                    L" no Agendador de Tarefas: " + *erro + L". Nada foi instalado.");
+  return false;
+}
+
 // Uma versão mais velha por cima de uma mais nova trocaria o programa por um que a configuração
 // gravada pela nova pode não entender.
 bool RecusaVersaoMaisVelha(const SessaoMsi& sessao) {
@@ -63,15 +79,14 @@ bool GuardaTarefaDaVersaoAnterior(const SessaoMsi& sessao, const Escolhas& escol
   if (!xml) return true;
   const std::optional<std::wstring> raiz_anterior = RaizRegistrada(*anterior);
   if (raiz_anterior && _wcsicmp(raiz_anterior->c_str(), escolhas.raiz.c_str()) != 0) {
-    sessao.MostraErro(L"A tarefa \"" + std::wstring(kNomeTarefa) + L"\" roda o script de " +
-                      *raiz_anterior +
+    sessao.MostraErro(L"A " + TarefaDiaria() + L" roda o script de " + *raiz_anterior +
                       L"conv\\, que sai com a vers\u00e3o anterior. Para mudar de "
                       L"pasta, diga tamb\u00e9m o hor\u00e1rio da tarefa (" +
                       std::wstring(kPropriedadeTarefa) + L"=06:00). Nada foi instalado.");
     return false;
   }
   sessao.DefinePropriedade(L"RepoeTarefaDiaria", *xml);
-  sessao.Anota(L"a tarefa \"" + std::wstring(kNomeTarefa) + L"\" da vers\u00e3o anterior fica");
+  sessao.Anota(L"a " + TarefaDiaria() + L" da vers\u00e3o anterior fica");
   return true;
 }
 
@@ -157,13 +172,9 @@ extern "C" __declspec(dllexport) UINT __stdcall CriaTarefaDiaria(MSIHANDLE manip
   }
   const std::wstring script = dados.substr(separador + 1);
   const std::wstring xml = XmlTarefaDiaria(*horario, script, PrimeiroDia(*horario));
-  if (const std::optional<std::wstring> erro = RegistraTarefa(kNomeTarefa, xml)) {
-    sessao.MostraErro(L"N\u00e3o foi poss\u00edvel criar a tarefa \"" + std::wstring(kNomeTarefa) +
-                      L"\" no Agendador de Tarefas: " + *erro + L". Nada foi instalado.");
-    return ERROR_INSTALL_FAILURE;
-  }
-  sessao.Anota(L"tarefa \"" + std::wstring(kNomeTarefa) + L"\" criada: todo dia \u00e0s " +
-               TextoHorario(*horario) + L", " + script);
+  if (!RegistraTarefaDiaria(sessao, xml, L"criar")) return ERROR_INSTALL_FAILURE;
+  sessao.Anota(TarefaDiaria() + L" criada: todo dia \u00e0s " + TextoHorario(*horario) + L", " +
+               script);
   return ERROR_SUCCESS;
 }
 
@@ -172,13 +183,10 @@ extern "C" __declspec(dllexport) UINT __stdcall CriaTarefaDiaria(MSIHANDLE manip
 extern "C" __declspec(dllexport) UINT __stdcall RepoeTarefaDiaria(MSIHANDLE manipulador) {
   using namespace quiramo::instalador;
   const SessaoMsi sessao(manipulador);
-  if (const std::optional<std::wstring> erro =
-          RegistraTarefa(kNomeTarefa, sessao.Propriedade(L"CustomActionData"))) {
-    sessao.MostraErro(L"N\u00e3o foi poss\u00edvel manter a tarefa \"" + std::wstring(kNomeTarefa) +
-                      L"\" no Agendador de Tarefas: " + *erro + L". Nada foi instalado.");
+  if (!RegistraTarefaDiaria(sessao, sessao.Propriedade(L"CustomActionData"), L"manter")) {
     return ERROR_INSTALL_FAILURE;
   }
-  sessao.Anota(L"tarefa \"" + std::wstring(kNomeTarefa) + L"\" mantida como estava");
+  sessao.Anota(TarefaDiaria() + L" mantida como estava");
   return ERROR_SUCCESS;
 }
 
@@ -186,7 +194,7 @@ extern "C" __declspec(dllexport) UINT __stdcall RepoeTarefaDiaria(MSIHANDLE mani
 extern "C" __declspec(dllexport) UINT __stdcall RemoveTarefaDiaria(MSIHANDLE manipulador) {
   using namespace quiramo::instalador;
   const SessaoMsi sessao(manipulador);
-  const std::wstring tarefa = L"tarefa \"" + std::wstring(kNomeTarefa) + L"\"";
+  const std::wstring tarefa = TarefaDiaria();
   switch (RemoveTarefaDoAutor(kNomeTarefa, kAutorTarefa)) {
     case Remocao::Removida:
       sessao.Anota(tarefa + L" removida");
