@@ -1,6 +1,8 @@
 #include "regras/tarefa_diaria.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 
 namespace quiramo::instalador {
 
@@ -15,6 +17,15 @@ std::wstring RegistroDoScript(std::wstring_view script) {
   return std::wstring(tem_extensao ? script.substr(0, ponto) : script) + L".log";
 }
 
+// Os caracteres que o XML reserva, cada um com a entidade que o escreve.
+struct Entidade {
+  wchar_t caractere;
+  const wchar_t* entidade;
+};
+constexpr Entidade kEntidades[] = {
+    {L'&', L"&amp;"}, {L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'"', L"&quot;"}, {L'\'', L"&apos;"},
+};
+
 std::wstring Inicio(Horario horario, DataCivil dia) {
   wchar_t texto[32];
   std::swprintf(texto, sizeof texto / sizeof texto[0], L"%04d-%02d-%02dT%02d:%02d:00", dia.ano,
@@ -28,24 +39,12 @@ std::wstring EscapaXml(std::wstring_view texto) {
   std::wstring escapado;
   escapado.reserve(texto.size());
   for (wchar_t c : texto) {
-    switch (c) {
-      case L'&':
-        escapado += L"&amp;";
-        break;
-      case L'<':
-        escapado += L"&lt;";
-        break;
-      case L'>':
-        escapado += L"&gt;";
-        break;
-      case L'"':
-        escapado += L"&quot;";
-        break;
-      case L'\'':
-        escapado += L"&apos;";
-        break;
-      default:
-        escapado += c;
+    const auto reservado = std::find_if(std::begin(kEntidades), std::end(kEntidades),
+                                        [c](const Entidade& e) { return e.caractere == c; });
+    if (reservado == std::end(kEntidades)) {
+      escapado += c;
+    } else {
+      escapado += reservado->entidade;
     }
   }
   return escapado;
