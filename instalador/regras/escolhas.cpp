@@ -1,11 +1,12 @@
 #include "regras/escolhas.h"
 
+#include "regras/aparas.h"
 #include "regras/raiz_instalacao.h"
 
 namespace quiramo::instalador {
 
 std::variant<Escolhas, std::wstring> ConfereEscolhas(const Pedido& pedido) {
-  if (pedido.raiz.find_first_not_of(L" \t\"") == std::wstring::npos) {
+  if (SemPontas(pedido.raiz, kEspacosEAspas).empty()) {
     return std::wstring(
         L"Diga a pasta da instala\u00e7\u00e3o do servidor TEF, a que tem as pastas log e config "
         L"(INSTALACAO_TEF=C:\\kavor, por exemplo).");
@@ -24,7 +25,7 @@ std::variant<Escolhas, std::wstring> ConfereEscolhas(const Pedido& pedido) {
            L"a pasta conv dela.";
   }
   Escolhas escolhas{*raiz, pedido.atalho_area_de_trabalho, std::nullopt};
-  if (pedido.tarefa.find_first_not_of(L" \t") != std::wstring::npos) {
+  if (!SemPontas(pedido.tarefa, kEspacos).empty()) {
     escolhas.tarefa = LeHorario(pedido.tarefa);
     if (!escolhas.tarefa) {
       return L"O hor\u00e1rio da tarefa di\u00e1ria, [" + pedido.tarefa +

@@ -2,19 +2,14 @@
 
 #include <cwchar>
 
+#include "regras/aparas.h"
+
 namespace quiramo::instalador {
 
 namespace {
 
 bool Digito(wchar_t c) {
   return c >= L'0' && c <= L'9';
-}
-
-std::wstring_view SemEspacos(std::wstring_view texto) {
-  while (!texto.empty() && (texto.front() == L' ' || texto.front() == L'\t'))
-    texto.remove_prefix(1);
-  while (!texto.empty() && (texto.back() == L' ' || texto.back() == L'\t')) texto.remove_suffix(1);
-  return texto;
 }
 
 // Um número de um ou dois dígitos (só dois quando `exige_dois`).
@@ -31,7 +26,7 @@ std::optional<int> Numero(std::wstring_view texto, bool exige_dois) {
 }  // namespace
 
 std::optional<Horario> LeHorario(std::wstring_view texto) {
-  texto = SemEspacos(texto);
+  texto = SemPontas(texto, kEspacos);
   const std::size_t dois_pontos = texto.find(L':');
   if (dois_pontos == std::wstring_view::npos) return std::nullopt;
   const std::optional<int> hora = Numero(texto.substr(0, dois_pontos), false);

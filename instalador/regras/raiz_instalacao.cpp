@@ -2,19 +2,14 @@
 
 #include <system_error>
 
+#include "regras/aparas.h"
+
 namespace quiramo::instalador {
 
 namespace {
 
 bool Letra(wchar_t c) {
   return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
-
-std::wstring_view SemPontas(std::wstring_view texto) {
-  const auto ponta = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'"'; };
-  while (!texto.empty() && ponta(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && ponta(texto.back())) texto.remove_suffix(1);
-  return texto;
 }
 
 // "C:\" seguido de algo ou nada, ou "\\servidor\pasta".
@@ -36,7 +31,7 @@ bool Pasta(const std::filesystem::path& caminho) {
 }  // namespace
 
 std::optional<std::wstring> NormalizaRaiz(std::wstring_view caminho) {
-  std::wstring raiz(SemPontas(caminho));
+  std::wstring raiz(SemPontas(caminho, kEspacosEAspas));
   for (wchar_t& c : raiz) {
     if (c == L'/') c = L'\\';
   }
