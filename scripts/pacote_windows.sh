@@ -39,17 +39,16 @@ tamanho=$(($(stat -c %s "$pasta/conv/quiramo.exe") + $(stat -c %s "$pasta/conv/q
 
 # As DLLs que todo Windows tem; nenhuma outra pode faltar ao lado do programa.
 do_sistema='^(KERNEL32|USER32|GDI32|COMCTL32|UXTHEME|MSVCRT|SHELL32|ADVAPI32)\.DLL$'
-for programa in quiramo.exe quiramo.com; do
+# Cada programa com o subsistema que ele tem de ter, e a falha de quando não tem.
+for item in "quiramo.exe:GUI:de janela" "quiramo.com:CUI:de console"; do
+  IFS=: read -r programa subsistema tipo <<<"$item"
   cabecalhos=$("$objdump" -p -h "$pasta/conv/$programa")
   if grep -q '\.debug' <<<"$cabecalhos"; then falha "$programa tem símbolos de depuração"; fi
   while read -r dll; do
     [[ "${dll^^}" =~ $do_sistema ]] || falha "$programa pede $dll, que não vem com o Windows"
   done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$cabecalhos")
+  grep -q "Subsystem.*Windows $subsistema" <<<"$cabecalhos" || falha "o $programa não é $tipo"
 done
-grep -q 'Subsystem.*Windows GUI' <<<"$("$objdump" -p "$pasta/conv/quiramo.exe")" ||
-  falha "o quiramo.exe não é de janela"
-grep -q 'Subsystem.*Windows CUI' <<<"$("$objdump" -p "$pasta/conv/quiramo.com")" ||
-  falha "o quiramo.com não é de console"
 
 grep -q '^set "PROGRAMA=%~dp0quiramo.com"' "$pasta/conv/converte-dia-anterior.cmd" ||
   falha "o script da tarefa diária não chama o quiramo.com"
