@@ -49,11 +49,11 @@ zcat "$trabalho/raiz/usr/share/man/man1/quiramo.1.gz" | cmp -s - "$fontes/docs/q
   falha "a página de manual do pacote não é a de docs/quiramo.1"
 [ -e "$trabalho/raiz/usr/share/man/man1/quiramo.1" ] && falha "a página de manual foi sem comprimir"
 versao_pacote=$(dpkg-deb -f "$deb" Version)
-zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" | head -1 |
-  grep -qx "$pacote ($versao_pacote) stable; urgency=medium" ||
-  falha "o changelog não começa pela versão do pacote: $(zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" | head -1)"
+zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" >"$trabalho/changelog"
+primeira=$(head -1 "$trabalho/changelog")
+[ "$primeira" = "$pacote ($versao_pacote) stable; urgency=medium" ] ||
+  falha "o changelog não começa pela versão do pacote: $primeira"
 if command -v dpkg-parsechangelog >/dev/null; then
-  zcat "$trabalho/raiz/usr/share/doc/$pacote/changelog.gz" >"$trabalho/changelog"
   dpkg-parsechangelog -l "$trabalho/changelog" >/dev/null || falha "o changelog não se lê"
 fi
 
