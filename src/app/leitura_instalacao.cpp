@@ -12,8 +12,6 @@
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
-#include "platform/datas.h"
-#include "platform/validadores.h"
 
 namespace quiramo {
 
@@ -23,12 +21,6 @@ namespace {
 constexpr const char* kPastaSaidaNaoUsada = "-d-";
 
 }  // namespace
-
-bool DiaSemAnoExiste(const std::string& mmdd) {
-  constexpr int kAnoBissexto = 2000;
-  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
-  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
-}
 
 std::string TextoDiaInvalido(const std::string& dia) {
   return "Dia inv\xe1lido: [" + dia +

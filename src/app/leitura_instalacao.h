@@ -40,8 +40,6 @@ int RecusaParametros(const Servicos& servicos, const std::string& motivo);
 std::optional<int> LeDiaComRastro(Programa& ctx, const std::string& mmdd, RastroConversao& rastro,
                                   const char* interrompido, const char* fora_de);
 
-// Um dia sem ano (MMDD) que existe em algum ano: 0229 vale.
-bool DiaSemAnoExiste(const std::string& mmdd);
 // O que o resumo e a procura dizem de um dia que não existe.
 std::string TextoDiaInvalido(const std::string& dia);
 
