@@ -27,16 +27,12 @@ std::string TextoDiaInvalido(const std::string& dia) {
          "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914).";
 }
 
-bool ParametroEmpresa(const std::string& parametro) {
-  return parametro.size() > 2 && parametro.starts_with("-e");
-}
-
 bool LeOpcaoDeLeitura(const std::string& parametro, std::string& empresa, bool& sem_configuracao) {
   if (parametro == "-n") {
     sem_configuracao = true;
     return true;
   }
-  if (!ParametroEmpresa(parametro)) return false;
+  if (parametro.size() <= 2 || !parametro.starts_with("-e")) return false;
   empresa = parametro.substr(2);
   return true;
 }

@@ -23,9 +23,6 @@ struct PedidoLeitura {
 // mensagem já foi mostrada.
 std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido);
 
-// Um parâmetro "-e" + código do inspetor e do resumo.
-bool ParametroEmpresa(const std::string& parametro);
-
 // As opções comuns ao inspetor, ao resumo e à procura: "-e" + empresa e "-n". Guarda a opção de
 // `parametro` e devolve true quando ele é uma delas.
 bool LeOpcaoDeLeitura(const std::string& parametro, std::string& empresa, bool& sem_configuracao);
