@@ -112,9 +112,7 @@ FimDaBusca ConverteLogNumerado(const ContextoPedido& c, RegistroCorrente& atual,
 // O log que a busca achou passa a ser o corrente: o caminho, e o dia e o log na janela.
 void DefineArqLogAtual(const ContextoPedido& c, const ProximoLog& arquivo) {
   c.log.ArqLogAtual = arquivo.caminho;
-  const std::string& mmdd = c.log.DiaLog;
-  const std::string dia = mmdd.size() == 4 ? mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) : mmdd;
-  c.servicos.painel.DefineLogLido(dia, c.log.ArqLogAtual);
+  c.servicos.painel.DefineLogLido(DiaMesDe(c.log.DiaLog), c.log.ArqLogAtual);
 }
 
 std::string ExtensaoEmMaiusculas(const std::string& nome) {
