@@ -308,8 +308,7 @@ std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
 // procurar um log que não há.
 bool DiaSemAnoExiste(const std::string& mmdd) {
   constexpr int kAnoBissexto = 2000;
-  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
-  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
+  return DiaDoPeriodo(mmdd, kAnoBissexto).has_value();
 }
 
 std::optional<PeriodoPedido> PeriodoLinhaComando(const OpcoesLinhaComando& linha,
