@@ -102,10 +102,9 @@ bool PrimeiroParametroE(const std::vector<std::string>& parametros, const char* 
 }
 
 // O histórico é do usuário, não da instalação: responde de qualquer pasta.
-int MostraHistorico(int argc, char** argv) {
+int MostraHistorico(const std::vector<std::string>& parametros) {
   quiramo::SaidaTerminal mensagens;
-  return quiramo::ExecutaHistorico(quiramo::ArgumentosDoSistema(argc, argv),
-                                   quiramo::PastaDoHistorico(), mensagens, stdout);
+  return quiramo::ExecutaHistorico(parametros, quiramo::PastaDoHistorico(), mensagens, stdout);
 }
 
 #ifndef QUIRAMO_COM_JANELAS
@@ -151,7 +150,7 @@ int main(int argc, char** argv) {
   }
   if (PrimeiroParametroE(parametros, quiramo::kModoHistorico)) {
     quiramo::LigaConsoleDoChamador();
-    return MostraHistorico(argc, argv);
+    return MostraHistorico(parametros);
   }
   if (converte) return ConverteSemJanela(argc, argv);
 #ifdef QUIRAMO_COM_JANELAS

@@ -34,6 +34,10 @@ constexpr int kMaiorExtensaoNumerica = 800;
 // esse nome ("log_MMDD.001").
 constexpr std::size_t kDigitosLogNumerado = 3;
 
+FimAntecipado Parada() {
+  return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
+}
+
 std::string NaoAbriu(const std::string& log) {
   return "O log [" + log +
          "] n\xe3o p\xf4"
@@ -52,7 +56,7 @@ std::string NaoLido(const std::string& log, const ResultadoExecucao& resultado) 
 // incompleto: o pedido é abandonado, e o arquivo anterior fica no nome final. Parado no meio das
 // tentativas de abrir, o log não é culpado de nada: o pedido é interrompido.
 FimAntecipado LogQueNaoAbriu(const ContextoPedido& c, const ResultadoExecucao& resultado) {
-  if (ParadaPedida()) return {FimAntecipado::Motivo::Parada, {}};
+  if (ParadaPedida()) return Parada();
   const std::string& log = c.log.ArqLogAtual;
   const std::string acesso = "Problemas ao acessar o arquivo [" + log + "].";
   // O log padrão já tentou três vezes, e o usuário ouve o acesso que falhou; o Stone, de uma
@@ -78,7 +82,7 @@ FimDaBusca DepoisDaExecucao(const ContextoPedido& c, const ResultadoExecucao& re
     case Fim::GravacaoFalhou:
       return FimAntecipado{FimAntecipado::Motivo::GravacaoFalhou, {}};
     case Fim::Parado:
-      return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
+      return Parada();
     case Fim::ConfiguracaoInvalida:
       return FimAntecipado{FimAntecipado::Motivo::Abandono, resultado.motivo};
     case Fim::ErroDeLeitura:
@@ -99,7 +103,7 @@ FimDaBusca DepoisDaExecucao(const ContextoPedido& c, const ResultadoExecucao& re
 FimDaBusca ConverteLogNumerado(const ContextoPedido& c, RegistroCorrente& atual, int numero) {
   const ExameLogNumerado exame = ExaminaLogNumerado(c.log.ArqLogAtual, c.servicos, numero);
   if (!exame.tamanho) {
-    if (ParadaPedida()) return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
+    if (ParadaPedida()) return Parada();
     return FimAntecipado{FimAntecipado::Motivo::Abandono, NaoAbriu(exame.caminho)};
   }
   if (!exame.RegistrosInteiros()) {
@@ -112,9 +116,7 @@ FimDaBusca ConverteLogNumerado(const ContextoPedido& c, RegistroCorrente& atual,
 // O log que a busca achou passa a ser o corrente: o caminho, e o dia e o log na janela.
 void DefineArqLogAtual(const ContextoPedido& c, const ProximoLog& arquivo) {
   c.log.ArqLogAtual = arquivo.caminho;
-  const std::string& mmdd = c.log.DiaLog;
-  const std::string dia = mmdd.size() == 4 ? mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) : mmdd;
-  c.servicos.painel.DefineLogLido(dia, c.log.ArqLogAtual);
+  c.servicos.painel.DefineLogLido(DiaMesDe(c.log.DiaLog), c.log.ArqLogAtual);
 }
 
 std::string ExtensaoEmMaiusculas(const std::string& nome) {
@@ -157,10 +159,6 @@ FimDaBusca GeraArquivoDaBusca(const ContextoPedido& c, RegistroCorrente& atual,
                               BuscaLogsDoDia& busca, const ProximoLog& arquivo) {
   if (c.opcoes.config.ModoStone) return GeraArquivoStone(c, atual, busca, arquivo);
   return GeraArquivo(c, atual, busca, arquivo);
-}
-
-FimDaBusca Parada() {
-  return FimAntecipado{FimAntecipado::Motivo::Parada, {}};
 }
 
 // Percorre a busca de uma pasta; `faixa` é a parte do medidor que cabe a esta pasta neste dia,

@@ -10,6 +10,10 @@ std::string MesDiaDe(const std::string& data) {
   return Trecho(data, 4, 2) + Trecho(data, 1, 2);
 }
 
+std::string DiaMesDe(const std::string& mmdd) {
+  return mmdd.size() == 4 ? mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) : mmdd;
+}
+
 static std::string PrefixoConvertido(const OpcoesPedido& opcoes) {
   return opcoes.config.ModoStone ? "log_Stone_" : "log_";
 }

@@ -10,6 +10,8 @@ struct OpcoesPedido;
 
 // O MMDD (mês e dia) de uma data "DD/MM/yyyy": os caracteres 4-5 seguidos de 1-2.
 std::string MesDiaDe(const std::string& data);
+// O dia "DD/MM" de um MMDD, como o andamento e as mensagens o mostram; outro texto fica como está.
+std::string DiaMesDe(const std::string& mmdd);
 
 // Os nomes padrão do arquivo convertido de um pedido da janela.
 std::string NomeConvertidoDia(const OpcoesPedido& opcoes, const std::string& mmdd);

@@ -10,6 +10,7 @@
 #include "app/codigos_saida.h"
 #include "logs/arquivos_instalacao.h"
 #include "platform/caminhos.h"
+#include "platform/datas.h"
 #include "platform/historico_arquivo.h"
 #include "platform/texto_cp1252.h"
 
@@ -258,18 +259,6 @@ std::optional<ExecucaoConcluida> LeLinha(const std::vector<std::string_view>& ca
   return execucao;
 }
 
-std::string DataTexto(const Data& data) {
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data.dia, data.mes, data.ano);
-  return texto;
-}
-
-std::string HoraTexto(const HoraDoDia& hora) {
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", hora.hora, hora.minuto, hora.segundo);
-  return texto;
-}
-
 const char* SignificadoDoCodigo(int codigo) {
   for (const DescricaoCodigoSaida& linha : DescricoesCodigosSaida()) {
     if (static_cast<int>(linha.codigo) == codigo) return linha.significado;
@@ -324,9 +313,9 @@ std::vector<ExecucaoConcluida> UltimasExecucoes(const std::string& pasta, std::s
 }
 
 std::string TextoExecucao(const ExecucaoConcluida& e) {
-  std::string texto = DataTexto(e.inicio.data) + " " + HoraTexto(e.inicio.hora) + " a " +
-                      (e.fim.data == e.inicio.data ? "" : DataTexto(e.fim.data) + " ") +
-                      HoraTexto(e.fim.hora) + ", " + NomeDaOrigem(e.origem);
+  std::string texto = FormataData(e.inicio.data) + " " + FormataHora(e.inicio.hora) + " a " +
+                      (e.fim.data == e.inicio.data ? "" : FormataData(e.fim.data) + " ") +
+                      FormataHora(e.fim.hora) + ", " + NomeDaOrigem(e.origem);
   if (!e.atraso.empty()) texto += " (atrasada: " + e.atraso + ")";
   texto += ": " + (e.dias.empty() ? std::string("(sem dia)") : e.dias) + ", " + e.modo + ", " +
            (e.empresa.empty() ? std::string("todas as empresas") : "empresa " + e.empresa) + "\n";

@@ -12,8 +12,6 @@
 #include "app/inicio.h"
 #include "app/linha_comando.h"
 #include "app/programa.h"
-#include "platform/datas.h"
-#include "platform/validadores.h"
 
 namespace quiramo {
 
@@ -24,19 +22,9 @@ constexpr const char* kPastaSaidaNaoUsada = "-d-";
 
 }  // namespace
 
-bool DiaSemAnoExiste(const std::string& mmdd) {
-  constexpr int kAnoBissexto = 2000;
-  if (mmdd.size() != 4 || !SoDigitos(mmdd)) return false;
-  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
-}
-
 std::string TextoDiaInvalido(const std::string& dia) {
   return "Dia inv\xe1lido: [" + dia +
          "]; o dia vem com o m\xeas primeiro (MMDD, por exemplo 0914).";
-}
-
-bool ParametroEmpresa(const std::string& parametro) {
-  return parametro.size() > 2 && parametro.starts_with("-e");
 }
 
 bool LeOpcaoDeLeitura(const std::string& parametro, std::string& empresa, bool& sem_configuracao) {
@@ -44,7 +32,7 @@ bool LeOpcaoDeLeitura(const std::string& parametro, std::string& empresa, bool& 
     sem_configuracao = true;
     return true;
   }
-  if (!ParametroEmpresa(parametro)) return false;
+  if (parametro.size() <= 2 || !parametro.starts_with("-e")) return false;
   empresa = parametro.substr(2);
   return true;
 }

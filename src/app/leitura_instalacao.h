@@ -23,9 +23,6 @@ struct PedidoLeitura {
 // mensagem já foi mostrada.
 std::optional<int> PreparaLeitura(Programa& ctx, const PedidoLeitura& pedido);
 
-// Um parâmetro "-e" + código do inspetor e do resumo.
-bool ParametroEmpresa(const std::string& parametro);
-
 // As opções comuns ao inspetor, ao resumo e à procura: "-e" + empresa e "-n". Guarda a opção de
 // `parametro` e devolve true quando ele é uma delas.
 bool LeOpcaoDeLeitura(const std::string& parametro, std::string& empresa, bool& sem_configuracao);
@@ -40,8 +37,6 @@ int RecusaParametros(const Servicos& servicos, const std::string& motivo);
 std::optional<int> LeDiaComRastro(Programa& ctx, const std::string& mmdd, RastroConversao& rastro,
                                   const char* interrompido, const char* fora_de);
 
-// Um dia sem ano (MMDD) que existe em algum ano: 0229 vale.
-bool DiaSemAnoExiste(const std::string& mmdd);
 // O que o resumo e a procura dizem de um dia que não existe.
 std::string TextoDiaInvalido(const std::string& dia);
 

@@ -175,18 +175,11 @@ std::string ExplicaDias(const OpcoesLinhaComando& linha, bool periodo) {
          ".";
 }
 
-// Um dia pedido sem ano existe quando existe em algum ano: 29/02 vale. Quem escreve o dia na
-// ordem de costume (2012 por 20/12) fica sabendo da ordem em vez de procurar um log que não há.
-bool DiaExiste(const std::string& mmdd) {
-  constexpr int kAnoBissexto = 2000;
-  return DataValida(Data{kAnoBissexto, std::stoi(mmdd.substr(0, 2)), std::stoi(mmdd.substr(2, 2))});
-}
-
 std::optional<int> LeDias(const OpcoesLinhaComando& linha, PedidoConversao& pedido,
                           const Servicos& servicos, bool exato) {
   const bool periodo = servicos.painel.PorPeriodo();
   if (!DiasBemFormados(linha.dias, periodo, exato) ||
-      (!periodo && !DiaExiste(Trecho(linha.dias, 1, 4)))) {
+      (!periodo && !DiaSemAnoExiste(Trecho(linha.dias, 1, 4)))) {
     return LinhaComandoInvalida(servicos, ExplicaDias(linha, periodo));
   }
   if (!periodo) return std::nullopt;
@@ -309,6 +302,13 @@ std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
   // O "-e" escolhe a empresa também no modo configuração: sem ele, todas.
   opcoes.config.Empresa = opcoes.linha.empresa;
   return std::nullopt;
+}
+
+// Quem escreve o dia na ordem de costume (2012 por 20/12) fica sabendo da ordem em vez de
+// procurar um log que não há.
+bool DiaSemAnoExiste(const std::string& mmdd) {
+  constexpr int kAnoBissexto = 2000;
+  return DiaDoPeriodo(mmdd, kAnoBissexto).has_value();
 }
 
 std::optional<PeriodoPedido> PeriodoLinhaComando(const OpcoesLinhaComando& linha,

@@ -46,6 +46,9 @@ std::string ParametroComPrefixo(const std::vector<std::string>& parametros,
 std::optional<int> LeLinhaComando(const Referencias& ref, OpcoesPedido& opcoes,
                                   PedidoConversao& pedido, const Servicos& servicos);
 
+// Um dia sem ano (MMDD) que existe em algum ano: 0229 vale.
+bool DiaSemAnoExiste(const std::string& mmdd);
+
 // Os dias do período da posição 1 (MMDDMMDD) no ano de hoje. Um período que atravessa o ano novo
 // (1220 a 0105) começa no ano anterior. Vazio quando um dos dias não é uma data.
 std::optional<PeriodoPedido> PeriodoLinhaComando(const OpcoesLinhaComando& linha,

@@ -35,24 +35,27 @@ inline MotivoDescarte MotivoNaoViraLinha(const RegistroCorrente& atual) {
                                        : MotivoDescarte::TransacaoNova;
 }
 
-// Anota em andamento.LogsLidos o log corrente, com os registros lidos e as linhas que deram,
-// quando a leitura dele acaba, por onde quer que acabe.
+// Anota em andamento.LogsLidos o log corrente, com os registros lidos (os de `resultado`) e as
+// linhas que deram, quando a leitura dele acaba, por onde quer que acabe.
 class AnotaLogLido {
  public:
-  AnotaLogLido(AndamentoPedido& andamento, const LogCorrente& log)
-      : andamento_(andamento), log_(log), linhas_antes_(andamento.LinhasGravadas) {}
+  AnotaLogLido(AndamentoPedido& andamento, const LogCorrente& log,
+               const ResultadoExecucao& resultado)
+      : andamento_(andamento),
+        log_(log),
+        resultado_(resultado),
+        linhas_antes_(andamento.LinhasGravadas) {}
   ~AnotaLogLido() {
-    andamento_.LogsLidos.push_back(
-        LogDoPedido{log_.ArqLogAtual, lidos, andamento_.LinhasGravadas - linhas_antes_, {}});
+    andamento_.LogsLidos.push_back(LogDoPedido{
+        log_.ArqLogAtual, resultado_.lidos, andamento_.LinhasGravadas - linhas_antes_, {}});
   }
   AnotaLogLido(const AnotaLogLido&) = delete;
   AnotaLogLido& operator=(const AnotaLogLido&) = delete;
 
-  long long lidos = 0;
-
  private:
   AndamentoPedido& andamento_;
   const LogCorrente& log_;
+  const ResultadoExecucao& resultado_;
   int linhas_antes_;
 };
 
@@ -69,7 +72,7 @@ ResultadoExecucao PercorreRegistros(const ContextoPedido& c, std::uint64_t taman
   ResultadoExecucao resultado;
   resultado.fim = ResultadoExecucao::Fim::Convertido;
   MedidorLog medidor(c.servicos.progresso, tamanho_log, log.FaixaLog);
-  AnotaLogLido anota(c.andamento, log);
+  const AnotaLogLido anota(c.andamento, log, resultado);
   const int linhas_antes = c.andamento.LinhasGravadas;
   medidor.Avanca(lidos_cabecalho);
   const std::uint64_t no_comeco = log.HandleArqLog->Tamanho().value_or(0);
@@ -88,7 +91,6 @@ ResultadoExecucao PercorreRegistros(const ContextoPedido& c, std::uint64_t taman
       if (lido.empty()) break;
       std::copy(lido.begin(), lido.end(), corrente.bytes.begin());
       medidor.Avanca(lido.size());
-      ++anota.lidos;
       ++resultado.lidos;
       if (!converte()) {
         resultado.fim = ResultadoExecucao::Fim::GravacaoFalhou;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/codigos_saida.h"
+#include "app/driver_nomes.h"
 #include "app/explica_parametros.h"
 #include "app/explica_rastro.h"
 #include "app/leitura_instalacao.h"
@@ -125,16 +126,13 @@ std::string ComandoExplica(const Achado& achado, const ParametrosProcura& pedido
   return comando;
 }
 
-std::string Dia(const std::string& mmdd) {
-  return mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2);
-}
-
 std::string Procurado(const ParametrosProcura& pedido) {
   return (pedido.campo == ParametrosProcura::Campo::Nsu ? "o NSU " : "o documento ") + pedido.valor;
 }
 
 std::string Texto(const std::vector<Achado>& achados, const ParametrosProcura& pedido) {
-  std::string texto = "Registros do dia " + Dia(pedido.mmdd) + " com " + Procurado(pedido) + ":\n";
+  std::string texto =
+      "Registros do dia " + DiaMesDe(pedido.mmdd) + " com " + Procurado(pedido) + ":\n";
   for (const Achado& achado : achados) {
     texto += "  [" + achado.log + "], registro " + std::to_string(achado.numero) + ": " +
              achado.campo + " \"" + achado.valor + "\"; " + achado.destino + "\n";
@@ -161,7 +159,7 @@ int ExecutaProcura(Programa& ctx, std::FILE* saida) {
     return *erro;
   }
   if (rastro.achados.empty()) {
-    ctx.servicos.Mostra(IconeMensagem::Erro, "Nenhum registro do dia " + Dia(pedido.mmdd) +
+    ctx.servicos.Mostra(IconeMensagem::Erro, "Nenhum registro do dia " + DiaMesDe(pedido.mmdd) +
                                                  " tem " + Procurado(pedido) + " (" +
                                                  std::to_string(ctx.andamento.LogsLidos.size()) +
                                                  " logs lidos).");

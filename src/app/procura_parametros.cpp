@@ -1,6 +1,7 @@
 #include "app/procura_parametros.h"
 
 #include "app/leitura_instalacao.h"
+#include "app/linha_comando.h"
 #include "platform/validadores.h"
 
 namespace quiramo {

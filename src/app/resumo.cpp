@@ -6,6 +6,7 @@
 
 #include "app/codigos_saida.h"
 #include "app/driver_interno.h"
+#include "app/driver_nomes.h"
 #include "app/leitura_instalacao.h"
 #include "app/programa.h"
 #include "app/resumo_parametros.h"
@@ -81,7 +82,7 @@ std::string Cabecalho() {
 }
 
 std::string Texto(const RastroResumo& rastro, const std::string& mmdd) {
-  std::string texto = "Resumo do dia " + mmdd.substr(2, 2) + "/" + mmdd.substr(0, 2) +
+  std::string texto = "Resumo do dia " + DiaMesDe(mmdd) +
                       ": registros lidos, gravados e descartados (por motivo), e valores "
                       "gravados por status\n";
   ContagemResumo total;

@@ -1,6 +1,7 @@
 #include "app/resumo_parametros.h"
 
 #include "app/leitura_instalacao.h"
+#include "app/linha_comando.h"
 
 namespace quiramo {
 
