@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,15 @@ bool PrimeiroParametroE(const std::vector<std::string>& parametros, const char* 
   return parametros.size() >= 2 && parametros[1] == modo;
 }
 
+// Os modos que só leem e respondem no terminal, com qualquer número de parâmetros.
+bool ModoDeTerminal(const std::vector<std::string>& parametros) {
+  for (const char* modo : {quiramo::kModoExplica, quiramo::kModoResumo, quiramo::kModoProcura,
+                           quiramo::kModoHistorico}) {
+    if (PrimeiroParametroE(parametros, modo)) return true;
+  }
+  return false;
+}
+
 // O histórico é do usuário, não da instalação: responde de qualquer pasta.
 int MostraHistorico(const std::vector<std::string>& parametros) {
   quiramo::SaidaTerminal mensagens;
@@ -136,8 +146,10 @@ int main(int argc, char** argv) {
   const bool converte = parametros.size() >= 3;
   const quiramo::PedidoAjuda ajuda = quiramo::PedidoDeAjuda(parametros);
   // O que não abre a janela escreve no terminal de quem chamou, também o quiramo.exe de janela
-  // do Windows chamado de um prompt.
-  if (ajuda != quiramo::PedidoAjuda::Nenhum || converte) quiramo::LigaConsoleDoChamador();
+  // do Windows chamado de um prompt (um "--resumo" sem o dia inclusive: o uso certo é a resposta).
+  if (ajuda != quiramo::PedidoAjuda::Nenhum || converte || ModoDeTerminal(parametros)) {
+    quiramo::LigaConsoleDoChamador();
+  }
   if (ajuda != quiramo::PedidoAjuda::Nenhum) return RespondeAjuda(ajuda);
   if (PrimeiroParametroE(parametros, quiramo::kModoExplica)) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaExplica);
@@ -149,7 +161,6 @@ int main(int argc, char** argv) {
     return ModoDeLeitura(argc, argv, quiramo::ExecutaProcura);
   }
   if (PrimeiroParametroE(parametros, quiramo::kModoHistorico)) {
-    quiramo::LigaConsoleDoChamador();
     return MostraHistorico(parametros);
   }
   if (converte) return ConverteSemJanela(argc, argv);
