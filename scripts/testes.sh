@@ -32,9 +32,7 @@ roda build
 echo "== Testes com sanitizadores =="
 roda build-sanitizadores -DQUIRAMO_SANITIZADORES=ON
 echo "== Pacote sem janelas =="
-cmake -S . -B build-servidor -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_COMO_ERROS=ON \
-  -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF -DQUIRAMO_FERRAMENTAS=ON
-cmake --build build-servidor -j "$nucleos"
+constroi build-servidor -DQUIRAMO_JANELAS=OFF -DQUIRAMO_TESTES=OFF -DQUIRAMO_FERRAMENTAS=ON
 bash scripts/pacotes.sh build-servidor
 echo "== Fuzz (rodada curta de cada alvo) =="
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRAMO_AVISOS_COMO_ERROS=ON \
