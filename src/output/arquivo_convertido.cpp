@@ -1,6 +1,5 @@
 #include "output/arquivo_convertido.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +7,7 @@
 #include "output/gravador_arquivo.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caminhos.h"
+#include "platform/validadores.h"
 
 namespace quiramo {
 
@@ -33,9 +33,9 @@ std::string CaminhoAuxiliar(const std::string& final, const std::string& resto) 
   return JuntaCaminho(PastaDe(final), PrefixoAuxiliar(final) + resto);
 }
 
-bool SoDigitos(std::string_view texto) {
-  return !texto.empty() &&
-         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+// Ao menos um dígito, e só dígitos.
+bool Numero(std::string_view texto) {
+  return !texto.empty() && SoDigitos(texto);
 }
 
 // O nome exato que CriaTemporario dá: prefixo + "<processo>-<n>.tmp". Um arquivo do usuário
@@ -49,8 +49,8 @@ bool EhTemporarioDe(const std::string& nome, const std::string& prefixo) {
   const std::string_view meio =
       std::string_view(nome).substr(prefixo.size(), nome.size() - prefixo.size() - sufixo.size());
   const std::size_t traco = meio.find('-');
-  return traco != std::string_view::npos && SoDigitos(meio.substr(0, traco)) &&
-         SoDigitos(meio.substr(traco + 1));
+  return traco != std::string_view::npos && Numero(meio.substr(0, traco)) &&
+         Numero(meio.substr(traco + 1));
 }
 
 // Com a reserva na mão, um temporário deste arquivo convertido só pode ter sobrado de uma

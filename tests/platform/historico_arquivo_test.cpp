@@ -117,6 +117,19 @@ TEST(HistoricoArquivoTeste, PastaQueNaoPodeSerCriadaFalha) {
   EXPECT_EQ(inst.Le("ocupado"), "um arquivo");
 }
 
+// O histórico só é gravado num arquivo comum: um atalho para um dispositivo no nome dele não
+// recebe a linha, e a gravação diz que falhou.
+TEST(HistoricoArquivoTeste, DispositivoNoNomeDoHistoricoNaoRecebeALinha) {
+  QUIRAMO_SO_POSIX(kDispositivos);
+  PastaTemporaria tmp;
+  const std::string historico = tmp.Caminho() + "/" + kNomeHistorico;
+  fs::create_symlink("/dev/null", historico);
+
+  EXPECT_FALSE(AcrescentaAoHistorico(tmp.Caminho(), kCabecalho, "um\n"));
+  EXPECT_TRUE(fs::is_symlink(historico));
+  EXPECT_EQ(fs::read_symlink(historico), "/dev/null");
+}
+
 TEST(HistoricoArquivoTeste, VariavelEscolheAPastaRelativaAPastaAtual) {
   PastaTemporaria tmp;
   {

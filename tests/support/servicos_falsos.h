@@ -19,23 +19,22 @@ class MensagensGravadas : public SaidaMensagens {
   void Mostra(IconeMensagem icone, const std::string& texto) override {
     mensagens.emplace_back(icone, texto);
   }
-  std::vector<std::pair<IconeMensagem, std::string>> mensagens;
-};
-
-// Como MensagensGravadas, e `ao_mostrar` roda dentro da mensagem, no ponto em que uma caixa
-// modal estaria esperando o usuário (e o relógio da janela poderia tocar).
-class MensagensComAcao : public SaidaMensagens {
- public:
-  void Mostra(IconeMensagem icone, const std::string& texto) override {
-    mensagens.emplace_back(icone, texto);
-    if (ao_mostrar) ao_mostrar(icone, texto);
-  }
   std::vector<std::string> Textos() const {
     std::vector<std::string> textos;
     for (const auto& mensagem : mensagens) textos.push_back(mensagem.second);
     return textos;
   }
   std::vector<std::pair<IconeMensagem, std::string>> mensagens;
+};
+
+// Como MensagensGravadas, e `ao_mostrar` roda dentro da mensagem, no ponto em que uma caixa
+// modal estaria esperando o usuário (e o relógio da janela poderia tocar).
+class MensagensComAcao : public MensagensGravadas {
+ public:
+  void Mostra(IconeMensagem icone, const std::string& texto) override {
+    MensagensGravadas::Mostra(icone, texto);
+    if (ao_mostrar) ao_mostrar(icone, texto);
+  }
   std::function<void(IconeMensagem, const std::string&)> ao_mostrar;
 };
 

@@ -53,6 +53,15 @@ bool AguardaGravavel(int fd) {
   return parada_pedida == 0;
 }
 
+// A abertura ainda é a do arquivo que está no nome: outro processo pode tê-lo apagado ou trocado
+// de nome entre a abertura e a trava.
+bool AindaNoNome(int fd, const std::string& no_sistema) {
+  struct stat aberto {};
+  struct stat no_nome {};
+  return ::fstat(fd, &aberto) == 0 && ::stat(no_sistema.c_str(), &no_nome) == 0 &&
+         aberto.st_dev == no_nome.st_dev && aberto.st_ino == no_nome.st_ino;
+}
+
 bool Trava(int fd, int trava) {
   int r;
   do {
@@ -365,10 +374,7 @@ ResultadoTrava ObtemTrava(const std::string& caminho, Descritor& descritor) {
       ::close(fd);
       return ocupada ? ResultadoTrava::Ocupada : ResultadoTrava::Falhou;
     }
-    struct stat aberto {};
-    struct stat na_pasta {};
-    if (::fstat(fd, &aberto) == 0 && ::stat(no_sistema.c_str(), &na_pasta) == 0 &&
-        aberto.st_dev == na_pasta.st_dev && aberto.st_ino == na_pasta.st_ino) {
+    if (AindaNoNome(fd, no_sistema)) {
       descritor = fd;
       return ResultadoTrava::Obtida;
     }
@@ -662,16 +668,6 @@ bool TravaParaAcrescentar(int fd) {
   return r == 0;
 }
 
-// A abertura ainda é a do arquivo que está no nome: o rodízio de outro processo pode tê-lo
-// trocado de nome entre a abertura e a trava.
-bool AindaNoNome(int fd, const std::string& no_sistema) {
-  struct stat aberto {};
-  struct stat no_nome {};
-  return ::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) &&
-         ::stat(no_sistema.c_str(), &no_nome) == 0 && aberto.st_dev == no_nome.st_dev &&
-         aberto.st_ino == no_nome.st_ino;
-}
-
 bool GravaInteiro(int fd, std::string_view bloco) {
   ssize_t r;
   do {
@@ -700,8 +696,9 @@ bool AcrescentaNumaGravacao(const std::string& caminho, std::string_view inicio_
       ::close(fd);
       continue;
     }
+    // O histórico é um arquivo comum: um dispositivo ou uma fila no nome não recebe nada.
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (ok) {
       std::string bloco(info.st_size == 0 ? inicio_se_novo : std::string_view());
       bloco.append(dados);

@@ -60,6 +60,27 @@ bool ComecaCom(std::wstring_view texto, std::wstring_view prefixo) {
   return texto.substr(0, prefixo.size()) == prefixo;
 }
 
+// As chamadas que pedem o tamanho do texto (com o destino nulo) e depois o escrevem: vazio quando
+// a segunda falha ou o texto cresceu entre as duas.
+template <typename Chamada>
+std::optional<std::wstring> TextoDoSistema(Chamada&& chamada) {
+  const DWORD tamanho = chamada(nullptr, 0);
+  if (tamanho == 0) return std::nullopt;
+  std::wstring texto(tamanho, L'\0');
+  const DWORD escrito = chamada(texto.data(), tamanho);
+  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
+  texto.resize(escrito);
+  return texto;
+}
+
+// O caminho absoluto: relativo à pasta atual, "C:log" à pasta atual da unidade C, "." e ".."
+// resolvidos. Um caminho com "\\?\" passa como está, como o Windows o abre.
+std::optional<std::wstring> CaminhoCompleto(const std::wstring& largo) {
+  return TextoDoSistema([&](wchar_t* destino, DWORD tamanho) {
+    return ::GetFullPathNameW(largo.c_str(), tamanho, destino, nullptr);
+  });
+}
+
 // O caminho como as funções "W" o recebem. Os longos vão absolutos e com "\\?\" (ou
 // "\\?\UNC\"), que desliga o limite de 260 caracteres; GetFullPathNameW antes resolve "." e "..",
 // que o prefixo deixaria de interpretar.
@@ -69,14 +90,10 @@ std::wstring CaminhoW(const std::string& caminho) {
     if (c == L'/') c = L'\\';
   }
   if (largo.size() < kLimiteSemPrefixo || ComecaCom(largo, L"\\\\?\\")) return largo;
-  const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
-  if (tamanho == 0) return largo;
-  std::wstring completo(tamanho, L'\0');
-  const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, completo.data(), nullptr);
-  if (escrito == 0 || escrito >= tamanho) return largo;
-  completo.resize(escrito);
-  if (ComecaCom(completo, L"\\\\")) return L"\\\\?\\UNC\\" + completo.substr(2);
-  return L"\\\\?\\" + completo;
+  const std::optional<std::wstring> completo = CaminhoCompleto(largo);
+  if (!completo) return largo;
+  if (ComecaCom(*completo, L"\\\\")) return L"\\\\?\\UNC\\" + completo->substr(2);
+  return L"\\\\?\\" + *completo;
 }
 
 bool Ausencia(DWORD erro) {
@@ -123,18 +140,6 @@ bool LetraDeUnidade(std::string_view caminho, std::size_t pos) {
   return (letra >= 'A' && letra <= 'Z') || (letra >= 'a' && letra <= 'z');
 }
 
-// O caminho absoluto: relativo à pasta atual, "C:log" à pasta atual da unidade C, "." e ".."
-// resolvidos. Um caminho com "\\?\" passa como está, como o Windows o abre.
-std::optional<std::wstring> CaminhoCompleto(const std::wstring& largo) {
-  const DWORD tamanho = ::GetFullPathNameW(largo.c_str(), 0, nullptr, nullptr);
-  if (tamanho == 0) return std::nullopt;
-  std::wstring completo(tamanho, L'\0');
-  const DWORD escrito = ::GetFullPathNameW(largo.c_str(), tamanho, completo.data(), nullptr);
-  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
-  completo.resize(escrito);
-  return completo;
-}
-
 // Sem o prefixo "\\?\", para que o mesmo arquivo escrito com ou sem ele compare igual.
 std::wstring SemPrefixoLongo(const std::wstring& caminho) {
   if (ComecaCom(caminho, L"\\\\?\\UNC\\")) return L"\\\\" + caminho.substr(8);
@@ -150,25 +155,16 @@ std::optional<std::wstring> CaminhoFinalExistente(const std::wstring& caminho) {
   const HANDLE h =
       ::CreateFileW(caminho.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  std::wstring final;
   if (h != INVALID_HANDLE_VALUE) {
-    const DWORD tamanho = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
-    if (tamanho > 0) {
-      final.assign(tamanho, L'\0');
-      const DWORD escrito =
-          ::GetFinalPathNameByHandleW(h, final.data(), tamanho, FILE_NAME_NORMALIZED);
-      final.resize(escrito < tamanho ? escrito : 0);
-    }
+    const std::optional<std::wstring> final = TextoDoSistema([&](wchar_t* destino, DWORD tamanho) {
+      return ::GetFinalPathNameByHandleW(h, destino, tamanho, FILE_NAME_NORMALIZED);
+    });
     ::CloseHandle(h);
+    if (final) return final;
   }
-  if (!final.empty()) return final;
-  const DWORD tamanho = ::GetLongPathNameW(caminho.c_str(), nullptr, 0);
-  if (tamanho == 0) return std::nullopt;
-  final.assign(tamanho, L'\0');
-  const DWORD escrito = ::GetLongPathNameW(caminho.c_str(), final.data(), tamanho);
-  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
-  final.resize(escrito);
-  return final;
+  return TextoDoSistema([&](wchar_t* destino, DWORD tamanho) {
+    return ::GetLongPathNameW(caminho.c_str(), destino, tamanho);
+  });
 }
 
 // Como no POSIX: para ler, só um arquivo em disco (um pipe ou um dispositivo com o nome de um log
@@ -539,14 +535,11 @@ std::optional<std::string> CaminhoAbsoluto(const std::string& caminho) {
 }
 
 std::string PastaAtual() {
-  const DWORD tamanho = ::GetCurrentDirectoryW(0, nullptr);
-  if (tamanho == 0) return std::string();
-  std::wstring largo(tamanho, L'\0');
-  const DWORD escrito = ::GetCurrentDirectoryW(tamanho, largo.data());
-  if (escrito == 0 || escrito >= tamanho) return std::string();
-  largo.resize(escrito);
+  const std::optional<std::wstring> largo = TextoDoSistema(
+      [](wchar_t* destino, DWORD tamanho) { return ::GetCurrentDirectoryW(tamanho, destino); });
+  if (!largo) return std::string();
   // Um nome aproximado levaria a instalação para outra pasta.
-  std::string pasta = Cp1252Exato(largo).value_or(std::string());
+  std::string pasta = Cp1252Exato(*largo).value_or(std::string());
   // Na raiz o separador fica: "C:" sozinho seria a pasta atual da unidade C, não a raiz dela.
   while (pasta.size() > TamanhoDaRaiz(pasta) && pasta.back() == '\\') pasta.pop_back();
   if (pasta.size() == 2 && LetraDeUnidade(pasta, 0)) pasta.push_back('\\');
@@ -706,13 +699,12 @@ void LigaConsoleDoChamador() {
 
 std::optional<std::string> VariavelDeAmbiente(const char* nome) {
   const std::wstring largo = Utf16(nome);
-  const DWORD tamanho = ::GetEnvironmentVariableW(largo.c_str(), nullptr, 0);
-  if (tamanho <= 1) return std::nullopt;
-  std::wstring valor(tamanho, L'\0');
-  const DWORD escrito = ::GetEnvironmentVariableW(largo.c_str(), valor.data(), tamanho);
-  if (escrito == 0 || escrito >= tamanho) return std::nullopt;
-  valor.resize(escrito);
-  return Cp1252Exato(valor);
+  // Uma variável vazia pede 1 (o NUL) e escreve 0: fica vazia, como a que não existe.
+  const std::optional<std::wstring> valor = TextoDoSistema([&](wchar_t* destino, DWORD tamanho) {
+    return ::GetEnvironmentVariableW(largo.c_str(), destino, tamanho);
+  });
+  if (!valor) return std::nullopt;
+  return Cp1252Exato(*valor);
 }
 
 std::optional<std::string> PastaDeEstado() {
