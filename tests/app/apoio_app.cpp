@@ -376,4 +376,8 @@ ExecucaoQuiramo ExecutaQuiramo(const std::string& pasta, const std::vector<std::
 
 #endif
 
+bool Contem(const std::string& erro, const std::string& texto_cp1252) {
+  return erro.find(Cp1252ParaUtf8(texto_cp1252)) != std::string::npos;
+}
+
 }  // namespace quiramo::teste

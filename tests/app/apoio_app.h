@@ -90,6 +90,13 @@ struct ExecucaoQuiramo {
   bool terminou = false;
 };
 
+// A saída de erro `erro` (em UTF-8, como o terminal a mostra) tem o texto `texto_cp1252` das
+// mensagens do programa.
+bool Contem(const std::string& erro, const std::string& texto_cp1252);
+inline bool Contem(const ExecucaoQuiramo& r, const std::string& texto_cp1252) {
+  return Contem(r.erro, texto_cp1252);
+}
+
 // Roda o quiramo construído (QUIRAMO_EXECUTAVEL) com a pasta atual `pasta` e os parâmetros
 // dados. A entrada padrão fica aberta e muda: um programa que esperasse uma tecla não
 // terminaria e seria morto depois de `limite_segundos`. Com `sem_tela` o programa roda sem

@@ -11,7 +11,6 @@
 #include "apoio_app.h"
 #include "apoio_seguranca.h"
 #include "app/codigos_saida.h"
-#include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {
@@ -62,9 +61,6 @@ class DestinoProtegidoTeste : public ::testing::Test {
     return ExecutaQuiramo(inst.PastaPrograma(), args);
   }
   std::string Saida() const { return "-d" + inst.Caminho("saida"); }
-  static bool Contem(const std::string& erro, const std::string& texto_cp1252) {
-    return erro.find(Cp1252ParaUtf8(texto_cp1252)) != std::string::npos;
-  }
 
   InstalacaoTeste inst;
 };

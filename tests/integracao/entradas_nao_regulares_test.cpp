@@ -27,7 +27,6 @@
 #include "../app/apoio_app.h"
 #include "../app/apoio_seguranca.h"
 #include "app/codigos_saida.h"
-#include "platform/texto_cp1252.h"
 #include "support/entradas_nao_regulares.h"
 
 namespace quiramo::teste {
@@ -88,10 +87,6 @@ class LeitorDeFila {
   std::string recebido_;
   std::thread linha_;
 };
-
-bool Contem(const std::string& erro, const std::string& texto_cp1252) {
-  return erro.find(Cp1252ParaUtf8(texto_cp1252)) != std::string::npos;
-}
 
 std::size_t Linhas(const std::string& texto) {
   return static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));

@@ -27,10 +27,6 @@ class ExecutavelTeste : public ::testing::Test {
   }
   std::string Saida() const { return "-d" + inst.Caminho("saida"); }
   bool SaidaVazia() const { return std::filesystem::is_empty(inst.Caminho("saida")); }
-  // As mensagens chegam ao terminal em UTF-8.
-  static bool Contem(const std::string& erro, const std::string& texto_cp1252) {
-    return erro.find(Cp1252ParaUtf8(texto_cp1252)) != std::string::npos;
-  }
 
   InstalacaoTeste inst;
 };

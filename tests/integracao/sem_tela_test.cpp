@@ -8,16 +8,11 @@
 
 #include "../app/apoio_app.h"
 #include "app/codigos_saida.h"
-#include "platform/texto_cp1252.h"
 #include "support/ambiente.h"
 #include "support/pasta_temporaria.h"
 
 namespace quiramo::teste {
 namespace {
-
-bool Contem(const ExecucaoQuiramo& r, const std::string& cp1252) {
-  return r.erro.find(Cp1252ParaUtf8(cp1252)) != std::string::npos;
-}
 
 constexpr const char* kComoConverter =
     "Para converter pela linha de comando, rode-o da pasta conv da instala\xe7\xe3o com ao menos "
