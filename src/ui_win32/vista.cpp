@@ -479,10 +479,6 @@ void Vista::DefineTitulo(std::string_view texto) {
   ::SetWindowTextW(janela_, Largo(texto).c_str());
 }
 
-std::string Vista::Titulo() const {
-  return Cp1252(TextoDaJanela(janela_));
-}
-
 void Vista::DefineTexto(int id, std::string_view texto) {
   ::SetWindowTextW(Controle(id), Largo(texto).c_str());
 }
@@ -501,10 +497,6 @@ bool Vista::Marcado(int id) const {
 
 void Vista::DefineHabilitado(int id, bool habilitado) {
   ::EnableWindow(Controle(id), habilitado ? TRUE : FALSE);
-}
-
-bool Vista::Habilitado(int id) const {
-  return ::IsWindowEnabled(Controle(id)) != FALSE;
 }
 
 void Vista::DefineVisivel(int id, bool visivel) {
@@ -579,10 +571,6 @@ void Vista::DefineDataMaxima(int id, const Data& data) {
 
 void Vista::DefineMedidor(int id, int posicao) {
   ::SendMessageW(Controle(id), PBM_SETPOS, static_cast<WPARAM>(posicao), 0);
-}
-
-int Vista::Medidor(int id) const {
-  return static_cast<int>(::SendMessageW(Controle(id), PBM_GETPOS, 0, 0));
 }
 
 void Vista::RolaAoComeco(int id) {

@@ -44,13 +44,11 @@ class Vista {
   void DefineAoEvento(AoEvento ao_evento) { ao_evento_ = std::move(ao_evento); }
 
   void DefineTitulo(std::string_view texto);
-  std::string Titulo() const;
   void DefineTexto(int id, std::string_view texto);
   std::string Texto(int id) const;
   void DefineMarcado(int id, bool marcado);
   bool Marcado(int id) const;
   void DefineHabilitado(int id, bool habilitado);
-  bool Habilitado(int id) const;
   void DefineVisivel(int id, bool visivel);
   bool Visivel(int id) const;
   // A dica que aparece com o mouse parado sobre o controle; vazia, nenhuma.
@@ -71,7 +69,6 @@ class Vista {
   void DefineDataMaxima(int id, const Data& data);
   // O medidor: posição de 0 a 100.
   void DefineMedidor(int id, int posicao);
-  int Medidor(int id) const;
   // O texto de várias linhas com o começo à vista e o cursor nele.
   void RolaAoComeco(int id);
   // Pinta o controle agora: uma conversão roda sem deixar o laço de mensagens trabalhar.
