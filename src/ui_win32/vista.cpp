@@ -159,6 +159,18 @@ bool Clicavel(Papel papel) {
 
 }  // namespace
 
+HWND CriaDicas(HWND dono, int largura_maxima) {
+  const HWND dicas = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dono, nullptr,
+                                       ::GetModuleHandleW(nullptr), nullptr);
+  if (dicas != nullptr) {
+    ::SendMessageW(dicas, TTM_SETMAXTIPWIDTH, 0, largura_maxima);
+    ::SendMessageW(dicas, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
+  }
+  return dicas;
+}
+
 Vista::Vista(std::span<const DesenhoControle> desenho, int largura_cliente, int altura_cliente)
     : desenho_(desenho), largura_cliente_(largura_cliente), altura_cliente_(altura_cliente) {}
 
@@ -205,14 +217,7 @@ void Vista::CriaControles(HWND janela) {
     lugares_.push_back(Lugar{linha.esquerda, linha.topo, linha.largura, linha.altura});
   }
   const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
-  dicas_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, janela, nullptr, instancia, nullptr);
-  // Uma dica comprida quebra em linhas em vez de atravessar a tela.
-  if (dicas_ != nullptr) {
-    ::SendMessageW(dicas_, TTM_SETMAXTIPWIDTH, 0, Escala(360, dpi_));
-    ::SendMessageW(dicas_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
-  }
+  dicas_ = CriaDicas(janela, Escala(360, dpi_));
 
   for (const DesenhoControle& linha : desenho_) {
     const ClasseWin32 classe = ClasseDe(linha.papel);

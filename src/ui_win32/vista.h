@@ -28,6 +28,10 @@ inline constexpr int kPrimeiroComando = 1000;
 // (o sistema a tira em 5 segundos).
 inline constexpr int kDicaAVistaMs = 30000;
 
+// A janela das dicas dos controles de `dono`: uma dica comprida quebra em linhas na largura
+// dada (pixels do monitor) em vez de atravessar a tela. nullptr quando o sistema não a criou.
+HWND CriaDicas(HWND dono, int largura_maxima);
+
 // A parte comum das cinco janelas: cria os controles de uma tabela de desenho, os põe no lugar
 // nos pontos por polegada do monitor, dá a eles as fontes e as cores da marca, pinta os painéis
 // que fazem papel de botão, a faixa e as setas, e oferece a cada controle, pelo id da sua linha,

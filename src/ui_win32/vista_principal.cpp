@@ -237,15 +237,8 @@ void VistaPrincipal::CriaLinhaStatus() {
                               Janela(), nullptr, instancia, nullptr);
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), FALSE);
-  dicas_status_ =
-      ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Janela(), nullptr, instancia, nullptr);
   // A dica da falha do histórico tem a pasta e o que fazer.
-  if (dicas_status_ != nullptr) {
-    ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
-    ::SendMessageW(dicas_status_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
-  }
+  dicas_status_ = CriaDicas(Janela(), Escala(kLarguraDicaStatus, Dpi()));
   partes_[static_cast<std::size_t>(ParteStatus::Armado)].visivel = true;
 }
 
