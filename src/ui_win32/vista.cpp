@@ -171,6 +171,12 @@ HWND CriaDicas(HWND dono, int largura_maxima) {
   return dicas;
 }
 
+HICON IconePequeno(int recurso) {
+  return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(recurso),
+                                         IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                         ::GetSystemMetrics(SM_CYSMICON), 0));
+}
+
 Vista::Vista(std::span<const DesenhoControle> desenho, int largura_cliente, int altura_cliente)
     : desenho_(desenho), largura_cliente_(largura_cliente), altura_cliente_(altura_cliente) {}
 

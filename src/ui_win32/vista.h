@@ -32,6 +32,9 @@ inline constexpr int kDicaAVistaMs = 30000;
 // dada (pixels do monitor) em vez de atravessar a tela. nullptr quando o sistema não a criou.
 HWND CriaDicas(HWND dono, int largura_maxima);
 
+// O ícone `recurso` do programa no tamanho pequeno do sistema, o da legenda da janela.
+HICON IconePequeno(int recurso);
+
 // A parte comum das cinco janelas: cria os controles de uma tabela de desenho, os põe no lugar
 // nos pontos por polegada do monitor, dá a eles as fontes e as cores da marca, pinta os painéis
 // que fazem papel de botão, a faixa e as setas, e oferece a cada controle, pelo id da sua linha,

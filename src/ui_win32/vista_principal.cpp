@@ -94,9 +94,7 @@ bool RegistraClasse(HINSTANCE instancia, WNDPROC procedimento) {
   classe.lpfnWndProc = procedimento;
   classe.hInstance = instancia;
   classe.hIcon = ::LoadIconW(instancia, MAKEINTRESOURCEW(IDI_QUIRAMO));
-  classe.hIconSm = static_cast<HICON>(::LoadImageW(instancia, MAKEINTRESOURCEW(IDI_QUIRAMO),
-                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
+  classe.hIconSm = IconePequeno(IDI_QUIRAMO);
   classe.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   classe.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
   classe.lpszClassName = kClasseJanela;
