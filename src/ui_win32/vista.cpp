@@ -318,12 +318,7 @@ void Vista::DefineOrdemTab(std::span<const int> ordem) {
 SIZE Vista::TamanhoDoTexto(int id) const {
   const DesenhoControle& linha = Linha(id);
   const std::wstring texto = SemPrefixo(Largo(linha.legenda ? linha.legenda : ""));
-  SIZE tamanho{0, 0};
-  const HDC dc = ::GetDC(janela_);
-  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(linha.fonte));
-  ::GetTextExtentPoint32W(dc, texto.c_str(), static_cast<int>(texto.size()), &tamanho);
-  ::SelectObject(dc, anterior);
-  ::ReleaseDC(janela_, dc);
+  SIZE tamanho = TamanhoNaFonte(janela_, FonteDe(linha.fonte), texto);
   if (linha.papel == Papel::Caixa || linha.papel == Papel::Radio) {
     tamanho.cx += Escala(kAlturaCaixa + kFolgaCaixa, dpi_);
     tamanho.cy = std::max<LONG>(tamanho.cy, Escala(kAlturaCaixa, dpi_));

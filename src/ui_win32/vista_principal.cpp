@@ -241,14 +241,8 @@ void VistaPrincipal::CriaLinhaStatus() {
 }
 
 int VistaPrincipal::LarguraDoTexto(const std::string& texto) const {
-  const std::wstring largo = Largo(texto);
-  SIZE tamanho{0, 0};
-  const HDC dc = ::GetDC(status_);
-  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(Fonte::Arial8));
-  ::GetTextExtentPoint32W(dc, largo.c_str(), static_cast<int>(largo.size()), &tamanho);
-  ::SelectObject(dc, anterior);
-  ::ReleaseDC(status_, dc);
-  return tamanho.cx + 2 * Escala(kFolgaParte, Dpi());
+  return TamanhoNaFonte(status_, FonteDe(Fonte::Arial8), Largo(texto)).cx +
+         2 * Escala(kFolgaParte, Dpi());
 }
 
 // Só as partes visíveis ocupam lugar: a da esquerda fica com o que sobra das outras.
