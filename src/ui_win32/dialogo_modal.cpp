@@ -60,7 +60,7 @@ void DialogoModal::Inicia(HWND janela) {
     ::SendMessageW(janela, WM_SETICON, ICON_SMALL,
                    reinterpret_cast<LPARAM>(IconePequeno(dialogo_.icone)));
   }
-  DepoisDeCriar();
+  DefineOrdemTab(dialogo_.ordem_tab);
   Dimensiona(nullptr);
   ::SetFocus(::GetNextDlgTabItem(janela, nullptr, FALSE));
   if (ao_abrir_) ao_abrir_();
