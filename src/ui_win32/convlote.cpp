@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui_win32/historico.h"
+#include "ui_win32/ligacoes.h"
 #include "ui_win32/mostra_controles.h"
 #include "ui_win32/seleciona_campos.h"
 #include "ui_win32/uconfiguracao.h"
@@ -23,42 +24,65 @@ using namespace principal;
 // chegar ao dia seguinte ao último, que ele não mostraria parado no maior dia que guarda.
 constexpr Data kUltimoDiaFinal{9999, 12, 30};
 
-// Cada controle do modelo e a linha dele no desenho da vista (os itens do menu vêm depois dos
-// controles).
-struct Ligacao {
-  C controle;
-  int id;
-};
-constexpr auto kLigacoes = std::to_array<Ligacao>({
-    {C::GroupBox2, GroupBox2},
-    {C::GroupBox3, GroupBox3},
-    {C::rb_por_dia, rb_por_dia},
-    {C::rb_por_periodo, rb_por_periodo},
-    {C::group_opcao, group_opcao},
-    {C::lbl_dt_mov, lbl_dt_mov},
-    {C::cb_nome_arq, cb_nome_arq},
-    {C::lbl_dt_ini, lbl_dt_ini},
-    {C::cb_nome_arq_ini, cb_nome_arq_ini},
-    {C::lbl_dt_fim, lbl_dt_fim},
-    {C::cb_nome_arq_fim, cb_nome_arq_fim},
-    {C::ok, ok},
-    {C::bt_encerra, bt_encerra},
-    {C::Label5, Label5},
-    {C::lbl_arquivo, lbl_arquivo},
-    {C::Gauge, Gauge},
-    {C::lbl_geracao_automatica, lbl_geracao_automatica},
-    {C::AdicionarCampos1, AdicionarCampos1},
-    {C::ConfiguraCampos1, ConfiguraCampos1},
-    {C::Historico1, Historico1},
-    {C::Encerra1, Encerra1},
+// Cada controle do modelo e a linha dele no desenho da vista, pelo tipo do estado (os itens do
+// menu vêm depois dos controles).
+template <typename Valor>
+using LigacaoPrincipal = Ligacao<C, E, Valor>;
+
+constexpr auto kRotulos = std::to_array<LigacaoPrincipal<apresentacao::Rotulo>>({
+    {C::GroupBox2, GroupBox2, &E::GroupBox2},
+    {C::GroupBox3, GroupBox3, &E::GroupBox3},
+    {C::group_opcao, group_opcao, &E::group_opcao},
+    {C::lbl_dt_mov, lbl_dt_mov, &E::lbl_dt_mov},
+    {C::lbl_dt_ini, lbl_dt_ini, &E::lbl_dt_ini},
+    {C::lbl_dt_fim, lbl_dt_fim, &E::lbl_dt_fim},
+    {C::ok, ok, &E::ok},
+    {C::bt_encerra, bt_encerra, &E::bt_encerra},
+    {C::Label5, Label5, &E::Label5},
+    // O rótulo corta o meio de um caminho comprido; a dica guarda o caminho inteiro.
+    {C::lbl_arquivo, lbl_arquivo, &E::lbl_arquivo},
+    // Inteiro, quebrado em linhas; a dica repete o texto e tem os caminhos dos arquivos.
+    {C::lbl_geracao_automatica, lbl_geracao_automatica, &E::lbl_geracao_automatica},
+});
+
+constexpr auto kCaixas = std::to_array<LigacaoPrincipal<apresentacao::Caixa>>({
+    {C::rb_por_dia, rb_por_dia, &E::rb_por_dia},
+    {C::rb_por_periodo, rb_por_periodo, &E::rb_por_periodo},
+});
+
+constexpr auto kSeletores = std::to_array<LigacaoPrincipal<apresentacao::SeletorDeData>>({
+    {C::cb_nome_arq, cb_nome_arq, &E::cb_nome_arq},
+    {C::cb_nome_arq_ini, cb_nome_arq_ini, &E::cb_nome_arq_ini},
+    {C::cb_nome_arq_fim, cb_nome_arq_fim, &E::cb_nome_arq_fim},
+});
+
+constexpr auto kMedidores = std::to_array<LigacaoPrincipal<apresentacao::Medidor>>({
+    {C::Gauge, Gauge, &E::Gauge},
+});
+
+constexpr auto kItensMenu = std::to_array<LigacaoPrincipal<apresentacao::Rotulo>>({
+    {C::AdicionarCampos1, AdicionarCampos1, &E::AdicionarCampos1},
+    {C::ConfiguraCampos1, ConfiguraCampos1, &E::ConfiguraCampos1},
+    {C::Historico1, Historico1, &E::Historico1},
+    {C::Encerra1, Encerra1, &E::Encerra1},
 });
 
 int IdDe(C controle) {
-  for (const Ligacao& ligacao : kLigacoes) {
-    if (ligacao.controle == controle) return ligacao.id;
-  }
-  return -1;
+  return IdNasTabelas(controle, kRotulos, kCaixas, kSeletores, kMedidores, kItensMenu);
 }
+
+// Os painéis, os rádios e os itens do menu, e a ação de cada um.
+constexpr auto kBotoes =
+    std::to_array<BotaoLigado<apresentacao::JanelaPrincipal, apresentacao::ReacaoPrincipal>>({
+        {ok, &apresentacao::JanelaPrincipal::okClick},
+        {bt_encerra, &apresentacao::JanelaPrincipal::bt_encerraClick},
+        {rb_por_dia, &apresentacao::JanelaPrincipal::rb_por_diaClick},
+        {rb_por_periodo, &apresentacao::JanelaPrincipal::rb_por_periodoClick},
+        {AdicionarCampos1, &apresentacao::JanelaPrincipal::AdicionarCampos1Click},
+        {ConfiguraCampos1, &apresentacao::JanelaPrincipal::ConfiguraCampos1Click},
+        {Historico1, &apresentacao::JanelaPrincipal::Historico1Click},
+        {Encerra1, &apresentacao::JanelaPrincipal::Encerra1Click},
+    });
 
 // As partes da linha de status e o rótulo do modelo de cada uma.
 struct ParteLigada {
@@ -100,40 +124,13 @@ void TF_convlote::LigaHistorico(TfrmHistorico& historico) {
 void TF_convlote::AoEvento(int id, Evento evento) {
   if (calado_) return;
   if (evento == Evento::Mudou) {
-    for (const C seletor : {C::cb_nome_arq, C::cb_nome_arq_ini, C::cb_nome_arq_fim}) {
-      if (IdDe(seletor) == id) Aplica(modelo_.DataMudou(seletor, vista_.DataDe(id)));
+    if (const auto* seletor = PeloId(kSeletores, id)) {
+      Aplica(modelo_.DataMudou(seletor->controle, vista_.DataDe(id)));
     }
     return;
   }
   if (evento != Evento::Clique) return;
-  switch (id) {
-    case ok:
-      Aplica(modelo_.okClick());
-      break;
-    case bt_encerra:
-      Aplica(modelo_.bt_encerraClick());
-      break;
-    case rb_por_dia:
-      Aplica(modelo_.rb_por_diaClick());
-      break;
-    case rb_por_periodo:
-      Aplica(modelo_.rb_por_periodoClick());
-      break;
-    case AdicionarCampos1:
-      Aplica(modelo_.AdicionarCampos1Click());
-      break;
-    case ConfiguraCampos1:
-      Aplica(modelo_.ConfiguraCampos1Click());
-      break;
-    case Historico1:
-      Aplica(modelo_.Historico1Click());
-      break;
-    case Encerra1:
-      Aplica(modelo_.Encerra1Click());
-      break;
-    default:
-      break;
-  }
+  if (const auto* botao = PeloId(kBotoes, id)) Aplica((modelo_.*botao->acao)());
 }
 
 void TF_convlote::Aplica(const apresentacao::ReacaoPrincipal& reacao) {
@@ -176,7 +173,27 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
     vista_.DefineStatus(ligada.parte, rotulo.texto, rotulo.dica, rotulo.visivel);
     return;
   }
-  const int id = IdDe(controle);
+  if (const auto* rotulo = PeloControle(kRotulos, controle)) {
+    MostraRotulo(vista_, rotulo->id, e.*rotulo->estado);
+    if (controle == C::lbl_geracao_automatica) vista_.AjustaGeracaoAutomatica();
+    return;
+  }
+  if (const auto* caixa = PeloControle(kCaixas, controle)) {
+    MostraCaixa(vista_, caixa->id, e.*caixa->estado);
+    return;
+  }
+  if (const auto* seletor = PeloControle(kSeletores, controle)) {
+    MostraSeletor(vista_, seletor->id, e.*seletor->estado);
+    return;
+  }
+  if (const auto* medidor = PeloControle(kMedidores, controle)) {
+    MostraMedidor(vista_, medidor->id, e.*medidor->estado);
+    return;
+  }
+  if (const auto* item = PeloControle(kItensMenu, controle)) {
+    vista_.DefineItemMenu(item->id, (e.*item->estado).texto);
+    return;
+  }
   switch (controle) {
     case C::F_convlote:
       vista_.DefineTitulo(e.F_convlote.texto);
@@ -184,81 +201,11 @@ void TF_convlote::Mostra(ControlePrincipal controle) {
     case C::Screen:
       vista_.CursorEspera(e.Screen.espera);
       break;
-    case C::GroupBox2:
-      MostraRotulo(vista_, id, e.GroupBox2);
-      break;
-    case C::GroupBox3:
-      MostraRotulo(vista_, id, e.GroupBox3);
-      break;
-    case C::rb_por_dia:
-      MostraCaixa(vista_, id, e.rb_por_dia);
-      break;
-    case C::rb_por_periodo:
-      MostraCaixa(vista_, id, e.rb_por_periodo);
-      break;
-    case C::group_opcao:
-      MostraRotulo(vista_, id, e.group_opcao);
-      break;
-    case C::lbl_dt_mov:
-      MostraRotulo(vista_, id, e.lbl_dt_mov);
-      break;
-    case C::cb_nome_arq:
-      MostraSeletor(vista_, id, e.cb_nome_arq);
-      break;
-    case C::lbl_dt_ini:
-      MostraRotulo(vista_, id, e.lbl_dt_ini);
-      break;
-    case C::cb_nome_arq_ini:
-      MostraSeletor(vista_, id, e.cb_nome_arq_ini);
-      break;
-    case C::lbl_dt_fim:
-      MostraRotulo(vista_, id, e.lbl_dt_fim);
-      break;
-    case C::cb_nome_arq_fim:
-      MostraSeletor(vista_, id, e.cb_nome_arq_fim);
-      break;
-    case C::ok:
-      MostraRotulo(vista_, id, e.ok);
-      break;
-    case C::bt_encerra:
-      MostraRotulo(vista_, id, e.bt_encerra);
-      break;
-    case C::Label5:
-      MostraRotulo(vista_, id, e.Label5);
-      break;
-    case C::lbl_arquivo:
-      // O rótulo corta o meio de um caminho comprido; a dica guarda o caminho inteiro.
-      MostraRotulo(vista_, id, e.lbl_arquivo);
-      break;
-    case C::Gauge:
-      vista_.DefineMedidor(id, e.Gauge.posicao);
-      vista_.DefineHabilitado(id, e.Gauge.habilitado);
-      MostraTexto(vista_, id, apresentacao::TextoDoMedidor(e.Gauge));
-      vista_.DefineDica(id, e.Gauge.dica);
-      break;
-    case C::AdicionarCampos1:
-      vista_.DefineItemMenu(id, e.AdicionarCampos1.texto);
-      break;
-    case C::ConfiguraCampos1:
-      vista_.DefineItemMenu(id, e.ConfiguraCampos1.texto);
-      break;
-    case C::Encerra1:
-      vista_.DefineItemMenu(id, e.Encerra1.texto);
-      break;
-    case C::Historico1:
-      vista_.DefineItemMenu(id, e.Historico1.texto);
-      break;
     case C::Timer1:
       if (vista_.RelogioLigado() != e.Timer1.ativo) vista_.LigaRelogio(e.Timer1.ativo);
       break;
-    case C::lbl_geracao_automatica:
-      // Inteiro, quebrado em linhas; a dica repete o texto e tem os caminhos dos arquivos.
-      MostraRotulo(vista_, id, e.lbl_geracao_automatica);
-      vista_.AjustaGeracaoAutomatica();
+    default:
       break;
-    case C::lbl_armado:
-    case C::lbl_historico:
-      break;  // as partes da linha de status, acima
   }
 }
 

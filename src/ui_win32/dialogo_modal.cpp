@@ -57,13 +57,10 @@ void DialogoModal::Inicia(HWND janela) {
   CriaControles(janela);
   DefineTitulo(dialogo_.titulo);
   if (dialogo_.icone != 0) {
-    const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
-    const auto icone = static_cast<HICON>(::LoadImageW(instancia, MAKEINTRESOURCEW(dialogo_.icone),
-                                                       IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                                       ::GetSystemMetrics(SM_CYSMICON), 0));
-    ::SendMessageW(janela, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icone));
+    ::SendMessageW(janela, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(IconePequeno(dialogo_.icone)));
   }
-  DepoisDeCriar();
+  DefineOrdemTab(dialogo_.ordem_tab);
   Dimensiona(nullptr);
   ::SetFocus(::GetNextDlgTabItem(janela, nullptr, FALSE));
   if (ao_abrir_) ao_abrir_();

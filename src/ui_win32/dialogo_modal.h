@@ -13,10 +13,11 @@ namespace quiramo::ui_win32 {
 struct DesenhoDialogo {
   int largura_cliente, altura_cliente;
   const char* titulo;    // Windows-1252; vazio é sem legenda
-  bool caixa_de_fechar;  // só o seletor de pastas tem
+  bool caixa_de_fechar;  // o seletor de pastas e o histórico têm
   int painel_fechar;     // o id do "Encerra"/"Cancelar": o Esc e a caixa de fechar valem um clique
                          // nele, e quem liga o diálogo às regras o fecha
   int icone;             // recurso do ícone da janela, ou 0
+  std::span<const int> ordem_tab;  // a ordem do Tab dos controles (Vista::DefineOrdemTab)
 };
 
 // Um diálogo modal (a classe de diálogo do sistema, #32770, como as caixas de mensagem): abre
@@ -36,8 +37,6 @@ class DialogoModal : public Vista {
 
  protected:
   DialogoModal(std::span<const DesenhoControle> desenho, const DesenhoDialogo& dialogo);
-  // O que cada diálogo faz depois de criar os controles (a ordem do Tab, as listas fixas).
-  virtual void DepoisDeCriar() {}
 
  private:
   static INT_PTR CALLBACK Procedimento(HWND janela, UINT mensagem, WPARAM wp, LPARAM lp);

@@ -47,6 +47,13 @@ void MostraSeletor(Vista& vista, int id, const apresentacao::SeletorDeData& esta
   vista.DefineVisivel(id, estado.visivel);
 }
 
+void MostraMedidor(Vista& vista, int id, const apresentacao::Medidor& estado) {
+  vista.DefineMedidor(id, estado.posicao);
+  vista.DefineHabilitado(id, estado.habilitado);
+  MostraTexto(vista, id, apresentacao::TextoDoMedidor(estado));
+  vista.DefineDica(id, estado.dica);
+}
+
 void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, int marcada) {
   if (vista.Itens(id) != itens) vista.DefineItens(id, itens);
   vista.DefineSelecao(id, marcada);

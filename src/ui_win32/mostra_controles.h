@@ -17,6 +17,8 @@ void MostraRotulo(Vista& vista, int id, const apresentacao::Rotulo& estado);
 void MostraCaixa(Vista& vista, int id, const apresentacao::Caixa& estado);
 void MostraEdicao(Vista& vista, int id, const apresentacao::Edicao& estado);
 void MostraSeletor(Vista& vista, int id, const apresentacao::SeletorDeData& estado);
+// A posição, o texto por cima da barra e a dica.
+void MostraMedidor(Vista& vista, int id, const apresentacao::Medidor& estado);
 void MostraLista(Vista& vista, int id, const std::vector<std::string>& itens, int marcada);
 // As linhas do modelo ("\n") com o CRLF que um EDIT do Win32 quebra, e o começo à vista.
 void MostraTextoSoLeitura(Vista& vista, int id, const apresentacao::TextoSoLeitura& estado);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui_win32/ligacoes.h"
 #include "ui_win32/mostra_controles.h"
 
 namespace quiramo::ui_win32 {
@@ -11,20 +12,16 @@ namespace {
 using apresentacao::ControleCampos;
 using apresentacao::DialogoCamposAdicionais;
 using C = ControleCampos;
+using E = apresentacao::EstadoCampos;
 using namespace campos;
 
-// Cada controle do modelo e a linha dele no desenho da vista.
-struct Ligacao {
-  C controle;
-  int id;
-  apresentacao::Rotulo apresentacao::EstadoCampos::*rotulo;  // nullptr nas listas
-};
-using E = apresentacao::EstadoCampos;
-constexpr auto kLigacoes = std::to_array<Ligacao>({
+// Cada controle do modelo e a linha dele no desenho da vista, pelo tipo do estado.
+template <typename Valor>
+using LigacaoCampos = Ligacao<C, E, Valor>;
+
+constexpr auto kRotulos = std::to_array<LigacaoCampos<apresentacao::Rotulo>>({
     {C::Label1, Label1, &E::Label1},
-    {C::ListBox1, ListBox1, nullptr},
     {C::Label2, Label2, &E::Label2},
-    {C::ListCamposSelecionados, ListCamposSelecionados, nullptr},
     {C::BitBtn3, BitBtn3, &E::BitBtn3},
     {C::BitBtn4, BitBtn4, &E::BitBtn4},
     {C::SpeedButton1, SpeedButton1, &E::SpeedButton1},
@@ -35,28 +32,23 @@ constexpr auto kLigacoes = std::to_array<Ligacao>({
     {C::BitBtn2, BitBtn2, &E::BitBtn2},
 });
 
-const Ligacao* LigacaoDe(C controle) {
-  for (const Ligacao& ligacao : kLigacoes) {
-    if (ligacao.controle == controle) return &ligacao;
-  }
-  return nullptr;
-}
+constexpr auto kListas = std::to_array<LigacaoCampos<apresentacao::Lista>>({
+    {C::ListBox1, ListBox1, &E::ListBox1},
+    {C::ListCamposSelecionados, ListCamposSelecionados, &E::ListCamposSelecionados},
+});
 
 // Os botões e a ação de cada um.
-struct Botao {
-  int id;
-  apresentacao::ReacaoCampos (DialogoCamposAdicionais::*acao)();
-};
-constexpr auto kBotoes = std::to_array<Botao>({
-    {BitBtn3, &DialogoCamposAdicionais::BitBtn3Click},
-    {BitBtn4, &DialogoCamposAdicionais::BitBtn4Click},
-    {SpeedButton1, &DialogoCamposAdicionais::SpeedButton1Click},
-    {bt_selec_um_campo, &DialogoCamposAdicionais::bt_selec_um_campoClick},
-    {bt_limpa, &DialogoCamposAdicionais::bt_limpaClick},
-    {bt_todos, &DialogoCamposAdicionais::bt_todosClick},
-    {BitBtn1, &DialogoCamposAdicionais::BitBtn1Click},
-    {BitBtn2, &DialogoCamposAdicionais::BitBtn2Click},
-});
+constexpr auto kBotoes =
+    std::to_array<BotaoLigado<DialogoCamposAdicionais, apresentacao::ReacaoCampos>>({
+        {BitBtn3, &DialogoCamposAdicionais::BitBtn3Click},
+        {BitBtn4, &DialogoCamposAdicionais::BitBtn4Click},
+        {SpeedButton1, &DialogoCamposAdicionais::SpeedButton1Click},
+        {bt_selec_um_campo, &DialogoCamposAdicionais::bt_selec_um_campoClick},
+        {bt_limpa, &DialogoCamposAdicionais::bt_limpaClick},
+        {bt_todos, &DialogoCamposAdicionais::bt_todosClick},
+        {BitBtn1, &DialogoCamposAdicionais::BitBtn1Click},
+        {BitBtn2, &DialogoCamposAdicionais::BitBtn2Click},
+    });
 
 }  // namespace
 
@@ -77,10 +69,9 @@ void TfrmCamposAdicionais::AoAbrir() {
 
 void TfrmCamposAdicionais::AoEvento(int id, Evento evento) {
   if (calado_) return;
-  if (id == ListBox1 || id == ListCamposSelecionados) {
-    const C lista = id == ListBox1 ? C::ListBox1 : C::ListCamposSelecionados;
+  if (const auto* lista = PeloId(kListas, id)) {
     const int linha = vista_.Selecao(id);
-    if (evento == Evento::Mudou) Aplica(modelo_.MarcaLinha(lista, linha));
+    if (evento == Evento::Mudou) Aplica(modelo_.MarcaLinha(lista->controle, linha));
     if (evento == Evento::DuploClique) {
       Aplica(id == ListBox1 ? modelo_.ListBox1DblClick(linha)
                             : modelo_.ListCamposSelecionadosDblClick(linha));
@@ -88,35 +79,32 @@ void TfrmCamposAdicionais::AoEvento(int id, Evento evento) {
     return;
   }
   if (evento != Evento::Clique) return;
-  for (const Botao& botao : kBotoes) {
-    if (botao.id == id) Aplica((modelo_.*botao.acao)());
-  }
+  if (const auto* botao = PeloId(kBotoes, id)) Aplica((modelo_.*botao->acao)());
 }
 
 void TfrmCamposAdicionais::Mostra(ControleCampos controle) {
   const Calado calado(calado_);
-  const apresentacao::EstadoCampos& e = modelo_.Estado();
+  const E& e = modelo_.Estado();
   if (controle == C::frmCamposAdicionais) {
     vista_.DefineTitulo(e.frmCamposAdicionais.texto);
     return;
   }
-  const Ligacao* ligacao = LigacaoDe(controle);
-  if (ligacao == nullptr) return;
-  if (controle == C::ListBox1) {
-    MostraLista(vista_, ligacao->id, e.ListBox1.itens, e.ListBox1.marcada);
-  } else if (controle == C::ListCamposSelecionados) {
-    MostraLista(vista_, ligacao->id, e.ListCamposSelecionados.itens,
-                e.ListCamposSelecionados.marcada);
-  } else if (controle == C::BitBtn3 || controle == C::BitBtn4) {
+  if (const auto* lista = PeloControle(kListas, controle)) {
+    MostraLista(vista_, lista->id, (e.*lista->estado).itens, (e.*lista->estado).marcada);
+    return;
+  }
+  const auto* rotulo = PeloControle(kRotulos, controle);
+  if (rotulo == nullptr) return;
+  if (controle == C::BitBtn3 || controle == C::BitBtn4) {
     // As setas não têm legenda desenhada: o texto da janela é o que um leitor de tela diz.
-    vista_.DefineDica(ligacao->id, (e.*ligacao->rotulo).dica);
+    vista_.DefineDica(rotulo->id, (e.*rotulo->estado).dica);
   } else {
-    MostraRotulo(vista_, ligacao->id, e.*ligacao->rotulo);
+    MostraRotulo(vista_, rotulo->id, e.*rotulo->estado);
   }
 }
 
 void TfrmCamposAdicionais::Foca(ControleCampos controle) {
-  if (const Ligacao* ligacao = LigacaoDe(controle)) vista_.Foca(ligacao->id);
+  if (const int id = IdNasTabelas(controle, kRotulos, kListas); id >= 0) vista_.Foca(id);
 }
 
 void TfrmCamposAdicionais::Aplica(const apresentacao::ReacaoCampos& reacao) {

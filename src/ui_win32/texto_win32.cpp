@@ -9,4 +9,14 @@ std::wstring TextoDaJanela(HWND janela) {
   return texto;
 }
 
+SIZE TamanhoNaFonte(HWND janela, HFONT fonte, std::wstring_view texto) {
+  SIZE tamanho{0, 0};
+  const HDC dc = ::GetDC(janela);
+  const HGDIOBJ anterior = ::SelectObject(dc, fonte);
+  ::GetTextExtentPoint32W(dc, texto.data(), static_cast<int>(texto.size()), &tamanho);
+  ::SelectObject(dc, anterior);
+  ::ReleaseDC(janela, dc);
+  return tamanho;
+}
+
 }  // namespace quiramo::ui_win32

@@ -23,4 +23,7 @@ inline std::string Cp1252(std::wstring_view largo) {
 // O texto de uma janela ou de um controle.
 std::wstring TextoDaJanela(HWND janela);
 
+// O tamanho de `texto` numa linha só, na fonte dada, medido na tela de `janela`.
+SIZE TamanhoNaFonte(HWND janela, HFONT fonte, std::wstring_view texto);
+
 }  // namespace quiramo::ui_win32

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui_win32/diret.h"
+#include "ui_win32/ligacoes.h"
 #include "ui_win32/mostra_controles.h"
 
 namespace quiramo::ui_win32 {
@@ -15,14 +16,10 @@ using E = apresentacao::EstadoConfiguracao;
 using namespace configuracao;
 
 // Cada controle do modelo e a linha dele no desenho da vista, pelo tipo do estado.
-template <typename Estado>
-struct Ligacao {
-  C controle;
-  int id;
-  Estado E::*estado;
-};
+template <typename Valor>
+using LigacaoConfiguracao = Ligacao<C, E, Valor>;
 
-constexpr auto kCaixas = std::to_array<Ligacao<apresentacao::Caixa>>({
+constexpr auto kCaixas = std::to_array<LigacaoConfiguracao<apresentacao::Caixa>>({
     {C::CB_Rede_Stone, CB_Rede_Stone, &E::CB_Rede_Stone},
     {C::ChBAspas, ChBAspas, &E::ChBAspas},
     {C::check_ano_dt, check_ano_dt, &E::check_ano_dt},
@@ -34,7 +31,7 @@ constexpr auto kCaixas = std::to_array<Ligacao<apresentacao::Caixa>>({
     {C::CK_Gera_Automatico_Stone, CK_Gera_Automatico_Stone, &E::CK_Gera_Automatico_Stone},
 });
 
-constexpr auto kRotulos = std::to_array<Ligacao<apresentacao::Rotulo>>({
+constexpr auto kRotulos = std::to_array<LigacaoConfiguracao<apresentacao::Rotulo>>({
     {C::GroupBox1, GroupBox1, &E::GroupBox1},
     {C::GroupBox2, GroupBox2, &E::GroupBox2},
     {C::Label1, Label1, &E::Label1},
@@ -45,26 +42,10 @@ constexpr auto kRotulos = std::to_array<Ligacao<apresentacao::Rotulo>>({
     {C::BitBtn2, BitBtn2, &E::BitBtn2},
 });
 
-constexpr auto kEdicoes = std::to_array<Ligacao<apresentacao::Edicao>>({
+constexpr auto kEdicoes = std::to_array<LigacaoConfiguracao<apresentacao::Edicao>>({
     {C::txt_dir, txt_dir, &E::txt_dir},
     {C::edCodEmpresa, edCodEmpresa, &E::edCodEmpresa},
 });
-
-template <typename Estado, std::size_t N>
-const Ligacao<Estado>* PeloControle(const std::array<Ligacao<Estado>, N>& tabela, C controle) {
-  for (const Ligacao<Estado>& ligacao : tabela) {
-    if (ligacao.controle == controle) return &ligacao;
-  }
-  return nullptr;
-}
-
-template <typename Estado, std::size_t N>
-const Ligacao<Estado>* PeloId(const std::array<Ligacao<Estado>, N>& tabela, int id) {
-  for (const Ligacao<Estado>& ligacao : tabela) {
-    if (ligacao.id == id) return &ligacao;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -163,10 +144,7 @@ void TfrmConfiguracao::Mostra(ControleConfiguracao controle) {
 }
 
 void TfrmConfiguracao::Foca(ControleConfiguracao controle) {
-  int id = -1;
-  if (const auto* caixa = PeloControle(kCaixas, controle)) id = caixa->id;
-  if (const auto* rotulo = PeloControle(kRotulos, controle)) id = rotulo->id;
-  if (const auto* edicao = PeloControle(kEdicoes, controle)) id = edicao->id;
+  int id = IdNasTabelas(controle, kCaixas, kRotulos, kEdicoes);
   if (controle == C::msk_horario_aut) id = msk_horario_aut;
   if (controle == C::RG_data) {
     id = modelo_.Estado().RG_data.marcado == 1 ? RG_data_rede : RG_data_local;

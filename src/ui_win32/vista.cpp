@@ -159,6 +159,24 @@ bool Clicavel(Papel papel) {
 
 }  // namespace
 
+HWND CriaDicas(HWND dono, int largura_maxima) {
+  const HWND dicas = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dono, nullptr,
+                                       ::GetModuleHandleW(nullptr), nullptr);
+  if (dicas != nullptr) {
+    ::SendMessageW(dicas, TTM_SETMAXTIPWIDTH, 0, largura_maxima);
+    ::SendMessageW(dicas, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
+  }
+  return dicas;
+}
+
+HICON IconePequeno(int recurso) {
+  return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(recurso),
+                                         IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                         ::GetSystemMetrics(SM_CYSMICON), 0));
+}
+
 Vista::Vista(std::span<const DesenhoControle> desenho, int largura_cliente, int altura_cliente)
     : desenho_(desenho), largura_cliente_(largura_cliente), altura_cliente_(altura_cliente) {}
 
@@ -205,14 +223,7 @@ void Vista::CriaControles(HWND janela) {
     lugares_.push_back(Lugar{linha.esquerda, linha.topo, linha.largura, linha.altura});
   }
   const HINSTANCE instancia = ::GetModuleHandleW(nullptr);
-  dicas_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, janela, nullptr, instancia, nullptr);
-  // Uma dica comprida quebra em linhas em vez de atravessar a tela.
-  if (dicas_ != nullptr) {
-    ::SendMessageW(dicas_, TTM_SETMAXTIPWIDTH, 0, Escala(360, dpi_));
-    ::SendMessageW(dicas_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
-  }
+  dicas_ = CriaDicas(janela, Escala(360, dpi_));
 
   for (const DesenhoControle& linha : desenho_) {
     const ClasseWin32 classe = ClasseDe(linha.papel);
@@ -307,12 +318,7 @@ void Vista::DefineOrdemTab(std::span<const int> ordem) {
 SIZE Vista::TamanhoDoTexto(int id) const {
   const DesenhoControle& linha = Linha(id);
   const std::wstring texto = SemPrefixo(Largo(linha.legenda ? linha.legenda : ""));
-  SIZE tamanho{0, 0};
-  const HDC dc = ::GetDC(janela_);
-  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(linha.fonte));
-  ::GetTextExtentPoint32W(dc, texto.c_str(), static_cast<int>(texto.size()), &tamanho);
-  ::SelectObject(dc, anterior);
-  ::ReleaseDC(janela_, dc);
+  SIZE tamanho = TamanhoNaFonte(janela_, FonteDe(linha.fonte), texto);
   if (linha.papel == Papel::Caixa || linha.papel == Papel::Radio) {
     tamanho.cx += Escala(kAlturaCaixa + kFolgaCaixa, dpi_);
     tamanho.cy = std::max<LONG>(tamanho.cy, Escala(kAlturaCaixa, dpi_));
@@ -479,10 +485,6 @@ void Vista::DefineTitulo(std::string_view texto) {
   ::SetWindowTextW(janela_, Largo(texto).c_str());
 }
 
-std::string Vista::Titulo() const {
-  return Cp1252(TextoDaJanela(janela_));
-}
-
 void Vista::DefineTexto(int id, std::string_view texto) {
   ::SetWindowTextW(Controle(id), Largo(texto).c_str());
 }
@@ -501,10 +503,6 @@ bool Vista::Marcado(int id) const {
 
 void Vista::DefineHabilitado(int id, bool habilitado) {
   ::EnableWindow(Controle(id), habilitado ? TRUE : FALSE);
-}
-
-bool Vista::Habilitado(int id) const {
-  return ::IsWindowEnabled(Controle(id)) != FALSE;
 }
 
 void Vista::DefineVisivel(int id, bool visivel) {
@@ -579,10 +577,6 @@ void Vista::DefineDataMaxima(int id, const Data& data) {
 
 void Vista::DefineMedidor(int id, int posicao) {
   ::SendMessageW(Controle(id), PBM_SETPOS, static_cast<WPARAM>(posicao), 0);
-}
-
-int Vista::Medidor(int id) const {
-  return static_cast<int>(::SendMessageW(Controle(id), PBM_GETPOS, 0, 0));
 }
 
 void Vista::RolaAoComeco(int id) {

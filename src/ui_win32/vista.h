@@ -28,6 +28,13 @@ inline constexpr int kPrimeiroComando = 1000;
 // (o sistema a tira em 5 segundos).
 inline constexpr int kDicaAVistaMs = 30000;
 
+// A janela das dicas dos controles de `dono`: uma dica comprida quebra em linhas na largura
+// dada (pixels do monitor) em vez de atravessar a tela. nullptr quando o sistema não a criou.
+HWND CriaDicas(HWND dono, int largura_maxima);
+
+// O ícone `recurso` do programa no tamanho pequeno do sistema, o da legenda da janela.
+HICON IconePequeno(int recurso);
+
 // A parte comum das cinco janelas: cria os controles de uma tabela de desenho, os põe no lugar
 // nos pontos por polegada do monitor, dá a eles as fontes e as cores da marca, pinta os painéis
 // que fazem papel de botão, a faixa e as setas, e oferece a cada controle, pelo id da sua linha,
@@ -44,13 +51,11 @@ class Vista {
   void DefineAoEvento(AoEvento ao_evento) { ao_evento_ = std::move(ao_evento); }
 
   void DefineTitulo(std::string_view texto);
-  std::string Titulo() const;
   void DefineTexto(int id, std::string_view texto);
   std::string Texto(int id) const;
   void DefineMarcado(int id, bool marcado);
   bool Marcado(int id) const;
   void DefineHabilitado(int id, bool habilitado);
-  bool Habilitado(int id) const;
   void DefineVisivel(int id, bool visivel);
   bool Visivel(int id) const;
   // A dica que aparece com o mouse parado sobre o controle; vazia, nenhuma.
@@ -71,7 +76,6 @@ class Vista {
   void DefineDataMaxima(int id, const Data& data);
   // O medidor: posição de 0 a 100.
   void DefineMedidor(int id, int posicao);
-  int Medidor(int id) const;
   // O texto de várias linhas com o começo à vista e o cursor nele.
   void RolaAoComeco(int id);
   // Pinta o controle agora: uma conversão roda sem deixar o laço de mensagens trabalhar.

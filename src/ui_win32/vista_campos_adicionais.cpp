@@ -41,15 +41,11 @@ constexpr std::array<int, 10> kOrdemTab{ListBox1,     ListCamposSelecionados,
                                         bt_limpa,     bt_todos,
                                         BitBtn1,      BitBtn2};
 
-constexpr DesenhoDialogo kDialogo{481,   299,     "Configure os campos adicionais",
-                                  false, BitBtn2, IDI_CAMPOS_ADICIONAIS};
+constexpr DesenhoDialogo kDialogo{
+    481, 299, "Configure os campos adicionais", false, BitBtn2, IDI_CAMPOS_ADICIONAIS, kOrdemTab};
 
 }  // namespace
 
 VistaCamposAdicionais::VistaCamposAdicionais() : DialogoModal(kDesenho, kDialogo) {}
-
-void VistaCamposAdicionais::DepoisDeCriar() {
-  DefineOrdemTab(kOrdemTab);
-}
 
 }  // namespace quiramo::ui_win32

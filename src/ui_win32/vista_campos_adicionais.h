@@ -29,9 +29,6 @@ enum Id : int {
 class VistaCamposAdicionais : public DialogoModal {
  public:
   VistaCamposAdicionais();
-
- private:
-  void DepoisDeCriar() override;
 };
 
 }  // namespace quiramo::ui_win32

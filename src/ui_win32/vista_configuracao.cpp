@@ -55,15 +55,11 @@ constexpr std::array<int, 17> kOrdemTab{
     msk_horario_aut, Ck_IncluirCNPJ, CB_Rede_Stone,  ck_nsu_host_12,     SpeedButton1,
     bt_confirma,     BitBtn2};
 
-constexpr DesenhoDialogo kDialogo{439, 437, "Configurar Campos", false, BitBtn2, 0};
+constexpr DesenhoDialogo kDialogo{439, 437, "Configurar Campos", false, BitBtn2, 0, kOrdemTab};
 
 }  // namespace
 
 VistaConfiguracao::VistaConfiguracao() : DialogoModal(kDesenho, kDialogo) {}
-
-void VistaConfiguracao::DepoisDeCriar() {
-  DefineOrdemTab(kOrdemTab);
-}
 
 void VistaConfiguracao::ArrumaGrupoAutomatico(int altura, int topo_rotulo, int topo_horario) {
   const DesenhoControle& grupo = Linha(GroupBox3);

@@ -44,9 +44,6 @@ class VistaConfiguracao : public DialogoModal {
   // A arrumação de GroupBox3 (pixels do desenho, relativos ao grupo): a altura dele e o topo do
   // rótulo e do campo do horário, que descem quando a caixa do automático Stone aparece.
   void ArrumaGrupoAutomatico(int altura, int topo_rotulo, int topo_horario);
-
- private:
-  void DepoisDeCriar() override;
 };
 
 }  // namespace quiramo::ui_win32

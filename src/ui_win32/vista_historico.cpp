@@ -25,14 +25,11 @@ constexpr std::array<DesenhoControle, kControles> kDesenho{{
 constexpr std::array<int, 2> kOrdemTab{mem_execucoes, bt_encerra};
 
 // Com a caixa de fechar: é uma janela de ler, que se fecha como qualquer outra.
-constexpr DesenhoDialogo kDialogo{600, 420, "Hist\xf3rico", true, bt_encerra, IDI_QUIRAMO};
+constexpr DesenhoDialogo kDialogo{600,        420,         "Hist\xf3rico", true,
+                                  bt_encerra, IDI_QUIRAMO, kOrdemTab};
 
 }  // namespace
 
 VistaHistorico::VistaHistorico() : DialogoModal(kDesenho, kDialogo) {}
-
-void VistaHistorico::DepoisDeCriar() {
-  DefineOrdemTab(kOrdemTab);
-}
 
 }  // namespace quiramo::ui_win32

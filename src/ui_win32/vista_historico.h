@@ -18,9 +18,6 @@ enum Id : int {
 class VistaHistorico : public DialogoModal {
  public:
   VistaHistorico();
-
- private:
-  void DepoisDeCriar() override;
 };
 
 }  // namespace quiramo::ui_win32

@@ -29,14 +29,10 @@ constexpr std::array<DesenhoControle, kControles> kDesenho{{
 constexpr std::array<int, 4> kOrdemTab{drive, diret, bt_ok, bt_cancelar};
 
 // Sem legenda, só com a caixa de fechar.
-constexpr DesenhoDialogo kDialogo{287, 255, "", true, bt_cancelar, 0};
+constexpr DesenhoDialogo kDialogo{287, 255, "", true, bt_cancelar, 0, kOrdemTab};
 
 }  // namespace
 
 VistaPastas::VistaPastas() : DialogoModal(kDesenho, kDialogo) {}
-
-void VistaPastas::DepoisDeCriar() {
-  DefineOrdemTab(kOrdemTab);
-}
 
 }  // namespace quiramo::ui_win32

@@ -22,9 +22,6 @@ enum Id : int {
 class VistaPastas : public DialogoModal {
  public:
   VistaPastas();
-
- private:
-  void DepoisDeCriar() override;
 };
 
 }  // namespace quiramo::ui_win32

@@ -94,9 +94,7 @@ bool RegistraClasse(HINSTANCE instancia, WNDPROC procedimento) {
   classe.lpfnWndProc = procedimento;
   classe.hInstance = instancia;
   classe.hIcon = ::LoadIconW(instancia, MAKEINTRESOURCEW(IDI_QUIRAMO));
-  classe.hIconSm = static_cast<HICON>(::LoadImageW(instancia, MAKEINTRESOURCEW(IDI_QUIRAMO),
-                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
+  classe.hIconSm = IconePequeno(IDI_QUIRAMO);
   classe.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   classe.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
   classe.lpszClassName = kClasseJanela;
@@ -237,27 +235,14 @@ void VistaPrincipal::CriaLinhaStatus() {
                               Janela(), nullptr, instancia, nullptr);
   if (status_ == nullptr) return;
   ::SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(FonteDe(Fonte::Arial8)), FALSE);
-  dicas_status_ =
-      ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Janela(), nullptr, instancia, nullptr);
   // A dica da falha do histórico tem a pasta e o que fazer.
-  if (dicas_status_ != nullptr) {
-    ::SendMessageW(dicas_status_, TTM_SETMAXTIPWIDTH, 0, Escala(kLarguraDicaStatus, Dpi()));
-    ::SendMessageW(dicas_status_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kDicaAVistaMs, 0));
-  }
+  dicas_status_ = CriaDicas(Janela(), Escala(kLarguraDicaStatus, Dpi()));
   partes_[static_cast<std::size_t>(ParteStatus::Armado)].visivel = true;
 }
 
 int VistaPrincipal::LarguraDoTexto(const std::string& texto) const {
-  const std::wstring largo = Largo(texto);
-  SIZE tamanho{0, 0};
-  const HDC dc = ::GetDC(status_);
-  const HGDIOBJ anterior = ::SelectObject(dc, FonteDe(Fonte::Arial8));
-  ::GetTextExtentPoint32W(dc, largo.c_str(), static_cast<int>(largo.size()), &tamanho);
-  ::SelectObject(dc, anterior);
-  ::ReleaseDC(status_, dc);
-  return tamanho.cx + 2 * Escala(kFolgaParte, Dpi());
+  return TamanhoNaFonte(status_, FonteDe(Fonte::Arial8), Largo(texto)).cx +
+         2 * Escala(kFolgaParte, Dpi());
 }
 
 // Só as partes visíveis ocupam lugar: a da esquerda fica com o que sobra das outras.

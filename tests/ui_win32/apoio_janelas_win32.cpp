@@ -68,6 +68,19 @@ HWND JanelaWin32Teste::AbreDialogo(ProcessoJanela& processo, HWND principal, wch
   return EsperaJanela(processo.Id(), kDialogo, titulo);
 }
 
+HWND JanelaWin32Teste::AbreSeletorDePastas(ProcessoJanela& processo, HWND configuracao) {
+  Clica(Controle(configuracao, kBotao, L"..."));
+  HWND pastas = nullptr;
+  EsperaAte([&] {
+    const HWND achada = EsperaJanela(processo.Id(), kDialogo, L"", 0);
+    if (achada != nullptr && achada != configuracao && Controle(achada, kBotao, L"Cancelar")) {
+      pastas = achada;
+    }
+    return pastas != nullptr;
+  });
+  return pastas;
+}
+
 std::wstring JanelaWin32Teste::GeraArquivo(ProcessoJanela& processo, HWND principal) {
   Clica(Controle(principal, kBotao, L"Gera Arquivo"));
   const CaixaMensagem caixa = EsperaCaixa(processo.Id());

@@ -52,6 +52,9 @@ class JanelaWin32Teste : public ::testing::Test {
   // Abre um diálogo pela tecla do menu e espera por ele.
   HWND AbreDialogo(ProcessoJanela& processo, HWND principal, wchar_t letra,
                    const std::wstring& titulo);
+  // O "..." da configuração aberta e o seletor de pastas que ele abre por cima dela (sem título,
+  // com "Cancelar"); nullptr quando o seletor não apareceu.
+  HWND AbreSeletorDePastas(ProcessoJanela& processo, HWND configuracao);
   // "Gera Arquivo": a caixa que o pedido mostra, lida e respondida. O texto dela, vazio quando
   // ela não apareceu (e o teste falha).
   std::wstring GeraArquivo(ProcessoJanela& processo, HWND principal);

@@ -198,11 +198,7 @@ HWND EsperaJanela(DWORD processo, const std::wstring& classe, const std::wstring
 }
 
 bool EsperaSumir(HWND janela, int limite_ms) {
-  for (int esperado = 0; esperado <= limite_ms; esperado += kPassoMs) {
-    if (!::IsWindow(janela) || !::IsWindowVisible(janela)) return true;
-    ::Sleep(kPassoMs);
-  }
-  return false;
+  return EsperaAte([&] { return !::IsWindow(janela) || !::IsWindowVisible(janela); }, limite_ms);
 }
 
 std::vector<HWND> Controles(HWND janela, const std::wstring& classe, const std::wstring* texto) {

@@ -264,15 +264,7 @@ TEST_F(JanelaWin32Teste, SeletorDePastasDevolveAPastaAbertaAConfiguracao) {
   ASSERT_NE(principal, nullptr) << "a janela principal não abriu";
   const HWND configuracao = AbreDialogo(processo, principal, L'c', L"Configurar Campos");
   ASSERT_NE(configuracao, nullptr) << "a configuração não abriu";
-  Clica(Controle(configuracao, kBotao, L"..."));
-  HWND pastas = nullptr;
-  EsperaAte([&] {
-    const HWND achada = EsperaJanela(processo.Id(), kDialogo, L"", 0);
-    if (achada != nullptr && achada != configuracao && Controle(achada, kBotao, L"Cancelar")) {
-      pastas = achada;
-    }
-    return pastas != nullptr;
-  });
+  const HWND pastas = AbreSeletorDePastas(processo, configuracao);
   ASSERT_NE(pastas, nullptr) << "o seletor de pastas não abriu";
   const std::vector<HWND> listas = Controles(pastas, L"ListBox");
   ASSERT_EQ(listas.size(), 1u);

@@ -56,7 +56,7 @@ TEST_F(JanelaWin32Teste, AbreDaPastaConvComOsControlesAchadosPeloTexto) {
   EXPECT_FALSE(::IsWindowVisible(seletores[2]));
   EXPECT_NE(Grupo(principal, L"Por Dia"), nullptr);
   Clica(periodo);
-  for (int i = 0; i < 400 && Grupo(principal, L"Por Per\u00edodo") == nullptr; ++i) ::Sleep(25);
+  EsperaAte([&] { return Grupo(principal, L"Por Per\u00edodo") != nullptr; }, 10000);
   EXPECT_NE(Grupo(principal, L"Por Per\u00edodo"), nullptr);
   EXPECT_FALSE(::IsWindowVisible(seletores[0]));
   EXPECT_TRUE(::IsWindowVisible(seletores[1]));
@@ -226,15 +226,7 @@ TEST_F(JanelaWin32Teste, DialogosAbremPeloMenuEFechamPeloEscEPeloEncerra) {
   TeclaDeMenu(principal, L'c');
   const HWND de_novo = EsperaJanela(processo.Id(), kDialogo, L"Configurar Campos");
   ASSERT_NE(de_novo, nullptr);
-  Clica(Controle(de_novo, kBotao, L"..."));
-  HWND pastas = nullptr;
-  for (int i = 0; i < 2400 && pastas == nullptr; ++i) {
-    const HWND achada = EsperaJanela(processo.Id(), kDialogo, L"", 0);
-    if (achada != nullptr && achada != de_novo && Controle(achada, kBotao, L"Cancelar")) {
-      pastas = achada;
-    }
-    ::Sleep(25);
-  }
+  const HWND pastas = AbreSeletorDePastas(processo, de_novo);
   ASSERT_NE(pastas, nullptr) << "o seletor de pastas não abriu";
   EXPECT_NE(Controle(pastas, kBotao, L"Ok"), nullptr);
   EXPECT_EQ(Controles(pastas, L"ComboBox").size(), 1u);

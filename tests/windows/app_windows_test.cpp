@@ -25,6 +25,7 @@
 #include "../app/apoio_app.h"
 #include "../app/apoio_seguranca.h"
 #include "app/codigos_saida.h"
+#include "nome_curto.h"
 #include "platform/arquivos.h"
 #include "platform/texto_cp1252.h"
 #include "support/pasta_temporaria.h"
@@ -76,17 +77,6 @@ TEST_F(WindowsExecutavelTeste, PastaAcentuadaEMensagemRedirecionada) {
   EXPECT_NE(falha.erro_bruto.find("n\xe3o_existe"), std::string::npos) << falha.erro;
   EXPECT_NE(falha.erro_bruto.find("\r\n"), std::string::npos);
   EXPECT_EQ(falha.erro_bruto.find("\xc3"), std::string::npos) << "UTF-8 no lugar de Windows-1252";
-}
-
-// O nome curto (8.3) de uma pasta que existe, como o sistema o dá (os do Wine não são os do
-// Windows); vazio quando o sistema de arquivos não os tem.
-std::string NomeCurto(const std::string& pasta) {
-  wchar_t curto[MAX_PATH];
-  const DWORD n = ::GetShortPathNameW(Largo(pasta).c_str(), curto, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return std::string();
-  std::string texto;
-  for (DWORD i = 0; i < n; ++i) texto.push_back(static_cast<char>(curto[i]));
-  return texto;
 }
 
 std::string Maiusculas(std::string texto) {

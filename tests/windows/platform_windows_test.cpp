@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../platform/pasta_atual_teste.h"
+#include "nome_curto.h"
 #include "platform/arquivos.h"
 #include "platform/busca_arquivos.h"
 #include "platform/caixa.h"
@@ -200,11 +201,8 @@ TEST(WindowsCaminhos, PastaDeUmArquivoNaRaizDeUnidadeOuDeRede) {
 TEST_F(WindowsTeste, CaminhoCanonicoTrocaNomesCurtosMesmoSemOFim) {
   inst.GravaArquivo("log/log_0914.dat", "x");
   const std::string raiz = inst.Raiz().substr(0, inst.Raiz().size() - 1);
-  wchar_t curto[MAX_PATH];
-  const DWORD n = ::GetShortPathNameW(Largo(raiz).c_str(), curto, MAX_PATH);
-  ASSERT_GT(n, 0u);
-  std::string curta;
-  for (DWORD i = 0; i < n; ++i) curta.push_back(static_cast<char>(curto[i]));
+  const std::string curta = teste::NomeCurto(raiz);
+  ASSERT_FALSE(curta.empty());
   if (IguaisSemCaixa(curta, raiz)) GTEST_SKIP() << "sem nomes curtos em " << raiz;
   const std::string longo = CaminhoCanonico(raiz);
   struct Caso {
