@@ -121,13 +121,11 @@ DialogoConfiguracao::DialogoConfiguracao(Programa& ctx, Temporizador& Timer1, Se
 
 template <typename Regra>
 ReacaoConfiguracao DialogoConfiguracao::Acao(Regra regra) {
-  ReacaoConfiguracao reacao;
-  foco_.reset();
-  regra(reacao);
-  reacao.foco = foco_;
-  reacao.atualiza = Mudancas(kControles, visto_, estado_);
-  visto_ = estado_;
-  return reacao;
+  return ReacaoDaRegra(kControles, visto_, estado_, [&](ReacaoConfiguracao& reacao) {
+    foco_.reset();
+    regra(reacao);
+    reacao.foco = foco_;
+  });
 }
 
 Configuracao DialogoConfiguracao::Valores() const {
