@@ -4,21 +4,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 
 #include "platform/arquivo_ini.h"
 
 namespace quiramo::teste {
-
-PastaAtualTemporaria::PastaAtualTemporaria(const std::string& pasta)
-    : anterior_(std::filesystem::current_path().string()) {
-  std::filesystem::current_path(pasta);
-}
-
-PastaAtualTemporaria::~PastaAtualTemporaria() {
-  std::error_code erro;
-  std::filesystem::current_path(anterior_, erro);
-}
 
 JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo,
                            std::vector<std::string> parametros)

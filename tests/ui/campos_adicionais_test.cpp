@@ -45,7 +45,7 @@ struct DialogoTeste {
   std::string Converte() const { return instalacao.Caminho("config/Converte.ini"); }
 
   InstalacaoTeste instalacao;
-  PastaAtualTemporaria pasta_atual;
+  PastaAtualTrocada pasta_atual;
   ProgramaTeste ctx;
   TfrmCamposAdicionais dialogo;
 };

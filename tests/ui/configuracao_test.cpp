@@ -55,7 +55,7 @@ struct DialogoTeste {
   }
 
   InstalacaoTeste instalacao;
-  PastaAtualTemporaria pasta_atual;
+  PastaAtualTrocada pasta_atual;
   ProgramaTeste ctx;
   apresentacao::Temporizador Timer1{true, 1000};
   ui::TfrmDiretorios pastas;
