@@ -33,7 +33,7 @@ TfrmHistorico::TfrmHistorico(std::optional<std::string> pasta, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint),
       modelo_(std::move(pasta)) {
-  setFont(QFont(QStringLiteral("Arial"), 8));
+  setFont(Arial(8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();
   AplicaVisual(*this);
@@ -60,7 +60,7 @@ void TfrmHistorico::CriaControles() {
   // Cada conversão é um bloco de linhas curtas; uma linha comprida (um caminho, uma mensagem)
   // quebra, para que nada fique escondido à direita.
   mem_execucoes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  mem_execucoes->setFont(QFont(QStringLiteral("Arial"), 9));
+  mem_execucoes->setFont(Arial(9));
 
   bt_encerra = new PainelBotao(Texto(modelo_.Estado().bt_encerra.texto), 1, this);
   bt_encerra->setGeometry(kLarguraCliente - kMargem - kLarguraBotao, topo_botao, kLarguraBotao,

@@ -28,12 +28,6 @@ constexpr int kAlturaCliente = 299;
 constexpr int kEsquerdaBotoes = 227;
 constexpr int kLadoBotao = 28;
 
-QFont Arial(int pontos, bool negrito = false) {
-  QFont fonte(QStringLiteral("Arial"), pontos);
-  fonte.setBold(negrito);
-  return fonte;
-}
-
 QLabel* Titulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
   auto* rotulo = new QLabel(Texto(estado.texto), pai);
   rotulo->setFont(Arial(9, true));

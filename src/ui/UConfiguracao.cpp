@@ -12,7 +12,6 @@
 
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
-#include "ui/cores.h"
 #include "ui/dicas.h"
 #include "ui/diret.h"
 #include "ui/edit_horario.h"
@@ -40,21 +39,10 @@ class ValidadorCodigoEmpresa : public QValidator {
   }
 };
 
-QFont Arial(int pontos) {
-  return QFont(QStringLiteral("Arial"), pontos);
-}
-
 QCheckBox* NovaCaixa(const apresentacao::Caixa& estado, QWidget* pai, int esquerda, int topo) {
   auto* caixa = new QCheckBox(Texto(estado.texto), pai);
   caixa->setGeometry(esquerda, topo, caixa->sizeHint().width(), 17);
   return caixa;
-}
-
-QLabel* NovoRotulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
-  auto* rotulo = new QLabel(Texto(estado.texto), pai);
-  rotulo->move(esquerda, topo);
-  rotulo->adjustSize();
-  return rotulo;
 }
 
 // As caixas de marcar: o controle do modelo, o do Qt e o estado dele.
@@ -111,9 +99,7 @@ void TfrmConfiguracao::CriaControles() {
           [this](const QString& texto) { Aplica(modelo_.TextoMudou(C::txt_dir, Cp1252(texto))); });
   SpeedButton1 = new QPushButton(GroupBox2);
   SpeedButton1->setGeometry(349, 24, 27, 27);
-  QFont negrito = Arial(10);
-  negrito.setBold(true);
-  SpeedButton1->setFont(negrito);
+  SpeedButton1->setFont(Arial(10, true));
   SpeedButton1->setAutoDefault(false);  // o Enter num campo não abre o seletor de pastas
   connect(SpeedButton1, &QPushButton::clicked, this, &TfrmConfiguracao::EscolhePasta);
 
@@ -195,11 +181,7 @@ void TfrmConfiguracao::DefineOrdemTeclado() {
 
 void TfrmConfiguracao::FormCreate() {
   AplicaVisual(*this);
-  QPalette paleta = GroupBox1->palette();
-  paleta.setColor(QPalette::WindowText, kCinzaEscuro);
-  paleta.setColor(QPalette::Text, kCinzaEscuro);
-  paleta.setColor(QPalette::ButtonText, kCinzaEscuro);
-  GroupBox1->setPalette(paleta);
+  PintaTexto(*GroupBox1);
 }
 
 QCheckBox* TfrmConfiguracao::CaixaDe(ControleConfiguracao controle) const {
