@@ -24,6 +24,7 @@
 #include "ui/UConfiguracao.h"
 #include "ui/aplica_visual.h"
 #include "ui/desenhos.h"
+#include "ui/dialogo_modelo.h"
 #include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
 #include "ui/seletor_data.h"
@@ -216,9 +217,8 @@ void TF_convlote::AbreDialogo(apresentacao::Dialogo dialogo) {
   if (dialogo == apresentacao::Dialogo::CamposAdicionais) janela = frmCamposAdicionais_;
   if (dialogo == apresentacao::Dialogo::Configuracao) janela = frmConfiguracao_;
   if (dialogo == apresentacao::Dialogo::Historico) janela = frmHistorico_;
-  const bool aceito = janela != nullptr && janela->exec() == QDialog::Accepted;
   Aplica(modelo_.DialogoFechou(
-      dialogo, aceito ? apresentacao::Resultado::Aceito : apresentacao::Resultado::Recusado));
+      dialogo, janela != nullptr ? ExecutaModal(*janela) : apresentacao::Resultado::Recusado));
 }
 
 QWidget* TF_convlote::Controle(ControlePrincipal controle) const {

@@ -1,13 +1,10 @@
 #include "ui/Historico.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <utility>
 
 #include "ui/aplica_visual.h"
-#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
@@ -30,8 +27,8 @@ constexpr int kAlturaBotao = 25;
 }  // namespace
 
 TfrmHistorico::TfrmHistorico(std::optional<std::string> pasta, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint),
+    : DialogoDoModelo(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
       modelo_(std::move(pasta)) {
   setFont(Arial(8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
@@ -100,21 +97,6 @@ void TfrmHistorico::FormActivate() {
 
 void TfrmHistorico::Encerra() {
   Aplica(modelo_.bt_encerraClick());
-}
-
-void TfrmHistorico::showEvent(QShowEvent* evento) {
-  if (!evento->spontaneous()) CentralizaNaTela(*this);
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous()) FormActivate();
-}
-
-// O Esc vale "Encerra", como nos outros diálogos.
-void TfrmHistorico::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) {
-    Encerra();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 }  // namespace quiramo::ui

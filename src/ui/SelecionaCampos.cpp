@@ -1,14 +1,12 @@
 #include "ui/SelecionaCampos.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <utility>
 
 #include "ui/aplica_visual.h"
-#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/desenhos.h"
 #include "ui/mostra_controles.h"
@@ -42,7 +40,7 @@ QLabel* Titulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, i
 }  // namespace
 
 TfrmCamposAdicionais::TfrmCamposAdicionais(Programa& ctx, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DialogoDoModelo(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
       modelo_(ctx) {
   setWindowIcon(IconeCamposAdicionais());
@@ -182,8 +180,7 @@ void TfrmCamposAdicionais::Aplica(const Reacao& reacao) {
   MostraReacao(
       reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) { return Controle(controle); });
-  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
-  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+  FechaComo(*this, reacao.fecha);
 }
 
 void TfrmCamposAdicionais::FormActivate() {
@@ -192,21 +189,6 @@ void TfrmCamposAdicionais::FormActivate() {
 
 void TfrmCamposAdicionais::Encerra() {
   Aplica(modelo_.BitBtn2Click());
-}
-
-void TfrmCamposAdicionais::showEvent(QShowEvent* evento) {
-  if (!evento->spontaneous()) CentralizaNaTela(*this);
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous()) FormActivate();
-}
-
-// O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
-void TfrmCamposAdicionais::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) {
-    Encerra();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 }  // namespace quiramo::ui

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +10,7 @@
 #include <array>
 
 #include "ui/aplica_visual.h"
-#include "ui/centraliza.h"
+#include "ui/dialogo_modelo.h"
 #include "ui/dicas.h"
 #include "ui/diret.h"
 #include "ui/edit_horario.h"
@@ -70,7 +69,7 @@ const std::array<CaixaLigada, 9> kCaixas{{
 
 TfrmConfiguracao::TfrmConfiguracao(Programa& ctx, apresentacao::Temporizador& Timer1,
                                    TfrmDiretorios& diretorios, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DialogoDoModelo(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
       diretorios_(diretorios),
       modelo_(ctx, Timer1, diretorios.Modelo()) {
@@ -273,12 +272,9 @@ void TfrmConfiguracao::Aplica(const apresentacao::ReacaoConfiguracao& reacao) {
       reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) { return Controle(controle); });
   if (reacao.abre == apresentacao::Dialogo::Diretorios) {
-    const bool aceito = diretorios_.exec() == QDialog::Accepted;
-    Aplica(modelo_.DialogoFechou(*reacao.abre, aceito ? apresentacao::Resultado::Aceito
-                                                      : apresentacao::Resultado::Recusado));
+    Aplica(modelo_.DialogoFechou(*reacao.abre, ExecutaModal(diretorios_)));
   }
-  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
-  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+  FechaComo(*this, reacao.fecha);
 }
 
 void TfrmConfiguracao::FormActivate() {
@@ -295,22 +291,6 @@ void TfrmConfiguracao::Confirma() {
 
 void TfrmConfiguracao::Encerra() {
   Aplica(modelo_.BitBtn2Click());
-}
-
-// Cada abertura relê o arquivo: o que ficou nos controles depois de um "Encerra" se perde.
-void TfrmConfiguracao::showEvent(QShowEvent* evento) {
-  if (!evento->spontaneous()) CentralizaNaTela(*this);
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous()) FormActivate();
-}
-
-// O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
-void TfrmConfiguracao::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) {
-    Encerra();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 }  // namespace quiramo::ui

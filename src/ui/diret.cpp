@@ -7,6 +7,7 @@
 
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
+#include "ui/dialogo_modelo.h"
 #include "ui/lista_pastas.h"
 #include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
@@ -106,8 +107,7 @@ void TfrmDiretorios::Mostra(ControlePastas controle) {
 
 void TfrmDiretorios::Aplica(const apresentacao::ReacaoPastas& reacao) {
   for (const C controle : reacao.atualiza) Mostra(controle);
-  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
-  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+  FechaComo(*this, reacao.fecha);
 }
 
 void TfrmDiretorios::AbrePasta(const std::string& pasta) {
