@@ -5,8 +5,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/arquivo_ini.h"
-
 namespace quiramo::teste {
 
 JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo,
@@ -40,11 +38,6 @@ void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de
     }
   });
   espera->start();
-}
-
-std::string ValorIni(const std::string& caminho, const std::string& secao,
-                     const std::string& chave) {
-  return ArquivoIni::Carrega(caminho).Le(secao, chave).value_or("<ausente>");
 }
 
 }  // namespace quiramo::teste

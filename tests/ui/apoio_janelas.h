@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../apresentacao/apoio_instalacao.h"
 #include "../platform/pasta_atual_teste.h"
 #include "platform/mensagens.h"
 #include "support/instalacao.h"
@@ -48,9 +49,5 @@ class JanelasTeste {
 // `alem_de` é a modal já aberta por baixo dela, quando há. Falha o teste se nenhuma abrir em
 // alguns segundos.
 void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de = nullptr);
-
-// O valor de [secao] chave de um INI em disco, ou "<ausente>".
-std::string ValorIni(const std::string& caminho, const std::string& secao,
-                     const std::string& chave);
 
 }  // namespace quiramo::teste
