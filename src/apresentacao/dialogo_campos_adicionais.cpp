@@ -64,11 +64,7 @@ DialogoCamposAdicionais::DialogoCamposAdicionais(Programa& ctx)
 
 template <typename Regra>
 ReacaoCampos DialogoCamposAdicionais::Acao(Regra regra) {
-  ReacaoCampos reacao;
-  regra(reacao);
-  reacao.atualiza = Mudancas(kControles, visto_, estado_);
-  visto_ = estado_;
-  return reacao;
+  return ReacaoDaRegra(kControles, visto_, estado_, regra);
 }
 
 ReacaoCampos DialogoCamposAdicionais::FormActivate() {

@@ -64,6 +64,11 @@ constexpr std::array<CaixaDoDialogo, 9> kCaixas{{
 // O código da rede Stone, o único que a caixa da rede específica escolhe.
 constexpr const char* kRedeStone = "265";
 
+// Com uma das duas caixas do automático marcada há um horário a digitar e a conferir.
+bool AlgumAutomatico(const EstadoConfiguracao& e) {
+  return e.CK_Gera_Automatico.marcada || e.CK_Gera_Automatico_Stone.marcada;
+}
+
 EstadoConfiguracao EstadoInicial() {
   EstadoConfiguracao e;
   e.frmConfiguracao = RotuloDe("Configurar Campos");
@@ -121,13 +126,11 @@ DialogoConfiguracao::DialogoConfiguracao(Programa& ctx, Temporizador& Timer1, Se
 
 template <typename Regra>
 ReacaoConfiguracao DialogoConfiguracao::Acao(Regra regra) {
-  ReacaoConfiguracao reacao;
-  foco_.reset();
-  regra(reacao);
-  reacao.foco = foco_;
-  reacao.atualiza = Mudancas(kControles, visto_, estado_);
-  visto_ = estado_;
-  return reacao;
+  return ReacaoDaRegra(kControles, visto_, estado_, [&](ReacaoConfiguracao& reacao) {
+    foco_.reset();
+    regra(reacao);
+    reacao.foco = foco_;
+  });
 }
 
 Configuracao DialogoConfiguracao::Valores() const {
@@ -178,8 +181,7 @@ void DialogoConfiguracao::CK_Gera_AutomaticoClick() {
     Marca(&E::CK_Gera_Automatico_Stone, true);
   }
   estado_.msk_horario_aut.Esvazia();
-  const bool algum_automatico =
-      estado_.CK_Gera_Automatico.marcada || estado_.CK_Gera_Automatico_Stone.marcada;
+  const bool algum_automatico = AlgumAutomatico(estado_);
   estado_.Lbl_horario.habilitado = algum_automatico;
   estado_.msk_horario_aut.Habilita(algum_automatico);
   if (algum_automatico) foco_ = C::msk_horario_aut;
@@ -257,10 +259,8 @@ ReacaoConfiguracao DialogoConfiguracao::DialogoFechou(Dialogo dialogo, Resultado
 // Um horário incompleto ou que não existe nunca é igual à hora do relógio: a geração automática
 // ficaria ligada sem rodar nunca, e nada avisaria o usuário. O aviso diz qual dos dois.
 std::optional<std::string> DialogoConfiguracao::HorarioRecusado() const {
-  const bool algum_automatico =
-      estado_.CK_Gera_Automatico.marcada || estado_.CK_Gera_Automatico_Stone.marcada;
   const CampoHorario& campo = estado_.msk_horario_aut;
-  if (!algum_automatico || campo.HorarioCompleto()) return std::nullopt;
+  if (!AlgumAutomatico(estado_) || campo.HorarioCompleto()) return std::nullopt;
   if (HorarioForaDaFaixa(campo.Texto())) {
     const std::string& texto = campo.Texto();
     return "O hor\xe1rio " + texto.substr(texto.find_first_not_of(' ')) +

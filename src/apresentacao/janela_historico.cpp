@@ -51,11 +51,7 @@ JanelaHistorico::JanelaHistorico(std::optional<std::string> pasta)
 
 template <typename Regra>
 ReacaoHistorico JanelaHistorico::Acao(Regra regra) {
-  ReacaoHistorico reacao;
-  regra(reacao);
-  reacao.atualiza = Mudancas(kControles, visto_, estado_);
-  visto_ = estado_;
-  return reacao;
+  return ReacaoDaRegra(kControles, visto_, estado_, regra);
 }
 
 ReacaoHistorico JanelaHistorico::FormActivate() {

@@ -134,11 +134,7 @@ JanelaPrincipal::JanelaPrincipal(std::vector<std::string> parametros, Relogio& r
 
 template <typename Regra>
 ReacaoPrincipal JanelaPrincipal::Acao(Regra regra) {
-  ReacaoPrincipal reacao;
-  regra(reacao);
-  reacao.atualiza = Mudancas(kControles, visto_, estado_);
-  visto_ = estado_;
-  return reacao;
+  return ReacaoDaRegra(kControles, visto_, estado_, regra);
 }
 
 // Um tratador que entra no motor marca a janela como ocupada, para que um toque do relógio (que

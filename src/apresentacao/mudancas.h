@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "apresentacao/reacao.h"
+
 namespace quiramo::apresentacao {
 
 // Os controles de uma janela cujo estado mudou entre duas fotos do estado dela, achados por uma
@@ -45,6 +47,18 @@ std::vector<Controle> Todos(const std::array<LinhaDeControle<Controle, Estado>, 
   std::vector<Controle> todos;
   for (const auto& linha : tabela) todos.push_back(linha.controle);
   return todos;
+}
+
+// Uma ação de janela: roda `regra` sobre uma reação nova e põe nela os controles cujo estado mudou
+// desde o que a tela mostra (`visto`), que passa a ser o estado.
+template <typename Controle, typename Estado, std::size_t N, typename Regra>
+Reacao<Controle> ReacaoDaRegra(const std::array<LinhaDeControle<Controle, Estado>, N>& tabela,
+                               Estado& visto, const Estado& estado, Regra&& regra) {
+  Reacao<Controle> reacao;
+  regra(reacao);
+  reacao.atualiza = Mudancas(tabela, visto, estado);
+  visto = estado;
+  return reacao;
 }
 
 }  // namespace quiramo::apresentacao

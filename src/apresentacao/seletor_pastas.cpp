@@ -54,11 +54,7 @@ SeletorPastas::SeletorPastas() {
 
 template <typename Regra>
 ReacaoPastas SeletorPastas::Acao(Regra regra) {
-  ReacaoPastas reacao;
-  regra(reacao);
-  reacao.atualiza = Mudancas(kControles, visto_, estado_);
-  visto_ = estado_;
-  return reacao;
+  return ReacaoDaRegra(kControles, visto_, estado_, regra);
 }
 
 bool SeletorPastas::Abre(const std::string& pasta) {

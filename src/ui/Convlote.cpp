@@ -23,8 +23,8 @@
 #include "ui/SelecionaCampos.h"
 #include "ui/UConfiguracao.h"
 #include "ui/aplica_visual.h"
-#include "ui/cores.h"
 #include "ui/desenhos.h"
+#include "ui/dialogo_modelo.h"
 #include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
 #include "ui/seletor_data.h"
@@ -39,25 +39,6 @@ using C = ControlePrincipal;
 
 constexpr int kLarguraCliente = 546;
 constexpr int kAlturaCliente = 371;
-
-QFont Arial(int pontos) {
-  return QFont(QStringLiteral("Arial"), pontos);
-}
-
-void PintaTexto(QWidget& controle, const QColor& cor) {
-  QPalette paleta = controle.palette();
-  paleta.setColor(QPalette::WindowText, cor);
-  paleta.setColor(QPalette::Text, cor);
-  paleta.setColor(QPalette::ButtonText, cor);
-  controle.setPalette(paleta);
-}
-
-QLabel* Rotulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
-  auto* rotulo = new QLabel(Texto(estado.texto), pai);
-  rotulo->move(esquerda, topo);
-  rotulo->adjustSize();
-  return rotulo;
-}
 
 QDateEdit* NovoSeletor(QWidget* pai, const QRect& lugar) {
   auto* seletor = new SeletorData(pai);
@@ -140,7 +121,7 @@ void TF_convlote::CriaControles() {
   bt_encerra->setGeometry(420, 210, 102, 25);
   connect(bt_encerra, &PainelBotao::clicado, this, &TF_convlote::Encerra);
 
-  Label5 = Rotulo(e.Label5, pnl_fundo, 3, 249);
+  Label5 = NovoRotulo(e.Label5, pnl_fundo, 3, 249);
   lbl_arquivo = new QLabel(pnl_fundo);
   lbl_arquivo->setGeometry(107, 249, 418, Label5->height());
   lbl_arquivo->setAlignment(Qt::AlignCenter);
@@ -171,11 +152,11 @@ void TF_convlote::CriaSelecaoData() {
 
   group_opcao = new QGroupBox(Texto(e.group_opcao.texto), GroupBox3);
   group_opcao->setGeometry(12, 58, 477, 71);
-  lbl_dt_mov = Rotulo(e.lbl_dt_mov, group_opcao, 12, 20);
+  lbl_dt_mov = NovoRotulo(e.lbl_dt_mov, group_opcao, 12, 20);
   cb_nome_arq = NovoSeletor(group_opcao, QRect(12, 37, 97, 23));
-  lbl_dt_ini = Rotulo(e.lbl_dt_ini, group_opcao, 12, 20);
+  lbl_dt_ini = NovoRotulo(e.lbl_dt_ini, group_opcao, 12, 20);
   cb_nome_arq_ini = NovoSeletor(group_opcao, QRect(12, 37, 97, 22));
-  lbl_dt_fim = Rotulo(e.lbl_dt_fim, group_opcao, 156, 20);
+  lbl_dt_fim = NovoRotulo(e.lbl_dt_fim, group_opcao, 156, 20);
   cb_nome_arq_fim = NovoSeletor(group_opcao, QRect(156, 37, 97, 23));
   // No período o primeiro seletor mostra o dia seguinte ao que está sendo convertido e tem de
   // chegar ao dia seguinte ao último, que ele não mostraria parado no maior dia que guarda.
@@ -219,8 +200,8 @@ void TF_convlote::CriaLinhaStatus() {
 }
 
 void TF_convlote::AplicaCoresJanela() {
-  PintaTexto(*this, kCinzaEscuro);
-  PintaTexto(*pnl_fundo, kCinzaEscuro);
+  PintaTexto(*this);
+  PintaTexto(*pnl_fundo);
 }
 
 void TF_convlote::Aplica(const apresentacao::ReacaoPrincipal& reacao) {
@@ -236,9 +217,8 @@ void TF_convlote::AbreDialogo(apresentacao::Dialogo dialogo) {
   if (dialogo == apresentacao::Dialogo::CamposAdicionais) janela = frmCamposAdicionais_;
   if (dialogo == apresentacao::Dialogo::Configuracao) janela = frmConfiguracao_;
   if (dialogo == apresentacao::Dialogo::Historico) janela = frmHistorico_;
-  const bool aceito = janela != nullptr && janela->exec() == QDialog::Accepted;
   Aplica(modelo_.DialogoFechou(
-      dialogo, aceito ? apresentacao::Resultado::Aceito : apresentacao::Resultado::Recusado));
+      dialogo, janela != nullptr ? ExecutaModal(*janela) : apresentacao::Resultado::Recusado));
 }
 
 QWidget* TF_convlote::Controle(ControlePrincipal controle) const {

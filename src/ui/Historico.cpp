@@ -1,13 +1,10 @@
 #include "ui/Historico.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <utility>
 
 #include "ui/aplica_visual.h"
-#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
@@ -30,10 +27,10 @@ constexpr int kAlturaBotao = 25;
 }  // namespace
 
 TfrmHistorico::TfrmHistorico(std::optional<std::string> pasta, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint),
+    : DialogoDoModelo(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
       modelo_(std::move(pasta)) {
-  setFont(QFont(QStringLiteral("Arial"), 8));
+  setFont(Arial(8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();
   AplicaVisual(*this);
@@ -60,7 +57,7 @@ void TfrmHistorico::CriaControles() {
   // Cada conversão é um bloco de linhas curtas; uma linha comprida (um caminho, uma mensagem)
   // quebra, para que nada fique escondido à direita.
   mem_execucoes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  mem_execucoes->setFont(QFont(QStringLiteral("Arial"), 9));
+  mem_execucoes->setFont(Arial(9));
 
   bt_encerra = new PainelBotao(Texto(modelo_.Estado().bt_encerra.texto), 1, this);
   bt_encerra->setGeometry(kLarguraCliente - kMargem - kLarguraBotao, topo_botao, kLarguraBotao,
@@ -100,21 +97,6 @@ void TfrmHistorico::FormActivate() {
 
 void TfrmHistorico::Encerra() {
   Aplica(modelo_.bt_encerraClick());
-}
-
-void TfrmHistorico::showEvent(QShowEvent* evento) {
-  if (!evento->spontaneous()) CentralizaNaTela(*this);
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous()) FormActivate();
-}
-
-// O Esc vale "Encerra", como nos outros diálogos.
-void TfrmHistorico::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) {
-    Encerra();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 }  // namespace quiramo::ui

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <optional>
 #include <string>
 
 #include "apresentacao/janela_historico.h"
+#include "ui/dialogo_modelo.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -15,7 +15,7 @@ class PainelBotao;
 
 // A janela "Histórico" no Qt: os controles ligados ao modelo dela (apresentacao::JanelaHistorico).
 // Cada abertura é um FormActivate; o Esc e a caixa de fechar valem "Encerra".
-class TfrmHistorico : public QDialog {
+class TfrmHistorico : public DialogoDoModelo {
   Q_OBJECT
 
  public:
@@ -30,12 +30,8 @@ class TfrmHistorico : public QDialog {
 
  public slots:
   // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
-  void FormActivate();
-  void Encerra();  // bt_encerraClick
-
- protected:
-  void showEvent(QShowEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
+  void FormActivate() override;
+  void Encerra() override;  // bt_encerraClick
 
  private:
   void CriaControles();

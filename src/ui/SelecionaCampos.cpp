@@ -1,14 +1,12 @@
 #include "ui/SelecionaCampos.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <utility>
 
 #include "ui/aplica_visual.h"
-#include "ui/centraliza.h"
 #include "ui/cores.h"
 #include "ui/desenhos.h"
 #include "ui/mostra_controles.h"
@@ -28,12 +26,6 @@ constexpr int kAlturaCliente = 299;
 constexpr int kEsquerdaBotoes = 227;
 constexpr int kLadoBotao = 28;
 
-QFont Arial(int pontos, bool negrito = false) {
-  QFont fonte(QStringLiteral("Arial"), pontos);
-  fonte.setBold(negrito);
-  return fonte;
-}
-
 QLabel* Titulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
   auto* rotulo = new QLabel(Texto(estado.texto), pai);
   rotulo->setFont(Arial(9, true));
@@ -48,7 +40,7 @@ QLabel* Titulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, i
 }  // namespace
 
 TfrmCamposAdicionais::TfrmCamposAdicionais(Programa& ctx, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DialogoDoModelo(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
       modelo_(ctx) {
   setWindowIcon(IconeCamposAdicionais());
@@ -188,8 +180,7 @@ void TfrmCamposAdicionais::Aplica(const Reacao& reacao) {
   MostraReacao(
       reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) { return Controle(controle); });
-  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
-  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+  FechaComo(*this, reacao.fecha);
 }
 
 void TfrmCamposAdicionais::FormActivate() {
@@ -198,21 +189,6 @@ void TfrmCamposAdicionais::FormActivate() {
 
 void TfrmCamposAdicionais::Encerra() {
   Aplica(modelo_.BitBtn2Click());
-}
-
-void TfrmCamposAdicionais::showEvent(QShowEvent* evento) {
-  if (!evento->spontaneous()) CentralizaNaTela(*this);
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous()) FormActivate();
-}
-
-// O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
-void TfrmCamposAdicionais::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) {
-    Encerra();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 }  // namespace quiramo::ui

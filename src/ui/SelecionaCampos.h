@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
 
 #include "app/programa.h"
 #include "apresentacao/dialogo_campos_adicionais.h"
+#include "ui/dialogo_modelo.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,7 @@ class PainelBotao;
 // O diálogo dos campos adicionais no Qt: os controles ligados ao modelo dele
 // (apresentacao::DialogoCamposAdicionais). Cada abertura é um FormActivate; o Esc vale
 // "Encerra".
-class TfrmCamposAdicionais : public QDialog {
+class TfrmCamposAdicionais : public DialogoDoModelo {
   Q_OBJECT
 
  public:
@@ -44,12 +44,8 @@ class TfrmCamposAdicionais : public QDialog {
 
  public slots:
   // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
-  void FormActivate();
-  void Encerra();  // BitBtn2Click
-
- protected:
-  void showEvent(QShowEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
+  void FormActivate() override;
+  void Encerra() override;  // BitBtn2Click
 
  private:
   void CriaControles();

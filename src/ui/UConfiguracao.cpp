@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,8 +10,7 @@
 #include <array>
 
 #include "ui/aplica_visual.h"
-#include "ui/centraliza.h"
-#include "ui/cores.h"
+#include "ui/dialogo_modelo.h"
 #include "ui/dicas.h"
 #include "ui/diret.h"
 #include "ui/edit_horario.h"
@@ -40,21 +38,10 @@ class ValidadorCodigoEmpresa : public QValidator {
   }
 };
 
-QFont Arial(int pontos) {
-  return QFont(QStringLiteral("Arial"), pontos);
-}
-
 QCheckBox* NovaCaixa(const apresentacao::Caixa& estado, QWidget* pai, int esquerda, int topo) {
   auto* caixa = new QCheckBox(Texto(estado.texto), pai);
   caixa->setGeometry(esquerda, topo, caixa->sizeHint().width(), 17);
   return caixa;
-}
-
-QLabel* NovoRotulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
-  auto* rotulo = new QLabel(Texto(estado.texto), pai);
-  rotulo->move(esquerda, topo);
-  rotulo->adjustSize();
-  return rotulo;
 }
 
 // As caixas de marcar: o controle do modelo, o do Qt e o estado dele.
@@ -82,7 +69,7 @@ const std::array<CaixaLigada, 9> kCaixas{{
 
 TfrmConfiguracao::TfrmConfiguracao(Programa& ctx, apresentacao::Temporizador& Timer1,
                                    TfrmDiretorios& diretorios, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DialogoDoModelo(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
       diretorios_(diretorios),
       modelo_(ctx, Timer1, diretorios.Modelo()) {
@@ -111,9 +98,7 @@ void TfrmConfiguracao::CriaControles() {
           [this](const QString& texto) { Aplica(modelo_.TextoMudou(C::txt_dir, Cp1252(texto))); });
   SpeedButton1 = new QPushButton(GroupBox2);
   SpeedButton1->setGeometry(349, 24, 27, 27);
-  QFont negrito = Arial(10);
-  negrito.setBold(true);
-  SpeedButton1->setFont(negrito);
+  SpeedButton1->setFont(Arial(10, true));
   SpeedButton1->setAutoDefault(false);  // o Enter num campo não abre o seletor de pastas
   connect(SpeedButton1, &QPushButton::clicked, this, &TfrmConfiguracao::EscolhePasta);
 
@@ -195,11 +180,7 @@ void TfrmConfiguracao::DefineOrdemTeclado() {
 
 void TfrmConfiguracao::FormCreate() {
   AplicaVisual(*this);
-  QPalette paleta = GroupBox1->palette();
-  paleta.setColor(QPalette::WindowText, kCinzaEscuro);
-  paleta.setColor(QPalette::Text, kCinzaEscuro);
-  paleta.setColor(QPalette::ButtonText, kCinzaEscuro);
-  GroupBox1->setPalette(paleta);
+  PintaTexto(*GroupBox1);
 }
 
 QCheckBox* TfrmConfiguracao::CaixaDe(ControleConfiguracao controle) const {
@@ -291,12 +272,9 @@ void TfrmConfiguracao::Aplica(const apresentacao::ReacaoConfiguracao& reacao) {
       reacao, ctx_.servicos.mensagens, [this](C controle) { Mostra(controle); },
       [this](C controle) { return Controle(controle); });
   if (reacao.abre == apresentacao::Dialogo::Diretorios) {
-    const bool aceito = diretorios_.exec() == QDialog::Accepted;
-    Aplica(modelo_.DialogoFechou(*reacao.abre, aceito ? apresentacao::Resultado::Aceito
-                                                      : apresentacao::Resultado::Recusado));
+    Aplica(modelo_.DialogoFechou(*reacao.abre, ExecutaModal(diretorios_)));
   }
-  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
-  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+  FechaComo(*this, reacao.fecha);
 }
 
 void TfrmConfiguracao::FormActivate() {
@@ -313,22 +291,6 @@ void TfrmConfiguracao::Confirma() {
 
 void TfrmConfiguracao::Encerra() {
   Aplica(modelo_.BitBtn2Click());
-}
-
-// Cada abertura relê o arquivo: o que ficou nos controles depois de um "Encerra" se perde.
-void TfrmConfiguracao::showEvent(QShowEvent* evento) {
-  if (!evento->spontaneous()) CentralizaNaTela(*this);
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous()) FormActivate();
-}
-
-// O Esc vale "Encerra", como nos diálogos do Windows: fecha sem gravar.
-void TfrmConfiguracao::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape) {
-    Encerra();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
 }
 
 }  // namespace quiramo::ui

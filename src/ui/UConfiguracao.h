@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include "app/programa.h"
 #include "apresentacao/dialogo_configuracao.h"
+#include "ui/dialogo_modelo.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -20,7 +19,7 @@ class TfrmDiretorios;
 
 // O diálogo de configuração no Qt: os controles ligados ao modelo dele
 // (apresentacao::DialogoConfiguracao). Cada abertura é um FormActivate; o Esc vale "Encerra".
-class TfrmConfiguracao : public QDialog {
+class TfrmConfiguracao : public DialogoDoModelo {
   Q_OBJECT
 
  public:
@@ -58,14 +57,10 @@ class TfrmConfiguracao : public QDialog {
 
  public slots:
   // Cada slot diz o que faz; ao lado, o tratador do formulário que ele chama no modelo.
-  void FormActivate();
-  void EscolhePasta();  // SpeedButton1Click
-  void Confirma();      // bt_confirmaClick
-  void Encerra();       // BitBtn2Click
-
- protected:
-  void showEvent(QShowEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
+  void FormActivate() override;
+  void EscolhePasta();      // SpeedButton1Click
+  void Confirma();          // bt_confirmaClick
+  void Encerra() override;  // BitBtn2Click
 
  private:
   void CriaControles();

@@ -45,12 +45,24 @@ void AplicaCores(PainelBotao& painel, const QColor& fundo) {
   paleta.setColor(QPalette::Window, fundo);
   paleta.setColor(QPalette::WindowText, Qt::white);
   painel.setPalette(paleta);
-  QFont fonte(QStringLiteral("Arial"), 9);
-  fonte.setBold(true);
-  painel.setFont(fonte);
+  painel.setFont(Arial(9, true));
 }
 
 }  // namespace
+
+QFont Arial(int pontos, bool negrito) {
+  QFont fonte(QStringLiteral("Arial"), pontos);
+  fonte.setBold(negrito);
+  return fonte;
+}
+
+void PintaTexto(QWidget& controle) {
+  QPalette paleta = controle.palette();
+  paleta.setColor(QPalette::WindowText, kCinzaEscuro);
+  paleta.setColor(QPalette::Text, kCinzaEscuro);
+  paleta.setColor(QPalette::ButtonText, kCinzaEscuro);
+  controle.setPalette(paleta);
+}
 
 void AplicaVisual(QWidget& janela) {
   auto* filtro = new FiltroEnter(&janela);

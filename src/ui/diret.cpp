@@ -7,7 +7,7 @@
 
 #include "ui/aplica_visual.h"
 #include "ui/centraliza.h"
-#include "ui/cores.h"
+#include "ui/dialogo_modelo.h"
 #include "ui/lista_pastas.h"
 #include "ui/mostra_controles.h"
 #include "ui/painel_botao.h"
@@ -23,20 +23,12 @@ using C = ControlePastas;
 constexpr int kLarguraCliente = 287;
 constexpr int kAlturaCliente = 255;
 
-void PintaTexto(QWidget& controle) {
-  QPalette paleta = controle.palette();
-  paleta.setColor(QPalette::WindowText, kCinzaEscuro);
-  paleta.setColor(QPalette::Text, kCinzaEscuro);
-  paleta.setColor(QPalette::ButtonText, kCinzaEscuro);
-  controle.setPalette(paleta);
-}
-
 }  // namespace
 
 TfrmDiretorios::TfrmDiretorios(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint) {
-  setFont(QFont(QStringLiteral("Arial"), 8));
+  setFont(Arial(8));
   setFixedSize(kLarguraCliente, kAlturaCliente);
   CriaControles();
   FormCreate();
@@ -50,14 +42,10 @@ void TfrmDiretorios::CriaControles() {
 
   // Cada rótulo fica sobre o controle que nomeia: "Unidades:" sobre as unidades e "Pastas:"
   // sobre a lista de pastas.
-  Label2 = new QLabel(Texto(e.Label2.texto), Panel1);
-  Label2->move(20, 7);
-  Label2->adjustSize();
+  Label2 = NovoRotulo(e.Label2, Panel1, 20, 7);
   drive = new QComboBox(Panel1);
   drive->setGeometry(18, 25, 153, 20);
-  Label1 = new QLabel(Texto(e.Label1.texto), Panel1);
-  Label1->move(20, 51);
-  Label1->adjustSize();
+  Label1 = NovoRotulo(e.Label1, Panel1, 20, 51);
   diret = new ListaPastas(Panel1);
   diret->setGeometry(18, 67, 153, 182);
 
@@ -119,8 +107,7 @@ void TfrmDiretorios::Mostra(ControlePastas controle) {
 
 void TfrmDiretorios::Aplica(const apresentacao::ReacaoPastas& reacao) {
   for (const C controle : reacao.atualiza) Mostra(controle);
-  if (reacao.fecha == apresentacao::Resultado::Aceito) accept();
-  if (reacao.fecha == apresentacao::Resultado::Recusado) reject();
+  FechaComo(*this, reacao.fecha);
 }
 
 void TfrmDiretorios::AbrePasta(const std::string& pasta) {

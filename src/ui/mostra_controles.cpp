@@ -12,6 +12,13 @@
 
 namespace quiramo::ui {
 
+QLabel* NovoRotulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo) {
+  auto* rotulo = new QLabel(Texto(estado.texto), pai);
+  rotulo->move(esquerda, topo);
+  rotulo->adjustSize();
+  return rotulo;
+}
+
 void MostraRotulo(QLabel& rotulo, const apresentacao::Rotulo& estado) {
   rotulo.setText(Texto(estado.texto));
   rotulo.setToolTip(Texto(estado.dica));

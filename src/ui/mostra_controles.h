@@ -18,6 +18,9 @@ class QRadioButton;
 
 namespace quiramo::ui {
 
+// Um rótulo com a legenda do modelo, no lugar dado e do tamanho do texto na fonte que já tem.
+QLabel* NovoRotulo(const apresentacao::Rotulo& estado, QWidget* pai, int esquerda, int topo);
+
 // O estado de cada tipo de controle do modelo aplicado ao controle do Qt, sem disparar os sinais
 // que o levariam de volta ao modelo.
 

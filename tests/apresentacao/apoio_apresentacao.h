@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../platform/pasta_atual_teste.h"
+#include "apoio_instalacao.h"
 #include "apresentacao/janela_principal.h"
 #include "platform/mensagens.h"
 #include "support/instalacao.h"
@@ -44,16 +45,6 @@ struct JanelaTeste {
   apresentacao::ReacaoPrincipal criacao;
 };
 
-// Configuracao.ini com a pasta de saída lst da instalação, separadores e as linhas extras dadas.
-void GravaConfiguracao(const InstalacaoTeste& inst, const std::string& extras = "");
-
-// Três compras no layout padrão, de NSU 000001 a 000003.
-std::vector<RegistroLog> TresCompras();
-
 int ContaLinhasCrlf(const std::string& texto);
-
-// O valor de [secao] chave de um INI em disco, ou "<ausente>".
-std::string ValorIni(const std::string& caminho, const std::string& secao,
-                     const std::string& chave);
 
 }  // namespace quiramo::teste

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apoio_apresentacao.h"
+#include "dialogos_teste.h"
 #include "settings/dados_adicionais.h"
 
 namespace quiramo::teste {
@@ -28,15 +29,9 @@ const std::string kTerminal = "Terminal L\xf3gico";
 const std::string kProdutos = "Produtos da Compra";
 const Campos kSeis{kDoc, kSaque, kServico, kEmbarque, kTerminal, kProdutos};
 
-struct DialogoTeste {
-  explicit DialogoTeste(const std::string& converte_ini = {})
-      : pasta_atual(Prepara(instalacao, converte_ini)), ctx(instalacao), dialogo(*ctx) {
+struct DialogoTeste : CamposTeste<DialogoCamposAdicionais> {
+  explicit DialogoTeste(const std::string& converte_ini = {}) : CamposTeste(converte_ini) {
     dialogo.FormActivate();
-  }
-
-  static std::string Prepara(const InstalacaoTeste& inst, const std::string& ini) {
-    if (!ini.empty()) inst.GravaIni("config/Converte.ini", ini);
-    return inst.PastaPrograma();
   }
 
   // Escolhe os campos pela esquerda, na ordem dada.
@@ -49,12 +44,6 @@ struct DialogoTeste {
     }
   }
   int Marcada() const { return dialogo.Estado().ListCamposSelecionados.marcada; }
-  std::string Converte() const { return instalacao.Caminho("config/Converte.ini"); }
-
-  InstalacaoTeste instalacao;
-  PastaAtualTrocada pasta_atual;
-  ProgramaTeste ctx;
-  DialogoCamposAdicionais dialogo;
 };
 
 TEST(DialogoCamposAdicionais, MostraOsSeisCamposNaOrdem) {

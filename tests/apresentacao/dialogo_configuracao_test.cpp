@@ -14,6 +14,7 @@
 #include "apoio_apresentacao.h"
 #include "app/driver.h"
 #include "apresentacao/seletor_pastas.h"
+#include "dialogos_teste.h"
 #include "platform/caminhos.h"
 
 namespace quiramo::teste {
@@ -31,32 +32,13 @@ using C = apresentacao::ControleConfiguracao;
 const std::string kHorarioVazio = "  :  :  ";
 
 // O diálogo sobre uma instalação de teste, com o relógio da janela principal ligado.
-struct DialogoTeste {
-  explicit DialogoTeste(const std::string& configuracao_ini = {}, bool grava_arquivo = false)
-      : pasta_atual(Prepara(instalacao, configuracao_ini, grava_arquivo)),
-        ctx(instalacao),
-        dialogo(*ctx, Timer1, pastas) {}
+struct DialogoTeste : ConfiguracaoTeste<apresentacao::SeletorPastas, DialogoConfiguracao> {
+  using ConfiguracaoTeste::ConfiguracaoTeste;
 
   const EstadoConfiguracao& e() const { return dialogo.Estado(); }
-  std::string Ini() const { return instalacao.Caminho("config/Configuracao.ini"); }
-  std::string Valor(const std::string& chave) const {
-    return ValorIni(Ini(), "Configuracao", chave);
-  }
   void Digita(const std::string& teclas) {
     for (const char tecla : teclas) dialogo.msk_horario_aut().Digita(tecla);
   }
-
-  static std::string Prepara(const InstalacaoTeste& inst, const std::string& ini, bool grava) {
-    if (grava) inst.GravaIni("config/Configuracao.ini", "[Configuracao]\n" + ini);
-    return inst.PastaPrograma();
-  }
-
-  InstalacaoTeste instalacao;
-  PastaAtualTrocada pasta_atual;
-  ProgramaTeste ctx;
-  apresentacao::Temporizador Timer1{true, 1000};
-  apresentacao::SeletorPastas pastas;
-  DialogoConfiguracao dialogo;
 };
 
 bool Contem(const std::vector<C>& controles, C controle) {

@@ -4,21 +4,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
-
-#include "platform/arquivo_ini.h"
 
 namespace quiramo::teste {
-
-PastaAtualTemporaria::PastaAtualTemporaria(const std::string& pasta)
-    : anterior_(std::filesystem::current_path().string()) {
-  std::filesystem::current_path(pasta);
-}
-
-PastaAtualTemporaria::~PastaAtualTemporaria() {
-  std::error_code erro;
-  std::filesystem::current_path(anterior_, erro);
-}
 
 JanelasTeste::JanelasTeste(const std::function<void(const InstalacaoTeste&)>& preparo,
                            std::vector<std::string> parametros)
@@ -51,11 +38,6 @@ void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de
     }
   });
   espera->start();
-}
-
-std::string ValorIni(const std::string& caminho, const std::string& secao,
-                     const std::string& chave) {
-  return ArquivoIni::Carrega(caminho).Le(secao, chave).value_or("<ausente>");
 }
 
 }  // namespace quiramo::teste

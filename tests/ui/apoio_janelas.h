@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "../apresentacao/apoio_instalacao.h"
+#include "../platform/pasta_atual_teste.h"
 #include "platform/mensagens.h"
 #include "support/instalacao.h"
 #include "support/pasta_temporaria.h"
@@ -19,19 +21,6 @@
 
 namespace quiramo::teste {
 
-// Muda a pasta atual do processo enquanto existe (a criação da janela principal deriva a
-// instalação dela) e volta para a anterior no fim.
-class PastaAtualTemporaria {
- public:
-  explicit PastaAtualTemporaria(const std::string& pasta);
-  ~PastaAtualTemporaria();
-  PastaAtualTemporaria(const PastaAtualTemporaria&) = delete;
-  PastaAtualTemporaria& operator=(const PastaAtualTemporaria&) = delete;
-
- private:
-  std::string anterior_;
-};
-
 // As cinco janelas sobre uma instalação de teste, criadas na ordem do programa, com um relógio
 // falso (14/09/2026 10:00:00) e as mensagens gravadas. A pasta atual é a do programa enquanto
 // o objeto existe.
@@ -42,7 +31,7 @@ class JanelasTeste {
                         std::vector<std::string> parametros = {"quiramo"});
 
   InstalacaoTeste instalacao;
-  PastaAtualTemporaria pasta_atual;
+  PastaAtualTrocada pasta_atual;
   RelogioFalso relogio;
   MensagensComAcao mensagens;
   std::unique_ptr<ui::TF_convlote> janela;
@@ -60,9 +49,5 @@ class JanelasTeste {
 // `alem_de` é a modal já aberta por baixo dela, quando há. Falha o teste se nenhuma abrir em
 // alguns segundos.
 void QuandoModalAbrir(std::function<void(QWidget&)> acao, const QWidget* alem_de = nullptr);
-
-// O valor de [secao] chave de um INI em disco, ou "<ausente>".
-std::string ValorIni(const std::string& caminho, const std::string& secao,
-                     const std::string& chave);
 
 }  // namespace quiramo::teste

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../apresentacao/dialogos_teste.h"
 #include "apoio_janelas.h"
 #include "settings/dados_adicionais.h"
 #include "ui/painel_botao.h"
@@ -23,14 +24,8 @@ const QString kTerminal = QStringLiteral("Terminal L\u00f3gico");
 const QString kProdutos = QStringLiteral("Produtos da Compra");
 const QStringList kSeis{kDoc, kSaque, kServico, kEmbarque, kTerminal, kProdutos};
 
-struct DialogoTeste {
-  explicit DialogoTeste(const std::string& converte_ini = {})
-      : pasta_atual(Prepara(instalacao, converte_ini)), ctx(instalacao), dialogo(*ctx) {}
-
-  static std::string Prepara(const InstalacaoTeste& inst, const std::string& ini) {
-    if (!ini.empty()) inst.GravaIni("config/Converte.ini", ini);
-    return inst.PastaPrograma();
-  }
+struct DialogoTeste : CamposTeste<TfrmCamposAdicionais> {
+  using CamposTeste::CamposTeste;
 
   void Abre() {
     dialogo.show();
@@ -41,13 +36,6 @@ struct DialogoTeste {
     const auto itens = dialogo.ListCamposSelecionados->selectedItems();
     return itens.isEmpty() ? -1 : dialogo.ListCamposSelecionados->row(itens.front());
   }
-
-  std::string Converte() const { return instalacao.Caminho("config/Converte.ini"); }
-
-  InstalacaoTeste instalacao;
-  PastaAtualTemporaria pasta_atual;
-  ProgramaTeste ctx;
-  TfrmCamposAdicionais dialogo;
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "apoio_janelas.h"
 #include "app/historico.h"
-#include "support/registros.h"
 #include "ui/lista_pastas.h"
 #include "ui/painel_botao.h"
 
@@ -31,23 +30,19 @@ bool Grava(QWidget& janela, const QDir& pasta, const char* nome) {
 
 // `rede` é a Rede_Especifica: a janela principal sai no modo padrão e a configuração na
 // arrumação Stone, a mais cheia.
-void GravaConfiguracao(const InstalacaoTeste& inst, const std::string& rede) {
-  inst.GravaIni("config/Configuracao.ini",
-                "[Configuracao]\nPathArqDestino=" + inst.Caminho("lst") +
-                    "\nIncluirSeparadores=1\nEmpresa=\nIncluirAnoLancamento=1\n"
-                    "DesprezaRegInvalido=1\nDataRedeLocal=0\nIncluirRedeAutoriz=1\n"
-                    "IncluirCNPJ=0\nNsu_host_tam12=0\nGerarAutomaticamente=1\n"
-                    "HorarioAutomatico=06:30:00\nRede_Especifica=" +
-                    rede + "\n");
+void GravaConfiguracaoDaFoto(const InstalacaoTeste& inst, const std::string& rede) {
+  GravaConfiguracao(
+      inst,
+      "Empresa=\nIncluirAnoLancamento=1\nDesprezaRegInvalido=1\nDataRedeLocal=0\n"
+      "IncluirRedeAutoriz=1\nIncluirCNPJ=0\nNsu_host_tam12=0\nGerarAutomaticamente=1\n"
+      "HorarioAutomatico=06:30:00\nRede_Especifica=" +
+          rede + "\n");
 }
 
 void PreparaInstalacao(const InstalacaoTeste& inst) {
-  inst.CriaPasta("lst");
   inst.CriaPasta("log/empresas/00000001");
-  GravaConfiguracao(inst, "");
-  inst.GravaLogPadrao("log/log_0914.dat",
-                      {RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002"),
-                       RegistroPadrao().nsu_tef("000003")});
+  GravaConfiguracaoDaFoto(inst, "");
+  inst.GravaLogPadrao("log/log_0914.dat", TresCompras());
   inst.GravaIni("config/Converte.ini",
                 "[DadosAdicionais]\nDoc Cancel=1\nValor Saque=2\nTerminal L\xf3gico=3\n");
 }
@@ -79,7 +74,7 @@ int main(int argc, char** argv) {
   t.janela->activateWindow();
   t.janela->ok->setFocus();
   bool tudo = Grava(*t.janela, pasta, "janela_principal.png");
-  GravaConfiguracao(t.instalacao, "265");
+  GravaConfiguracaoDaFoto(t.instalacao, "265");
   tudo = Grava(*t.configuracao, pasta, "configuracao.png") && tudo;
   t.configuracao->hide();
   t.campos->ListBox1->setCurrentRow(1);

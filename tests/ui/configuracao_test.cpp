@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "../apresentacao/dialogos_teste.h"
 #include "apoio_janelas.h"
 #include "ui/edit_horario.h"
 #include "ui/lista_pastas.h"
@@ -27,11 +28,8 @@ using quiramo::ui::TfrmConfiguracao;
 namespace {
 
 // O diálogo sobre uma instalação de teste, com o relógio da janela principal ligado.
-struct DialogoTeste {
-  explicit DialogoTeste(const std::string& configuracao_ini = {}, bool grava_arquivo = false)
-      : pasta_atual(Prepara(instalacao, configuracao_ini, grava_arquivo)),
-        ctx(instalacao),
-        dialogo(*ctx, Timer1, pastas) {}
+struct DialogoTeste : ConfiguracaoTeste<ui::TfrmDiretorios, TfrmConfiguracao> {
+  using ConfiguracaoTeste::ConfiguracaoTeste;
 
   // Abre como a janela principal abre: cada abertura é uma ativação.
   void Abre() {
@@ -43,23 +41,6 @@ struct DialogoTeste {
     dialogo.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialogo));
   }
-
-  std::string Ini() const { return instalacao.Caminho("config/Configuracao.ini"); }
-  std::string Valor(const std::string& chave) const {
-    return ValorIni(Ini(), "Configuracao", chave);
-  }
-
-  static std::string Prepara(const InstalacaoTeste& inst, const std::string& ini, bool grava) {
-    if (grava) inst.GravaIni("config/Configuracao.ini", "[Configuracao]\n" + ini);
-    return inst.PastaPrograma();
-  }
-
-  InstalacaoTeste instalacao;
-  PastaAtualTemporaria pasta_atual;
-  ProgramaTeste ctx;
-  apresentacao::Temporizador Timer1{true, 1000};
-  ui::TfrmDiretorios pastas;
-  TfrmConfiguracao dialogo;
 };
 
 struct EstadoGrupoAutomatico {

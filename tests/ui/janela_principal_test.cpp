@@ -54,18 +54,6 @@ class ContaPinturas : public QObject {
   QProgressBar& medidor_;
 };
 
-std::vector<RegistroLog> TresCompras() {
-  return {RegistroPadrao().nsu_tef("000001"), RegistroPadrao().nsu_tef("000002"),
-          RegistroPadrao().nsu_tef("000003")};
-}
-
-// Configuracao.ini com a pasta de saída lst da instalação e as linhas extras dadas.
-void GravaConfiguracao(const InstalacaoTeste& inst, const std::string& extras = "") {
-  inst.CriaPasta("lst");
-  inst.GravaIni("config/Configuracao.ini", "[Configuracao]\nPathArqDestino=" + inst.Caminho("lst") +
-                                               "\nIncluirSeparadores=1\n" + extras);
-}
-
 const char* const kAutomaticoDuplo =
     "GerarAutomaticamente=1\nHorarioAutomatico=10:00:05\n"
     "GerarAutomaticamenteStone=1\nHorarioAutomaticoStone=10:00:05\nRede_Especifica=265\n";

@@ -65,7 +65,7 @@ class TestePastas : public QObject {
 
 void TestePastas::mostraAsLinhasEAsUnidadesDoModelo() {
   ArvoreTeste arvore;
-  PastaAtualTemporaria atual(arvore.Sub("b"));
+  PastaAtualTrocada atual(arvore.Sub("b"));
   TfrmDiretorios seletor;
   QCOMPARE(seletor.PastaAberta(), ui::Texto(arvore.Sub("b")));
   // A janela não tem legenda; um título vazio a barra da janela troca pelo nome do programa.
